@@ -1,0 +1,61 @@
+// core/host/host.h -- the game's only door to the window: events come in
+// through hostPollEvent(), pictures go out through hostFlip(). The host knows
+// no game; the Qt side lives behind this interface.
+#pragma once
+
+#include <SDL.h>
+
+struct HostSize {
+    int width;
+    int height;
+};
+
+// Chooses SDL's dummy video driver unless the caller already chose one.
+// Call before SDL_Init.
+void hostPrepareVideoDriver();
+
+// Lets the window system deliver its pending events (translated into SDL
+// events), then SDL_PollEvent. Every game loop polls through this.
+int hostPollEvent(SDL_Event* event);
+
+// SDL_Flip, then shows the surface in the view scaled to its size, then
+// exchanges the surface's pixels with the second page, so that the next
+// frame draws into what that page held two flips ago.
+int hostFlip(SDL_Surface* surface);
+
+// Shows the surface in the view without the page exchange (movies: every
+// movie frame covers the whole display rectangle).
+void hostPresent(SDL_Surface* surface);
+
+// Bits per pixel of the desktop (32 on a true-colour desktop).
+int hostDesktopDepth();
+
+// The size of the desktop's primary screen.
+HostSize hostPrimaryScreenSize();
+
+// The default display size for a wished size: the largest 4:3 size that
+// fits the primary screen (the whole screen in full screen).
+HostSize hostFindInitialScreenResolution(HostSize wished);
+
+// Shows or hides the system pointer over the game view (the game draws its
+// own pointer).
+void hostShowSystemCursor(bool visible);
+
+// The main window as the game sees it: its list of display modes and the
+// switch between full screen and window. Implemented by the shell's
+// FerrowickWindow.
+class HostMainWindow {
+public:
+    virtual ~HostMainWindow() = default;
+    virtual int videoModeCount() = 0;
+    virtual int currentVideoModeIndex() = 0;
+    // Width and height of the current mode; -1, -1 when the index is invalid.
+    virtual HostSize currentVideoMode() = 0;
+    virtual void applyVideoMode(int index, bool fullScreen) = 0;
+    virtual void applyVideoModeSize(HostSize size, bool fullScreen) = 0;
+};
+
+// The main window when the application's active window is the game's main
+// window, else null.
+HostMainWindow* hostActiveMainWindow();
+void hostRegisterMainWindow(HostMainWindow* window);

@@ -1,0 +1,91 @@
+// gameplay/level_format.cpp -- reading and writing the levels.dat image.
+#include "gameplay/level_format.h"
+
+#include <cstring>
+
+LevelSet::LevelSet() {
+    for (LevelRecord& level : levels) {
+        std::memset(level.grid, 0, sizeof level.grid);
+        std::memset(level.decorations, 0, sizeof level.decorations);
+    }
+}
+
+namespace {
+
+struct Reader {
+    const uint8_t* data;
+    size_t length;
+    size_t position = 0;
+    bool u16(int32_t& value) {
+        if (length - position < 2) return false;
+        value = (data[position] << 8) | data[position + 1];
+        position += 2;
+        return true;
+    }
+};
+
+void put16(std::vector<uint8_t>& out, int32_t value) {
+    out.push_back(static_cast<uint8_t>((value >> 8) & 0xFF));
+    out.push_back(static_cast<uint8_t>(value & 0xFF));
+}
+
+}  // namespace
+
+bool parseLevels(const uint8_t* image, size_t length, LevelSet& set) {
+    Reader reader{image, length};
+    int32_t count = 0;
+    if (!reader.u16(count) || count > kMaxLevels) return false;
+    // Parse into a scratch copy so that a refused file leaves the set as it was.
+    static LevelSet scratch;
+    for (int i = 0; i < count; ++i) {
+        LevelRecord& level = scratch.levels[i];
+        if (length - reader.position < static_cast<size_t>(kBoardCells)) return false;
+        std::memcpy(level.grid, image + reader.position, kBoardCells);
+        reader.position += kBoardCells;
+        int32_t decorations = 0;
+        if (!reader.u16(level.startColumn) || !reader.u16(level.startRow) ||
+            !reader.u16(level.startDirection) || !reader.u16(decorations))
+            return false;
+        if (level.startColumn >= kBoardColumns || level.startRow >= kBoardRows) return false;
+        if (decorations > kMaxDecorations) return false;
+        level.decorationCount = decorations;
+        for (int d = 0; d < decorations; ++d) {
+            Decoration& deco = level.decorations[d];
+            if (!reader.u16(deco.kind) || !reader.u16(deco.x) || !reader.u16(deco.y)) return false;
+        }
+    }
+    for (int i = 0; i < count; ++i) set.levels[i] = scratch.levels[i];
+    set.count = count;
+    return true;
+}
+
+std::vector<uint8_t> serializeLevels(const LevelSet& set) {
+    std::vector<uint8_t> out;
+    out.reserve(static_cast<size_t>(set.count) * 656 + 5);
+    put16(out, set.count);
+    for (int i = 0; i < set.count; ++i) {
+        const LevelRecord& level = set.levels[i];
+        out.insert(out.end(), level.grid, level.grid + kBoardCells);
+        put16(out, level.startColumn);
+        put16(out, level.startRow);
+        put16(out, level.startDirection);
+        put16(out, level.decorationCount);
+        for (int d = 0; d < level.decorationCount; ++d) {
+            put16(out, level.decorations[d].kind);
+            put16(out, level.decorations[d].x);
+            put16(out, level.decorations[d].y);
+        }
+    }
+    return out;
+}
+
+bool stepOnBoard(int cell, int d) {
+    const int column = cell % kBoardColumns, row = cell / kBoardColumns;
+    switch (d) {
+    case DirLeft: return column > 0;
+    case DirRight: return column < kBoardColumns - 1;
+    case DirUp: return row > 0;
+    case DirDown: return row < kBoardRows - 1;
+    default: return false;
+    }
+}

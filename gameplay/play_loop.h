@@ -1,0 +1,9 @@
+// gameplay/play_loop.h -- the play screen: a whole game from the stored level
+// until it is lost, won, ended from the pause menu or the window is closed.
+#pragma once
+
+#include "core/screen_state.h"
+
+// Returns ScreenQuit, ScreenEnterHighScore, or what the pause menu returned
+// other than ScreenPlay.
+ScreenState runPlay();

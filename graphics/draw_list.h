@@ -1,0 +1,33 @@
+// graphics/draw_list.h -- the record of what each of the two screen pages
+// shows, so that moving pictures are erased from the canvas, not redrawn.
+#pragma once
+
+#include <cstdint>
+
+constexpr int kDrawListCapacity = 510;
+
+struct DrawEntry {
+    int32_t sprite;  // SpriteLineMarker (43) marks a line
+    int32_t frame;
+    int32_t x, y;
+    int32_t x2, y2;
+};
+
+struct DrawList {
+    int32_t count = 0;
+    int32_t panelIcons = 0;
+    int32_t panelScore = -1;
+    DrawEntry entries[kDrawListCapacity];
+};
+
+extern DrawList drawLists[2];
+
+// A push past the capacity still draws but is not recorded, so a full list
+// never writes beyond its entries.
+void pushFrame(DrawList& list, int sprite, int frame, int x, int y);
+void pushFirstFrame(DrawList& list, int sprite, int x, int y);
+void pushLine(DrawList& list, int x1, int y1, int x2, int y2);
+void eraseList(DrawList& list, int backgroundSprite);
+void resetPage(DrawList& list, int backgroundSprite);
+// The play screen's side panel: life icons and score on this page.
+void updatePanel(DrawList& list, int lives, int score);

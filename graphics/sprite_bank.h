@@ -1,0 +1,58 @@
+// graphics/sprite_bank.h -- every picture of the game as a sprite addressed by
+// its number, and the loaders that fill the bank from the three sprite files.
+#pragma once
+
+#include <SDL.h>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "graphics/sprite_format.h"
+#include "graphics/sprite_ids.h"
+
+struct SpriteFrame {
+    int32_t width;
+    int32_t height;
+    int32_t hotX;
+    int32_t hotY;
+    int32_t bytesPerPixel;
+};
+
+// A sequence of frames; owns its surfaces. Never copied.
+struct Sprite {
+    int32_t frameCount = 0;
+    std::vector<SDL_Surface*> surfaces;
+    std::vector<SpriteFrame> frames;
+
+    Sprite() = default;
+    Sprite(const Sprite&) = delete;
+    Sprite& operator=(const Sprite&) = delete;
+    Sprite(Sprite&& other) noexcept;
+    Sprite& operator=(Sprite&& other) noexcept;
+    ~Sprite();
+};
+
+struct SpriteBank {
+    std::vector<Sprite> sprites;
+    int size = 0;  // T = A + 4 + L + N, remembered for the final clean-up
+    Sprite& operator[](int index) { return sprites[static_cast<size_t>(index)]; }
+};
+
+extern SpriteBank spriteBank;
+
+// Zero-terminated image file names by language, filled from language.dat.
+extern char languageFileTable[kMaxLanguages][kLanguageNameSize];
+
+// Start-up load of language.dat and sprites.dat, with the loading
+// animation; then the chosen language's images. False when a file is
+// missing, truncated or corrupt, or a surface cannot be created.
+bool loadSpriteFiles();
+// Fills sprites 45 to 65 from the chosen language's image file.
+bool loadLanguageImages();
+// Decodes the record at position and advances position past it; false
+// (and an empty sprite) when the record does not fit the image.
+bool decodeSprite(Sprite& sprite, const uint8_t* image, size_t length, size_t& position);
+void freeSprite(Sprite& sprite);
+bool makeCanvasSprite(Sprite& sprite, int width, int height);
+// Advances the loading animation (only while the start-up load runs).
+void showLoadingProgress();

@@ -1,0 +1,16 @@
+// screens/screens.h -- the menu screens, one unit each.
+#pragma once
+
+#include "core/screen_state.h"
+#include "screens/screen_framework.h"
+
+ScreenState runMainMenu(MenuState& menu);
+ScreenState runStartLevelScreen(MenuState& menu);
+ScreenState runDifficultyScreen(MenuState& menu);
+// mode 0 view, 1 insertion and name entry
+ScreenState runHighScoreScreen(MenuState& menu, int mode);
+ScreenState runOptionsScreen(MenuState& menu);
+void setUpOptionsPage(MenuState& menu);
+ScreenState runLanguageScreen(MenuState& menu);
+ScreenState runPauseMenu(MenuState& menu);
+void setUpPauseMenu(MenuState& menu);
