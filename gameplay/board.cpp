@@ -1,0 +1,227 @@
+// gameplay/board.cpp -- the turn rules, the junction look-ahead and the board's
+// pictures: the static canvas, the animated items and the hint arrow.
+#include "gameplay/board.h"
+
+#include <cstdlib>
+
+#include "core/persistent_state.h"
+#include "gameplay/level_set.h"
+#include "gameplay/play_state.h"
+#include "graphics/blit.h"
+#include "graphics/draw_list.h"
+#include "graphics/sprite_bank.h"
+#include "graphics/text.h"
+
+const int kPlayTileFrames[16] = {-1, -1, -1, 0, -1, 1, 2, 3, -1, 4, 5, 6, 7, 8, 9, 10};
+const int kEditorTileFrames[16] = {10, 10, 10, 0, 10, 1, 2, 3, 10, 4, 5, 6, 7, 8, 9, 10};
+const int kHintFrames[4][4] = {
+    // leaves left, right, up, down
+    {-1, 1, 0, 2},   // entered from the left
+    {7, -1, 8, 6},   // from the right
+    {5, 3, -1, 4},   // from above
+    {9, 11, 10, -1}, // from below
+};
+
+namespace {
+
+// The extra lives of a level survive the lottery once in this many starts.
+constexpr int kLifeDivisorEasy = 5;
+constexpr int kLifeDivisorNormal = 9;
+constexpr int kLifeDivisorHard = 15;
+
+constexpr int kCellSize = 48;
+constexpr int kBoardOrigin = 24;  // board pixel (0, 0) on the screen
+constexpr int kCanvasCentreX = 512, kCanvasCentreY = 384;
+constexpr int kPanelX = 950;
+constexpr int kPanelTopY = 55;
+constexpr int kLevelTextY = 110, kScoreTextY = 180, kBonusTextY = 260, kLivesTextY = 340;
+constexpr int kLevelNumberY = 140;
+constexpr double kDecorationScale = 1.2;
+constexpr int kItemFramesPerSecond = 48;
+constexpr int kItemFrameCount = 50;
+constexpr int kItemCellStagger = 7;
+// The sprite showing an item is its CellKind plus this.
+constexpr int kItemSpriteOffset = static_cast<int>(SpriteItemWagon) - static_cast<int>(CellWagon);
+
+// Clockwise order for the mouse click.
+constexpr int kClockwise[4] = {DirLeft, DirUp, DirRight, DirDown};
+
+template <typename Cell>
+bool holdsTrackValue(const Cell* cells, int cell, int d) {
+    const int n = neighbourCell(cell, d);
+    if (n < 0) return false;
+    const int v = cells[n];
+    return v >= CellTrack && v <= CellLife;
+}
+
+template <typename Cell>
+int maskOf(const Cell* cells, int cell) {
+    return (holdsTrackValue(cells, cell, DirUp) ? 8 : 0) |
+           (holdsTrackValue(cells, cell, DirDown) ? 4 : 0) |
+           (holdsTrackValue(cells, cell, DirLeft) ? 2 : 0) |
+           (holdsTrackValue(cells, cell, DirRight) ? 1 : 0);
+}
+
+int cellCentreX(int cell) { return kCellSize * (cell % kBoardColumns) + kCellSize; }
+int cellCentreY(int cell) { return kCellSize * (cell / kBoardColumns) + kCellSize; }
+
+// First direction of the preference list, other than the side, leading from
+// cell to track; -1 when none does.
+int firstPreferredExit(int cell, int side) {
+    for (int d : playState.preferences)
+        if (d != side && trackAhead(playState.board.cells, cell, d)) return d;
+    return -1;
+}
+
+}  // namespace
+
+int tileMask(const int32_t* cells, int cell) { return maskOf(cells, cell); }
+int tileMask(const uint8_t* grid, int cell) { return maskOf(grid, cell); }
+
+int neighbourCell(int cell, int d) {
+    if (cell < 0 || cell >= kBoardCells || d < 0 || d > 3 || !stepOnBoard(cell, d)) return -1;
+    return cell + kDirectionStep[d];
+}
+
+bool trackAhead(const int32_t* cells, int cell, int d) {
+    const int n = neighbourCell(cell, d);
+    return n >= 0 && cells[n] != CellEmpty;
+}
+
+void loadBoard(int levelIndex) {
+    const LevelRecord& level = levelSet.levels[levelIndex];
+    for (int i = 0; i < kBoardCells; ++i) playState.board.cells[i] = level.grid[i];
+    const int difficulty = persistentState.difficulty;
+    const int divisor = difficulty == 0 ? kLifeDivisorEasy
+                        : difficulty == 1 ? kLifeDivisorNormal
+                                          : kLifeDivisorHard;
+    if (std::rand() % divisor != 0)
+        for (int32_t& cell : playState.board.cells)
+            if (cell == CellLife) cell = CellTrack;
+}
+
+void pressDirection(int d) {
+    int32_t* p = playState.preferences;
+    int at = 0;
+    while (at < 4 && p[at] != d) ++at;
+    if (at == 4) return;
+    for (int k = at; k > 0; --k) p[k] = p[k - 1];
+    p[0] = d;
+    const int back = kOppositeDirection[d];
+    at = 0;
+    while (at < 4 && p[at] != back) ++at;
+    if (at == 4) return;
+    for (int k = at; k < 3; ++k) p[k] = p[k + 1];
+    p[3] = back;
+}
+
+void preferArrival(int u) {
+    int32_t* p = playState.preferences;
+    if (p[0] == u || heldArrows != 0) return;
+    int at = 0;
+    while (at < 4 && p[at] != u) ++at;
+    if (at == 4) return;
+    for (int k = at; k > 0; --k) p[k] = p[k - 1];
+    p[0] = u;
+}
+
+void cyclePreference() {
+    const Train& train = playState.train;
+    if (train.nextCell < 0) return;
+    int start = 0;
+    while (start < 4 && kClockwise[start] != playState.preferences[0]) ++start;
+    for (int k = 1; k <= 4; ++k) {
+        const int d = kClockwise[(start + k) % 4];
+        if (d != train.nextEntrySide && trackAhead(playState.board.cells, train.nextCell, d)) {
+            pressDirection(d);
+            return;
+        }
+    }
+}
+
+int chooseExit(int cell, int e) {
+    const int n = neighbourCell(cell, e);
+    if (n < 0) return kNoExit;
+    const int back = kOppositeDirection[e];
+    for (int d : playState.preferences)
+        if (d != back && trackAhead(playState.board.cells, n, d)) return d;
+    return kNoExit;
+}
+
+void findNextJunction(int cell, int u) {
+    Train& train = playState.train;
+    if (cell != train.nextCell && train.nextCell != -1) return;
+    for (int steps = 0; steps < kLookAheadLimit; ++steps) {
+        const int n = neighbourCell(cell, u);
+        if (n < 0) break;
+        cell = n;
+        train.nextCell = cell;
+        train.nextEntrySide = kOppositeDirection[u];
+        int exits = 0, only = -1;
+        for (int d : {DirUp, DirDown, DirLeft, DirRight}) {
+            if (d != train.nextEntrySide && trackAhead(playState.board.cells, cell, d)) {
+                ++exits;
+                only = d;
+            }
+        }
+        if (exits != 1) break;
+        u = only;
+    }
+    preferArrival(u);
+}
+
+int hintFrame() {
+    const Train& train = playState.train;
+    if (train.nextCell < 0) return 0;
+    const int d = firstPreferredExit(train.nextCell, train.nextEntrySide);
+    if (d < 0) return 0;
+    const int frame = kHintFrames[train.nextEntrySide][d];
+    return frame < 0 ? 0 : frame;
+}
+
+void composePlayCanvas(int levelIndex) {
+    SDL_Surface* canvas = spriteBank[SpritePlayCanvas].surfaces.empty()
+                              ? nullptr
+                              : spriteBank[SpritePlayCanvas].surfaces[0];
+    if (canvas == nullptr) return;
+    drawFrame(spriteBank[SpriteBackPlay], kCanvasCentreX, kCanvasCentreY, 0, canvas);
+    const LevelRecord& level = levelSet.levels[levelIndex];
+    for (int i = 0; i < kBoardCells; ++i) {
+        const int v = level.grid[i];
+        if (v < CellTrack || v > CellLife) continue;
+        const int frame = kPlayTileFrames[tileMask(level.grid, i)];
+        if (frame >= 0) drawFrame(spriteBank[SpriteTrackTiles], cellCentreX(i), cellCentreY(i), frame, canvas);
+    }
+    const int decorations = level.decorationCount < kMaxDecorations ? level.decorationCount : kMaxDecorations;
+    for (int d = 0; d < decorations; ++d) {
+        const Decoration& deco = level.decorations[d];
+        drawFrame(spriteBank[SpriteDecorations],
+                  static_cast<int>(kBoardOrigin + kDecorationScale * deco.x),
+                  static_cast<int>(kBoardOrigin + kDecorationScale * deco.y), deco.kind, canvas);
+    }
+    drawFrame(spriteBank[SpritePanelTop], kPanelX, kPanelTopY, 0, canvas);
+    drawFrame(spriteBank[SpriteTextLevel], kPanelX, kLevelTextY, 0, canvas);
+    drawFrame(spriteBank[SpriteTextScore], kPanelX, kScoreTextY, 0, canvas);
+    drawFrame(spriteBank[SpriteTextBonus], kPanelX, kBonusTextY, 0, canvas);
+    drawFrame(spriteBank[SpriteTextLives], kPanelX, kLivesTextY, 0, canvas);
+    drawNumber(kPanelX, kLevelNumberY, persistentState.level + 1, canvas);
+}
+
+int itemFrame(int cell, int playTime) {
+    return (playTime * kItemFramesPerSecond / 1000 + kItemCellStagger * cell) % kItemFrameCount;
+}
+
+void drawItems(DrawList& list, int playTime) {
+    const int32_t* cells = playState.board.cells;
+    for (int i = 0; i < kBoardCells; ++i) {
+        const int v = cells[i];
+        if (v < CellWagon || v > CellLife) continue;
+        pushFrame(list, v + kItemSpriteOffset, itemFrame(i, playTime), cellCentreX(i), cellCentreY(i));
+    }
+}
+
+void drawHint(DrawList& list) {
+    const int cell = playState.train.nextCell;
+    if (cell < 0 || !playState.hintOn) return;
+    pushFrame(list, SpriteHintArrows, hintFrame(), cellCentreX(cell), cellCentreY(cell));
+}

@@ -1,0 +1,61 @@
+// gameplay/board.h -- the running board: its cells, the turn rules at each
+// cell, the look-ahead to the next junction and the drawing of track, items
+// and the hint arrow.
+#pragma once
+
+#include <cstdint>
+
+#include "gameplay/level_format.h"
+
+struct DrawList;
+
+struct Board {
+    int32_t cells[kBoardCells];  // CellKind; non-zero is track
+};
+
+// Arrow keys held during play, as bits (the play loop owns the variable).
+enum : int32_t {
+    HeldUp = 1,
+    HeldDown = 2,
+    HeldLeft = 4,
+    HeldRight = 8,
+};
+
+// Sprite 14 frame by tileMask; -1 draws no tile.
+extern const int kPlayTileFrames[16];
+// The editor shows every track cell, even a lone one.
+extern const int kEditorTileFrames[16];
+// Sprite 15 frame by [entry side][exit side], Direction indices; -1 is the
+// way back, which is never shown.
+extern const int kHintFrames[4][4];
+
+// No usable exit: what chooseExit answers for a dead end.
+constexpr int kNoExit = -1;
+// The look-ahead gives up on a loop of track without a junction after this
+// many steps.
+constexpr int kLookAheadLimit = 255;
+
+// 8 above, 4 below, 2 left, 1 right: the neighbours holding a value 1..6.
+int tileMask(const int32_t* cells, int cell);
+int tileMask(const uint8_t* grid, int cell);
+
+// Neighbour of cell in direction d, or -1 off the board.
+int neighbourCell(int cell, int d);
+// True when the step from cell in d stays on the board and reaches track.
+bool trackAhead(const int32_t* cells, int cell, int d);
+
+void loadBoard(int levelIndex);
+void pressDirection(int d);
+void preferArrival(int u);
+void cyclePreference();
+// The exit the train takes from the cell beyond cell's side e; kNoExit when
+// that cell is off the board or has no way on but back.
+int chooseExit(int cell, int e);
+void findNextJunction(int cell, int u);
+int hintFrame();
+
+void composePlayCanvas(int levelIndex);
+void drawItems(DrawList& list, int playTime);
+void drawHint(DrawList& list);
+// The items' animation frame of a cell at a play time.
+int itemFrame(int cell, int playTime);

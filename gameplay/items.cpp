@@ -1,0 +1,145 @@
+// gameplay/items.cpp -- pickups at cell centres, the stretch, compact and speed
+// effects, the crash test against the train's own cars, and the indicators.
+#include "gameplay/items.h"
+
+#include "audio/sound_manager.h"
+#include "core/frame_clock.h"
+#include "core/persistent_state.h"
+#include "gameplay/level_format.h"
+#include "gameplay/play_state.h"
+#include "graphics/draw_list.h"
+#include "graphics/sprite_ids.h"
+
+namespace {
+
+constexpr int kIndicatorY = 295;
+constexpr int kCompactIndicatorX = 940;
+constexpr int kStretchIndicatorX = 935;
+constexpr int kSpeedIndicatorX = 985;
+constexpr int kSpeedIndicatorLead = 7;
+constexpr int kIndicatorFrames = 50;
+constexpr int kIndicatorFramesPerSecond = 48;
+
+bool wagonsLeft() {
+    for (int32_t cell : playState.board.cells)
+        if (cell == CellWagon) return true;
+    return false;
+}
+
+int squaredDistance(int x1, int y1, int x2, int y2) {
+    const int dx = x1 - x2, dy = y1 - y2;
+    return dx * dx + dy * dy;
+}
+
+}  // namespace
+
+void checkCellCentre(float dist, int playTime) {
+    Train& train = playState.train;
+    const int k = train.head;
+    if (k < 1) return;
+    const float centre = (train.path[k - 1].endDistance + train.path[k].endDistance) * 0.5f;
+    if (!(train.noseDistance <= centre && centre <= train.noseDistance + dist)) return;
+    const int cell = train.path[k].cell;
+    if (cell < 0 || cell >= kBoardCells) return;
+    int32_t& value = playState.board.cells[cell];
+    const int now = frameClock.now;
+    switch (value) {
+    case CellWagon:
+        playEffect(EffectWagon);
+        value = CellTrack;
+        persistentState.score += kWagonPoints;
+        addWagon();
+        if (!wagonsLeft()) {
+            train.levelComplete = 1;
+            train.stopUntil = now + kStopMs;
+            playEffect(EffectLevelEnd);
+        }
+        break;
+    case CellStretch:
+        playEffect(EffectStretch);
+        value = CellTrack;
+        persistentState.score += kStretchPoints;
+        if (playTime < train.compactUntil) train.compactUntil = playTime - 1;
+        else train.stretchUntil = playTime + kEffectMs;
+        break;
+    case CellCompact:
+        playEffect(EffectCompact);
+        value = CellTrack;
+        if (playTime < train.stretchUntil) train.stretchUntil = playTime - 1;
+        else train.compactUntil = playTime + kEffectMs;
+        break;
+    case CellSpeed:
+        playEffect(EffectSpeed);
+        value = CellTrack;
+        persistentState.score += kSpeedPoints;
+        train.speedUntil = playTime + kEffectMs;
+        break;
+    case CellLife:
+        playEffect(EffectLife);
+        value = CellTrack;
+        persistentState.lives += 1;
+        break;
+    default:
+        break;
+    }
+    if (train.carCount <= 1) return;
+    const CarPose& engine = train.carPoses[0];
+    for (int i = 1; i < train.carCount && i < kCarCapacity && train.stopUntil < now; ++i) {
+        const CarPose& car = train.carPoses[i];
+        if (squaredDistance(engine.frontX, engine.frontY, car.frontX, car.frontY) < kCollisionSquared ||
+            squaredDistance(engine.frontX, engine.frontY, car.rearX, car.rearY) <= kCollisionSquared) {
+            playEffect(EffectCrash);
+            persistentState.lives -= 1;
+            train.stopUntil = now + kStopMs;
+        }
+    }
+}
+
+void updateEffects(int dt, int playTime) {
+    const Train& train = playState.train;
+    const double n = train.carCount;
+    const double speed = persistentState.speed;
+    float& spacing = persistentState.wagonSpacing;
+    // Drawing together shares the shortening among the gaps, spreading out
+    // among the cars; both at the same pace of the train.
+    const double gather = n > 1 ? kSpacingRate * speed * dt / ((n - 1) * 1000) : 0;
+    const double spread = kSpacingRate * speed * dt / (n * 1000);
+    if (playTime < train.compactUntil) {
+        if (spacing > kLeastSpacing) {
+            spacing = static_cast<float>(spacing - gather);
+            if (spacing < kLeastSpacing) spacing = kLeastSpacing;
+        }
+    } else if (spacing < kNormalSpacing) {
+        spacing = static_cast<float>(spacing + spread);
+        if (spacing > kNormalSpacing) spacing = kNormalSpacing;
+    }
+    if (playTime < train.stretchUntil) {
+        if (spacing < kMostSpacing) {
+            spacing = static_cast<float>(spacing + spread);
+            if (spacing > kMostSpacing) spacing = kMostSpacing;
+        }
+    } else if (spacing > kNormalSpacing) {
+        spacing = static_cast<float>(spacing - gather);
+        if (spacing < kNormalSpacing) spacing = kNormalSpacing;
+    }
+    const double most = kMostSpeedFactor * persistentState.baseSpeed;
+    double& current = persistentState.speed;
+    if (playTime < train.speedUntil) {
+        if (current < most) {
+            current += dt / kSpeedStepMs;
+            if (current > most) current = most;
+        }
+    } else if (current > persistentState.baseSpeed) {
+        current -= dt / kSpeedStepMs;
+        if (current < persistentState.baseSpeed) current = persistentState.baseSpeed;
+    }
+}
+
+void drawEffectIndicators(DrawList& list, int playTime) {
+    const int t = playTime * kIndicatorFramesPerSecond / 1000;
+    const float spacing = persistentState.wagonSpacing;
+    if (spacing < kNormalSpacing) pushFrame(list, SpriteItemCompact, t % kIndicatorFrames, kCompactIndicatorX, kIndicatorY);
+    if (spacing > kNormalSpacing) pushFrame(list, SpriteItemStretch, t % kIndicatorFrames, kStretchIndicatorX, kIndicatorY);
+    if (persistentState.speed > persistentState.baseSpeed)
+        pushFrame(list, SpriteItemSpeed, (t + kSpeedIndicatorLead) % kIndicatorFrames, kSpeedIndicatorX, kIndicatorY);
+}

@@ -1,0 +1,224 @@
+// gameplay/train.cpp -- moving the train along its path, turning path
+// distances into board points, and drawing cars, couplings and puffs.
+#include "gameplay/train.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "audio/sound_manager.h"
+#include "core/frame_clock.h"
+#include "core/persistent_state.h"
+#include "gameplay/board.h"
+#include "gameplay/items.h"
+#include "gameplay/level_format.h"
+#include "gameplay/play_state.h"
+#include "graphics/draw_list.h"
+#include "graphics/sprite_ids.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr int kCellSize = 48;
+constexpr int kHalfCell = 24;
+constexpr int kBoardOrigin = 24;
+constexpr float kInitialSpacing = 13.0f;
+constexpr float kPuffMs = 750;
+// A remaining distance of exactly 0 would put the point on the next cell.
+constexpr float kExitNudge = 0.048f;
+
+constexpr int kEngineKind = 0;
+constexpr int kStartingCarKind = 1;
+constexpr int kWagonKinds = 4;  // kinds 2..5
+
+struct CarShape {
+    float front, rear, length, couplingRadius;
+};
+constexpr CarShape kStartingCarShape = {11, 33, 44, 18};
+constexpr CarShape kCarShape = {11, 37, 48, 20};
+
+constexpr int kFramesPerRun = 40;
+constexpr int kFrameUp = 0, kFrameDown = 40, kFrameLeft = 80, kFrameRight = 120;
+constexpr int kFrameTurned = 160, kTurnedFrames = 160;
+
+float cellLength(const PathEntry& entry) {
+    return isStraight(entry.entrySide, entry.exitSide) ? kStraightLength
+                                                       : static_cast<float>(kCurveLength);
+}
+
+}  // namespace
+
+bool isStraight(int entrySide, int exitSide) {
+    const int code = 4 * entrySide + exitSide;
+    return code == 1 || code == 4 || code == 11 || code == 14;
+}
+
+void placeTrain(int a, int d) {
+    Train& train = playState.train;
+    train.compactUntil = train.stretchUntil = train.speedUntil = 0;
+    train.head = 0;
+    train.nextCell = -1;
+    train.nextEntrySide = 0;
+    train.stopUntil = -1;
+    train.levelComplete = 0;
+    persistentState.wagonSpacing = kInitialSpacing;
+    for (CarPose& pose : train.carPoses) pose.puff = 0;
+    train.noseDistance = kStartNoseDistance;
+    const uint8_t back = static_cast<uint8_t>(kOppositeDirection[d]);
+    const uint8_t ahead = static_cast<uint8_t>(d);
+    const int step = kDirectionStep[d];
+    train.path[0] = {a - step, kStraightLength, back, ahead};
+    train.path[1] = {a, 2 * kStraightLength, back, ahead};
+    train.path[2] = {a + step, 3 * kStraightLength, back, ahead};
+    train.head = 2;
+    train.carCount = 2;
+    train.carKinds[0] = kEngineKind;
+    train.carKinds[1] = kStartingCarKind;
+    for (int i = 0; i < 2; ++i) {
+        CarPose& pose = train.carPoses[i];
+        pose.puff = kPuffFrames;
+        pose.frontX = pose.frontY = pose.rearX = pose.rearY = static_cast<int32_t>(kUndrawnPoint);
+    }
+}
+
+void advanceTrain(int dt, int playTime) {
+    Train& train = playState.train;
+    float dist = static_cast<float>(dt * persistentState.speed / 1000);
+    train.frameMs = static_cast<float>(dt);
+    checkCellCentre(dist, playTime);
+    updateEffects(dt, playTime);
+    for (;;) {
+        const float end = train.path[train.head].endDistance;
+        if (!(train.noseDistance + dist > end)) {
+            train.noseDistance += dist;
+            break;
+        }
+        dist -= end - train.noseDistance;
+        train.noseDistance = end;
+        const PathEntry old = train.path[train.head];
+        const int d = chooseExit(old.cell, old.exitSide);
+        if (d == kNoExit) {
+            // The way on ends at a buffer (or the board's edge): the train
+            // runs into it, which costs a life like any other crash.
+            playEffect(EffectCrash);
+            persistentState.lives -= 1;
+            train.stopUntil = frameClock.now + kStopMs;
+            break;
+        }
+        if (train.head == kPathCapacity - 1) {
+            for (int k = kPathDropCount; k < kPathCapacity; ++k)
+                train.path[k - kPathDropCount] = train.path[k];
+            train.head = kPathCapacity - 1 - kPathDropCount;
+        }
+        train.head += 1;
+        PathEntry& entry = train.path[train.head];
+        entry.cell = old.cell + kDirectionStep[old.exitSide];
+        entry.entrySide = static_cast<uint8_t>(kOppositeDirection[old.exitSide]);
+        entry.exitSide = static_cast<uint8_t>(d);
+        entry.endDistance = static_cast<float>(
+            old.endDistance + (isStraight(entry.entrySide, entry.exitSide) ? kStraightLength : kCurveLength));
+        findNextJunction(entry.cell, entry.exitSide);
+        checkCellCentre(dist, playTime);
+    }
+    if (train.nextCell == -1)
+        findNextJunction(train.path[train.head].cell, train.path[train.head].exitSide);
+}
+
+BoardPoint positionAt(float x) {
+    const Train& train = playState.train;
+    int j = train.head;
+    while (j > 0 && x < train.path[j - 1].endDistance) --j;
+    const PathEntry& entry = train.path[j];
+    float c = entry.endDistance - x;
+    if (c == 0) c = kExitNudge;
+    // Before the oldest entry the history has been dropped: such a car stands
+    // at that entry's start rather than somewhere off its cell.
+    const float length = cellLength(entry);
+    if (c > length) c = length;
+    const int L = kCellSize * (entry.cell % kBoardColumns);
+    const int T = kCellSize * (entry.cell / kBoardColumns);
+    const int R = L + kCellSize, B = T + kCellSize;
+    double px = 0, py = 0;
+    if (isStraight(entry.entrySide, entry.exitSide)) {
+        switch (entry.exitSide) {
+        case DirRight: px = R - c; py = T + kHalfCell; break;
+        case DirLeft: px = L + c; py = T + kHalfCell; break;
+        case DirDown: px = L + kHalfCell; py = B - c; break;
+        default: px = L + kHalfCell; py = T + c; break;
+        }
+    } else {
+        const double theta = c * (kPi / 2) / kCurveLength;
+        const double cs = kHalfCell * std::cos(theta), sn = kHalfCell * std::sin(theta);
+        const bool fromLeft = entry.entrySide == DirLeft, fromRight = entry.entrySide == DirRight;
+        if (fromLeft || fromRight) {
+            px = fromLeft ? L + cs : R - cs;
+            py = entry.exitSide == DirUp ? T + sn : B - sn;
+        } else {
+            px = entry.exitSide == DirLeft ? L + sn : R - sn;
+            py = entry.entrySide == DirUp ? T + cs : B - cs;
+        }
+    }
+    return {static_cast<int32_t>(px), static_cast<int32_t>(py)};
+}
+
+int carFrame(double h, int mx, int my) {
+    const int code = static_cast<int>(h);
+    if (code == 0) return (my + 20) % kFramesPerRun + kFrameUp;
+    if (code == 180) return (my + 20) % kFramesPerRun + kFrameDown;
+    if (code == 90) return (mx + 20) % kFramesPerRun + kFrameLeft;
+    if (code == 270) return (mx + 20) % kFramesPerRun + kFrameRight;
+    int turned = static_cast<int>(h * kTurnedFrames / 360);
+    if (turned >= kTurnedFrames) turned = 0;
+    return kFrameTurned + turned;
+}
+
+void drawTrain(DrawList& list) {
+    Train& train = playState.train;
+    float a = 0;
+    int px = 0, py = 0;
+    const int cars = train.carCount < kCarCapacity ? train.carCount : kCarCapacity;
+    for (int i = 0; i < cars; ++i) {
+        const CarShape& shape = train.carKinds[i] == kStartingCarKind ? kStartingCarShape : kCarShape;
+        CarPose& pose = train.carPoses[i];
+        const BoardPoint front = positionAt(train.noseDistance - (a + shape.front));
+        const BoardPoint rear = positionAt(train.noseDistance - (a + shape.rear));
+        pose.frontX = front.x;
+        pose.frontY = front.y;
+        pose.rearX = rear.x;
+        pose.rearY = rear.y;
+        double h;
+        if (front.y == rear.y) {
+            h = front.x <= rear.x ? 90 : 270;
+        } else {
+            h = std::atan2(static_cast<double>(rear.x - front.x), static_cast<double>(rear.y - front.y)) * 180 / kPi;
+            if (h < 0) h += 360;
+            if (h >= 360) h -= 360;
+        }
+        const double phi = h * kPi / 180;
+        const int mx = (front.x + rear.x) / 2, my = (front.y + rear.y) / 2;
+        if (i > 0)
+            pushLine(list, kBoardOrigin + mx - static_cast<int>(shape.couplingRadius * std::sin(phi)),
+                     kBoardOrigin + my - static_cast<int>(shape.couplingRadius * std::cos(phi)),
+                     kBoardOrigin + px, kBoardOrigin + py);
+        pushFrame(list, train.carKinds[i], carFrame(h, mx, my), kBoardOrigin + mx, kBoardOrigin + my);
+        if (pose.puff < kPuffFrames) {
+            pose.puff += train.frameMs * kPuffFrames / kPuffMs;
+            if (pose.puff < kPuffFrames)
+                pushFrame(list, SpritePuff, static_cast<int>(pose.puff), kBoardOrigin + mx, kBoardOrigin + my);
+        }
+        px = mx - static_cast<int>(shape.couplingRadius * std::sin(kPi + phi));
+        py = my - static_cast<int>(shape.couplingRadius * std::cos(kPi + phi));
+        a += shape.length + persistentState.wagonSpacing;
+    }
+}
+
+void addWagon() {
+    Train& train = playState.train;
+    const int n = train.carCount;
+    if (n >= kCarCapacity) return;  // the car slots are full: the wagon is scored only
+    int kind = std::rand() % kWagonKinds + SpriteWagonFirst;
+    if (kind == train.carKinds[n - 1]) kind = kind == SpriteWagonLast ? SpriteWagonFirst : kind + 1;
+    train.carKinds[n] = kind;
+    CarPose& pose = train.carPoses[n];
+    pose.frontX = pose.frontY = pose.rearX = pose.rearY = static_cast<int32_t>(kUndrawnPoint);
+    train.carCount = n + 1;
+}
