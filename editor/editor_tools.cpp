@@ -1,0 +1,174 @@
+// editor/editor_tools.cpp -- the editor's tools, keys and level moves acting
+// on the level set; no drawing, no event loop.
+#include "editor/editor_tools.h"
+
+#include <SDL.h>
+#include <cstdlib>
+
+#include "core/persistent_state.h"
+#include "gameplay/level_set.h"
+#include "gameplay/play_loop.h"
+#include "graphics/sprite_bank.h"
+#include "screens/screen_framework.h"
+
+namespace {
+
+bool gridIsEmpty(const LevelRecord& level) {
+    for (uint8_t cell : level.grid)
+        if (cell != CellEmpty) return false;
+    return true;
+}
+
+// The press's first frame over the board: pick up the decoration nearest in
+// list order (the later of overlapping ones), or put down a new one.
+void startDecorationStroke(LevelRecord& level, EditorStroke& stroke, int x, int y) {
+    int picked = -1;
+    for (int i = 0; i < level.decorationCount; ++i) {
+        const int dx = level.decorations[i].x - x, dy = level.decorations[i].y - y;
+        if (dx * dx + dy * dy <= kPickUpRadiusSquared) picked = i;
+    }
+    if (picked >= 0) {
+        const Decoration taken = level.decorations[picked];
+        for (int i = picked; i + 1 < level.decorationCount; ++i)
+            level.decorations[i] = level.decorations[i + 1];
+        level.decorations[level.decorationCount - 1] = taken;
+        levelEditor.decorationKind = taken.kind;
+        stroke.marker = StrokeDragging;
+        return;
+    }
+    if (level.decorationCount >= kMaxDecorations) {
+        // A 33rd decoration has nowhere to go; the rest of the press does nothing.
+        stroke.marker = StrokeIgnored;
+        return;
+    }
+    level.decorations[level.decorationCount++] = Decoration{levelEditor.decorationKind, x, y};
+    stroke.marker = StrokeDragging;
+}
+
+}  // namespace
+
+LevelRecord& editedLevel() {
+    int index = levelEditor.currentLevel;
+    if (index < 0) index = 0;
+    if (index >= kMaxLevels) index = kMaxLevels - 1;
+    return levelSet.levels[index];
+}
+
+int decorationKindCount() {
+    if (static_cast<int>(spriteBank.sprites.size()) <= SpriteDecorations) return 1;
+    const int frames = spriteBank[SpriteDecorations].frameCount;
+    return frames > 0 ? frames : 1;
+}
+
+void applyEditorTool(LevelRecord& level, EditorStroke& stroke, int x, int y) {
+    const int column = x / kCellPixels, row = y / kCellPixels;
+    if (x < 0 || y < 0 || column >= kBoardColumns || row >= kBoardRows) return;
+    const int cell = row * kBoardColumns + column;
+    const int tool = levelEditor.tool;
+    switch (tool) {
+    case ToolStartLeft:
+    case ToolStartRight:
+    case ToolStartUp:
+    case ToolStartDown:
+        level.startColumn = column;
+        level.startRow = row;
+        level.startDirection = tool;
+        break;
+    case ToolWagon:
+    case ToolStretch:
+    case ToolCompact:
+    case ToolSpeed:
+    case ToolLife:
+        level.grid[cell] = static_cast<uint8_t>(tool - 4);
+        break;
+    case ToolTrack:
+        // A stroke clears when it starts on plain track and lays track otherwise.
+        if (stroke.marker != StrokeClear && stroke.marker != StrokeLay)
+            stroke.marker = level.grid[cell] == CellTrack ? StrokeClear : StrokeLay;
+        level.grid[cell] = static_cast<uint8_t>(stroke.marker == StrokeLay ? CellTrack : CellEmpty);
+        break;
+    case ToolDecoration:
+        if (stroke.marker == StrokeIgnored) break;
+        if (stroke.marker != StrokeDragging) {
+            startDecorationStroke(level, stroke, x, y);
+            break;
+        }
+        if (level.decorationCount > 0) {
+            Decoration& last = level.decorations[level.decorationCount - 1];
+            last = Decoration{levelEditor.decorationKind, x, y};
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void releaseEditorButton(LevelRecord& level, EditorStroke& stroke) {
+    if (stroke.marker == StrokeDragging && levelEditor.tool == ToolDecoration &&
+        stroke.pointerColumn >= kBoardColumns && level.decorationCount > 0)
+        --level.decorationCount;
+    stroke.marker = StrokeNone;
+    stroke.buttonDown = false;
+}
+
+void dropEmptyLastLevel() {
+    const int last = levelSet.count - 1;
+    if (last >= 0 && levelEditor.currentLevel < last && gridIsEmpty(levelSet.levels[last]))
+        --levelSet.count;
+}
+
+void saveAndTestPlay() {
+    dropEmptyLastLevel();
+    if (!saveLevels()) std::exit(-1);
+    // After the last level was deleted the editor shows the slot past the
+    // end; there is nothing to play then.
+    if (levelEditor.currentLevel >= 0 && levelEditor.currentLevel < levelSet.count) {
+        persistentState.level = levelEditor.currentLevel;
+        runPlay();  // whatever it returns, the designer comes back here
+    }
+    setHotspots(nullptr);
+}
+
+void handleEditorKey(int key) {
+    LevelEditor& ed = levelEditor;
+    switch (key) {
+    case SDLK_LEFT: ed.tool = ToolStartLeft; break;
+    case SDLK_RIGHT: ed.tool = ToolStartRight; break;
+    case SDLK_UP: ed.tool = ToolStartUp; break;
+    case SDLK_DOWN: ed.tool = ToolStartDown; break;
+    case SDLK_z: ed.tool = ToolWagon; break;
+    case SDLK_e: ed.tool = ToolStretch; break;
+    case SDLK_r: ed.tool = ToolCompact; break;
+    case SDLK_t: ed.tool = ToolSpeed; break;
+    case SDLK_y: ed.tool = ToolLife; break;
+    case SDLK_a: ed.tool = ToolTrack; break;
+    case SDLK_o:
+        ed.tool = ToolDecoration;
+        ed.decorationKind = ed.decorationKind > 0 ? ed.decorationKind - 1 : decorationKindCount() - 1;
+        break;
+    case SDLK_p:
+        ed.tool = ToolDecoration;
+        ed.decorationKind = ed.decorationKind + 1 < decorationKindCount() ? ed.decorationKind + 1 : 0;
+        break;
+    case SDLK_c: clearLevel(ed.currentLevel); break;
+    case SDLK_DELETE: deleteLevel(ed.currentLevel); break;
+    case SDLK_INSERT: insertLevel(ed.currentLevel); break;
+    case SDLK_PAGEUP:
+        if (ed.currentLevel < levelSet.count - 1) {
+            ++ed.currentLevel;
+        } else if (!gridIsEmpty(editedLevel()) && levelSet.count < kMaxLevels &&
+                   ed.currentLevel + 1 < kMaxLevels) {
+            // Appending only after a level that holds something keeps the set
+            // from growing a tail of empty levels.
+            ++ed.currentLevel;
+            ++levelSet.count;
+            clearLevel(ed.currentLevel);
+        }
+        break;
+    case SDLK_PAGEDOWN:
+        if (ed.currentLevel > 0) --ed.currentLevel;
+        break;
+    case SDLK_DOLLAR: saveAndTestPlay(); break;
+    default: break;
+    }
+}

@@ -1,0 +1,65 @@
+// editor/editor_tools.h -- what the level editor's mouse and keys do to a
+// level, apart from the screen loop that feeds them (so it can be tested).
+#pragma once
+
+#include "core/screen_state.h"
+#include "editor/level_editor.h"
+#include "gameplay/level_format.h"
+
+// Tool numbers; each one is also the sprite its icon comes from, except the
+// four start directions.
+enum EditorTool : int {
+    ToolStartLeft = 0,
+    ToolStartRight = 1,
+    ToolStartUp = 2,
+    ToolStartDown = 3,
+    ToolWagon = 6,
+    ToolStretch = 7,
+    ToolCompact = 8,
+    ToolSpeed = 9,
+    ToolLife = 10,
+    ToolTrack = 14,
+    ToolDecoration = 20,
+};
+
+// The state of one press of a mouse button. The marker says what the press
+// is doing once its first frame over the board has chosen it.
+enum StrokeMarker : int {
+    StrokeNone = -1,
+    StrokeClear = 0,       // the track brush clears cells
+    StrokeLay = 1,         // the track brush lays plain track
+    StrokeDragging = 2,    // a decoration follows the pointer
+    StrokeIgnored = 3,     // the press could not do anything (32 decorations)
+};
+
+struct EditorStroke {
+    bool buttonDown = false;
+    int marker = StrokeNone;
+    int pointerColumn = 0;  // as last computed by the frame step
+};
+
+constexpr int kCellPixels = 48;
+// A press picks up a decoration whose position is within this distance.
+constexpr int kPickUpRadiusSquared = 96 * 96;
+
+// The level the editor shows (the slot past the end after the last level
+// was deleted is shown too, as it is).
+LevelRecord& editedLevel();
+
+// One frame of a held button with the pointer over the board at (x, y).
+void applyEditorTool(LevelRecord& level, EditorStroke& stroke, int x, int y);
+// The button goes up: a decoration dropped right of the board is deleted.
+void releaseEditorButton(LevelRecord& level, EditorStroke& stroke);
+
+// Number of decoration kinds (frames of sprite 20); at least 1.
+int decorationKindCount();
+
+// The keys of the editor other than Escape, by SDL key code.
+void handleEditorKey(int key);
+
+// Before saving: the last level is dropped when its grid is empty and it is
+// not the one being edited.
+void dropEmptyLastLevel();
+// Saves levels.dat and test-plays the current level; a failed save ends the
+// program with status -1 (the old file stays whole: the writer is atomic).
+void saveAndTestPlay();

@@ -1,0 +1,146 @@
+// editor/level_editor.cpp -- the level editor screen: its event loop and its
+// drawing, straight onto the screen every frame (no draw lists).
+#include "editor/level_editor.h"
+
+#include <SDL.h>
+
+#include "core/frame_clock.h"
+#include "core/host/host.h"
+#include "editor/editor_tools.h"
+#include "gameplay/board.h"
+#include "gameplay/level_set.h"
+#include "graphics/blit.h"
+#include "graphics/sprite_bank.h"
+#include "graphics/text.h"
+#include "screens/screen_framework.h"
+
+LevelEditor levelEditor;
+
+namespace {
+
+constexpr int kLevelNumberX = 880, kLevelNumberY = 130;
+constexpr int kToolIconX = 950, kToolIconY = 200;
+constexpr int kBackdropX = 400, kBackdropY = 300;
+constexpr int kItemFrame = 25;  // items stand still in the editor
+
+// Car frames facing left, right, up, down: the start marker and the icons of
+// the four start tools.
+constexpr int kFacingFrame[4] = {80, 120, 0, 40};
+
+bool hasFrame(int sprite, int frame) {
+    return sprite >= 0 && sprite < static_cast<int>(spriteBank.sprites.size()) && frame >= 0 &&
+           frame < spriteBank[sprite].frameCount;
+}
+
+void draw(int sprite, int frame, int x, int y) {
+    if (hasFrame(sprite, frame)) drawFrame(spriteBank[sprite], x, y, frame);
+}
+
+int cellCentre(int index) { return kCellPixels * index + kCellPixels / 2; }
+
+void drawToolIcon(const LevelEditor& ed) {
+    switch (ed.tool) {
+    case ToolStartLeft:
+    case ToolStartRight:
+    case ToolStartUp:
+    case ToolStartDown:
+        draw(SpriteEngine, kFacingFrame[ed.tool], kToolIconX, kToolIconY);
+        break;
+    case ToolWagon:
+    case ToolStretch:
+    case ToolCompact:
+    case ToolSpeed:
+    case ToolLife:
+    case ToolTrack:
+        draw(ed.tool, 0, kToolIconX, kToolIconY);
+        break;
+    case ToolDecoration:
+        draw(SpriteDecorations, ed.decorationKind, kToolIconX, kToolIconY);
+        break;
+    default:
+        break;
+    }
+}
+
+void drawEditor() {
+    const LevelRecord& level = editedLevel();
+    draw(SpriteBackPlay, 0, kBackdropX, kBackdropY);
+    for (int cell = 0; cell < kBoardCells; ++cell) {
+        if (level.grid[cell] < CellTrack || level.grid[cell] > CellLife) continue;
+        draw(SpriteTrackTiles, kEditorTileFrames[tileMask(level.grid, cell)],
+             cellCentre(cell % kBoardColumns), cellCentre(cell / kBoardColumns));
+    }
+    for (int i = 0; i < level.decorationCount; ++i)
+        draw(SpriteDecorations, level.decorations[i].kind, level.decorations[i].x, level.decorations[i].y);
+    if (hasFrame(SpriteDigits, 0)) drawNumber(kLevelNumberX, kLevelNumberY, levelEditor.currentLevel + 1);
+    for (int cell = 0; cell < kBoardCells; ++cell) {
+        const int value = level.grid[cell];
+        if (value < CellWagon || value > CellLife) continue;
+        draw(value + 4, kItemFrame, cellCentre(cell % kBoardColumns), cellCentre(cell / kBoardColumns));
+    }
+    if (level.startDirection >= DirLeft && level.startDirection <= DirDown)
+        draw(SpriteEngine, kFacingFrame[level.startDirection], cellCentre(level.startColumn),
+             cellCentre(level.startRow));
+    drawToolIcon(levelEditor);
+    if (levelEditor.tool == ToolDecoration)
+        draw(SpriteDecorations, levelEditor.decorationKind, inputState.x, inputState.y);
+    else
+        draw(SpritePointer, 0, inputState.x, inputState.y);
+}
+
+void showEditor() {
+    drawEditor();
+    hostFlip(screen);
+}
+
+}  // namespace
+
+ScreenState runEditor(int firstLevel) {
+    levelEditor.currentLevel = firstLevel;
+    showEditor();
+    frameClock.now = static_cast<int32_t>(SDL_GetTicks());
+    levelEditor.tool = ToolTrack;
+    setHotspots(nullptr);
+
+    EditorStroke stroke;
+    MenuState scratch;  // translateEvent wants one; the editor has no items
+    for (;;) {
+        SDL_Event event;
+        if (hostPollEvent(&event)) {
+            translateEvent(event, scratch);
+            switch (event.type) {
+            case SDL_ACTIVEEVENT:
+                if (event.active.gain == 1) drawEditor();
+                break;
+            case SDL_KEYDOWN:
+                if (event.key.state != SDL_PRESSED) break;
+                if (event.key.keysym.sym == SDLK_ESCAPE) return ScreenMainMenu;
+                // Keyboards without a key of its own for $ type it with Shift.
+                if ((event.key.keysym.unicode & 0x7F) == '$')
+                    handleEditorKey(SDLK_DOLLAR);
+                else
+                    handleEditorKey(event.key.keysym.sym);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (event.button.state != SDL_PRESSED) break;
+                stroke.marker = StrokeNone;
+                stroke.buttonDown = true;
+                break;
+            case SDL_MOUSEBUTTONUP:
+                releaseEditorButton(editedLevel(), stroke);
+                break;
+            case SDL_QUIT:
+                return ScreenQuit;
+            default:
+                break;
+            }
+            continue;
+        }
+        stroke.pointerColumn = inputState.x / kCellPixels;
+        if (stroke.buttonDown) applyEditorTool(editedLevel(), stroke, inputState.x, inputState.y);
+        frameClock.previous = frameClock.now;
+        frameClock.now = static_cast<int32_t>(SDL_GetTicks());
+        waitForNextFrame();
+        showEditor();
+    }
+}
