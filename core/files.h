@@ -7,6 +7,9 @@
 // Full path of a name relative to the Resources folder beside the executable.
 // A missing file ends the process at once with status -1 and no message.
 std::string resourcePath(const std::string& name);
+// The same path without the existence test, for optional files whose absence
+// the caller handles itself (a language's image file).
+std::string resourceFilePath(const std::string& name);
 // The folder resourcePath() resolves against (tests may point it elsewhere).
 std::string resourceFolder();
 void setResourceFolderForTesting(const std::string& folder);
@@ -15,11 +18,15 @@ void setResourceFolderForTesting(const std::string& folder);
 bool fileExists(const std::string& path);
 
 // Reads the whole file into a new buffer of length + 1 bytes and returns the
-// length; -1 (after a perror-style "lseek" report) when it cannot be sized.
-// A file that cannot be opened ends the process with status -1.
+// number of bytes read (the length, unless the file shrank meanwhile); -1
+// (after a perror-style "lseek" report) when it cannot be sized, and then no
+// buffer is handed out. A file that cannot be opened ends the process with
+// status -1.
 int readWholeFile(const std::string& path, std::unique_ptr<unsigned char[]>& buffer);
 
 // Creates or replaces the file with exactly length bytes, written in blocks
-// of 512. Reports "fopen" or "fwrite" as perror does and returns false on
-// failure; the previous file is then left whole.
+// of 512 to a temporary file beside it that is renamed over the target once
+// every byte is out. Reports "fopen" or "fwrite" ("rename" when the final
+// step fails) as perror does and returns false on failure; the previous file
+// is then left whole. A length of 0 or less leaves an empty file.
 bool writeWholeFile(const std::string& path, const void* data, int length);

@@ -20,6 +20,11 @@ constexpr int kScreenWidth = 1024;
 constexpr int kScreenHeight = 768;
 constexpr int kFrameMs = 16;
 
+// How long waitForNextFrame sleeps after a frame that began at previous and
+// ended at now: 16 - (now - previous) for frames of 15 ms or less, else 0. A
+// clock that ran backwards counts as a frame of 0 ms.
+int frameSleepMs(int32_t now, int32_t previous);
+
 // Keeps frames at least 16 ms apart: sleeps 16 - (now - previous) when the
 // frame took 15 ms or less, then reads the ticks into now again.
 void waitForNextFrame();

@@ -6,11 +6,15 @@
 
 #include "graphics/sprite_bank.h"
 
-// target null = the screen
+// target null = the screen. An empty sprite, or a frame number it does not
+// have, draws and restores nothing.
 void drawFrame(const Sprite& sprite, int x, int y, int frame, SDL_Surface* target = nullptr);
 void drawFirstFrame(int x, int y, int spriteNumber, SDL_Surface* target = nullptr);
 int restoreFrameArea(const Sprite& sprite, int x, int y, int frame, SDL_Surface* background);
 void restoreRect(const Sprite& guard, int x1, int y1, int x2, int y2, SDL_Surface* background);
 // A white line written into the screen's pixels; n + 1 points for a length
-// rounded up to n.
+// rounded up to n. Points that fall off the screen are skipped.
 void drawLine(int x1, int y1, int x2, int y2);
+// The points drawLine plots, in order; neighbouring points may share a pixel.
+void forEachLinePoint(int x1, int y1, int x2, int y2, void (*visit)(int x, int y, void* context),
+                      void* context);

@@ -1,0 +1,140 @@
+// core/files.cpp -- resource paths beside the executable and whole-file
+// reads and writes, reported in the style of perror.
+#include "core/files.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QString>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "graphics/sprite_bank.h"
+
+namespace {
+
+constexpr int kWriteBlockSize = 512;
+constexpr int kMissingResourceStatus = -1;
+
+std::string& resourceFolderOverride() {
+    static std::string folder;
+    return folder;
+}
+
+// Opens a fresh temporary file beside the target, so that the target is only
+// ever replaced by a complete copy. The name carries the process id so that
+// two writers of the same file never share one temporary.
+FILE* openTemporaryBeside(const std::string& target, std::string& temporary) {
+    temporary = target + ".tmp" + std::to_string(static_cast<long>(getpid()));
+    int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno == EEXIST) {
+        // A temporary left by an earlier crash of this same process id.
+        unlink(temporary.c_str());
+        fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    }
+    if (fd < 0) return nullptr;
+    struct stat previous;
+    if (stat(target.c_str(), &previous) == 0) fchmod(fd, previous.st_mode & 07777);
+    FILE* file = fdopen(fd, "wb");
+    if (!file) {
+        const int saved = errno;
+        close(fd);
+        unlink(temporary.c_str());
+        errno = saved;
+    }
+    return file;
+}
+
+// Reports "fwrite", drops the temporary and leaves the target as it was.
+bool abandonWrite(FILE* file, const std::string& temporary) {
+    const int saved = errno;
+    std::perror("fwrite");
+    std::fclose(file);
+    unlink(temporary.c_str());
+    errno = saved;
+    return false;
+}
+
+}  // namespace
+
+std::string resourceFolder() {
+    const std::string& folder = resourceFolderOverride();
+    if (!folder.empty()) return folder;
+    return QFile::encodeName(QCoreApplication::applicationDirPath() + QStringLiteral("/Resources"))
+        .toStdString();
+}
+
+void setResourceFolderForTesting(const std::string& folder) { resourceFolderOverride() = folder; }
+
+std::string resourceFilePath(const std::string& name) {
+    return resourceFolder() + "/" + QFile::encodeName(QString::fromLatin1(name.c_str())).toStdString();
+}
+
+std::string resourcePath(const std::string& name) {
+    std::string path = resourceFilePath(name);
+    if (!fileExists(path)) std::exit(kMissingResourceStatus);
+    return path;
+}
+
+bool fileExists(const std::string& path) {
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return false;
+    std::fclose(file);
+    return true;
+}
+
+int readWholeFile(const std::string& path, std::unique_ptr<unsigned char[]>& buffer) {
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) std::exit(kMissingResourceStatus);
+    long length = -1;
+    if (std::fseek(file, 0, SEEK_END) == 0) length = std::ftell(file);
+    if (length >= INT_MAX) errno = EFBIG;  // the length must fit the int we return
+    if (length < 0 || length >= INT_MAX || std::fseek(file, 0, SEEK_SET) != 0) {
+        std::perror("lseek");
+        std::fclose(file);
+        return -1;
+    }
+    buffer.reset(new unsigned char[static_cast<size_t>(length) + 1]);
+    showLoadingProgress();
+    // A file that shrank since it was sized hands out only what was read, so
+    // no caller ever looks at bytes that were never filled.
+    const size_t got = std::fread(buffer.get(), 1, static_cast<size_t>(length), file);
+    std::fclose(file);
+    return static_cast<int>(got);
+}
+
+bool writeWholeFile(const std::string& path, const void* data, int length) {
+    std::string temporary;
+    FILE* file = openTemporaryBeside(path, temporary);
+    if (!file) {
+        std::perror("fopen");
+        return false;
+    }
+    const unsigned char* bytes = static_cast<const unsigned char*>(data);
+    int remaining = length > 0 ? length : 0;
+    while (remaining > 0) {
+        const int block = remaining > kWriteBlockSize ? kWriteBlockSize : remaining;
+        if (std::fwrite(bytes, 1, static_cast<size_t>(block), file) != static_cast<size_t>(block))
+            return abandonWrite(file, temporary);
+        bytes += block;
+        remaining -= block;
+    }
+    // The stream buffers: a full disk shows only when the buffer goes out.
+    if (std::fflush(file) != 0 || fsync(fileno(file)) != 0) return abandonWrite(file, temporary);
+    if (std::fclose(file) != 0) {
+        std::perror("fwrite");
+        unlink(temporary.c_str());
+        return false;
+    }
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+        std::perror("rename");
+        unlink(temporary.c_str());
+        return false;
+    }
+    return true;
+}

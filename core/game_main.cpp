@@ -1,0 +1,133 @@
+// core/game_main.cpp -- the game's own main function: start-up in its fixed
+// order, the screen for each driver code, and the clean-up after the driver.
+#include "core/game_main.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "audio/movie_player.h"
+#include "audio/sound_manager.h"
+#include "core/frame_clock.h"
+#include "core/host/host.h"
+#include "core/identity.h"
+#include "core/persistent_state.h"
+#include "editor/level_editor.h"
+#include "gameplay/level_set.h"
+#include "gameplay/play_loop.h"
+#include "graphics/sprite_bank.h"
+#include "screens/screens.h"
+
+namespace {
+
+constexpr Uint32 kSdlInitFlags =
+    SDL_INIT_TIMER | SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_NOPARACHUTE;
+constexpr int kScreenDepth = 32;
+constexpr int kRefusedDepth = 8;
+constexpr int kStartFailureStatus = -1;
+constexpr int kMusicMenu = 0;
+constexpr int kMusicFirstPlayTune = 1;
+constexpr int kHighScoreView = 0;
+constexpr int kHighScoreEntry = 1;
+constexpr int kEditorFirstLevel = 0;
+constexpr const char* kOpeningMovie = "movies/railway.mov";
+
+[[noreturn]] void failStart() { std::exit(kStartFailureStatus); }
+
+void startSdl() {
+    hostPrepareVideoDriver();
+    if (SDL_Init(kSdlInitFlags) < 0) {
+        std::fprintf(stderr, "Impossible d'initialiser SDL:%s\n", SDL_GetError());
+        failStart();
+    }
+    std::atexit(SDL_Quit);
+    videoInfo = SDL_GetVideoInfo();
+    // SDL's dummy driver reports an 8-bit desktop whatever the display is;
+    // the host knows the real depth.
+    if (hostDesktopDepth() == kRefusedDepth) {
+        std::fprintf(stderr, "Impossible d'utiliser 8bits pour la vidéo !\n");
+        failStart();
+    }
+}
+
+void openScreen() {
+    PersistentState& p = persistentState;
+    const Uint32 flags = p.fullScreen == 0 ? SDL_DOUBLEBUF : 0;
+    screen = SDL_SetVideoMode(kScreenWidth, kScreenHeight, kScreenDepth, flags);
+    // The window takes its size whether or not the mode could be set.
+    if (HostMainWindow* window = hostActiveMainWindow()) {
+        if (p.displayWidth <= 0 || p.displayHeight <= 0) {
+            p.displayWidth = kScreenWidth;
+            p.displayHeight = kScreenHeight;
+        }
+        window->applyVideoModeSize({p.displayWidth, p.displayHeight}, p.fullScreen != 0);
+    }
+    if (!screen) {
+        std::fprintf(stderr, "Impossible de passer en mode vidéo %dx%d: %s\n", kScreenWidth, kScreenHeight,
+                     SDL_GetError());
+        failStart();
+    }
+    SDL_WM_SetCaption(kWindowCaption, nullptr);
+    SDL_ShowCursor(SDL_DISABLE);  // the game draws its own pointer
+    hostShowSystemCursor(false);
+    SDL_EnableUNICODE(1);
+}
+
+void loadData() {
+    if (!loadSpriteFiles() || !loadLevels()) failStart();
+    clampPreferences(persistentState.languageCount, levelSet.count);
+}
+
+void cleanUp() {
+    if (soundManager.music) {
+        Mix_HaltMusic();
+        Mix_FreeMusic(soundManager.music);
+        soundManager.music = nullptr;
+    }
+    for (int i = 0; i < spriteBank.size && i < static_cast<int>(spriteBank.sprites.size()); ++i)
+        freeSprite(spriteBank[i]);
+    savePreferences();
+    closeAudio();
+}
+
+}  // namespace
+
+ScreenState runScreen(ScreenState code) {
+    switch (code) {
+    case ScreenMainMenu: return runMainMenu(menuState);
+    case ScreenDifficulty: return runDifficultyScreen(menuState);
+    case ScreenStartLevel: return runStartLevelScreen(menuState);
+    case ScreenLanguage: return runLanguageScreen(menuState);
+    case ScreenPlay: {
+        setMusic(kMusicFirstPlayTune);
+        const ScreenState next = runPlay();
+        setMusic(kMusicMenu);
+        return next;
+    }
+    case ScreenHighScores: return runHighScoreScreen(menuState, kHighScoreView);
+    case ScreenEnterHighScore: return runHighScoreScreen(menuState, kHighScoreEntry);
+    case ScreenOptions: return runOptionsScreen(menuState);
+    case ScreenCredits: return showCredits();
+    case ScreenEditor: return runEditor(kEditorFirstLevel);
+    default: return ScreenQuit;
+    }
+}
+
+int gameMain(int, char**) {
+    loadPreferences();
+    startSdl();
+    openScreen();
+    resetPointer();
+    loadData();
+    frameClock.now = frameClock.previous = static_cast<int32_t>(SDL_GetTicks());
+    std::srand(SDL_GetTicks());
+    openAudio();
+    if (persistentState.language == -1) runLanguageScreen(menuState);
+    const ScreenState first = playInterlude(kOpeningMovie) == ScreenQuit ? ScreenQuit : ScreenMainMenu;
+    startMusic();
+    runDriver(first, runScreen);
+    cleanUp();
+    return 0;
+}

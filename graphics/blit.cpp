@@ -1,0 +1,99 @@
+// graphics/blit.cpp -- sprite frames onto the screen by their hot spot, screen
+// areas back from a background surface, and the white coupling line.
+#include "graphics/blit.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/frame_clock.h"
+
+namespace {
+
+constexpr uint8_t kWhiteByte = 0xFF;
+
+const SpriteFrame* frameOf(const Sprite& sprite, int frame) {
+    if (sprite.frameCount <= 0 || frame < 0 || frame >= sprite.frameCount) return nullptr;
+    if (static_cast<size_t>(frame) >= sprite.frames.size() || static_cast<size_t>(frame) >= sprite.surfaces.size())
+        return nullptr;
+    return &sprite.frames[static_cast<size_t>(frame)];
+}
+
+// SDL rectangles hold 16-bit positions and sizes; the game's stay far inside.
+SDL_Rect rectAt(int x, int y, int width, int height) {
+    SDL_Rect rect;
+    rect.x = static_cast<Sint16>(x);
+    rect.y = static_cast<Sint16>(y);
+    rect.w = static_cast<Uint16>(width);
+    rect.h = static_cast<Uint16>(height);
+    return rect;
+}
+
+int copyArea(SDL_Surface* background, SDL_Rect area) {
+    SDL_Rect target = area;  // SDL rewrites the target rectangle
+    return SDL_UpperBlit(background, &area, screen, &target);
+}
+
+void plotWhite(int x, int y, void* context) {
+    SDL_Surface* surface = static_cast<SDL_Surface*>(context);
+    if (x < 0 || y < 0 || x >= surface->w || y >= surface->h) return;
+    const int bytes = surface->format->BytesPerPixel;
+    uint8_t* pixel = static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch +
+                     static_cast<size_t>(x) * bytes;
+    std::memset(pixel, kWhiteByte, static_cast<size_t>(bytes));
+}
+
+}  // namespace
+
+void drawFrame(const Sprite& sprite, int x, int y, int frame, SDL_Surface* target) {
+    const SpriteFrame* f = frameOf(sprite, frame);
+    if (!f) return;
+    if (!target) target = screen;
+    SDL_Rect source = rectAt(0, 0, f->width, f->height);
+    SDL_Rect where = rectAt(x - f->hotX, y - f->hotY, 0, 0);
+    SDL_UpperBlit(sprite.surfaces[static_cast<size_t>(frame)], &source, target, &where);
+}
+
+void drawFirstFrame(int x, int y, int spriteNumber, SDL_Surface* target) {
+    if (spriteNumber < 0 || static_cast<size_t>(spriteNumber) >= spriteBank.sprites.size()) return;
+    drawFrame(spriteBank[spriteNumber], x, y, 0, target);
+}
+
+int restoreFrameArea(const Sprite& sprite, int x, int y, int frame, SDL_Surface* background) {
+    const SpriteFrame* f = frameOf(sprite, frame);
+    if (!f) return 0;
+    return copyArea(background, rectAt(x - f->hotX, y - f->hotY, f->width, f->height));
+}
+
+void restoreRect(const Sprite& guard, int x1, int y1, int x2, int y2, SDL_Surface* background) {
+    if (guard.frameCount <= 0) return;
+    copyArea(background, rectAt(x1 < x2 ? x1 : x2, y1 < y2 ? y1 : y2, std::abs(x2 - x1) + 1, std::abs(y2 - y1) + 1));
+}
+
+void forEachLinePoint(int x1, int y1, int x2, int y2, void (*visit)(int x, int y, void* context),
+                      void* context) {
+    const int dx = x2 - x1;
+    const int dy = y2 - y1;
+    const float length = static_cast<float>(std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy));
+    const int n = static_cast<int>(std::ceil(length));
+    if (n == 0) {
+        visit(x1, y1, context);
+        return;
+    }
+    const float sx = static_cast<float>(dx) / static_cast<float>(n);
+    const float sy = static_cast<float>(dy) / static_cast<float>(n);
+    float px = static_cast<float>(x1);
+    float py = static_cast<float>(y1);
+    for (int i = 0; i <= n; ++i) {
+        visit(static_cast<int>(px), static_cast<int>(py), context);  // truncated toward zero
+        px += sx;
+        py += sy;
+    }
+}
+
+void drawLine(int x1, int y1, int x2, int y2) {
+    if (!screen) return;
+    SDL_LockSurface(screen);
+    forEachLinePoint(x1, y1, x2, y2, plotWhite, screen);
+    SDL_UnlockSurface(screen);
+}

@@ -1,0 +1,277 @@
+// graphics/sprite_bank.cpp -- the sprite bank, the decoder of sprite records
+// into SDL surfaces, the loaders of the three sprite files and the loading
+// animation shown while they load.
+#include "graphics/sprite_bank.h"
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "core/files.h"
+#include "core/frame_clock.h"
+#include "core/host/host.h"
+#include "core/persistent_state.h"
+#include "graphics/blit.h"
+#include "graphics/text.h"
+
+SpriteBank spriteBank;
+char languageFileTable[kMaxLanguages][kLanguageNameSize];
+
+namespace {
+
+constexpr Uint32 kRedMask = 0x000000FF;
+constexpr Uint32 kGreenMask = 0x0000FF00;
+constexpr Uint32 kBlueMask = 0x00FF0000;
+constexpr Uint32 kAlphaMask = 0xFF000000;
+constexpr int kOpaqueBytesPerPixel = 3;
+constexpr int kAlphaBytesPerPixel = 4;
+// Every picture fits the 1024 by 768 screen; anything far larger is a corrupt
+// record, and SDL 1.2 keeps a surface's pitch in 16 bits.
+constexpr unsigned kMaxFrameSide = 4096;
+constexpr size_t kFrameHeaderBytes = 10;
+constexpr size_t kFileHeaderBytes = 6;
+constexpr int kCanvasCount = 2;  // play and menu canvases
+constexpr int kReservedSprites = kCanvasCount + 2;  // canvases, line marker, animation
+constexpr int kLoadingFrameMs = 40;
+constexpr int kLoadingX = 400;
+constexpr int kLoadingY = 300;
+
+bool loading = false;
+int lastLoadingFrame = -1;
+int loadedLanguageCount = 0;
+
+SDL_Surface* createFrameSurface(int width, int height, int bytesPerPixel) {
+    const bool alpha = bytesPerPixel == kAlphaBytesPerPixel;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurface(SDL_SWSURFACE | (alpha ? SDL_SRCALPHA : 0), width, height, 8 * bytesPerPixel,
+                             kRedMask, kGreenMask, kBlueMask, alpha ? kAlphaMask : 0);
+    if (surface && alpha) SDL_SetAlpha(surface, SDL_SRCALPHA, SDL_ALPHA_OPAQUE);
+    return surface;
+}
+
+// With accelerated alpha blits the frame moves to the display hardware; if
+// that fails the software surface serves.
+SDL_Surface* toDisplaySurface(SDL_Surface* surface) {
+    if (!videoInfo || !videoInfo->blit_hw_A) return surface;
+    SDL_Surface* hardware =
+        SDL_ConvertSurface(surface, surface->format, SDL_HWSURFACE | (surface->flags & SDL_SRCALPHA));
+    if (!hardware) return surface;
+    SDL_FreeSurface(surface);
+    return hardware;
+}
+
+void copyPixels(SDL_Surface* surface, const uint8_t* pixels, const SpriteFrameHeader& header) {
+    const size_t rowBytes = static_cast<size_t>(header.width) * header.bytesPerPixel;
+    SDL_LockSurface(surface);
+    uint8_t* target = static_cast<uint8_t*>(surface->pixels);
+    for (unsigned row = 0; row < header.height; ++row)
+        std::memcpy(target + static_cast<size_t>(row) * surface->pitch, pixels + row * rowBytes, rowBytes);
+    SDL_UnlockSurface(surface);
+}
+
+struct ImageFile {
+    std::unique_ptr<unsigned char[]> data;
+    size_t length = 0;
+};
+
+bool readImageFile(const std::string& path, ImageFile& file) {
+    const int length = readWholeFile(path, file.data);
+    if (length < 0) return false;
+    file.length = static_cast<size_t>(length);
+    return true;
+}
+
+bool decodeRecord(Sprite& sprite, const ImageFile& file, ByteReader& reader) {
+    return decodeSprite(sprite, file.data.get(), file.length, reader.position);
+}
+
+// Clears everything a failed start-up load may have built.
+bool abandonLoad() {
+    loading = false;
+    spriteBank.sprites.clear();
+    spriteBank.size = 0;
+    loadedLanguageCount = 0;
+    return false;
+}
+
+// The head of language.dat: the counts, the image file names.
+bool readLanguageHeader(ByteReader& reader, unsigned& languages) {
+    unsigned spriteCount, imageCount;
+    if (!reader.readU16(spriteCount) || !reader.readU16(imageCount) || !reader.readU16(languages))
+        return false;
+    // The game addresses sprites 41 to 45 and 66 by number: only this layout fits.
+    if (spriteCount != kSpriteFileCount || imageCount != kLanguageImageCount) return false;
+    if (languages < 1 || languages > static_cast<unsigned>(kMaxLanguages)) return false;
+    for (unsigned k = 0; k < languages; ++k) {
+        const size_t left = reader.length - reader.position;
+        const size_t window = left < kLanguageNameSize ? left : kLanguageNameSize;
+        const void* end = std::memchr(reader.data + reader.position, 0, window);
+        if (!end) return false;  // longer than 15 characters, or past the end
+        const size_t nameLength = static_cast<const uint8_t*>(end) - (reader.data + reader.position);
+        if (nameLength == 0) return false;
+        std::memset(languageFileTable[k], 0, kLanguageNameSize);
+        std::memcpy(languageFileTable[k], reader.data + reader.position, nameLength);
+        reader.position += nameLength + 1;
+    }
+    return true;
+}
+
+}  // namespace
+
+Sprite::Sprite(Sprite&& other) noexcept
+    : frameCount(other.frameCount), surfaces(std::move(other.surfaces)), frames(std::move(other.frames)) {
+    other.frameCount = 0;
+    other.surfaces.clear();
+    other.frames.clear();
+}
+
+Sprite& Sprite::operator=(Sprite&& other) noexcept {
+    if (this != &other) {
+        freeSprite(*this);
+        frameCount = other.frameCount;
+        surfaces = std::move(other.surfaces);
+        frames = std::move(other.frames);
+        other.frameCount = 0;
+        other.surfaces.clear();
+        other.frames.clear();
+    }
+    return *this;
+}
+
+Sprite::~Sprite() { freeSprite(*this); }
+
+void freeSprite(Sprite& sprite) {
+    for (SDL_Surface* surface : sprite.surfaces)
+        if (surface) SDL_FreeSurface(surface);
+    sprite.surfaces.clear();
+    sprite.frames.clear();
+    sprite.frameCount = 0;
+}
+
+bool decodeSprite(Sprite& sprite, const uint8_t* image, size_t length, size_t& position) {
+    freeSprite(sprite);
+    ByteReader reader{image, length, position};
+    unsigned count;
+    if (!reader.readU16(count)) return false;
+    // Each frame needs at least its header: refuse a count the file cannot
+    // hold before anything is allocated for it.
+    if (!reader.has(static_cast<size_t>(count) * kFrameHeaderBytes)) return false;
+    sprite.frameCount = static_cast<int32_t>(count);
+    sprite.surfaces.assign(count, nullptr);
+    sprite.frames.assign(count, SpriteFrame{});
+    for (unsigned i = 0; i < count; ++i) {
+        showLoadingProgress();
+        SpriteFrameHeader header;
+        if (!readSpriteFrameHeader(reader, header) || header.width > kMaxFrameSide ||
+            header.height > kMaxFrameSide) {
+            freeSprite(sprite);
+            return false;
+        }
+        sprite.frames[i] = {static_cast<int32_t>(header.width), static_cast<int32_t>(header.height),
+                            static_cast<int32_t>(header.hotX), static_cast<int32_t>(header.hotY),
+                            static_cast<int32_t>(header.bytesPerPixel)};
+        SDL_Surface* surface = createFrameSurface(static_cast<int>(header.width),
+                                                  static_cast<int>(header.height),
+                                                  static_cast<int>(header.bytesPerPixel));
+        if (!surface) {
+            freeSprite(sprite);
+            return false;
+        }
+        copyPixels(surface, reader.data + reader.position, header);
+        reader.position += static_cast<size_t>(header.width) * header.height * header.bytesPerPixel;
+        sprite.surfaces[i] = toDisplaySurface(surface);
+    }
+    position = reader.position;
+    return true;
+}
+
+bool makeCanvasSprite(Sprite& sprite, int width, int height) {
+    freeSprite(sprite);
+    SDL_Surface* surface = createFrameSurface(width, height, kOpaqueBytesPerPixel);
+    if (!surface) return false;
+    sprite.frameCount = 1;
+    sprite.surfaces.assign(1, surface);
+    sprite.frames.assign(1, SpriteFrame{width, height, width / 2, height / 2, kOpaqueBytesPerPixel});
+    return true;
+}
+
+void showLoadingProgress() {
+    if (!loading || spriteBank.size <= SpriteLoading) return;
+    const Sprite& animation = spriteBank[SpriteLoading];
+    if (animation.frameCount <= 0) return;
+    const int frame = static_cast<int>((SDL_GetTicks() / kLoadingFrameMs) % animation.frameCount);
+    if (frame == lastLoadingFrame) return;
+    lastLoadingFrame = frame;
+    if (!screen) return;
+    drawFrame(animation, kLoadingX, kLoadingY, frame);
+    hostFlip(screen);
+}
+
+bool loadSpriteFiles() {
+    const std::string languagePath = resourcePath("language.dat");
+    buildGlyphMap();
+    if (!fileExists(languagePath)) return false;
+    ImageFile languageFile;
+    if (!readImageFile(languagePath, languageFile)) return false;
+    ByteReader reader{languageFile.data.get(), languageFile.length, 0};
+    unsigned languages = 0;
+    if (!reader.has(kFileHeaderBytes) || !readLanguageHeader(reader, languages)) return abandonLoad();
+
+    const int total = kSpriteFileCount + kReservedSprites + kLanguageImageCount + static_cast<int>(languages);
+    spriteBank.sprites = std::vector<Sprite>(static_cast<size_t>(total));
+    spriteBank.size = total;
+    loadedLanguageCount = static_cast<int>(languages);
+    for (unsigned k = 0; k < languages; ++k)
+        if (!decodeRecord(spriteBank[SpriteFlagFirst + static_cast<int>(k)], languageFile, reader))
+            return abandonLoad();
+    // The animation's modulo needs at least one frame.
+    if (!decodeRecord(spriteBank[SpriteLoading], languageFile, reader) ||
+        spriteBank[SpriteLoading].frameCount < 1)
+        return abandonLoad();
+    persistentState.languageCount = static_cast<int32_t>(languages);
+    loading = true;
+    languageFile = ImageFile{};
+
+    const std::string spritesPath = resourcePath("sprites.dat");
+    if (!fileExists(spritesPath)) return abandonLoad();
+    ImageFile spritesFile;
+    if (!readImageFile(spritesPath, spritesFile)) return abandonLoad();
+    ByteReader sprites{spritesFile.data.get(), spritesFile.length, 0};
+    for (int j = 0; j < kSpriteFileCount + kReservedSprites; ++j) {
+        showLoadingProgress();
+        switch (j) {
+        case SpritePlayCanvas:
+        case SpriteMenuCanvas:
+            if (!makeCanvasSprite(spriteBank[j], kScreenWidth, kScreenHeight)) return abandonLoad();
+            break;
+        case SpriteLineMarker:  // stays empty: its number marks lines
+        case SpriteLoading:     // already decoded from language.dat
+            break;
+        default:
+            if (!decodeRecord(spriteBank[j], spritesFile, sprites)) return abandonLoad();
+        }
+    }
+    spritesFile = ImageFile{};
+    if (persistentState.language != -1) loadLanguageImages();
+    loading = false;
+    return true;
+}
+
+bool loadLanguageImages() {
+    const int language = persistentState.language;
+    // The record may name a language this language.dat does not have.
+    if (language < 0 || language >= loadedLanguageCount) return false;
+    if (spriteBank.size < kFirstLanguageSprite + kLanguageImageCount) return false;
+    const std::string path = resourceFilePath(languageFileTable[language]);
+    if (!fileExists(path)) return false;
+    ImageFile file;
+    if (!readImageFile(path, file)) return false;
+    // Decode the whole set first: a bad file leaves the shown images alone.
+    std::vector<Sprite> images(kLanguageImageCount);
+    size_t position = 0;
+    for (Sprite& image : images)
+        if (!decodeSprite(image, file.data.get(), file.length, position)) return false;
+    for (int i = 0; i < kLanguageImageCount; ++i) spriteBank[kFirstLanguageSprite + i] = std::move(images[i]);
+    return true;
+}
