@@ -78,3 +78,59 @@ key() { xdotool key --delay 60 "$@"; sleep 0.15; }
 hold() { xdotool keydown "$1"; sleep "$(awk "BEGIN{print ${2:-150}/1000}")"; xdotool keyup "$1"; sleep 0.1; }
 type_text() { xdotool type --delay 80 "$1"; sleep 0.2; }
 click_at() { xdotool mousemove "$1" "$2"; sleep 0.1; xdotool click 1; sleep 0.15; }
+
+# write_prefs LANGUAGE FULLSCREEN WIDTH HEIGHT: a preferences file as a
+# returning player has it (defaults otherwise), so a run skips the first
+# start's language screen.
+write_prefs() {
+  python3 - "$PREF_FILE" "$@" <<'PY'
+import struct, sys
+path, language, full, w, h = sys.argv[1], *map(int, sys.argv[2:6])
+rec = bytearray(752)
+struct.pack_into('<Iiiii', rec, 0, 0x4652574B, 1, 0, 3, 0)
+struct.pack_into('<ddf', rec, 24, 120.0, 120.0, 13.0)
+struct.pack_into('<iiiiff', rec, 44, 0, full, language, 19, 128.0, 128.0)
+struct.pack_into('<ii', rec, 740, w, h)
+open(path, 'wb').write(rec)
+PY
+}
+
+# pref_field OFFSET FORMAT: one field of the preferences file (struct format).
+pref_field() {
+  python3 -c "import struct,sys; print(struct.unpack_from('<$2', open('$PREF_FILE','rb').read(), $1)[0])"
+}
+
+# private_game_copy: the game binary with its own Resources folder whose
+# files link to the build's, except levels.dat, which is copied, so a test
+# may let the editor write it. Sets E2E_BUILD to the copy.
+private_game_copy() {
+  local copy=$E2E_TMP/game
+  mkdir -p "$copy/Resources"
+  cp "$E2E_BUILD/ferrowick" "$copy/"
+  for f in "$E2E_BUILD"/Resources/*; do
+    ln -s "$f" "$copy/Resources/$(basename "$f")"
+  done
+  rm -f "$copy/Resources/levels.dat"
+  cp "$E2E_BUILD/Resources/levels.dat" "$copy/Resources/levels.dat"
+  E2E_BUILD_ORIGINAL=$E2E_BUILD
+  E2E_BUILD=$copy
+}
+
+# view_origin: screen position of the game picture's top-left corner in the
+# window (below the menu bar when it shows). Sets VIEW_X, VIEW_Y, VIEW_W, VIEW_H.
+view_origin() {
+  local geo
+  geo=$(xdotool getwindowgeometry --shell "$WINDOW")
+  eval "$geo"
+  VIEW_W=${VIEW_WIDTH:-1024}
+  VIEW_H=${VIEW_HEIGHT:-768}
+  VIEW_X=$((X + WIDTH - VIEW_W))
+  VIEW_Y=$((Y + HEIGHT - VIEW_H))
+}
+
+# game_point GX GY: moves the pointer to game coordinates (assumes a
+# 1024x768 display area unless VIEW_W/VIEW_H say otherwise).
+game_point() {
+  xdotool mousemove $((VIEW_X + $1 * VIEW_W / 1024)) $((VIEW_Y + $2 * VIEW_H / 768))
+  sleep 0.05
+}
