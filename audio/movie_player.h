@@ -15,3 +15,22 @@ ScreenState playInterlude(const char* name);
 ScreenState showCredits();
 uint64_t movieClock();
 void movieAudioCallback(void* userData, uint8_t* stream, int length);
+
+constexpr int kInterludeCount = 6;
+
+// The clock's rule on its own: the sound's timestamp when the movie has
+// sound, else the milliseconds since the start modulo the duration (0 when
+// the duration is unknown), else 0.
+uint64_t movieClockFrom(bool hasSound, bool hasPictures, uint64_t audioClock, uint32_t ticks,
+                        uint32_t startTicks, int64_t duration);
+
+// The interlude number 1 to 6 that playInterlude(nullptr) plays. The draw
+// returns a number in [0, count); by default an unbiased draw from a
+// generator seeded once from the clock. Tests install their own.
+using InterludeDraw = int (*)(int count);
+void setInterludeDraw(InterludeDraw draw);  // null: the default
+int drawInterludeNumber();
+
+// Tests: called on the main thread at the start of every pass of the
+// playback loop (null: none).
+void setMoviePassHook(void (*hook)());

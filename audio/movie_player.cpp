@@ -1,0 +1,238 @@
+// audio/movie_player.cpp -- plays one movie full screen: pictures timed
+// against the sound handed to the mixer (or the tick count for a silent
+// movie), Escape or Space to skip, the interlude draw and the credits.
+#include "audio/movie_player.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
+
+#include "audio/movie_decoder.h"
+#include "audio/sound_manager.h"
+#include "core/files.h"
+#include "core/frame_clock.h"
+#include "core/host/host.h"
+
+namespace {
+
+constexpr int kMovieNameSize = 512;
+constexpr int kResultNone = 0;
+constexpr int kResultEnded = ScreenPlay;  // ended or skipped: callers test only for quit
+constexpr Uint32 kPassMinMs = 4;          // a pass shorter than this sleeps
+constexpr Uint32 kPassSleepMs = 5;
+constexpr int kCreditsWidth = 1024;
+constexpr int kCreditsHeight = 768;
+constexpr int kCreditsTune = 1;
+constexpr int kNoTune = 0;
+const char* const kCreditsMovie = "movies/credits.mov";
+
+struct MoviePlayer {
+    MovieFile* movieFile = nullptr;
+    uint64_t audioClock = 0;   // guarded by clockMutex
+    Uint32 startTicks = 0;
+    SDL_mutex* clockMutex = nullptr;
+    bool hasSound = false;     // the callback is installed
+    SDL_Rect display = {0, 0, 0, 0};
+};
+
+MoviePlayer player;
+InterludeDraw interludeDraw = nullptr;
+void (*passHook)() = nullptr;
+
+int defaultInterludeDraw(int count) {
+    static std::mt19937 generator(static_cast<uint32_t>(
+        std::chrono::steady_clock::now().time_since_epoch().count()));
+    return std::uniform_int_distribution<int>(0, count - 1)(generator);
+}
+
+// The result of the events waiting now: the first that matters, or none.
+int pollMovieEvents() {
+    SDL_Event event;
+    while (hostPollEvent(&event)) {
+        if (event.type == SDL_QUIT) return ScreenQuit;
+        if (event.type == SDL_KEYDOWN &&
+            (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_SPACE))
+            return kResultEnded;
+        // Everything else, the menu bar's user events included, is dropped.
+    }
+    return kResultNone;
+}
+
+// The sound plays only when the mixer runs in a format the movie's samples
+// can be copied into unchanged.
+bool prepareSound(MovieFile* file) {
+    if (!movieValidAudio(file)) return false;
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    if (!Mix_QuerySpec(&frequency, &format, &channels) || format != AUDIO_S16SYS) return false;
+    return movieSetAudioOutput(file, frequency, channels);
+}
+
+SDL_Rect displayRect(int width, int height) {
+    SDL_Rect rect = {0, 0, 0, 0};
+    if (width < 0 && height < 0) {
+        const SDL_VideoInfo* info = SDL_GetVideoInfo();
+        width = info ? info->current_w : screen->w;
+        height = info ? info->current_h : screen->h;
+    }
+    // The picture never reaches past the screen surface it is blitted on.
+    if (width <= 0 || width > screen->w) width = screen->w;
+    if (height <= 0 || height > screen->h) height = screen->h;
+    rect.w = static_cast<Uint16>(width);
+    rect.h = static_cast<Uint16>(height);
+    return rect;
+}
+
+void closeMovie(MovieVideoFrame* videoFrame) {
+    if (player.hasSound) {
+        // The callback must be gone before the file it reads is freed.
+        SDL_PauseAudio(1);
+        Mix_SetPostMix(nullptr, nullptr);
+        SDL_PauseAudio(0);
+    }
+    movieFreeVideoFrame(videoFrame);
+    SDL_LockMutex(player.clockMutex);
+    MovieFile* file = player.movieFile;
+    player.movieFile = nullptr;
+    player.hasSound = false;
+    SDL_UnlockMutex(player.clockMutex);
+    movieFree(file);
+    SDL_DestroyMutex(player.clockMutex);
+    player.clockMutex = nullptr;
+    moviePrintErrors(stderr);
+}
+
+}  // namespace
+
+uint64_t movieClockFrom(bool hasSound, bool hasPictures, uint64_t audioClock, uint32_t ticks,
+                        uint32_t startTicks, int64_t duration) {
+    if (hasSound) return audioClock;
+    if (!hasPictures || duration <= 0) return 0;
+    return static_cast<uint64_t>(static_cast<uint32_t>(ticks - startTicks)) % static_cast<uint64_t>(duration);
+}
+
+uint64_t movieClock() {
+    if (!player.clockMutex) return 0;
+    SDL_LockMutex(player.clockMutex);
+    uint64_t clock = 0;
+    if (player.movieFile)
+        clock = movieClockFrom(player.hasSound, movieValidVideo(player.movieFile), player.audioClock, SDL_GetTicks(),
+                               player.startTicks, movieDuration(player.movieFile));
+    SDL_UnlockMutex(player.clockMutex);
+    return clock;
+}
+
+void movieAudioCallback(void* userData, uint8_t* stream, int length) {
+    if (!player.clockMutex) return;
+    SDL_LockMutex(player.clockMutex);
+    MovieFile* file = static_cast<MovieFile*>(userData);
+    if (file && file == player.movieFile) {
+        MovieAudioFrame* frame = movieCreateAudioFrame(file, length);
+        if (frame) {
+            if (movieGetAudioFrame(file, frame)) {
+                const int bytes = frame->size < length ? frame->size : length;
+                std::memcpy(stream, frame->buffer, static_cast<size_t>(bytes));
+                player.audioClock = frame->timestamp;
+            }
+            movieFreeAudioFrame(frame);
+        }
+    }
+    SDL_UnlockMutex(player.clockMutex);
+}
+
+ScreenState playMovie(const char* name, int width, int height) {
+    player.audioClock = 0;
+    player.hasSound = false;
+    char nameBuffer[kMovieNameSize];
+    std::snprintf(nameBuffer, sizeof nameBuffer, "%s", name ? name : "");
+    const std::string path = resourcePath(nameBuffer);
+
+    MovieFile* file = movieOpen(path.c_str());
+    if (!file) {
+        // The caller ends the program on ScreenQuit; SDL stays up so that the
+        // clean-up after the driver still runs and saves the preferences.
+        moviePrintErrors(stderr);
+        return ScreenQuit;
+    }
+    if (!screen) {
+        std::fprintf(stderr, "Couldn't open video: %s\n", SDL_GetError());
+        std::exit(-1);
+    }
+    player.clockMutex = SDL_CreateMutex();
+    movieSelectVideoStream(file, 0);
+    movieSelectAudioStream(file, 0);
+    const bool sound = prepareSound(file);
+    player.display = displayRect(width, height);
+    MovieVideoFrame* videoFrame = movieCreateVideoFrame(file, screen->format, player.display.w, player.display.h);
+
+    SDL_LockMutex(player.clockMutex);
+    player.movieFile = file;
+    SDL_UnlockMutex(player.clockMutex);
+    if (sound) {
+        player.hasSound = true;
+        SDL_PauseAudio(0);
+        Mix_SetPostMix(movieAudioCallback, file);
+    }
+    player.startTicks = SDL_GetTicks();
+    Uint32 paceMark = player.startTicks;
+
+    for (;;) {
+        if (passHook) passHook();
+        int result = pollMovieEvents();
+        // An unknown length (0) leaves the end to the last picture.
+        const int64_t videoDuration = movieVideoDuration(file);
+        if (videoDuration > 0 && moviePosition(file) >= videoDuration) result = kResultEnded;
+        if (videoFrame) {
+            if (videoFrame->ready) {
+                if (videoFrame->timestamp <= movieClock()) {
+                    SDL_Rect at = {player.display.x, player.display.y, 0, 0};
+                    SDL_BlitSurface(videoFrame->surface, nullptr, screen, &at);
+                    hostPresent(screen);
+                    videoFrame->ready = false;
+                }
+            } else {
+                movieGetVideoFrame(file, videoFrame);
+            }
+            if (videoFrame->last) result = kResultEnded;
+        } else if (!sound) {
+            // Neither pictures nor sound to wait for.
+            result = kResultEnded;
+        }
+        if (SDL_GetTicks() - paceMark <= kPassMinMs) SDL_Delay(kPassSleepMs);
+        paceMark = SDL_GetTicks();
+        if (result != kResultNone) {
+            closeMovie(videoFrame);
+            return result;
+        }
+    }
+}
+
+void setInterludeDraw(InterludeDraw draw) { interludeDraw = draw; }
+
+int drawInterludeNumber() {
+    const int drawn = (interludeDraw ? interludeDraw : defaultInterludeDraw)(kInterludeCount);
+    // A draw outside the range would name a movie that does not exist.
+    return 1 + (drawn >= 0 && drawn < kInterludeCount ? drawn : 0);
+}
+
+ScreenState playInterlude(const char* name) {
+    if (name) return playMovie(name, -1, -1);
+    char interlude[kMovieNameSize];
+    std::snprintf(interlude, sizeof interlude, "movies/movie%d.divx", drawInterludeNumber());
+    return playMovie(interlude, -1, -1);
+}
+
+ScreenState showCredits() {
+    setMusic(kCreditsTune);
+    playMovie(kCreditsMovie, kCreditsWidth, kCreditsHeight);  // a quit here is dropped
+    setMusic(kNoTune);
+    return ScreenMainMenu;
+}
+
+void setMoviePassHook(void (*hook)()) { passHook = hook; }
