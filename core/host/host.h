@@ -59,3 +59,14 @@ public:
 // window, else null.
 HostMainWindow* hostActiveMainWindow();
 void hostRegisterMainWindow(HostMainWindow* window);
+
+// Puts events into SDL's queue from the window's side: SDL's quit event, a
+// user event with a code (the menu bar's commands), a focus change
+// (SDL_APPMOUSEFOCUS, SDL_APPINPUTFOCUS, SDL_APPACTIVE).
+void hostPushQuit();
+void hostPushUserEvent(int code);
+void hostPushActiveEvent(bool gain, int state);
+
+// The largest 4:3 size that fits an area (1440 by 1080 in 1920 by 1080);
+// 0 by 0 when none does.
+HostSize hostLargestFourByThree(HostSize area);

@@ -1,0 +1,43 @@
+// core/host/host_window.h -- the Qt main window that hosts the game's view:
+// full screen or windowed at a mode's size, closing turned into SDL's quit
+// event, activation and minimising reported to the game.
+#pragma once
+
+#include <QMainWindow>
+#include <QSize>
+
+class HostView;
+
+class HostWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit HostWindow(QWidget* parent = nullptr, Qt::WindowFlags flags = {});
+
+    // The default display size for a wished size: the largest 4:3 area that
+    // fits the primary screen.
+    static QSize findInitialScreenResolution(const QSize& wished);
+
+    // The view that shows the game (the one the subclass's form holds).
+    HostView* getSDLWidget() const;
+
+    // Full screen: the window covers the screen at the desktop's own mode and
+    // the view, at the given size, sits centred on black. Windowed: a window
+    // whose display area has the given size, centred on the desktop.
+    virtual void setWindowMode(bool fullScreen, int width, int height);
+    bool isInFullScreenMode() const { return fullScreenMode_; }
+
+    // Puts SDL's quit event into the queue: the running screen ends the game
+    // through its normal clean-up.
+    void quitSDL();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    // Whether the menu bar shows in the windowed form; full screen never
+    // shows it.
+    virtual bool menuBarInWindowedForm() const { return true; }
+
+private:
+    bool fullScreenMode_ = false;
+};
