@@ -46,22 +46,6 @@ constexpr int kItemSpriteOffset = static_cast<int>(SpriteItemWagon) - static_cas
 // Clockwise order for the mouse click.
 constexpr int kClockwise[4] = {DirLeft, DirUp, DirRight, DirDown};
 
-template <typename Cell>
-bool holdsTrackValue(const Cell* cells, int cell, int d) {
-    const int n = neighbourCell(cell, d);
-    if (n < 0) return false;
-    const int v = cells[n];
-    return v >= CellTrack && v <= CellLife;
-}
-
-template <typename Cell>
-int maskOf(const Cell* cells, int cell) {
-    return (holdsTrackValue(cells, cell, DirUp) ? 8 : 0) |
-           (holdsTrackValue(cells, cell, DirDown) ? 4 : 0) |
-           (holdsTrackValue(cells, cell, DirLeft) ? 2 : 0) |
-           (holdsTrackValue(cells, cell, DirRight) ? 1 : 0);
-}
-
 int cellCentreX(int cell) { return kCellSize * (cell % kBoardColumns) + kCellSize; }
 int cellCentreY(int cell) { return kCellSize * (cell / kBoardColumns) + kCellSize; }
 
@@ -74,9 +58,6 @@ int firstPreferredExit(int cell, int side) {
 }
 
 }  // namespace
-
-int tileMask(const int32_t* cells, int cell) { return maskOf(cells, cell); }
-int tileMask(const uint8_t* grid, int cell) { return maskOf(grid, cell); }
 
 int neighbourCell(int cell, int d) {
     if (cell < 0 || cell >= kBoardCells || d < 0 || d > 3 || !stepOnBoard(cell, d)) return -1;

@@ -35,9 +35,8 @@ constexpr int kNoExit = -1;
 // many steps.
 constexpr int kLookAheadLimit = 255;
 
-// 8 above, 4 below, 2 left, 1 right: the neighbours holding a value 1..6.
-int tileMask(const int32_t* cells, int cell);
-int tileMask(const uint8_t* grid, int cell);
+// tileMask, for the board's cells and a level's grid, is in level_format.h
+// so that the level tools share it.
 
 // Neighbour of cell in direction d, or -1 off the board.
 int neighbourCell(int cell, int d);

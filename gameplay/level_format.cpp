@@ -89,3 +89,23 @@ bool stepOnBoard(int cell, int d) {
     default: return false;
     }
 }
+
+namespace {
+
+template <typename Cell>
+bool holdsTrackValue(const Cell* cells, int cell, int d) {
+    if (cell < 0 || cell >= kBoardCells || !stepOnBoard(cell, d)) return false;
+    const int v = cells[cell + kDirectionStep[d]];
+    return v >= CellTrack && v <= CellLife;
+}
+
+template <typename Cell>
+int maskOf(const Cell* cells, int cell) {
+    return (holdsTrackValue(cells, cell, DirUp) ? 8 : 0) | (holdsTrackValue(cells, cell, DirDown) ? 4 : 0) |
+           (holdsTrackValue(cells, cell, DirLeft) ? 2 : 0) | (holdsTrackValue(cells, cell, DirRight) ? 1 : 0);
+}
+
+}  // namespace
+
+int tileMask(const uint8_t* grid, int cell) { return maskOf(grid, cell); }
+int tileMask(const int32_t* cells, int cell) { return maskOf(cells, cell); }

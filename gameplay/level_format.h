@@ -67,3 +67,8 @@ std::vector<uint8_t> serializeLevels(const LevelSet& set);
 
 // True when a step from cell in direction d stays on the board.
 bool stepOnBoard(int cell, int d);
+
+// The track tile of a cell: 8 if the cell above holds a value 1..6, 4 below,
+// 2 left, 1 right; a neighbour off the board counts as absent.
+int tileMask(const uint8_t* grid, int cell);
+int tileMask(const int32_t* cells, int cell);

@@ -1,17 +1,14 @@
-// gameplay/play_loop.cpp -- the play screen: events, keys, play time, the
-// train's advance, the frame drawing, and the steps between levels.
+// gameplay/play_loop.cpp -- the play screen: events, play time, the train's
+// advance each frame, and the steps between levels.
 #include "gameplay/play_loop.h"
 
 #include <SDL.h>
-
-#include <cstdio>
 
 #include "audio/movie_player.h"
 #include "audio/sound_manager.h"
 #include "core/frame_clock.h"
 #include "core/host/host.h"
 #include "core/persistent_state.h"
-#include "gameplay/items.h"
 #include "gameplay/level_set.h"
 #include "gameplay/play_state.h"
 #include "graphics/draw_list.h"
@@ -20,25 +17,7 @@
 
 namespace {
 
-constexpr int kPromptX = 408, kPromptY = 384;
 constexpr char kCrashMovie[] = "movies/crash.divx";
-constexpr char kScreenshotPattern[] = "screenshot%i.bmp";
-
-// Keys that end the pause by themselves: Return, and the printable and
-// editing keys up to F11 and the lock keys; F12 to F15 and the modifiers
-// keep the game paused and go on to their own action.
-bool endsPause(int key) {
-    return key == SDLK_RETURN || (key >= SDLK_SPACE && key <= SDLK_F11) ||
-           (key > SDLK_F15 && key <= SDLK_LCTRL);
-}
-
-void saveNumberedScreenshot() {
-    char name[32];
-    std::snprintf(name, sizeof name, kScreenshotPattern, playState.screenshotCount);
-    playState.screenshotCount += 1;
-    SDL_RWops* file = SDL_RWFromFile(name, "wb");
-    if (file != nullptr) SDL_SaveBMP_RW(screen, file, 1);
-}
 
 void flipPage() {
     hostFlip(screen);
@@ -47,71 +26,10 @@ void flipPage() {
 
 }  // namespace
 
-int32_t arrowBit(int key) {
-    switch (key) {
-    case SDLK_UP: return HeldUp;
-    case SDLK_DOWN: return HeldDown;
-    case SDLK_LEFT: return HeldLeft;
-    case SDLK_RIGHT: return HeldRight;
-    default: return 0;
-    }
-}
-
 void presentPlayCanvas() {
     resetPage(drawLists[playState.parity], SpritePlayCanvas);
     flipPage();
     resetPage(drawLists[playState.parity], SpritePlayCanvas);
-}
-
-void startLevel(int i) {
-    persistentState.level = i;
-    loadBoard(i);
-    const LevelRecord& level = levelSet.levels[i];
-    // A start direction outside the four would index past the step table.
-    const int direction = level.startDirection >= DirLeft && level.startDirection <= DirDown
-                              ? level.startDirection
-                              : DirRight;
-    placeTrain(level.startRow * kBoardColumns + level.startColumn, direction);
-    pressDirection(direction);
-    heldArrows = 0;
-    const int difficulty = persistentState.difficulty;
-    persistentState.baseSpeed = difficulty == 0 ? kSpeedEasy : difficulty == 2 ? kSpeedHard : kSpeedNormal;
-    persistentState.speed = persistentState.baseSpeed;
-    composePlayCanvas(i);
-}
-
-void drawPlayFrame() {
-    DrawList& list = drawLists[playState.parity];
-    eraseList(list, SpritePlayCanvas);
-    drawTrain(list);
-    if (playState.hintOn && playState.train.nextCell != -1) drawHint(list);
-    drawItems(list, playState.playTime);
-    if (playState.paused) pushFirstFrame(list, SpriteTextPressKey, kPromptX, kPromptY);
-    updatePanel(list, persistentState.lives, persistentState.score);
-    drawEffectIndicators(list, playState.playTime);
-}
-
-void handlePlayKey(int key) {
-    if (playState.paused && endsPause(key)) {
-        playState.paused = 0;
-        return;
-    }
-    switch (key) {
-    case SDLK_p:
-    case 'P':
-        playState.paused = 1;
-        break;
-    case SDLK_h:
-    case 'H':
-        playState.hintOn = !playState.hintOn;
-        break;
-    case SDLK_UP: pressDirection(DirUp); break;
-    case SDLK_DOWN: pressDirection(DirDown); break;
-    case SDLK_RIGHT: pressDirection(DirRight); break;
-    case SDLK_LEFT: pressDirection(DirLeft); break;
-    case SDLK_F12: saveNumberedScreenshot(); break;
-    default: break;
-    }
 }
 
 ScreenState runPlay() {

@@ -1,0 +1,65 @@
+// gameplay/play_keys.cpp -- what a key does during play: ending the pause,
+// P and H, the arrows' preferences and the numbered screenshots.
+#include <SDL.h>
+
+#include <cstdio>
+
+#include "core/frame_clock.h"
+#include "gameplay/play_state.h"
+
+namespace {
+
+constexpr char kScreenshotPattern[] = "screenshot%i.bmp";
+
+// Keys that end the pause by themselves: Return, space to F11, and Num Lock
+// to the left Ctrl. The control codes below space, F12 to F15 and the keys
+// from Alt on keep the game paused and go on to their own action, so F12
+// takes a screenshot of the paused board.
+bool endsPause(int key) {
+    return key == SDLK_RETURN || (key >= SDLK_SPACE && key <= SDLK_F11) ||
+           (key > SDLK_F15 && key <= SDLK_LCTRL);
+}
+
+void saveNumberedScreenshot() {
+    char name[32];
+    std::snprintf(name, sizeof name, kScreenshotPattern, playState.screenshotCount);
+    playState.screenshotCount += 1;
+    SDL_RWops* file = SDL_RWFromFile(name, "wb");
+    if (file != nullptr) SDL_SaveBMP_RW(screen, file, 1);
+}
+
+}  // namespace
+
+int32_t arrowBit(int key) {
+    switch (key) {
+    case SDLK_UP: return HeldUp;
+    case SDLK_DOWN: return HeldDown;
+    case SDLK_LEFT: return HeldLeft;
+    case SDLK_RIGHT: return HeldRight;
+    default: return 0;
+    }
+}
+
+void handlePlayKey(int key) {
+    if (playState.paused && endsPause(key)) {
+        playState.paused = 0;
+        return;
+    }
+    switch (key) {
+    case SDLK_p:
+    case 'P':
+        playState.paused = 1;
+        break;
+    case SDLK_h:
+    case 'H':
+        playState.hintOn = !playState.hintOn;
+        break;
+    case SDLK_UP: pressDirection(DirUp); break;
+    case SDLK_DOWN: pressDirection(DirDown); break;
+    case SDLK_RIGHT: pressDirection(DirRight); break;
+    case SDLK_LEFT: pressDirection(DirLeft); break;
+    case SDLK_F12: saveNumberedScreenshot(); break;
+    default: break;
+    }
+}
+
