@@ -9,6 +9,8 @@
 #include "core/screen_state.h"
 
 constexpr int kHotspotCapacity = 20;  // 19 items and the end marker
+constexpr int kMaxPageItems = kHotspotCapacity - 1;
+constexpr int32_t kHotspotEnd = -1;   // in x1: the list ends here
 
 struct MenuState {
     int32_t selected = 0;
@@ -33,20 +35,54 @@ extern MenuState menuState;
 extern InputState inputState;
 extern Hotspot hotspotTable[kHotspotCapacity];
 
+// Every page's background is anchored at the middle of the game picture.
+constexpr int kScreenCentreX = 512;
+constexpr int kScreenCentreY = 384;
+
+// Where the pointer starts and where resetPointer puts it.
+constexpr int kPointerStartX = 400;
+constexpr int kPointerStartY = 300;
+
 void resetPointer();
+// A list is at most kHotspotCapacity records long, its end marker included.
 void setHotspots(Hotspot* list);
 void translateEvent(SDL_Event& event, MenuState& menu);
 void drawCursor(int parity);
 
+// Index 0 to 18 only: record 19 is kept for the end marker.
 void setHotspotFromSprite(int index, int spriteNumber, int cx, int cy);
+// A fixed rectangle (edges inclusive), active, with code = index.
+void setHotspotRect(int index, int x1, int y1, int x2, int y2);
 // Writes the end marker after the last item; refuses (returns false) an
 // index that would not leave room for it.
 bool endHotspots(int count);
 void drawSelectorBeside(MenuState& menu);
 void drawSelectorMirrored(MenuState& menu, int cx);
+// The mirrored arrows framing hotspot record `record` rather than the
+// selected one (the options page frames a row's picture when one of its
+// half-row buttons is selected).
+void drawSelectorMirroredAt(MenuState& menu, int record, int cx);
 void presentPage(MenuState& menu);
 bool isTypeable(int ch);
 void saveScreenshot();
+
+// The menu canvas (frame 0 of sprite 42) that pages are composed on; null
+// while the bank holds no canvas.
+SDL_Surface* menuCanvas();
+// Frame 0 of a sprite onto the menu canvas, by its hot spot.
+void drawOnCanvas(int spriteNumber, int x, int y, int frame = 0);
+// frame, or frame wrapped into the sprite's frame count when the picture
+// has fewer frames than its animation asks for (0 for an empty sprite).
+int boundedFrame(int spriteNumber, int frame);
+// The pointer and selector frame: (now / 50) mod 20.
+int selectorFrame();
+// Width and height of frame 0 of a sprite; 0 and 0 when it has none.
+int spriteWidth(int spriteNumber);
+int spriteHeight(int spriteNumber);
+// Return, Space and the keypad's Enter all choose the selected item.
+bool isChooseKey(SDLKey sym);
+// Up and Down through items 0 to count - 1, wrapping at both ends.
+int32_t wrapSelection(int32_t selected, int step, int count);
 
 // The common loop: drains the queue (translateEvent, focus, keys with the
 // click and F12, quit, user events), then draws one frame when it is empty.
@@ -59,4 +95,5 @@ struct ScreenLoop {
     void* context;
     bool showPointer;
 };
+constexpr ScreenState kStayOnScreen = 0;
 ScreenState runScreenLoop(const ScreenLoop& loop);

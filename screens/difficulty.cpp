@@ -1,0 +1,56 @@
+// screens/difficulty.cpp -- the difficulty screen: three choices that set the
+// train's speed and start the game; also the level pages' shared background.
+#include "core/persistent_state.h"
+#include "graphics/sprite_ids.h"
+#include "screens/level_pages.h"
+#include "screens/screens.h"
+
+namespace {
+
+constexpr int kPanelY = 424;
+constexpr int kPageTopY = 149;
+
+struct DifficultyItem {
+    int sprite;
+    int y;
+};
+constexpr DifficultyItem kItems[] = {{SpriteTextEasy, 309}, {SpriteTextNormal, 424}, {SpriteTextHard, 539}};
+constexpr int kItemCount = sizeof kItems / sizeof kItems[0];
+constexpr int kStartItem = 1;  // the middle difficulty, on every entry
+
+ScreenState onKey(MenuState& menu, const SDL_keysym& key, void*) {
+    if (isChooseKey(key.sym)) {
+        if (menu.selected < 0 || menu.selected >= kItemCount) return kStayOnScreen;
+        persistentState.difficulty = menu.selected;
+        return ScreenPlay;
+    }
+    switch (key.sym) {
+    case SDLK_ESCAPE: return ScreenMainMenu;
+    case SDLK_UP: menu.selected = wrapSelection(menu.selected, -1, kItemCount); return kStayOnScreen;
+    case SDLK_DOWN: menu.selected = wrapSelection(menu.selected, +1, kItemCount); return kStayOnScreen;
+    default: return kStayOnScreen;
+    }
+}
+
+void drawFrame(MenuState& menu, void*) { drawSelectorMirrored(menu, kScreenCentreX); }
+
+}  // namespace
+
+void drawLevelPageBackground() {
+    drawOnCanvas(SpriteBackPages, kScreenCentreX, kScreenCentreY);
+    drawOnCanvas(SpriteMenuPanel, kScreenCentreX, kPanelY);
+    drawOnCanvas(SpriteLevelPageTop, kScreenCentreX, kPageTopY);
+}
+
+ScreenState runDifficultyScreen(MenuState& menu) {
+    setHotspots(hotspotTable);
+    menu.selected = kStartItem;
+    drawLevelPageBackground();
+    for (int i = 0; i < kItemCount; ++i) {
+        drawOnCanvas(kItems[i].sprite, kScreenCentreX, kItems[i].y);
+        setHotspotFromSprite(i, kItems[i].sprite, kScreenCentreX, kItems[i].y);
+    }
+    endHotspots(kItemCount);
+    presentPage(menu);
+    return runScreenLoop({&menu, onKey, drawFrame, nullptr, true});
+}

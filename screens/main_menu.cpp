@@ -1,0 +1,82 @@
+// screens/main_menu.cpp -- the main menu: five items in a column, Ctrl+E and
+// the hidden word that open the level editor.
+#include <cstring>
+
+#include "graphics/sprite_ids.h"
+#include "screens/screens.h"
+
+namespace {
+
+constexpr int kItemX = 809;
+constexpr int kFirstItemY = 334;
+constexpr int kItemStepY = 70;
+constexpr int kTypedCharMask = 0x7F;
+
+struct MenuItem {
+    int picture;
+    ScreenState next;
+};
+
+constexpr MenuItem kItems[] = {
+    {SpriteTextPlay, ScreenStartLevel},  {SpriteTextHighScores, ScreenHighScores},
+    {SpriteTextOptions, ScreenOptions}, {SpriteTextCredits, ScreenCredits},
+    {SpriteTextQuit, ScreenQuit},
+};
+constexpr int kItemCount = sizeof kItems / sizeof kItems[0];
+
+constexpr int kWordLength = 4;
+// The newest character sits at position 0, so the buffer holds the word
+// when its letters were typed last letter first.
+constexpr char kWordLower[kWordLength + 1] = "gorm";
+constexpr char kWordUpper[kWordLength + 1] = "GORM";
+
+struct MainMenuRun {
+    char word[kWordLength + 1];
+};
+
+bool acceptTypedCharacter(MainMenuRun& run, int unicode) {
+    const char ch = static_cast<char>(unicode & kTypedCharMask);
+    if (!isTypeable(ch)) return false;
+    std::memmove(run.word + 1, run.word, kWordLength - 1);
+    run.word[0] = ch;
+    return std::memcmp(run.word, kWordLower, sizeof run.word) == 0 ||
+           std::memcmp(run.word, kWordUpper, sizeof run.word) == 0;
+}
+
+ScreenState onKey(MenuState& menu, const SDL_keysym& key, void* context) {
+    MainMenuRun& run = *static_cast<MainMenuRun*>(context);
+    if (isChooseKey(key.sym)) {
+        if (menu.selected < 0 || menu.selected >= kItemCount) return kStayOnScreen;
+        return kItems[menu.selected].next;
+    }
+    switch (key.sym) {
+    case SDLK_ESCAPE: return ScreenQuit;
+    case SDLK_UP: menu.selected = wrapSelection(menu.selected, -1, kItemCount); return kStayOnScreen;
+    case SDLK_DOWN: menu.selected = wrapSelection(menu.selected, +1, kItemCount); return kStayOnScreen;
+    case SDLK_e:
+        // Only the left Ctrl alone: a lock key or another modifier held
+        // with it is not the shortcut, and the letter never reaches the word.
+        return key.mod == KMOD_LCTRL ? ScreenEditor : kStayOnScreen;
+    default:
+        return acceptTypedCharacter(run, key.unicode) ? ScreenEditor : kStayOnScreen;
+    }
+}
+
+void drawFrame(MenuState& menu, void*) { drawSelectorMirrored(menu, kItemX); }
+
+}  // namespace
+
+ScreenState runMainMenu(MenuState& menu) {
+    MainMenuRun run{};
+    setHotspots(hotspotTable);
+    menu.selected = 0;
+    drawOnCanvas(SpriteBackMainMenu, kScreenCentreX, kScreenCentreY);
+    for (int i = 0; i < kItemCount; ++i) {
+        const int y = kFirstItemY + kItemStepY * i;
+        drawOnCanvas(kItems[i].picture, kItemX, y);
+        setHotspotFromSprite(i, kItems[i].picture, kItemX, y);
+    }
+    endHotspots(kItemCount);
+    presentPage(menu);
+    return runScreenLoop({&menu, onKey, drawFrame, &run, true});
+}

@@ -1,0 +1,18 @@
+// screens/options_page.h -- the options page's volume rules and the little
+// trains that show the two volumes.
+#pragma once
+
+constexpr double kVolumeStep = 12.8;
+constexpr double kVolumeMin = 0.0;
+constexpr double kVolumeMax = 128.0;
+
+constexpr int kVolumeMaxCars = 10;
+constexpr int kVolumeTrainX = 412;      // the first car
+constexpr int kVolumeCarSpacing = 39;
+constexpr int kVolumeTrainFirstFrame = 120;  // the cars' run to the right
+constexpr int kVolumeTrainFrames = 40;
+
+// Cars shown for a volume: one per step of 12.8, 0 to 10.
+int volumeCarCount(float volume);
+// x of car i; the last car shown is the engine.
+int volumeCarX(int car);

@@ -1,0 +1,71 @@
+// screens/pause_menu.cpp -- the pause menu over the frozen game picture:
+// continue, options, end the game.
+#include "graphics/sprite_bank.h"
+#include "graphics/sprite_ids.h"
+#include "screens/screens.h"
+#include "core/frame_clock.h"
+
+namespace {
+
+enum PauseItem : int { ItemContinue = 0, ItemOptions = 1, ItemEndGame = 2, PauseItemCount = 3 };
+
+constexpr int kColumnX = 462;
+constexpr int kPanelY = 384;
+
+struct PauseEntry {
+    int sprite;
+    int y;
+};
+constexpr PauseEntry kItems[PauseItemCount] = {
+    {SpriteTextContinue, 269}, {SpriteTextOptions, 384}, {SpriteTextEndGame, 499}};
+
+ScreenState onKey(MenuState& menu, const SDL_keysym& key, void*) {
+    if (isChooseKey(key.sym)) {
+        switch (menu.selected) {
+        case ItemContinue: return ScreenPlay;
+        case ItemOptions:
+            runOptionsScreen(menu);  // its way out only leads back here
+            setUpPauseMenu(menu);
+            menu.selected = ItemOptions;
+            return kStayOnScreen;
+        case ItemEndGame: return ScreenEnterHighScore;
+        default: return kStayOnScreen;
+        }
+    }
+    switch (key.sym) {
+    case SDLK_ESCAPE: return ScreenPlay;  // Escape pauses and Escape continues
+    case SDLK_UP: menu.selected = wrapSelection(menu.selected, -1, PauseItemCount); break;
+    case SDLK_DOWN: menu.selected = wrapSelection(menu.selected, +1, PauseItemCount); break;
+    default: break;
+    }
+    return kStayOnScreen;
+}
+
+void drawFrame(MenuState& menu, void*) { drawSelectorMirrored(menu, kColumnX); }
+
+}  // namespace
+
+void setUpPauseMenu(MenuState& menu) {
+    setHotspots(hotspotTable);
+    menu.selected = ItemContinue;
+    // The page begins with the screen exactly as it is now: the page being
+    // drawn, no extra frame presented first.
+    if (SDL_Surface* canvas = menuCanvas(); canvas && screen) {
+        SDL_Rect area{0, 0, static_cast<Uint16>(spriteWidth(SpriteMenuCanvas)),
+                      static_cast<Uint16>(spriteHeight(SpriteMenuCanvas))};
+        SDL_Rect to = area;
+        SDL_UpperBlit(screen, &area, canvas, &to);
+    }
+    drawOnCanvas(SpriteMenuPanel, kColumnX, kPanelY);
+    for (int i = 0; i < PauseItemCount; ++i) {
+        drawOnCanvas(kItems[i].sprite, kColumnX, kItems[i].y);
+        setHotspotFromSprite(i, kItems[i].sprite, kColumnX, kItems[i].y);
+    }
+    endHotspots(PauseItemCount);
+    presentPage(menu);
+}
+
+ScreenState runPauseMenu(MenuState& menu) {
+    setUpPauseMenu(menu);
+    return runScreenLoop({&menu, onKey, drawFrame, nullptr, true});
+}
