@@ -125,10 +125,7 @@ bool selectStream(MovieSide& side, AVMediaType type, int index, const char* what
     side.streamIndex = -1;
     if (!side.format) return false;
     const int stream = findStream(side.format, type, index);
-    if (stream < 0) {
-        pushError("movie: no %s stream %d", what, index);
-        return false;
-    }
+    if (stream < 0) return false;  // a silent movie is no error
     const AVCodecParameters* parameters = side.format->streams[stream]->codecpar;
     const AVCodec* decoder = avcodec_find_decoder(parameters->codec_id);
     if (!decoder) {

@@ -41,8 +41,8 @@ MovieFile* movieOpen(const char* path);
 void movieFree(MovieFile* file);
 
 // Chooses the index-th video (audio) stream of the file and opens its
-// decoder; false, with a pending error, when there is no such stream or it
-// cannot be decoded.
+// decoder; false when there is no such stream, and also (with a pending
+// error) when it cannot be decoded.
 bool movieSelectVideoStream(MovieFile* file, int index);
 bool movieSelectAudioStream(MovieFile* file, int index);
 bool movieValidVideo(const MovieFile* file);

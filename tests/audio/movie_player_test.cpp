@@ -1,0 +1,344 @@
+// tests/audio/movie_player_test.cpp -- the movie player run headless on the
+// tests' own movies: skipping, quitting, the credits, the interlude draw,
+// the movie clock with and without sound, and a movie that does not open.
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <sys/stat.h>
+#include <string>
+#include <vector>
+
+#include "audio/movie_decoder.h"
+#include "audio/movie_player.h"
+#include "core/files.h"
+#include "core/frame_clock.h"
+#include "tests/audio/movie_test_movies.h"
+
+namespace {
+
+// What the pass hook does and saw; one movie at a time.
+struct PassLog {
+    std::vector<SDL_Event> toPush;  // pushed at the first pass
+    int passes = 0;
+    int passesAfterPush = -1;
+    std::vector<uint64_t> clocks;
+};
+PassLog passLog;
+
+void recordPass() {
+    if (passLog.passes == 0)
+        for (SDL_Event& e : passLog.toPush) SDL_PushEvent(&e);
+    ++passLog.passes;
+    passLog.clocks.push_back(movieClock());
+}
+
+SDL_Event keyDown(SDLKey key) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = key;
+    return e;
+}
+
+SDL_Event click() {
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 512;
+    e.button.y = 384;
+    return e;
+}
+
+SDL_Event motion(int i) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.type = SDL_MOUSEMOTION;
+    e.motion.x = static_cast<Uint16>(i % 1024);
+    e.motion.y = static_cast<Uint16>(i % 768);
+    return e;
+}
+
+SDL_Event quitEvent() {
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    return e;
+}
+
+SDL_Event menuBarEvent(int code) {
+    SDL_Event e{};
+    e.type = SDL_USEREVENT;
+    e.user.type = SDL_USEREVENT;
+    e.user.code = code;
+    return e;
+}
+
+class MoviePlayerTest : public ::testing::Test {
+protected:
+    TempFolder folder;
+    void SetUp() override {
+        ASSERT_FALSE(folder.path.empty());
+        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        screen = SDL_SetVideoMode(1024, 768, 32, SDL_SWSURFACE);
+        ASSERT_NE(screen, nullptr);
+        setResourceFolderForTesting(folder.path);
+        std::string movies = folder.path + "/movies";
+        ASSERT_EQ(mkdir(movies.c_str(), 0755), 0);
+        passLog = PassLog{};
+        setMoviePassHook(recordPass);
+    }
+    void TearDown() override {
+        setMoviePassHook(nullptr);
+        setInterludeDraw(nullptr);
+        SDL_Quit();
+        screen = nullptr;
+    }
+    void addMovie(const std::string& name, int pictures, int sampleRate = 0) {
+        TestMovie movie;
+        movie.pictures = pictures;
+        movie.sampleRate = sampleRate;
+        movie.container = name.ends_with(".mov") ? MovieContainer::QuickTime : MovieContainer::Avi;
+        ASSERT_TRUE(writeTestMovie(folder.path + "/movies/" + name, movie));
+    }
+    void addBrokenMovie(const std::string& name) {
+        ASSERT_TRUE(writeGarbageFile(folder.path + "/movies/" + name, 2048));
+    }
+    // Plays and returns the result; `elapsed` gets the milliseconds it took.
+    int play(const char* name, Uint32& elapsed, int width = -1, int height = -1) {
+        const Uint32 start = SDL_GetTicks();
+        const int result = playMovie(name, width, height);
+        elapsed = SDL_GetTicks() - start;
+        return result;
+    }
+};
+
+constexpr int kLongMoviePictures = 250;   // 10 s: a skip must cut it short
+constexpr Uint32 kLongMovieMs = 10000;
+constexpr int kShortMoviePictures = 15;   // 600 ms
+constexpr Uint32 kShortMovieMs = 600;
+
+TEST_F(MoviePlayerTest, EscapeOrSpaceSkipsAtOnceAndQuitEndsTheProgram) {
+    addMovie("long.divx", kLongMoviePictures);
+    struct Case {
+        const char* what;
+        std::vector<SDL_Event> events;
+        int result;
+    };
+    std::vector<SDL_Event> burst;
+    for (int i = 0; i < 100; ++i) burst.push_back(motion(i));  // SDL's queue holds 127
+    burst.push_back(keyDown(SDLK_ESCAPE));
+    const Case cases[] = {
+        {"escape", {keyDown(SDLK_ESCAPE)}, ScreenPlay},
+        {"space", {keyDown(SDLK_SPACE)}, ScreenPlay},
+        {"quit", {quitEvent()}, ScreenQuit},
+        {"other keys first", {keyDown(SDLK_a), keyDown(SDLK_RETURN), click(), keyDown(SDLK_SPACE)}, ScreenPlay},
+        {"pointer burst", burst, ScreenPlay},
+    };
+    for (const Case& c : cases) {
+        passLog = PassLog{};
+        passLog.toPush = c.events;
+        Uint32 elapsed = 0;
+        EXPECT_EQ(play("movies/long.divx", elapsed), c.result) << c.what;
+        EXPECT_LT(elapsed, kLongMovieMs / 4) << c.what;
+        // The events come in at the first pass and end it.
+        EXPECT_EQ(passLog.passes, 1) << c.what;
+    }
+}
+
+TEST_F(MoviePlayerTest, OtherKeysClicksAndMenuEventsDoNotEndTheMovie) {
+    addMovie("short.divx", kShortMoviePictures);
+    passLog.toPush = {keyDown(SDLK_a), keyDown(SDLK_RETURN), keyDown(SDLK_LEFT), click(),
+                      menuBarEvent(ScreenPlay), menuBarEvent(ScreenHighScores), menuBarEvent(ScreenOptions)};
+    Uint32 elapsed = 0;
+    EXPECT_EQ(play("movies/short.divx", elapsed), ScreenPlay);
+    // It played to its end: the last picture is due 40 ms before the length.
+    EXPECT_GE(elapsed, kShortMovieMs - 2 * kTestMsPerPicture);
+    EXPECT_LT(elapsed, kShortMovieMs * 3);
+    SDL_Event left;
+    EXPECT_EQ(SDL_PollEvent(&left), 0) << "the player drops every event it does not use";
+}
+
+TEST_F(MoviePlayerTest, TheLastPictureReachesTheScreen) {
+    addMovie("short.divx", kShortMoviePictures);
+    SDL_FillRect(screen, nullptr, 0);
+    Uint32 elapsed = 0;
+    ASSERT_EQ(play("movies/short.divx", elapsed), ScreenPlay);
+    // The movie turns from red to blue halfway; the picture left is blue
+    // and covers the whole screen.
+    for (const int x : {2, 512, 1021}) {
+        Uint8 r, g, b;
+        SDL_GetRGB(static_cast<Uint32*>(screen->pixels)[384 * screen->pitch / 4 + x], screen->format, &r, &g, &b);
+        EXPECT_GT(b, 180) << x;
+        EXPECT_LT(r, 70) << x;
+    }
+}
+
+TEST_F(MoviePlayerTest, ASilentMovieRunsOnTheTickClockWithinItsLength) {
+    addMovie("short.mov", kShortMoviePictures);
+    Uint32 elapsed = 0;
+    ASSERT_EQ(play("movies/short.mov", elapsed), ScreenPlay);
+    ASSERT_GT(passLog.clocks.size(), 10u);
+    for (size_t i = 0; i < passLog.clocks.size(); ++i) {
+        EXPECT_LT(passLog.clocks[i], kShortMovieMs) << i;
+        if (i > 0) {
+            EXPECT_GE(passLog.clocks[i], passLog.clocks[i - 1]) << i;
+        }
+    }
+    EXPECT_GE(passLog.clocks.back(), kShortMovieMs - 2 * kTestMsPerPicture);
+    EXPECT_EQ(movieClock(), 0u) << "no movie, no clock";
+}
+
+TEST(MovieClockRule, SoundTimeOrTicksModuloTheDuration) {
+    struct Case {
+        bool sound, pictures;
+        uint64_t audio;
+        uint32_t ticks, start;
+        int64_t duration;
+        uint64_t expected;
+    };
+    const Case cases[] = {
+        {true, true, 1234, 99999, 0, 5000, 1234},        // the sound leads, whatever the ticks
+        {true, false, 77, 0, 0, 0, 77},                  // sound only
+        {false, true, 0, 10300, 10000, 5000, 300},
+        {false, true, 0, 17300, 10000, 5000, 2300},      // past the length: modulo
+        {false, true, 0, 0x00000100, 0xFFFFFF00, 5000, 512},  // across the tick counter's wrap
+        {false, true, 0, 500, 100, 0, 0},                // unknown length
+        {false, false, 0, 500, 100, 5000, 0},            // neither
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(movieClockFrom(c.sound, c.pictures, c.audio, c.ticks, c.start, c.duration), c.expected)
+            << c.sound << c.pictures << " " << c.ticks << " " << c.start << " " << c.duration;
+}
+
+// The mixer on SDL's disk driver: what the movie's sound puts into the
+// mixed stream lands in a file the test reads back.
+class MovieSoundTest : public MoviePlayerTest {
+protected:
+    std::string diskFile;
+    std::string savedDriver;
+    void SetUp() override {
+        MoviePlayerTest::SetUp();
+        if (const char* d = std::getenv("SDL_AUDIODRIVER")) savedDriver = d;
+        diskFile = folder.path + "/mixed.raw";
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", diskFile.c_str(), 1);
+        setenv("SDL_DISKAUDIODELAY", "21", 1);  // real time
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+        ASSERT_EQ(Mix_OpenAudio(48000, AUDIO_S16SYS, 1, 1024), 0) << Mix_GetError();
+    }
+    void TearDown() override {
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        if (savedDriver.empty()) unsetenv("SDL_AUDIODRIVER");
+        else setenv("SDL_AUDIODRIVER", savedDriver.c_str(), 1);
+        MoviePlayerTest::TearDown();
+    }
+};
+
+TEST_F(MovieSoundTest, PicturesFollowTheSoundHandedToTheMixer) {
+    addMovie("sound.divx", 25, 48000);  // 1 s at level 9000
+    Uint32 elapsed = 0;
+    ASSERT_EQ(play("movies/sound.divx", elapsed), ScreenPlay);
+    EXPECT_GE(elapsed, 1000u - 2 * kTestMsPerPicture);
+    EXPECT_LT(elapsed, 3000u);
+    ASSERT_FALSE(passLog.clocks.empty());
+    for (size_t i = 1; i < passLog.clocks.size(); ++i) {
+        EXPECT_GE(passLog.clocks[i], passLog.clocks[i - 1]);
+    }
+    // The clock is the sound's time: it moves in whole mixer blocks of
+    // 1024 samples (21 ms) and reaches the last picture's time.
+    EXPECT_GE(passLog.clocks.back(), 1000u - kTestMsPerPicture);
+    for (uint64_t clock : passLog.clocks) {
+        const uint64_t blocks = (clock * 3 + 63) / 64;  // 1024 samples are 64/3 ms
+        EXPECT_EQ(blocks * 1024 * 1000 / 48000, clock);
+    }
+
+    Mix_CloseAudio();  // flushes the disk file
+    std::FILE* mixed = std::fopen(diskFile.c_str(), "rb");
+    ASSERT_NE(mixed, nullptr);
+    std::vector<int16_t> samples(48000 * 4);
+    samples.resize(std::fread(samples.data(), 2, samples.size(), mixed));
+    std::fclose(mixed);
+    size_t movieSamples = 0;
+    for (int16_t s : samples) movieSamples += s == 9000;
+    // The movie's samples replace the mix unchanged, about a second of them.
+    EXPECT_GT(movieSamples, 40000u);
+    EXPECT_LE(movieSamples, 48000u);
+}
+
+TEST_F(MoviePlayerTest, CreditsReturnToTheMainMenuWhateverHappens) {
+    addMovie("credits.mov", kShortMoviePictures);
+    passLog.toPush = {quitEvent()};
+    EXPECT_EQ(showCredits(), ScreenMainMenu) << "a quit during the credits is dropped";
+    passLog = PassLog{};
+    EXPECT_EQ(showCredits(), ScreenMainMenu) << "played to the end";
+    addBrokenMovie("credits.mov");
+    passLog = PassLog{};
+    EXPECT_EQ(showCredits(), ScreenMainMenu) << "a credits movie that does not open";
+}
+
+TEST_F(MoviePlayerTest, CreditsFillA1024By768Rectangle) {
+    addMovie("credits.mov", 4);
+    SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 255, 0));
+    showCredits();
+    Uint8 r, g, b;
+    SDL_GetRGB(static_cast<Uint32*>(screen->pixels)[767 * screen->pitch / 4 + 1023], screen->format, &r, &g, &b);
+    EXPECT_LT(g, 100) << "the bottom right corner is the movie's";
+}
+
+int fixedDraw3(int) { return 3; }
+int fixedDraw0(int) { return 0; }
+int outOfRangeDraw(int count) { return count; }
+
+TEST_F(MoviePlayerTest, InterludeIsTheDrawnOneOfSix) {
+    for (int n = 1; n <= kInterludeCount; ++n) {
+        const std::string name = "movie" + std::to_string(n) + ".divx";
+        if (n == 4) addMovie(name, 2);
+        else addBrokenMovie(name);
+    }
+    setInterludeDraw(fixedDraw3);
+    EXPECT_EQ(playInterlude(nullptr), ScreenPlay) << "draw 3 plays movie4, the one that opens";
+    setInterludeDraw(fixedDraw0);
+    EXPECT_EQ(playInterlude(nullptr), ScreenQuit) << "draw 0 plays movie1";
+    setInterludeDraw(outOfRangeDraw);
+    EXPECT_EQ(drawInterludeNumber(), 1);
+    setInterludeDraw(nullptr);
+    EXPECT_EQ(playInterlude("movies/movie4.divx"), ScreenPlay) << "a named interlude is played as named";
+}
+
+TEST(InterludeDraw, EachOfTheSixIsEquallyLikely) {
+    setInterludeDraw(nullptr);
+    constexpr int kDraws = 60000;
+    int counts[kInterludeCount + 1] = {};
+    for (int i = 0; i < kDraws; ++i) {
+        const int n = drawInterludeNumber();
+        ASSERT_GE(n, 1);
+        ASSERT_LE(n, kInterludeCount);
+        ++counts[n];
+    }
+    // Chi-square with 5 degrees of freedom: 20.5 is exceeded by chance once
+    // in a thousand runs.
+    const double expected = static_cast<double>(kDraws) / kInterludeCount;
+    double chi2 = 0;
+    for (int n = 1; n <= kInterludeCount; ++n) chi2 += (counts[n] - expected) * (counts[n] - expected) / expected;
+    EXPECT_LT(chi2, 20.5);
+}
+
+TEST_F(MoviePlayerTest, AMovieThatDoesNotOpenEndsCleanlyWithSdlStillUp) {
+    addBrokenMovie("broken.divx");
+    Uint32 elapsed = 0;
+    EXPECT_EQ(play("movies/broken.divx", elapsed), ScreenQuit);
+    EXPECT_TRUE(SDL_WasInit(SDL_INIT_VIDEO));
+    EXPECT_EQ(SDL_GetVideoSurface(), screen);
+    EXPECT_EQ(moviePendingErrorCount(), 0) << "its errors were printed";
+    EXPECT_EQ(passLog.passes, 0);
+    // And the next movie plays as usual.
+    addMovie("short.divx", 3);
+    EXPECT_EQ(play("movies/short.divx", elapsed), ScreenPlay);
+}
+
+}  // namespace
