@@ -63,6 +63,7 @@ SDL_Surface* toDisplaySurface(SDL_Surface* surface) {
 
 void copyPixels(SDL_Surface* surface, const uint8_t* pixels, const SpriteFrameHeader& header) {
     const size_t rowBytes = static_cast<size_t>(header.width) * header.bytesPerPixel;
+    if (rowBytes == 0 || header.height == 0) return;  // SDL gives an empty frame no pixels
     SDL_LockSurface(surface);
     uint8_t* target = static_cast<uint8_t*>(surface->pixels);
     for (unsigned row = 0; row < header.height; ++row)
@@ -174,6 +175,11 @@ bool decodeSprite(Sprite& sprite, const uint8_t* image, size_t length, size_t& p
         SDL_Surface* surface = createFrameSurface(static_cast<int>(header.width),
                                                   static_cast<int>(header.height),
                                                   static_cast<int>(header.bytesPerPixel));
+        // The rows are copied at the surface's pitch, which must hold one.
+        if (surface && surface->pitch < static_cast<int>(header.width * header.bytesPerPixel)) {
+            SDL_FreeSurface(surface);
+            surface = nullptr;
+        }
         if (!surface) {
             freeSprite(sprite);
             return false;

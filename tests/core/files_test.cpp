@@ -1,0 +1,138 @@
+// tests/core/files_test.cpp -- resource paths and the whole-file reader and
+// writer: block sizes, exact bytes, and failures that keep the old file.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <fstream>
+#include <iterator>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <vector>
+
+#include "core/files.h"
+
+namespace {
+
+std::vector<unsigned char> fileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<unsigned char> pattern(int length, unsigned seed) {
+    std::vector<unsigned char> bytes(static_cast<size_t>(length));
+    for (int i = 0; i < length; ++i) bytes[static_cast<size_t>(i)] = static_cast<unsigned char>((i * 31 + seed) & 0xFF);
+    return bytes;
+}
+
+std::vector<std::string> folderEntries(const QString& folder) {
+    std::vector<std::string> names;
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System))
+        names.push_back(name.toStdString());
+    return names;
+}
+
+class FilesTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    std::string path(const char* name) const { return dir.filePath(QString::fromLatin1(name)).toStdString(); }
+};
+
+}  // namespace
+
+TEST_F(FilesTest, MissingResourceEndsTheProcessSilently) {
+    setResourceFolderForTesting(dir.path().toStdString());
+    EXPECT_EXIT(resourcePath("sprites.dat"), ::testing::ExitedWithCode(255), "^$");
+    EXPECT_EXIT(resourcePath("Sounds/clic.wav"), ::testing::ExitedWithCode(255), "^$");
+}
+
+TEST_F(FilesTest, ResourcePathFindsAPresentFileInTheFolder) {
+    setResourceFolderForTesting(dir.path().toStdString());
+    ASSERT_TRUE(QDir(dir.path()).mkpath("Sounds"));
+    std::ofstream(path("Sounds/clic.wav")) << "x";
+    EXPECT_EQ(resourcePath("Sounds/clic.wav"), path("Sounds/clic.wav"));
+    EXPECT_TRUE(fileExists(path("Sounds/clic.wav")));
+    EXPECT_FALSE(fileExists(path("Sounds/none.wav")));
+}
+
+TEST_F(FilesTest, ReadingAFileThatCannotBeOpenedEndsTheProcess) {
+    std::unique_ptr<unsigned char[]> buffer;
+    EXPECT_EXIT(readWholeFile(path("absent"), buffer), ::testing::ExitedWithCode(255), "^$");
+}
+
+// Every size around the 512-byte block: the file holds exactly the bytes
+// given, and reading it back gives them and their count.
+TEST_F(FilesTest, WritesAndReadsBackEveryBlockSize) {
+    for (int length : {0, 1, 511, 512, 513, 1024, 1500}) {
+        SCOPED_TRACE(length);
+        const std::vector<unsigned char> data = pattern(length, static_cast<unsigned>(length));
+        ASSERT_TRUE(writeWholeFile(path("out.bin"), data.data(), length));
+        EXPECT_EQ(fileBytes(path("out.bin")), data);
+        std::unique_ptr<unsigned char[]> buffer;
+        ASSERT_EQ(readWholeFile(path("out.bin"), buffer), length);
+        ASSERT_NE(buffer, nullptr);  // even an empty file hands out its one spare byte
+        EXPECT_TRUE(std::equal(data.begin(), data.end(), buffer.get()));
+    }
+    EXPECT_EQ(folderEntries(dir.path()), std::vector<std::string>{"out.bin"});
+}
+
+TEST_F(FilesTest, LineFeedsAndCarriageReturnsPassUnchanged) {
+    const std::vector<unsigned char> data = {10, 13, 10, 0, 10, 26, 10, 10};
+    ASSERT_TRUE(writeWholeFile(path("lf.bin"), data.data(), static_cast<int>(data.size())));
+    std::unique_ptr<unsigned char[]> buffer;
+    ASSERT_EQ(readWholeFile(path("lf.bin"), buffer), static_cast<int>(data.size()));
+    EXPECT_TRUE(std::equal(data.begin(), data.end(), buffer.get()));
+}
+
+TEST_F(FilesTest, NegativeLengthLeavesAnEmptyFile) {
+    const std::vector<unsigned char> old = pattern(100, 1);
+    ASSERT_TRUE(writeWholeFile(path("f"), old.data(), 100));
+    ASSERT_TRUE(writeWholeFile(path("f"), old.data(), -5));
+    EXPECT_TRUE(fileBytes(path("f")).empty());
+}
+
+TEST_F(FilesTest, WriteIntoAFolderThatCannotExistFailsWithFopen) {
+    std::ofstream(path("plain")) << "not a folder";
+    const std::vector<unsigned char> data = pattern(10, 2);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(writeWholeFile(path("plain/inside.bin"), data.data(), 10));
+    const std::string report = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(report.rfind("fopen: ", 0), 0u) << report;
+    EXPECT_EQ(fileBytes(path("plain")), std::vector<unsigned char>({'n', 'o', 't', ' ', 'a', ' ', 'f', 'o', 'l', 'd', 'e', 'r'}));
+}
+
+// A write cut short by the file size limit (which binds even the superuser)
+// reports "fwrite" and leaves the previous file whole, with no temporary.
+TEST_F(FilesTest, ShortWriteKeepsThePreviousFile) {
+    const std::vector<unsigned char> old = pattern(700, 3);
+    ASSERT_TRUE(writeWholeFile(path("prefs"), old.data(), 700));
+
+    rlimit saved;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 600;
+    void (*previousHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const std::vector<unsigned char> fresh = pattern(1024, 4);
+    testing::internal::CaptureStderr();
+    const bool written = writeWholeFile(path("prefs"), fresh.data(), 1024);
+    const std::string report = testing::internal::GetCapturedStderr();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(report.rfind("fwrite: ", 0), 0u) << report;
+    EXPECT_EQ(fileBytes(path("prefs")), old);
+    EXPECT_EQ(folderEntries(dir.path()), std::vector<std::string>{"prefs"});
+}
+
+TEST_F(FilesTest, ReplacingAFileKeepsItsPermissions) {
+    const std::vector<unsigned char> data = pattern(20, 5);
+    ASSERT_TRUE(writeWholeFile(path("levels.dat"), data.data(), 20));
+    ASSERT_EQ(chmod(path("levels.dat").c_str(), 0640), 0);
+    ASSERT_TRUE(writeWholeFile(path("levels.dat"), data.data(), 10));
+    struct stat info;
+    ASSERT_EQ(stat(path("levels.dat").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+}

@@ -1,0 +1,247 @@
+// tests/core/preferences_test.cpp -- the preferences file: every way a load
+// can find it, the defaults, the byte-exact round trip, and the clamping of
+// loaded values to the data actually present.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <vector>
+
+#include "core/host/host.h"
+#include "core/persistent_state.h"
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+Bytes recordBytes(const PersistentState& record) {
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(&record);
+    return Bytes(p, p + sizeof record);
+}
+
+// A record unlike the defaults in every field, padding included.
+PersistentState customRecord() {
+    PersistentState r;
+    std::memset(&r, 0x5A, sizeof r);
+    r.magic = kPreferencesMagic;
+    r.difficulty = 2;
+    r.level = 4;
+    r.lives = 1;
+    r.score = 4321;
+    r.baseSpeed = 180.0;
+    r.speed = 90.5;
+    r.wagonSpacing = 7.0f;
+    r.highestLevel = 6;
+    r.fullScreen = 0;
+    r.language = 2;
+    r.languageCount = 5;
+    r.effectsVolume = 32.0f;
+    r.musicVolume = 64.0f;
+    for (int i = 0; i < kHighScoreCount; ++i) {
+        r.highScores[i].score = 1000 - i;
+        std::memset(r.highScores[i].name, 0, kHighScoreNameSize);
+        std::snprintf(r.highScores[i].name, kHighScoreNameSize, "PLAYER %d", i);
+    }
+    r.displayWidth = 1280;
+    r.displayHeight = 960;
+    return r;
+}
+
+class PreferencesTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        static int argc = 1;
+        static char name[] = "test_core";
+        static char* argv[] = {name, nullptr};
+        static QGuiApplication app(argc, argv);
+    }
+
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        // A configuration folder that does not exist yet: saving creates it.
+        setenv("XDG_CONFIG_HOME", (dir.path() + "/config").toLocal8Bit().constData(), 1);
+        std::memset(&persistentState, 0, sizeof persistentState);
+    }
+
+    void writeFile(const Bytes& bytes) {
+        const std::string path = preferencesPath();
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                    static_cast<std::streamsize>(bytes.size()));
+    }
+
+    Bytes savedFile() {
+        std::ifstream in(preferencesPath(), std::ios::binary);
+        return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    static Bytes defaults() {
+        applyDefaultPreferences();
+        return recordBytes(persistentState);
+    }
+
+    QTemporaryDir dir;
+};
+
+}  // namespace
+
+TEST_F(PreferencesTest, PathIsTheOrganisationFileInTheConfigFolder) {
+    EXPECT_EQ(preferencesPath(), (dir.path() + "/config/com.pellanor.Ferrowick.pref").toStdString());
+    EXPECT_TRUE(QDir(dir.path() + "/config").exists());
+}
+
+TEST_F(PreferencesTest, DefaultsAreTheFirstStartSettings) {
+    const HostSize screenSize = hostPrimaryScreenSize();
+    applyDefaultPreferences();
+    const PersistentState& p = persistentState;
+    EXPECT_EQ(p.magic, kPreferencesMagic);
+    EXPECT_EQ(p.language, -1);
+    EXPECT_EQ(p.fullScreen, 1);
+    EXPECT_EQ(p.effectsVolume, 128.0f);
+    EXPECT_EQ(p.musicVolume, 128.0f);
+    EXPECT_EQ(p.difficulty, 1);
+    EXPECT_EQ(p.baseSpeed, 120.0);
+    EXPECT_EQ(p.speed, 120.0);
+    EXPECT_EQ(p.lives, 3);
+    EXPECT_EQ(p.wagonSpacing, 13.0f);
+    EXPECT_EQ(p.level, 0);
+    EXPECT_EQ(p.highestLevel, 0);
+    EXPECT_EQ(p.displayWidth, screenSize.width);  // no main window: the primary screen
+    EXPECT_EQ(p.displayHeight, screenSize.height);
+    for (const HighScoreEntry& e : p.highScores) {
+        EXPECT_EQ(e.score, 0);
+        EXPECT_EQ(e.name[0], 0);
+    }
+}
+
+// Every shape of file a start can meet, and the record it leaves.
+TEST_F(PreferencesTest, LoadCases) {
+    const Bytes custom = recordBytes(customRecord());
+    auto prefixOfCustom = [&](size_t n) {
+        Bytes expected(sizeof(PersistentState), 0);
+        std::copy(custom.begin(), custom.begin() + static_cast<long>(n), expected.begin());
+        return expected;
+    };
+    Bytes wrongMagic = custom;
+    wrongMagic[0] = 0x4A;
+    Bytes bigEndianMagic = custom;
+    std::reverse(bigEndianMagic.begin(), bigEndianMagic.begin() + 4);
+    Bytes longer = custom;
+    longer.insert(longer.end(), 100, 0xEE);
+
+    struct Case {
+        const char* name;
+        bool present;
+        Bytes file;
+        Bytes expected;
+    };
+    const std::vector<Case> cases = {
+        {"no file", false, {}, defaults()},
+        {"empty", true, {}, defaults()},
+        {"wrong magic", true, wrongMagic, defaults()},
+        {"magic bytes reversed", true, bigEndianMagic, defaults()},
+        {"only part of the magic", true, Bytes(custom.begin(), custom.begin() + 3), defaults()},
+        {"just the magic", true, Bytes(custom.begin(), custom.begin() + 4), prefixOfCustom(4)},
+        {"short, 68 bytes", true, Bytes(custom.begin(), custom.begin() + 68), prefixOfCustom(68)},
+        {"exactly 752", true, custom, custom},
+        {"longer than 752", true, longer, custom},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::remove(preferencesPath().c_str());
+        if (c.present) writeFile(c.file);
+        std::memset(&persistentState, 0x33, sizeof persistentState);  // whatever ran before
+        loadPreferences();
+        EXPECT_EQ(recordBytes(persistentState), c.expected);
+    }
+}
+
+TEST_F(PreferencesTest, OnDiskMagicIsLittleEndian) {
+    applyDefaultPreferences();
+    savePreferences();
+    const Bytes file = savedFile();
+    ASSERT_EQ(file.size(), 752u);
+    EXPECT_EQ(Bytes(file.begin(), file.begin() + 4), (Bytes{0x4B, 0x57, 0x52, 0x46}));
+}
+
+TEST_F(PreferencesTest, SaveAndLoadRoundTripIsByteIdentical) {
+    persistentState = customRecord();
+    const Bytes before = recordBytes(persistentState);
+    savePreferences();
+    EXPECT_EQ(savedFile(), before);
+    std::memset(&persistentState, 0, sizeof persistentState);
+    loadPreferences();
+    EXPECT_EQ(recordBytes(persistentState), before);
+}
+
+TEST_F(PreferencesTest, ReadReportsWhetherAnyByteWasRead) {
+    EXPECT_FALSE(readPreferencesFile());
+    writeFile({});
+    EXPECT_FALSE(readPreferencesFile());
+    writeFile({0x4B});
+    EXPECT_TRUE(readPreferencesFile());
+}
+
+TEST_F(PreferencesTest, ClampBringsLoadedValuesIntoRange) {
+    static constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* name;
+        void (*spoil)(PersistentState&);
+        int languages, levels;
+        void (*check)(const PersistentState&);
+    };
+    const Case cases[] = {
+        {"language past the count", [](PersistentState& p) { p.language = 5; }, 5, 10,
+         [](const PersistentState& p) { EXPECT_EQ(p.language, -1); }},
+        {"language below -1", [](PersistentState& p) { p.language = -7; }, 5, 10,
+         [](const PersistentState& p) { EXPECT_EQ(p.language, -1); }},
+        {"last language kept", [](PersistentState& p) { p.language = 4; }, 5, 10,
+         [](const PersistentState& p) { EXPECT_EQ(p.language, 4); }},
+        {"levels past the set", [](PersistentState& p) { p.level = 12; p.highestLevel = 40; }, 5, 10,
+         [](const PersistentState& p) { EXPECT_EQ(p.level, 9); EXPECT_EQ(p.highestLevel, 9); }},
+        {"negative levels", [](PersistentState& p) { p.level = -3; p.highestLevel = -1; }, 5, 10,
+         [](const PersistentState& p) { EXPECT_EQ(p.level, 0); EXPECT_EQ(p.highestLevel, 0); }},
+        {"empty level set", [](PersistentState& p) { p.level = 3; p.highestLevel = 3; }, 5, 0,
+         [](const PersistentState& p) { EXPECT_EQ(p.level, 0); EXPECT_EQ(p.highestLevel, 0); }},
+        {"display 0 by 0", [](PersistentState& p) { p.displayWidth = 0; p.displayHeight = 0; }, 5, 10,
+         [](const PersistentState& p) { EXPECT_EQ(p.displayWidth, 1024); EXPECT_EQ(p.displayHeight, 768); }},
+        {"negative height", [](PersistentState& p) { p.displayHeight = -4; }, 5, 10,
+         [](const PersistentState& p) { EXPECT_EQ(p.displayWidth, 1024); EXPECT_EQ(p.displayHeight, 768); }},
+        {"volumes out of range", [](PersistentState& p) { p.effectsVolume = -3.0f; p.musicVolume = 900.0f; }, 5, 10,
+         [](const PersistentState& p) { EXPECT_EQ(p.effectsVolume, 0.0f); EXPECT_EQ(p.musicVolume, 128.0f); }},
+        {"volumes not a number", [](PersistentState& p) { p.effectsVolume = nan; p.musicVolume = nan; }, 5, 10,
+         [](const PersistentState& p) { EXPECT_EQ(p.effectsVolume, 128.0f); EXPECT_EQ(p.musicVolume, 128.0f); }},
+        {"difficulty 3", [](PersistentState& p) { p.difficulty = 3; }, 5, 10,
+         [](const PersistentState& p) { EXPECT_EQ(p.difficulty, 1); }},
+        {"difficulty -1", [](PersistentState& p) { p.difficulty = -1; }, 5, 10,
+         [](const PersistentState& p) { EXPECT_EQ(p.difficulty, 1); }},
+        {"full screen 7", [](PersistentState& p) { p.fullScreen = 7; }, 5, 10,
+         [](const PersistentState& p) { EXPECT_EQ(p.fullScreen, 1); }},
+        {"unterminated name", [](PersistentState& p) { std::memset(p.highScores[3].name, 'A', kHighScoreNameSize); },
+         5, 10, [](const PersistentState& p) { EXPECT_EQ(std::strlen(p.highScores[3].name), 79u); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        persistentState = customRecord();
+        c.spoil(persistentState);
+        clampPreferences(c.languages, c.levels);
+        c.check(persistentState);
+    }
+}
+
+// A valid record passes untouched.
+TEST_F(PreferencesTest, ClampLeavesAValidRecordAlone) {
+    persistentState = customRecord();
+    const Bytes before = recordBytes(persistentState);
+    clampPreferences(5, 10);
+    EXPECT_EQ(recordBytes(persistentState), before);
+}
