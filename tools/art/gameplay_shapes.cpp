@@ -99,10 +99,11 @@ ArtFrame frameWithHotSpot(const QImage& image, int hotX, int hotY) {
     return frame;
 }
 
-void paintToken(QPainter& painter, const QPointF& centre, double r, QRgb face, uint32_t seed) {
+void paintToken(QPainter& painter, const QPointF& centre, double r, QRgb face, uint32_t seed,
+                const QPointF& shadowOffset) {
     QPainterPath rim;
     rim.addEllipse(centre, r, r);
-    paint::paintSoftShadow(painter, rim, QPointF(2.0, 3.0), 2.0, 0.35);
+    paint::paintSoftShadow(painter, rim, shadowOffset, 2.0, 0.35);
     paint::fillBeech(painter, rim, seed);
     paint::paintTopLight(painter, rim, 0.8);
     paint::strokeWalnut(painter, rim);

@@ -45,7 +45,9 @@ QPainterPath arrowAlong(const std::function<QPointF(double)>& centre, double len
 ArtFrame frameWithHotSpot(const QImage& image, int hotX, int hotY);
 
 // A round wooden token of radius `r` at `centre`: beech rim, lacquered face of
-// colour `face` (a soft shadow under it), ready for a symbol on top.
-void paintToken(QPainter& painter, const QPointF& centre, double r, QRgb face, uint32_t seed);
+// colour `face` (a soft shadow under it at `shadowOffset`), ready for a
+// symbol on top.
+void paintToken(QPainter& painter, const QPointF& centre, double r, QRgb face, uint32_t seed,
+                const QPointF& shadowOffset = QPointF(2.0, 3.0));
 
 }  // namespace board_art
