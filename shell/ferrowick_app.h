@@ -1,0 +1,31 @@
+// shell/ferrowick_app.h -- the application object: the program's names, the
+// single-instance check and the factory of the main window.
+#pragma once
+
+#include <QApplication>
+
+class FerrowickWindow;
+class SingleInstance;
+
+class FerrowickApp : public QApplication {
+    Q_OBJECT
+public:
+    FerrowickApp(int& argc, char** argv);
+    ~FerrowickApp() override;
+
+    // True when another instance of the game already runs (that one has been
+    // asked to raise its window).
+    bool isRunning();
+
+    // Creates the main window, shows it and makes it the active window.
+    FerrowickWindow* newMainWindow();
+
+protected:
+    virtual FerrowickWindow* createMainWindow();
+
+private:
+    void raiseMainWindow();
+
+    SingleInstance* instance_ = nullptr;
+    FerrowickWindow* mainWindow_ = nullptr;
+};

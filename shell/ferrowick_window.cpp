@@ -1,0 +1,249 @@
+// shell/ferrowick_window.cpp -- the main window's slots, its display-mode
+// list and the switch between full screen and window.
+#include "shell/ferrowick_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+
+#include "core/host/host_view.h"
+#include "core/identity.h"
+#include "shell/about_dialog.h"
+#include "shell/ferrowick_window_form.h"
+#include "shell/help_manager.h"
+#include "shell/product_picture.h"
+#include "shell/product_resources.h"
+#include "shell/subscription_dialog.h"
+
+namespace {
+
+const char* const kCreditsPage = ":/productinfo/credits.html";
+const char* const kCopyrightYears = "2025\u20132026";
+const char* const kProductVersion = "1.0";
+constexpr QSize kProductPictureSize(240, 180);
+
+bool askQuitQuestion()
+{
+    QMessageBox box(QMessageBox::Question, QString::fromUtf8(kApplicationName),
+                    QStringLiteral("Do you really want to quit the game?"),
+                    QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+QuitQuestion quitQuestion = askQuitQuestion;
+
+}  // namespace
+
+void setQuitQuestionForTesting(QuitQuestion question)
+{
+    quitQuestion = question != nullptr ? question : askQuitQuestion;
+}
+
+FerrowickWindow::FerrowickWindow(QWidget* parent) : HostWindow(parent), ui(new FerrowickWindowForm)
+{
+    ui->setupUi(this);
+    connectActions();
+    // Shortcuts of a hidden menu bar do not fire: the window carries every
+    // action too, so Ctrl+N and Ctrl+Q work in full screen.
+    for (QAction* action : {ui->actionNew_Game, ui->actionShow_High_Scores, ui->actionOptions,
+                            ui->actionProduct_Page, ui->actionPellanor_Webpage, ui->actionPellanor_Support,
+                            ui->actionSend_Feedback, ui->actionAbout_Pellanor_Ferrowick, ui->actionQuit,
+                            ui->actionSubscribe_Free_Newsletter, ui->actionManual})
+        addAction(action);
+    ui->menubar->setVisible(false);
+    connect(&HelpManager::instance(), &HelpManager::requestAboutDialog, this, &FerrowickWindow::showAbout);
+    ui->widget->setFocus(Qt::OtherFocusReason);
+    hostRegisterMainWindow(this);
+}
+
+FerrowickWindow::~FerrowickWindow()
+{
+    if (hostActiveMainWindow() == this)
+        hostRegisterMainWindow(nullptr);
+    delete ui;
+}
+
+void FerrowickWindow::connectActions()
+{
+    // Qt 6 actions have no "activated" signal: the slots keep their names
+    // and listen to "triggered".
+    connect(ui->actionQuit, &QAction::triggered, this, &FerrowickWindow::on_actionQuit_activated);
+    connect(ui->actionAbout_Pellanor_Ferrowick, &QAction::triggered, this,
+            &FerrowickWindow::on_actionAbout_Pellanor_Ferrowick_activated);
+    connect(ui->actionSend_Feedback, &QAction::triggered, this, &FerrowickWindow::on_actionSend_Feedback_activated);
+    connect(ui->actionPellanor_Support, &QAction::triggered, this,
+            &FerrowickWindow::on_actionPellanor_Support_activated);
+    connect(ui->actionPellanor_Webpage, &QAction::triggered, this,
+            &FerrowickWindow::on_actionPellanor_Webpage_activated);
+    connect(ui->actionProduct_Page, &QAction::triggered, this, &FerrowickWindow::on_actionProduct_Page_activated);
+    connect(ui->actionShow_High_Scores, &QAction::triggered, this,
+            &FerrowickWindow::on_actionShow_High_Scores_activated);
+    connect(ui->actionOptions, &QAction::triggered, this, &FerrowickWindow::on_actionOptions_activated);
+    connect(ui->actionNew_Game, &QAction::triggered, this, &FerrowickWindow::on_actionNew_Game_activated);
+    connect(ui->actionSubscribe_Free_Newsletter, &QAction::triggered, this,
+            &FerrowickWindow::on_actionSubscribe_Free_Newsletter_triggered);
+    connect(ui->actionManual, &QAction::triggered, this, &FerrowickWindow::showHelp);
+}
+
+void FerrowickWindow::showAbout()
+{
+    registerProductResources();
+    AboutDialog dialog(this);
+    dialog.setFullProductName(QCoreApplication::applicationName());
+    const QString version = QCoreApplication::applicationVersion();
+    dialog.setVersion(version.isEmpty() ? QString::fromLatin1(kProductVersion) : version);
+    dialog.setProductPicture(paintProductPicture(kProductPictureSize));
+    dialog.setCreditsPage(QString::fromLatin1(kCreditsPage));
+    dialog.setCopyrightYears(QString::fromUtf8(kCopyrightYears));
+    dialog.exec();
+}
+
+void FerrowickWindow::showHelp()
+{
+    HelpManager::instance().showManual();
+}
+
+void FerrowickWindow::on_actionQuit_activated()
+{
+    hostShowSystemCursor(true);
+    if (quitQuestion())
+        quitSDL();
+    hostShowSystemCursor(false);
+}
+
+void FerrowickWindow::on_actionAbout_Pellanor_Ferrowick_activated()
+{
+    hostShowSystemCursor(true);
+    ui->widget->setCursor(Qt::ArrowCursor);
+    HelpManager::instance().showAbout();
+    hostShowSystemCursor(false);
+}
+
+void FerrowickWindow::on_actionSend_Feedback_activated()
+{
+    HelpManager::instance().sendFeedback();
+}
+
+void FerrowickWindow::on_actionPellanor_Support_activated()
+{
+    HelpManager::instance().openSupportWebsite();
+}
+
+void FerrowickWindow::on_actionPellanor_Webpage_activated()
+{
+    HelpManager::instance().openWebsite();
+}
+
+void FerrowickWindow::on_actionProduct_Page_activated()
+{
+    HelpManager::instance().openProductWebsite();
+}
+
+void FerrowickWindow::on_actionShow_High_Scores_activated()
+{
+    hostPushUserEvent(kUserEventHighScores);
+}
+
+void FerrowickWindow::on_actionOptions_activated()
+{
+    hostPushUserEvent(kUserEventOptions);
+}
+
+void FerrowickWindow::on_actionNew_Game_activated()
+{
+    hostPushUserEvent(kUserEventNewGame);
+}
+
+void FerrowickWindow::on_actionSubscribe_Free_Newsletter_triggered()
+{
+    hostShowSystemCursor(true);
+    SubscriptionDialog::showDialog(true, this);
+    hostShowSystemCursor(false);
+}
+
+void FerrowickWindow::setOfferedModesForTesting(const VideoModeList& offered)
+{
+    offeredForTesting_ = true;
+    offered_ = offered;
+    videoModes_ = VideoModeList{};
+}
+
+const VideoModeList& FerrowickWindow::videoModes()
+{
+    if (videoModes_.count == 0)
+        videoModes_ = buildVideoModeList(offeredForTesting_ ? offered_ : desktopModes(hostPrimaryScreenSize()));
+    return videoModes_;
+}
+
+int FerrowickWindow::videoModeCount()
+{
+    return videoModes_.count;
+}
+
+int FerrowickWindow::currentVideoModeIndex()
+{
+    return modeIndex;
+}
+
+HostSize FerrowickWindow::currentVideoMode()
+{
+    if (modeIndex < 0 || modeIndex >= videoModes_.count)
+        return {-1, -1};
+    return videoModes_.modes[modeIndex];
+}
+
+void FerrowickWindow::applyVideoMode(int index, bool fullScreen)
+{
+    const VideoModeList& modes = videoModes();
+    if (index < 0 || index >= modes.count)
+        return;
+    modeIndex = index;
+    const HostSize mode = modes.modes[index];
+
+    showNormal();
+    QScreen* screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
+    if (screen != nullptr)
+        setMaximumSize(screen->size());
+    QCoreApplication::processEvents();
+
+    // No display-mode switch here: full screen is this window over the
+    // desktop at its own mode, the view at the mode's size in its middle;
+    // the window form is centred by setWindowMode.
+    HostView* view = getSDLWidget();
+    if (view != nullptr) {
+        view->sdlScene()->setSceneSize(mode.width, mode.height);
+        view->setFixedSize(mode.width, mode.height);
+    }
+    setWindowMode(fullScreen, mode.width, mode.height);
+}
+
+void FerrowickWindow::applyVideoModeSize(HostSize size, bool fullScreen)
+{
+    const VideoModeList& modes = videoModes();
+    modeIndex = 0;
+    for (int i = 0; i < modes.count; ++i) {
+        if (modes.modes[i].width == size.width && modes.modes[i].height == size.height) {
+            applyVideoMode(i, fullScreen);
+            return;
+        }
+    }
+}
+
+void FerrowickWindow::resizeEvent(QResizeEvent* event)
+{
+    // The grid layout places the view (centred, at the mode's size); the
+    // base then handles the event.
+    HostWindow::resizeEvent(event);
+}
+
+void FerrowickWindow::changeEvent(QEvent* event)
+{
+    HostWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+}

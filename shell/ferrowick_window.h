@@ -1,0 +1,67 @@
+// shell/ferrowick_window.h -- the game's main window: the host window with
+// the view, the Game and Help menus whose commands reach the game as SDL
+// user events, the dialogs, and the list of display modes the options screen
+// switches between.
+#pragma once
+
+#include "core/host/host.h"
+#include "core/host/host_window.h"
+#include "shell/video_modes.h"
+
+struct FerrowickWindowForm;
+
+// The codes of the menu bar's SDL user events: the screens they open.
+constexpr int kUserEventNewGame = 6;
+constexpr int kUserEventHighScores = 7;
+constexpr int kUserEventOptions = 9;
+
+class FerrowickWindow : public HostWindow, public HostMainWindow {
+    Q_OBJECT
+public:
+    explicit FerrowickWindow(QWidget* parent = nullptr);
+    ~FerrowickWindow() override;
+
+    // The list, filled from this desktop's modes on the first call.
+    const VideoModeList& videoModes();
+    // The desktop's modes come from the screen unless a test sets them.
+    void setOfferedModesForTesting(const VideoModeList& offered);
+
+    int videoModeCount() override;
+    int currentVideoModeIndex() override;
+    HostSize currentVideoMode() override;
+    void applyVideoMode(int index, bool fullScreen) override;
+    void applyVideoModeSize(HostSize size, bool fullScreen) override;
+
+    FerrowickWindowForm& form() { return *ui; }
+
+public slots:
+    void showAbout();
+    void showHelp();
+    void on_actionQuit_activated();
+    void on_actionAbout_Pellanor_Ferrowick_activated();
+    void on_actionSend_Feedback_activated();
+    void on_actionPellanor_Support_activated();
+    void on_actionPellanor_Webpage_activated();
+    void on_actionProduct_Page_activated();
+    void on_actionShow_High_Scores_activated();
+    void on_actionOptions_activated();
+    void on_actionNew_Game_activated();
+    void on_actionSubscribe_Free_Newsletter_triggered();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void connectActions();
+
+    FerrowickWindowForm* ui;
+    VideoModeList videoModes_;
+    int modeIndex = 0;
+    bool offeredForTesting_ = false;
+    VideoModeList offered_;
+};
+
+// The question asked before quitting, and its answer; tests replace the box.
+using QuitQuestion = bool (*)();
+void setQuitQuestionForTesting(QuitQuestion question);

@@ -1,0 +1,111 @@
+// shell/ferrowick_window_form.cpp -- the main window's objects, their names
+// (the slots and the tests find them by name), menus and texts.
+#include "shell/ferrowick_window_form.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QGridLayout>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "core/host/host_view.h"
+
+namespace {
+
+// The form's size, which is also the game picture's.
+constexpr int kFormWidth = 1024;
+constexpr int kFormHeight = 768;
+constexpr int kMenuBarHeight = 22;
+
+QAction* newAction(QMainWindow* window, const char* name)
+{
+    auto* action = new QAction(window);
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+}  // namespace
+
+void FerrowickWindowForm::setupUi(QMainWindow* window)
+{
+    if (window->objectName().isEmpty())
+        window->setObjectName(QStringLiteral("FerrowickWindow"));
+    window->resize(kFormWidth, kFormHeight);
+    window->setAutoFillBackground(true);
+
+    actionNew_Game = newAction(window, "actionNew_Game");
+    actionShow_High_Scores = newAction(window, "actionShow_High_Scores");
+    actionOptions = newAction(window, "actionOptions");
+    actionProduct_Page = newAction(window, "actionProduct_Page");
+    actionPellanor_Webpage = newAction(window, "actionPellanor_Webpage");
+    actionPellanor_Support = newAction(window, "actionPellanor_Support");
+    actionSend_Feedback = newAction(window, "actionSend_Feedback");
+    actionAbout_Pellanor_Ferrowick = newAction(window, "actionAbout_Pellanor_Ferrowick");
+    actionQuit = newAction(window, "actionQuit");
+    actionSubscribe_Free_Newsletter = newAction(window, "actionSubscribe_Free_Newsletter");
+    actionManual = newAction(window, "actionManual");
+
+    centralwidget = new QWidget(window);
+    centralwidget->setObjectName(QStringLiteral("centralwidget"));
+    gridLayout = new QGridLayout(centralwidget);
+    gridLayout->setObjectName(QStringLiteral("gridLayout"));
+    gridLayout->setContentsMargins(0, 0, 0, 0);
+    gridLayout->setSpacing(0);
+    widget = new HostView(centralwidget);
+    widget->setObjectName(QStringLiteral("widget"));
+    gridLayout->addWidget(widget, 0, 0, 1, 1);
+    window->setCentralWidget(centralwidget);
+
+    menubar = new QMenuBar(window);
+    menubar->setObjectName(QStringLiteral("menubar"));
+    menubar->setGeometry(QRect(0, 0, kFormWidth, kMenuBarHeight));
+    menuGame = new QMenu(menubar);
+    menuGame->setObjectName(QStringLiteral("menuGame"));
+    menuHelp = new QMenu(menubar);
+    menuHelp->setObjectName(QStringLiteral("menuHelp"));
+    window->setMenuBar(menubar);
+
+    menubar->addAction(menuGame->menuAction());
+    menubar->addAction(menuHelp->menuAction());
+    menuGame->addAction(actionNew_Game);
+    menuGame->addSeparator();
+    menuGame->addAction(actionOptions);
+    menuGame->addSeparator();
+    menuGame->addAction(actionShow_High_Scores);
+    menuGame->addAction(actionQuit);
+    menuHelp->addAction(actionManual);
+    menuHelp->addSeparator();
+    menuHelp->addAction(actionSubscribe_Free_Newsletter);
+    menuHelp->addSeparator();
+    menuHelp->addAction(actionProduct_Page);
+    menuHelp->addSeparator();
+    menuHelp->addAction(actionPellanor_Webpage);
+    menuHelp->addAction(actionPellanor_Support);
+    menuHelp->addSeparator();
+    menuHelp->addAction(actionSend_Feedback);
+    menuHelp->addAction(actionAbout_Pellanor_Ferrowick);
+
+    retranslateUi(window);
+}
+
+void FerrowickWindowForm::retranslateUi(QMainWindow* window)
+{
+    const auto tr = [](const char* text) { return QCoreApplication::translate("FerrowickWindow", text); };
+    window->setWindowTitle(tr("MainWindow"));
+    actionNew_Game->setText(tr("New Game"));
+    actionNew_Game->setShortcut(QKeySequence(tr("Ctrl+N")));
+    actionShow_High_Scores->setText(tr("Show High Scores"));
+    actionOptions->setText(tr("Options"));
+    actionProduct_Page->setText(tr("Product Page..."));
+    actionPellanor_Webpage->setText(tr("Pellanor Website..."));
+    actionPellanor_Support->setText(tr("Pellanor Support..."));
+    actionSend_Feedback->setText(tr("Send Feedback..."));
+    actionAbout_Pellanor_Ferrowick->setText(tr("About Pellanor Ferrowick"));
+    actionQuit->setText(tr("Quit"));
+    actionQuit->setShortcut(QKeySequence(tr("Ctrl+Q")));
+    actionSubscribe_Free_Newsletter->setText(tr("Subscribe Free Newsletter..."));
+    actionManual->setText(tr("Pellanor Ferrowick Manual..."));
+    menuGame->setTitle(tr("Game"));
+    menuHelp->setTitle(tr("Help"));
+}

@@ -1,0 +1,75 @@
+// shell/help_manager.cpp -- opening the help pages and the manual that the
+// build writes beside the game.
+#include "shell/help_manager.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+
+#include "core/files.h"
+#include "core/identity.h"
+
+HelpManager& HelpManager::instance()
+{
+    static HelpManager manager;
+    return manager;
+}
+
+QString HelpManager::pageFileName(HelpPage page)
+{
+    switch (page) {
+    case HelpPage::Product: return QStringLiteral("product.html");
+    case HelpPage::Website: return QStringLiteral("website.html");
+    case HelpPage::Support: return QStringLiteral("support.html");
+    case HelpPage::Feedback: return QStringLiteral("feedback.html");
+    }
+    return {};
+}
+
+QString HelpManager::pagePath(HelpPage page)
+{
+    return QDir(QString::fromLocal8Bit(resourceFolder().c_str())).filePath(QStringLiteral("help/") + pageFileName(page));
+}
+
+QString HelpManager::manualPath()
+{
+    return QDir(QString::fromLocal8Bit(resourceFolder().c_str())).filePath(QString::fromUtf8(kManualFileName));
+}
+
+bool HelpManager::openLocalFile(const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void HelpManager::showAbout()
+{
+    emit requestAboutDialog();
+}
+
+void HelpManager::openProductWebsite()
+{
+    openLocalFile(pagePath(HelpPage::Product));
+}
+
+void HelpManager::openWebsite()
+{
+    openLocalFile(pagePath(HelpPage::Website));
+}
+
+void HelpManager::openSupportWebsite()
+{
+    openLocalFile(pagePath(HelpPage::Support));
+}
+
+void HelpManager::sendFeedback()
+{
+    openLocalFile(pagePath(HelpPage::Feedback));
+}
+
+void HelpManager::showManual()
+{
+    openLocalFile(manualPath());
+}

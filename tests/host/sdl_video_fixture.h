@@ -1,0 +1,45 @@
+// tests/host/sdl_video_fixture.h -- SDL's dummy video started for one test,
+// with the game's 1024 by 768 surface and an empty event queue.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "core/host/host.h"
+#include "core/host/host_pages.h"
+
+class SdlVideoTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        hostPrepareVideoDriver();
+        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_NOPARACHUTE), 0) << SDL_GetError();
+        screen = SDL_SetVideoMode(1024, 768, 32, SDL_DOUBLEBUF);
+        ASSERT_NE(screen, nullptr) << SDL_GetError();
+        drainEvents();
+    }
+    void TearDown() override
+    {
+        hostReleasePages();
+        SDL_Quit();
+    }
+
+    static void drainEvents()
+    {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+        }
+    }
+
+    // The next event in SDL's queue, without letting Qt run.
+    static bool nextEvent(SDL_Event& e) { return SDL_PollEvent(&e) != 0; }
+
+    void fill(Uint32 colour) { SDL_FillRect(screen, nullptr, colour); }
+    Uint32 pixelAt(int x, int y) const
+    {
+        return static_cast<const Uint32*>(screen->pixels)[y * (screen->pitch / 4) + x];
+    }
+
+    SDL_Surface* screen = nullptr;
+};
