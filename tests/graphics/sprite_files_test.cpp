@@ -1,0 +1,288 @@
+// tests/graphics/sprite_files_test.cpp -- the start-up load of language.dat
+// and sprites.dat into the bank, language reloads, and damaged files that
+// must be refused without a crash or a half-built bank.
+#include <QTemporaryDir>
+
+#include <fstream>
+#include <random>
+
+#include "core/files.h"
+#include "core/persistent_state.h"
+#include "graphics/text.h"
+#include "graphics_fixture.h"
+
+using namespace testgfx;
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+constexpr int kLanguages = 2;
+constexpr int kBankSize = kSpriteFileCount + 4 + kLanguageImageCount + kLanguages;
+
+// Sprite j of sprites.dat is one opaque frame j + 1 pixels wide; a few are
+// empty records, one has alpha and two frames.
+SpriteRecordData gameSprite(int j) {
+    if (j == 19 || j == 31) return {};
+    if (j == 0) return {solidFrame(1, 2, 0, 0, kRed, 4), solidFrame(3, 2, 1, 1, kGreen, 4)};
+    return {solidFrame(j + 1, 1, 0, 0, kRed)};
+}
+
+Bytes spritesFile() {
+    Bytes bytes;
+    for (int j = 0; j < kSpriteFileCount; ++j) appendSpriteRecord(bytes, gameSprite(j));
+    return bytes;
+}
+
+// Language k's image i is one frame 100 * (k + 1) + i pixels wide.
+Bytes languageImages(int k) {
+    Bytes bytes;
+    for (int i = 0; i < kLanguageImageCount; ++i)
+        appendSpriteRecord(bytes, {solidFrame(100 * (k + 1) + i, 1, 0, 0, kBlue)});
+    return bytes;
+}
+
+Bytes languageFile() {
+    const std::vector<SpriteRecordData> flags = {{solidFrame(30, 20, 15, 10, kRed)},
+                                                 {solidFrame(31, 20, 15, 10, kGreen)}};
+    const SpriteRecordData loading = {solidFrame(8, 8, 4, 4, kWhite, 4), solidFrame(8, 8, 4, 4, kGrey, 4),
+                                      solidFrame(8, 8, 4, 4, kBlue, 4)};
+    return buildLanguageFile({"lang_en.dat", "lang_fr.dat"}, flags, loading);
+}
+
+void putU16(Bytes& bytes, size_t offset, unsigned value) {
+    bytes[offset] = static_cast<uint8_t>(value >> 8);
+    bytes[offset + 1] = static_cast<uint8_t>(value);
+}
+
+Bytes truncated(const Bytes& bytes, size_t length) { return Bytes(bytes.begin(), bytes.begin() + static_cast<long>(length)); }
+
+// Every sprite's vectors agree with its count and hold live surfaces of the
+// frame's size: what the blitters rely on.
+void expectConsistentBank() {
+    ASSERT_EQ(static_cast<int>(spriteBank.sprites.size()), spriteBank.size);
+    for (int i = 0; i < spriteBank.size; ++i) {
+        const Sprite& s = spriteBank[i];
+        ASSERT_EQ(s.surfaces.size(), static_cast<size_t>(s.frameCount)) << i;
+        ASSERT_EQ(s.frames.size(), static_cast<size_t>(s.frameCount)) << i;
+        for (int f = 0; f < s.frameCount; ++f) {
+            ASSERT_NE(s.surfaces[f], nullptr);
+            ASSERT_EQ(s.surfaces[f]->w, s.frames[f].width);
+            ASSERT_EQ(s.surfaces[f]->h, s.frames[f].height);
+        }
+    }
+}
+
+class SpriteFilesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        openScreen();
+        ASSERT_TRUE(dir.isValid());
+        setResourceFolderForTesting(dir.path().toStdString());
+        write("language.dat", languageFile());
+        write("sprites.dat", spritesFile());
+        write("lang_en.dat", languageImages(0));
+        write("lang_fr.dat", languageImages(1));
+        persistentState.language = -1;
+        persistentState.languageCount = 0;
+    }
+    void TearDown() override { setResourceFolderForTesting(""); }
+
+    void write(const char* name, const Bytes& bytes) {
+        std::ofstream(dir.filePath(name).toStdString(), std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+
+    static void expectLanguageImages(int k) {
+        for (int i = 0; i < kLanguageImageCount; ++i) {
+            const Sprite& s = spriteBank[kFirstLanguageSprite + i];
+            ASSERT_EQ(s.frameCount, 1) << i;
+            EXPECT_EQ(s.frames[0].width, 100 * (k + 1) + i);
+        }
+    }
+
+    QTemporaryDir dir;
+};
+
+}  // namespace
+
+TEST_F(SpriteFilesTest, StartUpLoadLaysOutTheBank) {
+    ASSERT_TRUE(loadSpriteFiles());
+    EXPECT_EQ(spriteBank.size, kBankSize);
+    EXPECT_EQ(persistentState.languageCount, kLanguages);
+    expectConsistentBank();
+    for (int j = 0; j < kSpriteFileCount; ++j) {
+        SCOPED_TRACE(j);
+        const SpriteRecordData expected = gameSprite(j);
+        ASSERT_EQ(spriteBank[j].frameCount, static_cast<int>(expected.size()));
+        if (!expected.empty()) {
+            EXPECT_EQ(spriteBank[j].frames.back().width, expected.back().width);
+        }
+    }
+    for (int canvas : {SpritePlayCanvas, SpriteMenuCanvas}) {
+        ASSERT_EQ(spriteBank[canvas].frameCount, 1);
+        const SpriteFrame& f = spriteBank[canvas].frames[0];
+        EXPECT_EQ(f.width, 1024);
+        EXPECT_EQ(f.height, 768);
+        EXPECT_EQ(f.hotX, 512);
+        EXPECT_EQ(f.hotY, 384);
+        EXPECT_EQ(f.bytesPerPixel, 3);
+    }
+    EXPECT_EQ(spriteBank[SpriteLineMarker].frameCount, 0);
+    EXPECT_EQ(spriteBank[SpriteLoading].frameCount, 3);
+    for (int i = 0; i < kLanguageImageCount; ++i) EXPECT_EQ(spriteBank[kFirstLanguageSprite + i].frameCount, 0);
+    EXPECT_EQ(spriteBank[SpriteFlagFirst].frames[0].width, 30);
+    EXPECT_EQ(spriteBank[SpriteFlagFirst + 1].frames[0].width, 31);
+    EXPECT_STREQ(languageFileTable[0], "lang_en.dat");
+    EXPECT_STREQ(languageFileTable[1], "lang_fr.dat");
+    EXPECT_EQ(glyphMap['a'], 0);  // the load builds the glyph map
+}
+
+TEST_F(SpriteFilesTest, ChosenLanguageIsLoadedAtStartUp) {
+    persistentState.language = 1;
+    ASSERT_TRUE(loadSpriteFiles());
+    expectLanguageImages(1);
+}
+
+// Choosing a language twice replaces the images and lets go of the old
+// surfaces (an extra reference shows when the bank drops its own).
+TEST_F(SpriteFilesTest, LanguageReloadsReplaceTheImages) {
+    ASSERT_TRUE(loadSpriteFiles());
+    persistentState.language = 0;
+    ASSERT_TRUE(loadLanguageImages());
+    expectLanguageImages(0);
+    SDL_Surface* first = spriteBank[kFirstLanguageSprite].surfaces[0];
+    first->refcount++;
+    persistentState.language = 1;
+    ASSERT_TRUE(loadLanguageImages());
+    expectLanguageImages(1);
+    EXPECT_EQ(first->refcount, 1);
+    SDL_FreeSurface(first);
+    ASSERT_TRUE(loadLanguageImages());  // the same language again
+    expectLanguageImages(1);
+    EXPECT_EQ(spriteBank.size, kBankSize);
+    expectConsistentBank();
+}
+
+TEST_F(SpriteFilesTest, BadLanguageChoiceLeavesTheImagesAlone) {
+    ASSERT_TRUE(loadSpriteFiles());
+    persistentState.language = 0;
+    ASSERT_TRUE(loadLanguageImages());
+    for (int language : {2, 31, -1, -5}) {
+        persistentState.language = language;
+        EXPECT_FALSE(loadLanguageImages()) << language;
+    }
+    persistentState.language = 1;
+    std::remove(dir.filePath("lang_fr.dat").toStdString().c_str());
+    EXPECT_FALSE(loadLanguageImages());  // missing file: no exit, images kept
+    expectLanguageImages(0);
+    Bytes cut = languageImages(1);
+    write("lang_fr.dat", truncated(cut, cut.size() - 1));
+    EXPECT_FALSE(loadLanguageImages());  // a bad last record keeps the set whole
+    expectLanguageImages(0);
+}
+
+TEST_F(SpriteFilesTest, StartUpWithALanguageTheFileLacksStillLoads) {
+    persistentState.language = 9;
+    ASSERT_TRUE(loadSpriteFiles());
+    EXPECT_EQ(spriteBank[kFirstLanguageSprite].frameCount, 0);
+}
+
+TEST_F(SpriteFilesTest, MissingDataFileEndsTheProcess) {
+    std::remove(dir.filePath("sprites.dat").toStdString().c_str());
+    EXPECT_EXIT(loadSpriteFiles(), ::testing::ExitedWithCode(255), "^$");
+}
+
+// Damaged files: each is refused and leaves no bank behind.
+TEST_F(SpriteFilesTest, CorruptFilesAreRefused) {
+    const Bytes language = languageFile();
+    const Bytes sprites = spritesFile();
+    const size_t namesEnd = 6 + sizeof("lang_en.dat") + sizeof("lang_fr.dat");
+    auto lang = [&](auto change) {
+        Bytes b = language;
+        change(b);
+        return b;
+    };
+    Bytes longName = buildLanguageFile({"a_name_of_16_ch", "sixteen_chars_xx"}, {{}, {}}, {solidFrame(1, 1, 0, 0, kRed)});
+    Bytes emptyName = buildLanguageFile({"", "b"}, {{}, {}}, {solidFrame(1, 1, 0, 0, kRed)});
+    Bytes noAnimation = buildLanguageFile({"a", "b"}, {{}, {}}, {});
+    Bytes noLanguages = buildLanguageFile({}, {}, {solidFrame(1, 1, 0, 0, kRed)});
+    std::vector<std::string> names32(32, "x");
+    Bytes manyLanguages = buildLanguageFile(names32, std::vector<SpriteRecordData>(32), {solidFrame(1, 1, 0, 0, kRed)});
+    Bytes spritesBadDepth = sprites;
+    putU16(spritesBadDepth, 2 + 10 - 2, 2);  // sprite 0's first frame: 2 bytes a pixel
+    Bytes spritesHugeCount = sprites;
+    putU16(spritesHugeCount, 0, 0xFFFF);
+
+    struct Case {
+        const char* name;
+        Bytes language, sprites;
+    };
+    const std::vector<Case> cases = {
+        {"language.dat empty", {}, sprites},
+        {"header cut short", truncated(language, 5), sprites},
+        {"A not 41", lang([](Bytes& b) { putU16(b, 0, 40); }), sprites},
+        {"L not 21", lang([](Bytes& b) { putU16(b, 2, 20); }), sprites},
+        {"more languages than names", lang([](Bytes& b) { putU16(b, 4, 3); }), sprites},
+        {"32 languages", manyLanguages, sprites},
+        {"no languages", noLanguages, sprites},
+        {"name of 16 characters", longName, sprites},
+        {"empty name", emptyName, sprites},
+        {"names run off the end", truncated(language, 10), sprites},
+        {"flag cut short", truncated(language, namesEnd + 20), sprites},
+        {"animation cut short", truncated(language, language.size() - 1), sprites},
+        {"animation without frames", noAnimation, sprites},
+        {"sprites.dat empty", language, {}},
+        {"sprites.dat missing its last record", language, truncated(sprites, sprites.size() - 13)},
+        {"sprites.dat cut in a header", language, truncated(sprites, 7)},
+        {"sprites.dat bad pixel size", language, spritesBadDepth},
+        {"sprites.dat impossible count", language, spritesHugeCount},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        write("language.dat", c.language);
+        write("sprites.dat", c.sprites);
+        EXPECT_FALSE(loadSpriteFiles());
+        EXPECT_TRUE(spriteBank.sprites.empty());
+        EXPECT_EQ(spriteBank.size, 0);
+        showLoadingProgress();  // the animation is off after a failed load
+    }
+    write("language.dat", language);
+    write("sprites.dat", sprites);
+    EXPECT_TRUE(loadSpriteFiles());  // and a good pair still loads afterwards
+}
+
+// Random damage to valid files: whatever the loader answers, it must not
+// crash or read outside the image, and a bank it accepts must be whole.
+TEST_F(SpriteFilesTest, RandomlyMutatedFilesNeverBreakTheLoader) {
+    const Bytes language = languageFile();
+    const Bytes sprites = spritesFile();
+    std::mt19937 random(20261222);
+    int accepted = 0;
+    for (int round = 0; round < 400; ++round) {
+        Bytes l = language, s = sprites;
+        Bytes& target = round % 2 ? s : l;
+        switch (random() % 3) {
+        case 0:  // a few bytes changed
+            for (unsigned n = 1 + random() % 4; n > 0; --n) target[random() % target.size()] = static_cast<uint8_t>(random());
+            break;
+        case 1:  // cut at a random length
+            target.resize(random() % target.size());
+            break;
+        default:  // a count or size field made large
+            putU16(target, (random() % (target.size() / 2)) * 2, 0xFF00 | (random() & 0xFF));
+            break;
+        }
+        write("language.dat", l);
+        write("sprites.dat", s);
+        persistentState.language = static_cast<int32_t>(random() % 3) - 1;
+        if (loadSpriteFiles()) {
+            ++accepted;
+            expectConsistentBank();
+            ASSERT_EQ(spriteBank.size, kBankSize);
+        } else {
+            ASSERT_TRUE(spriteBank.sprites.empty());
+        }
+    }
+    EXPECT_GT(accepted, 0);  // changes inside pixel bytes are harmless
+}
