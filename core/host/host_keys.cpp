@@ -201,6 +201,8 @@ bool hostTranslateKey(HostKeyboardState& state, const QKeyEvent& event, SDL_Even
         return false;
     const bool press = event.type() == QEvent::KeyPress;
 
+    // Keysyms of other scripts have no SDL symbol: the scan code then gives
+    // the Latin key at that place, so letter keys work on any layout.
     SDLKey sym = SDLK_UNKNOWN;
     if (event.nativeVirtualKey() != 0)
         sym = hostKeySymFromXKeysym(event.nativeVirtualKey());

@@ -3,6 +3,7 @@
 // keys, characters and the dropped auto-repeat.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 
 #include "core/host/host_keys.h"
@@ -73,8 +74,11 @@ TEST(KeyTranslation, SymbolsAndCharactersOfSingleKeys)
         {"F12", true, Qt::Key_F12, kNone, 96, 0xffc9, 0, "", false, true, SDLK_F12, 0, 0},
         {"delete", true, Qt::Key_Delete, kNone, 119, 0xffff, 0, "\x7f", false, true, SDLK_DELETE, 0, 127},
         {"e acute", true, Qt::Key_Eacute, kNone, 0, 0xe9, 0, "\xc3\xa9", false, true, static_cast<SDLKey>(0xe9), 0, 0xe9},
-        {"cyrillic letter: no symbol, the character", true, 0x0416, kNone, 39, 0x6f6, 0,
-         "\xd0\xb6", false, true, SDLK_UNKNOWN, 0, 0x436},
+        // A letter of another script reads as the Latin key at its place (so
+        // the game's letter keys work on any layout) and types its own letter.
+        {"cyrillic letter", true, 0x0416, kNone, 39, 0x6f6, 0, "\xd0\xb6", false, true, SDLK_s, 0, 0x436},
+        {"unknown key, no scan code", true, 0, kNone, 0, 0x6f6, 0, "\xd0\xb6", false, true, SDLK_UNKNOWN, 0,
+         0x436},
         {"release carries no character", false, Qt::Key_A, kNone, 38, 'a', 0, "a", false, true, SDLK_a, 0, 0},
     };
     for (const KeyStep& c : cases)

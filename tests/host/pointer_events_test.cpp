@@ -3,6 +3,7 @@
 // focus changes as SDL_ACTIVEEVENT.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QWheelEvent>
 
