@@ -55,8 +55,7 @@ void drawFrame(const Sprite& sprite, int x, int y, int frame, SDL_Surface* targe
 }
 
 void drawFirstFrame(int x, int y, int spriteNumber, SDL_Surface* target) {
-    if (spriteNumber < 0 || static_cast<size_t>(spriteNumber) >= spriteBank.sprites.size()) return;
-    drawFrame(spriteBank[spriteNumber], x, y, 0, target);
+    if (const Sprite* sprite = findSprite(spriteNumber)) drawFrame(*sprite, x, y, 0, target);
 }
 
 int restoreFrameArea(const Sprite& sprite, int x, int y, int frame, SDL_Surface* background) {

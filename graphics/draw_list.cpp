@@ -21,13 +21,8 @@ constexpr int kPanelScoreX = 950;
 constexpr int kPanelScoreY = 215;
 constexpr int kNoScore = -1;
 
-const Sprite* bankSprite(int number) {
-    if (number < 0 || static_cast<size_t>(number) >= spriteBank.sprites.size()) return nullptr;
-    return &spriteBank[number];
-}
-
 SDL_Surface* firstSurfaceOf(int number) {
-    const Sprite* sprite = bankSprite(number);
+    const Sprite* sprite = findSprite(number);
     if (!sprite || sprite->frameCount <= 0 || sprite->surfaces.empty()) return nullptr;
     return sprite->surfaces[0];
 }
@@ -47,7 +42,7 @@ void panelIconPosition(int k, int& x, int& y) {
 }  // namespace
 
 void pushFrame(DrawList& list, int sprite, int frame, int x, int y) {
-    const Sprite* s = bankSprite(sprite);
+    const Sprite* s = findSprite(sprite);
     if (s) drawFrame(*s, x, y, frame);
     record(list, DrawEntry{sprite, frame, x, y, 0, 0});
 }
@@ -68,7 +63,7 @@ void eraseList(DrawList& list, int backgroundSprite) {
             const DrawEntry& e = list.entries[i];
             if (e.sprite == SpriteLineMarker) {
                 restoreRect(guard, e.x, e.y, e.x2, e.y2, background);
-            } else if (const Sprite* s = bankSprite(e.sprite)) {
+            } else if (const Sprite* s = findSprite(e.sprite)) {
                 restoreFrameArea(*s, e.x, e.y, e.frame, background);
             }
         }
@@ -77,7 +72,7 @@ void eraseList(DrawList& list, int backgroundSprite) {
 }
 
 void resetPage(DrawList& list, int backgroundSprite) {
-    if (const Sprite* background = bankSprite(backgroundSprite); background && background->frameCount > 0) {
+    if (const Sprite* background = findSprite(backgroundSprite); background && background->frameCount > 0) {
         const SpriteFrame& f = background->frames[0];
         drawFrame(*background, f.width / 2, f.height / 2, 0);
     }
@@ -93,7 +88,7 @@ void updatePanel(DrawList& list, int lives, int score) {
         drawNumber(kPanelScoreX, kPanelScoreY, score);
     }
     const int shown = lives < kMaxPanelIcons ? lives : kMaxPanelIcons;
-    const Sprite* icon = bankSprite(SpriteLifeIcon);
+    const Sprite* icon = findSprite(SpriteLifeIcon);
     SDL_Surface* canvas = firstSurfaceOf(SpritePlayCanvas);
     int x, y;
     while (list.panelIcons > shown && list.panelIcons > 0) {

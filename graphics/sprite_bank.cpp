@@ -120,6 +120,11 @@ bool readLanguageHeader(ByteReader& reader, unsigned& languages) {
 
 }  // namespace
 
+const Sprite* findSprite(int number) {
+    if (number < 0 || static_cast<size_t>(number) >= spriteBank.sprites.size()) return nullptr;
+    return &spriteBank.sprites[static_cast<size_t>(number)];
+}
+
 Sprite::Sprite(Sprite&& other) noexcept
     : frameCount(other.frameCount), surfaces(std::move(other.surfaces)), frames(std::move(other.frames)) {
     other.frameCount = 0;

@@ -40,6 +40,9 @@ struct SpriteBank {
 
 extern SpriteBank spriteBank;
 
+// The bank's sprite of that number, or null for a number past the bank.
+const Sprite* findSprite(int number);
+
 // Zero-terminated image file names by language, filled from language.dat.
 extern char languageFileTable[kMaxLanguages][kLanguageNameSize];
 

@@ -22,11 +22,6 @@ constexpr int kSpaceAdvance = 28;  // how far drawText moves for one
 constexpr int kDigitGap = 1;
 constexpr int kBase = 10;
 
-const Sprite* bankSprite(int number) {
-    if (static_cast<size_t>(number) >= spriteBank.sprites.size()) return nullptr;
-    return &spriteBank[number];
-}
-
 // Width of frame of the sprite, or -1 when the sprite lacks that frame.
 int frameWidth(const Sprite* sprite, int frame) {
     if (!sprite || frame < 0 || frame >= sprite->frameCount || static_cast<size_t>(frame) >= sprite->frames.size())
@@ -37,7 +32,7 @@ int frameWidth(const Sprite* sprite, int frame) {
 int glyphOf(char c) { return glyphMap[static_cast<unsigned char>(c)]; }
 
 int digitWidth(int digit) {
-    const int width = frameWidth(bankSprite(SpriteDigits), digit);
+    const int width = frameWidth(findSprite(SpriteDigits), digit);
     return width < 0 ? 0 : width;
 }
 
@@ -50,7 +45,7 @@ void buildGlyphMap() {
 }
 
 int textWidth(const char* text) {
-    const Sprite* font = bankSprite(SpriteFont);
+    const Sprite* font = findSprite(SpriteFont);
     int width = 0;
     for (const char* c = text; *c; ++c) {
         if (*c == ' ') {
@@ -63,7 +58,7 @@ int textWidth(const char* text) {
 }
 
 void drawText(int x, int y, const char* text, SDL_Surface* target) {
-    const Sprite* font = bankSprite(SpriteFont);
+    const Sprite* font = findSprite(SpriteFont);
     for (const char* c = text; *c; ++c) {
         if (*c == ' ') {
             x += kSpaceAdvance;
@@ -81,7 +76,7 @@ int numberWidth(int n) {
 }
 
 void drawNumber(int x, int y, int n, SDL_Surface* target) {
-    const Sprite* digits = bankSprite(SpriteDigits);
+    const Sprite* digits = findSprite(SpriteDigits);
     if (!digits) return;
     int right = x + numberWidth(n) / 2;
     for (;;) {
@@ -95,10 +90,10 @@ void drawNumber(int x, int y, int n, SDL_Surface* target) {
 }
 
 void eraseNumber(int x, int y, int n, SDL_Surface* background) {
-    const Sprite* digits = bankSprite(SpriteDigits);
+    const Sprite* digits = findSprite(SpriteDigits);
     if (!digits || digits->frameCount <= 0) return;
     if (!background) {
-        const Sprite* canvas = bankSprite(SpritePlayCanvas);
+        const Sprite* canvas = findSprite(SpritePlayCanvas);
         if (!canvas || canvas->frameCount <= 0) return;
         background = canvas->surfaces[0];
     }
