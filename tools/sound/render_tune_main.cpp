@@ -3,6 +3,7 @@
 //   render_tune <tune file> <raw output> <seconds>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 
 #include "tools/sound/tune_render.h"
 
@@ -16,5 +17,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "render_tune: %s did not play\n", argv[1]);
         return 1;
     }
-    return 0;
+    // The driver's file holds the silence before the tune too: keep the tune.
+    std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(samples.data()),
+              static_cast<std::streamsize>(samples.size() * 2));
+    return out ? 0 : 1;
 }

@@ -325,7 +325,12 @@ bool parseScore(const std::string& text, Song& song, std::string& error) {
     };
     while (std::getline(lines, raw)) {
         ++lineNo;
-        if (const size_t hash = raw.find('#'); hash != std::string::npos) raw.resize(hash);
+        // A comment is a word that starts with '#'; inside a word it is a sharp.
+        for (size_t i = 0; i < raw.size(); ++i)
+            if (raw[i] == '#' && (i == 0 || raw[i - 1] == ' ' || raw[i - 1] == '\t')) {
+                raw.resize(i);
+                break;
+            }
         const bool continues = !raw.empty() && (raw[0] == ' ' || raw[0] == '\t');
         std::stringstream split(raw);
         std::string word;

@@ -2,7 +2,7 @@
 // notes, patterns built from phrases per channel, the order and the tempo.
 //
 // A statement is one line; lines that begin with a space continue the one
-// above; '#' starts a comment.
+// above; a word that starts with '#' begins a comment.
 //   title <words>            format mod|xm     tempo <bpm>     speed <ticks>
 //   rows <rows a pattern>    restart <order index>
 //   instrument <name> voice=<voice> base=<note> [volume=0..64] [pan=0..255]

@@ -18,25 +18,35 @@ bool renderTune(const std::string& tunePath, const std::string& rawPath, double 
     std::filesystem::remove(rawPath, ec);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     bool ok = Mix_OpenAudio(kRenderRate, AUDIO_S16LSB, 1, 1024) == 0;
+    // The driver writes silence as fast as it can while the tune loads;
+    // holding the mixer keeps that short, and the leading zeros are cut.
+    if (ok) SDL_LockAudio();
     Mix_Music* music = ok ? Mix_LoadMUS(tunePath.c_str()) : nullptr;
-    if (music && Mix_PlayMusic(music, -1) == 0) {
-        const uintmax_t wanted = static_cast<uintmax_t>(seconds * kRenderRate) * 2;
+    const bool playing = music && Mix_PlayMusic(music, -1) == 0;
+    if (ok) SDL_UnlockAudio();
+    const size_t wantedSamples = static_cast<size_t>(seconds * kRenderRate);
+    if (playing) {
+        const uintmax_t wanted = (wantedSamples + kRenderRate) * 2;
         // The driver writes ahead of us; give up after a generous while.
         for (int waited = 0; waited < 120000; waited += 5) {
             if (std::filesystem::file_size(rawPath, ec) >= wanted && !ec) break;
             SDL_Delay(5);
         }
         Mix_HaltMusic();
-    } else {
-        ok = false;
     }
+    if (!playing) ok = false;
     if (music) Mix_FreeMusic(music);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     if (!ok) return false;
     std::ifstream in(rawPath, std::ios::binary);
-    samples.assign(static_cast<size_t>(seconds * kRenderRate), 0);
-    in.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(samples.size() * 2));
-    samples.resize(static_cast<size_t>(in.gcount() / 2));
-    return samples.size() >= static_cast<size_t>(seconds * kRenderRate);
+    std::vector<int16_t> all(wantedSamples + kRenderRate, 0);
+    in.read(reinterpret_cast<char*>(all.data()), static_cast<std::streamsize>(all.size() * 2));
+    all.resize(static_cast<size_t>(in.gcount() / 2));
+    size_t first = 0;
+    while (first < all.size() && all[first] == 0) ++first;
+    if (all.size() - first < wantedSamples) return false;
+    samples.assign(all.begin() + static_cast<std::ptrdiff_t>(first),
+                   all.begin() + static_cast<std::ptrdiff_t>(first + wantedSamples));
+    return true;
 }

@@ -10,7 +10,7 @@
 constexpr int kRenderRate = 48000;
 
 // Renders `seconds` of the tune (looping it) at 48 kHz, mono, signed 16-bit,
-// into samples; the raw bytes go through rawPath. False when the device or
+// into samples, from its first sound on; the driver writes through rawPath. False when the device or
 // the tune does not open. Sets SDL's audio environment for this process.
 bool renderTune(const std::string& tunePath, const std::string& rawPath, double seconds,
                 std::vector<int16_t>& samples);
