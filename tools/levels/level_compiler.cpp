@@ -17,7 +17,7 @@
 //   dead-ends                      (optional: the level means its dead ends)
 //   start COLUMN ROW DIRECTION     (optional: see the start marker below)
 //   grid                           (then exactly 15 rows of 17 characters)
-//   deco KIND X Y                  (any number up to 32, in order)
+//   deco KIND X Y                  (up to 32, drawn in this order)
 //
 // Grid characters, a picture of the board row by row from the top:
 //   .  no track              #  plain track
@@ -30,9 +30,10 @@
 // item, as a start line; columns count 0..16 from the left, rows 0..14 from
 // the top, directions are left, right, up or down.
 //
-// KIND is the frame of the decoration sprite; X and Y are in the editor's
-// units, 40 to a cell (the centre of column c, row r is 40c + 20, 40r + 20);
-// the play screen shows them 1.2 times larger. A decoration's point must lie
+// KIND is a name (tree house station signal windmill bridge tunnel flowers
+// pond church barn tower) or the frame of the decoration sprite; X and Y are
+// in the editor's units, 40 to a cell (the centre of column c, row r is
+// 40c + 20, 40r + 20); the play screen shows them 1.2 times larger. A decoration's point must lie
 // on the board and off the track.
 //
 // The check: the start cell, the cell behind it and the one ahead are

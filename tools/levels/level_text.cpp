@@ -13,6 +13,17 @@ constexpr char kCellChars[] = {'.', '#', 'W', 'S', 'C', 'F', 'L'};
 // Start markers by Direction: they stand for plain track.
 constexpr char kStartChars[] = {'<', '>', '^', 'v'};
 const char* const kDirectionNames[] = {"left", "right", "up", "down"};
+// Decoration kinds by the frame of sprite 20 that shows them.
+const char* const kDecorationNames[kDecorationKinds] = {
+    "tree", "house", "station", "signal", "windmill", "bridge",
+    "tunnel", "flowers", "pond", "church", "barn", "tower",
+};
+
+int decorationNamed(const std::string& name) {
+    for (int k = 0; k < kDecorationKinds; ++k)
+        if (name == kDecorationNames[k]) return k;
+    return -1;
+}
 
 int cellKindOf(char c) {
     for (int k = 0; k <= CellLife; ++k)
@@ -119,9 +130,19 @@ bool parseLevelText(const std::string& text, LevelText& out, std::string& error)
             out.level.startDirection = directionNamed(direction);
         } else if (keyword == "deco") {
             Decoration deco{};
-            // Any value the file can hold reads back; checkLevel judges them.
-            if (!readNumber(words, 0, kMaxFileNumber, deco.kind) || !readNumber(words, 0, kMaxFileNumber, deco.x) ||
-                !readNumber(words, 0, kMaxFileNumber, deco.y) || !nothingMore(words))
+            // A kind by name or by number; any number the file can hold
+            // reads back, and checkLevel judges it.
+            const std::streampos at = words.tellg();
+            std::string name;
+            words >> name;
+            deco.kind = decorationNamed(name);
+            if (deco.kind < 0) {
+                words.clear();
+                words.seekg(at);
+                if (!readNumber(words, 0, kMaxFileNumber, deco.kind)) return fail(error, lineNumber, "deco KIND X Y");
+            }
+            if (!readNumber(words, 0, kMaxFileNumber, deco.x) || !readNumber(words, 0, kMaxFileNumber, deco.y) ||
+                !nothingMore(words))
                 return fail(error, lineNumber, "deco KIND X Y");
             if (out.level.decorationCount >= kMaxDecorations)
                 return fail(error, lineNumber, "more than 32 decorations");
@@ -161,8 +182,12 @@ std::string formatLevelText(const LevelText& text) {
         }
         out << "\n";
     }
-    for (int d = 0; d < level.decorationCount && d < kMaxDecorations; ++d)
-        out << "deco " << level.decorations[d].kind << " " << level.decorations[d].x << " "
-            << level.decorations[d].y << "\n";
+    for (int d = 0; d < level.decorationCount && d < kMaxDecorations; ++d) {
+        const Decoration& deco = level.decorations[d];
+        out << "deco ";
+        if (deco.kind >= 0 && deco.kind < kDecorationKinds) out << kDecorationNames[deco.kind];
+        else out << deco.kind;
+        out << " " << deco.x << " " << deco.y << "\n";
+    }
     return out.str();
 }

@@ -1,0 +1,94 @@
+// tests/gameplay/headless.h -- what the gameplay tests share: a dummy screen
+// and an empty sprite bank to draw into, a level built from a text picture,
+// and one simulated frame of play as the play loop runs it.
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+
+#include "core/frame_clock.h"
+#include "core/persistent_state.h"
+#include "gameplay/level_set.h"
+#include "gameplay/play_state.h"
+#include "graphics/draw_list.h"
+#include "graphics/sprite_bank.h"
+#include "tools/levels/level_text.h"
+
+namespace headless {
+
+constexpr int kSimFrameMs = 16;
+
+// A 1024 by 768 surface as the screen and 66 empty sprites, so that the
+// drawing functions run without a window or the sprite files.
+inline void prepareScreen() {
+    if (screen == nullptr)
+        screen = SDL_CreateRGBSurface(SDL_SWSURFACE, kScreenWidth, kScreenHeight, 32, 0x00FF0000, 0x0000FF00,
+                                      0x000000FF, 0);
+    if (spriteBank.sprites.size() < static_cast<size_t>(SpriteFlagFirst)) spriteBank.sprites.resize(SpriteFlagFirst);
+}
+
+// Puts a level given as text into slot index of the level set.
+inline bool putLevel(int index, const std::string& text, std::string* error = nullptr) {
+    LevelText level;
+    std::string message;
+    if (!parseLevelText(text, level, message)) {
+        if (error != nullptr) *error = message;
+        return false;
+    }
+    levelSet.levels[index] = level.level;
+    if (levelSet.count <= index) levelSet.count = index + 1;
+    return true;
+}
+
+// A grid of 15 rows given as one string of rows joined by newlines, with the
+// other lines of the text form before it.
+inline std::string levelText(const std::string& header, const std::string& rows) {
+    return header + "\ngrid\n" + rows;
+}
+
+// The play loop's frame without events or pacing: the held key, 16 ms of
+// play, the advance, and the drawing of the train for the next crash test.
+inline void simulateFrame() {
+    Train& train = playState.train;
+    if (playState.lastKey != 0 && train.stopUntil == -1) handlePlayKey(playState.lastKey);
+    frameClock.previous = frameClock.now;
+    frameClock.now += kSimFrameMs;
+    int dt = kSimFrameMs;
+    if (playState.paused || train.stopUntil > frameClock.now) {
+        frameClock.previous = frameClock.now;
+        dt = 0;
+    }
+    playState.playTime += dt;
+    if (train.stopUntil == -1 && !playState.paused) advanceTrain(dt, playState.playTime);
+    DrawList& list = drawLists[playState.parity];
+    list.count = 0;
+    drawTrain(list);
+    list.count = 0;
+}
+
+// A key held down as the play loop records it, and its release.
+inline void holdKey(int key) {
+    playState.lastKey = key;
+    heldArrows = arrowBit(key);
+}
+inline void releaseKeys() {
+    playState.lastKey = 0;
+    heldArrows = 0;
+}
+
+// Starts level index at difficulty 1 as a new game does, unpaused.
+inline void beginLevel(int index, int difficulty = 1) {
+    prepareScreen();
+    persistentState.difficulty = difficulty;
+    persistentState.lives = kStartLives;
+    persistentState.score = 0;
+    frameClock.now = 1000;
+    frameClock.previous = 1000;
+    startLevel(index);
+    playState.playTime = 0;
+    playState.paused = 0;
+    releaseKeys();
+}
+
+}  // namespace headless
