@@ -1,0 +1,144 @@
+// tools/art/languages_signs.cpp -- the 21 word signs of each language
+// (sprites 45 to 65): stained wooden boards with the words in cream, sized
+// so that the signs of one menu share their height and width.
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "tools/art/languages_common.h"
+#include "tools/art/languages_table.h"
+#include "tools/art/pages_common.h"
+
+namespace {
+
+using paint::FontFace;
+
+// Which menu a sign belongs to; the signs of a menu are painted alike.
+enum SignGroup { GroupPanel, GroupPrompt, GroupMenu, GroupTitle, GroupStart, GroupDifficulty };
+
+struct SignStyle {
+    QRgb paint;
+    int boardHeight;
+    double fontPixels;
+    int minBoardWidth;
+    int maxFrameWidth;
+    int margin;  // room for the shadow around the board
+};
+
+// Side panel words: the panel column is 174 px, its pictures at most 140.
+// Main menu and pause menu: at most 300 px with selector arrows beside them.
+// Start-level and difficulty pages: inside the 520 px panel.
+const SignStyle kStyles[] = {
+    /* GroupPanel */ {paint::kLacquerRed, 34, 21.0, 112, 140, 8},
+    /* GroupPrompt */ {paint::kLacquerGreen, 50, 28.0, 300, 780, pages::kShadowMargin},
+    /* GroupMenu */ {paint::kLacquerBlue, 54, 30.0, 200, 300, pages::kShadowMargin},
+    /* GroupTitle */ {paint::kLacquerRed, 66, 40.0, 360, 640, pages::kShadowMargin},
+    /* GroupStart */ {paint::kLacquerBlue, 54, 30.0, 240, 400, pages::kShadowMargin},
+    /* GroupDifficulty */ {paint::kLacquerBlue, 54, 30.0, 240, 400, pages::kShadowMargin},
+};
+
+// The back sign (61) also stands on the options page with its left edge at
+// x = 662 and the selector arrows on both sides.
+constexpr int kBackSignMaxFrameWidth = 300;
+constexpr int kBackSign = 61 - kFirstLanguageSprite;
+constexpr int kTitleSign = 55 - kFirstLanguageSprite;
+// The title's visible pixels end above the first row of the high-score
+// table: its hot spot is this far above the frame's bottom edge, and it is
+// drawn at y = 134, so its last row is y = 143.
+constexpr int kTitleHotFromBottom = 10;
+
+SignGroup groupOf(int k) {
+    const int sprite = kFirstLanguageSprite + k;
+    if (sprite <= 48) return GroupPanel;
+    if (sprite == 49) return GroupPrompt;
+    if (sprite == 55) return GroupTitle;
+    if (sprite >= 59 && sprite <= 61) return GroupStart;
+    if (sprite >= 62 && sprite <= 64) return GroupDifficulty;
+    return GroupMenu;  // 50 to 54, 56 to 58, 65
+}
+
+int maxFrameWidth(int k) {
+    const int limit = kStyles[groupOf(k)].maxFrameWidth;
+    return k == kBackSign ? std::min(limit, kBackSignMaxFrameWidth) : limit;
+}
+
+// Room between the board's ends and its words: the pegs sit there.
+double endPadding(const SignStyle& style) { return style.boardHeight * 0.62; }
+
+// A text's lines ("|" breaks a long sign in two).
+QStringList linesOf(const QString& words) { return words.split('|'); }
+
+double widestLine(const QFont& font, const QStringList& lines) {
+    double w = 0;
+    for (const QString& line : lines) w = std::max(w, pages::inkWidth(font, line));
+    return w;
+}
+
+ArtFrame paintSign(const QString& words, FontFace face, const SignStyle& style, int boardWidth,
+                   uint32_t seed) {
+    const QStringList lines = linesOf(words);
+    const int m = style.margin;
+    const int boardHeight = style.boardHeight + (lines.size() - 1) * static_cast<int>(style.fontPixels * 1.05);
+    QImage image = newArtImage(boardWidth + 2 * m, boardHeight + 2 * m);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF board(m, m, boardWidth, boardHeight);
+    pages::paintPaintedBoard(p, board, std::min(10.0, style.boardHeight * 0.22), seed, style.paint);
+    const double pad = endPadding(style);
+    const double pegRadius = std::max(2.5, style.boardHeight * 0.075);
+    const double pegX = pad * 0.42;
+    pages::paintPeg(p, QPointF(board.left() + pegX, board.center().y()), pegRadius, seed + 1u);
+    pages::paintPeg(p, QPointF(board.right() - pegX, board.center().y()), pegRadius, seed + 2u);
+    // Shrink the words until the longest line fits between the pegs.
+    const double room = boardWidth - 2.0 * pad;
+    double size = style.fontPixels;
+    QFont font = paint::artFont(face, size);
+    while (size > 9.0 && widestLine(font, lines) > room) font = paint::artFont(face, size -= 1.0);
+    const double lineStep = style.fontPixels * 1.05;
+    const double firstY = board.center().y() - lineStep * (lines.size() - 1) / 2.0;
+    const double outline = std::clamp(size * 0.075, 1.6, 2.8);
+    for (int i = 0; i < lines.size(); ++i)
+        pages::paintSignText(p, font, lines[i], QPointF(board.center().x(), firstY + i * lineStep), outline);
+    p.end();
+    return centredFrame(image);
+}
+
+}  // namespace
+
+std::vector<ArtSprite> makeLanguagePictures(int language) {
+    const std::vector<LanguageInfo>& languages = shippedLanguages();
+    if (language < 0 || language >= static_cast<int>(languages.size())) return {};
+    const QString code = languages[static_cast<size_t>(language)].code;
+    const FontFace face = languageFace(language);
+
+    // Each group's board width: the widest sign of the group at full size,
+    // within the group's limits, so that a menu's column of signs is even.
+    int groupWidth[6] = {0, 0, 0, 0, 0, 0};
+    for (int k = 0; k < kLanguageImageCount; ++k) {
+        const SignGroup g = groupOf(k);
+        const SignStyle& style = kStyles[g];
+        const QFont font = paint::artFont(face, style.fontPixels);
+        const double need = widestLine(font, linesOf(pictureWords(code, k))) + 2.0 * endPadding(style);
+        groupWidth[g] = std::max(groupWidth[g], static_cast<int>(std::ceil(need)));
+    }
+    std::vector<ArtSprite> pictures;
+    for (int k = 0; k < kLanguageImageCount; ++k) {
+        const SignGroup g = groupOf(k);
+        const SignStyle& style = kStyles[g];
+        int width = std::max(groupWidth[g], style.minBoardWidth);
+        // The title and the prompt fit their own words; a column of menu
+        // signs shares one width.
+        if (g == GroupTitle || g == GroupPrompt) {
+            const QFont font = paint::artFont(face, style.fontPixels);
+            width = std::max(style.minBoardWidth,
+                             static_cast<int>(std::ceil(widestLine(font, linesOf(pictureWords(code, k))) +
+                                                        2.0 * endPadding(style))));
+        }
+        width = std::min(width, maxFrameWidth(k) - 2 * style.margin);
+        const uint32_t seed = 7000u + static_cast<uint32_t>(language * 64 + k);
+        ArtFrame frame = paintSign(pictureWords(code, k), face, style, width, seed);
+        if (k == kTitleSign) frame.hotY = frame.image.height() - kTitleHotFromBottom;
+        pictures.push_back(ArtSprite{frame});
+    }
+    return pictures;
+}

@@ -1,0 +1,108 @@
+// tools/art/languages_table.cpp -- reads and checks the table of translations.
+#include "tools/art/languages_table.h"
+
+#include "tools/art/art.h"
+
+#include <QFile>
+#include <cstdio>
+#include <cstdlib>
+
+bool parseTranslationTable(const QString& text, TranslationTable& table, QString& error) {
+    table = TranslationTable{};
+    table.pictures.assign(kLanguageImageCount, QStringList());
+    std::vector<bool> seen(kLanguageImageCount, false);
+    bool haveHeader = false, haveNames = false;
+    const QStringList lines = text.split('\n');
+    for (int n = 0; n < lines.size(); ++n) {
+        QString line = lines[n];
+        if (line.endsWith('\r')) line.chop(1);
+        if (line.trimmed().isEmpty() || line.startsWith('#')) continue;
+        const QStringList cells = line.split('\t');
+        const QString where = QString("line %1: ").arg(n + 1);
+        if (!haveHeader) {
+            if (cells.first() != "key" || cells.size() < 2) {
+                error = where + "the header must start with \"key\"";
+                return false;
+            }
+            table.codes = cells.mid(1);
+            if (table.codes.size() > kMaxLanguages) {
+                error = where + "more languages than the game has slots for";
+                return false;
+            }
+            haveHeader = true;
+            continue;
+        }
+        if (cells.size() != table.codes.size() + 1) {
+            error = where + QString("%1 cells, expected %2").arg(cells.size()).arg(table.codes.size() + 1);
+            return false;
+        }
+        QStringList words = cells.mid(1);
+        for (int c = 0; c < words.size(); ++c) {
+            words[c] = words[c].trimmed();
+            if (words[c].isEmpty()) {
+                error = where + "empty cell for " + table.codes[c];
+                return false;
+            }
+        }
+        if (cells.first() == "language") {
+            if (haveNames) {
+                error = where + "repeated row \"language\"";
+                return false;
+            }
+            table.names = words;
+            haveNames = true;
+            continue;
+        }
+        bool isNumber = false;
+        const int sprite = cells.first().toInt(&isNumber);
+        const int k = sprite - kFirstLanguageSprite;
+        if (!isNumber || k < 0 || k >= kLanguageImageCount) {
+            error = where + "unknown row \"" + cells.first() + "\"";
+            return false;
+        }
+        if (seen[static_cast<size_t>(k)]) {
+            error = where + "repeated row " + cells.first();
+            return false;
+        }
+        seen[static_cast<size_t>(k)] = true;
+        table.pictures[static_cast<size_t>(k)] = words;
+    }
+    if (!haveHeader || !haveNames) {
+        error = haveHeader ? "no \"language\" row" : "no header";
+        return false;
+    }
+    for (int k = 0; k < kLanguageImageCount; ++k)
+        if (!seen[static_cast<size_t>(k)]) {
+            error = QString("no row for picture %1").arg(kFirstLanguageSprite + k);
+            return false;
+        }
+    return true;
+}
+
+const TranslationTable& translationTable() {
+    static TranslationTable table;
+    static bool loaded = false;
+    if (loaded) return table;
+    const QString path = assetsFolder() + "/text/pictures.tsv";
+    QFile file(path);
+    QString error;
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = "cannot be opened";
+    } else if (parseTranslationTable(QString::fromUtf8(file.readAll()), table, error)) {
+        loaded = true;
+        return table;
+    }
+    std::fprintf(stderr, "gen_sprites: %s: %s\n", qPrintable(path), qPrintable(error));
+    std::exit(1);
+}
+
+QString pictureWords(const QString& code, int k) {
+    const TranslationTable& table = translationTable();
+    const int column = static_cast<int>(table.codes.indexOf(code));
+    if (column < 0 || k < 0 || k >= kLanguageImageCount) {
+        std::fprintf(stderr, "gen_sprites: no words for picture %d in language %s\n",
+                     kFirstLanguageSprite + k, qPrintable(code));
+        std::exit(1);
+    }
+    return table.pictures[static_cast<size_t>(k)][column];
+}

@@ -1,0 +1,29 @@
+// tools/art/languages_table.h -- the table of translations (assets/text/
+// pictures.tsv): every picture's words in every shipped language.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "graphics/sprite_format.h"
+
+// One row per picture 45..65, one column per language, in the order of the
+// table's header; `names` holds each language's own name.
+struct TranslationTable {
+    QStringList codes;                  // "en", "fr", ... from the header
+    QStringList names;                  // the "language" row
+    std::vector<QStringList> pictures;  // kLanguageImageCount rows, each codes.size() cells
+};
+
+// Parses the table's text. Refuses (false, with a reason in `error`) a table
+// without its header, with a row of the wrong number of cells, an empty
+// cell, an unknown or repeated row, or a missing picture row.
+bool parseTranslationTable(const QString& text, TranslationTable& table, QString& error);
+
+// The table of the assets folder, read and checked once; a table that cannot
+// be read ends the generator with a message, since no picture could be right.
+const TranslationTable& translationTable();
+
+// The words of picture 45 + k in the language with the given code.
+QString pictureWords(const QString& code, int k);

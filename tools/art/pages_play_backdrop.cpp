@@ -1,0 +1,105 @@
+// tools/art/pages_play_backdrop.cpp -- the play backdrop (sprite 40): the
+// felt board in its beech frame on the oak floor and the side panel's tray.
+// It is drawn at (512, 384) in play and at (400, 300) in the level editor, so
+// it is larger than the screen: 1136 by 852 with its hot spot at (512, 384),
+// covering the screen in both places.
+#include <QPainter>
+
+#include "tools/art/pages_common.h"
+#include "tools/art/pages_scenery.h"
+#include "tools/art/pages_scenes.h"
+
+namespace pages {
+
+using namespace paint;
+
+namespace {
+
+constexpr int kWidth = 1136;
+constexpr int kHeight = 852;
+constexpr int kHotX = 512;
+constexpr int kHotY = 384;
+// The play board, 17 by 15 cells of 48 px from (24, 24).
+const QRectF kBoard(24, 24, 17 * 48, 15 * 48);
+// The tray of the side panel: the play screen shows x 850 to 1023 of it; in
+// the editor the picture moves left by 112, and the tray then holds the
+// editor's level number and tool.
+const QRectF kTray(850, 8, kWidth - 850 + 20, 752);
+
+void paintTray(QPainter& p) {
+    const QPainterPath outer = roundedBox(kTray, 14);
+    paintSoftShadow(p, outer, QPointF(4, 6), 4, 0.4);
+    fillBeech(p, outer, 4011u, shade(kBeechBody, 0.95).rgba());
+    paintTopLight(p, outer, 0.35);
+    strokeWalnut(p, outer, 1.6);
+    // The tray is lined with a darker felt than the board: one even floor, so
+    // the panel's words, numbers and icons in play and the editor's number
+    // and tool alike look laid into it.
+    const QRectF floor = kTray.adjusted(12, 12, -12, -12);
+    const QPainterPath inside = roundedBox(floor, 8);
+    const QImage cloth = feltTexture(static_cast<int>(floor.width()) + 2, static_cast<int>(floor.height()) + 2, 4012u,
+                                     shade(kFeltGreen, 0.72).rgba());
+    QBrush brush(cloth);
+    brush.setTransform(QTransform::fromTranslate(floor.left(), floor.top()));
+    p.fillPath(inside, brush);
+    QLinearGradient sink(floor.topLeft(), floor.topLeft() + QPointF(0, 16));
+    sink.setColorAt(0.0, QColor(0, 0, 0, 120));
+    sink.setColorAt(1.0, QColor(0, 0, 0, 0));
+    p.fillPath(inside, sink);
+    QLinearGradient side(floor.topLeft(), floor.topLeft() + QPointF(12, 0));
+    side.setColorAt(0.0, QColor(0, 0, 0, 90));
+    side.setColorAt(1.0, QColor(0, 0, 0, 0));
+    p.fillPath(inside, side);
+    strokeWalnut(p, inside, 1.4);
+}
+
+void paintBoardFrame(QPainter& p) {
+    const QRectF frame = kBoard.adjusted(-14, -14, 14, 14);
+    const QPainterPath outer = roundedBox(frame, 10);
+    paintSoftShadow(p, outer, QPointF(5, 7), 5, 0.4);
+    fillBeech(p, outer, 4001u);
+    paintTopLight(p, outer, 0.4);
+    strokeWalnut(p, outer, 1.6);
+    // The felt, slightly sunk into its frame.
+    QPainterPath felt;
+    felt.addRect(kBoard.adjusted(-3, -3, 3, 3));
+    const QImage cloth = feltTexture(static_cast<int>(kBoard.width()) + 8, static_cast<int>(kBoard.height()) + 8, 4002u);
+    QBrush brush(cloth);
+    brush.setTransform(QTransform::fromTranslate(kBoard.left() - 4, kBoard.top() - 4));
+    p.fillPath(felt, brush);
+    QLinearGradient sink(kBoard.topLeft(), kBoard.topLeft() + QPointF(0, 18));
+    sink.setColorAt(0.0, QColor(0, 0, 0, 90));
+    sink.setColorAt(1.0, QColor(0, 0, 0, 0));
+    p.fillRect(kBoard.adjusted(-3, -3, 3, 3), sink);
+    QLinearGradient side(kBoard.topLeft(), kBoard.topLeft() + QPointF(14, 0));
+    side.setColorAt(0.0, QColor(0, 0, 0, 70));
+    side.setColorAt(1.0, QColor(0, 0, 0, 0));
+    p.fillRect(kBoard.adjusted(-3, -3, 3, 3), side);
+    // Light falls across the felt from the top left.
+    QRadialGradient lamp(kBoard.topLeft() + QPointF(200, 150), 900);
+    lamp.setColorAt(0.0, QColor(255, 240, 200, 28));
+    lamp.setColorAt(1.0, QColor(0, 0, 0, 40));
+    p.fillRect(kBoard, lamp);
+    strokeWalnut(p, felt, 1.4);
+}
+
+}  // namespace
+
+ArtSprite makePlayBackdrop() {
+    QImage image = newPageImage(kWidth, kHeight);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF all(0, 0, kWidth, kHeight);
+    paintOakFloor(p, all, 96.0, 4000u);
+    paintVignette(p, all, 0.35);
+    paintBoardFrame(p);
+    paintTray(p);
+    // A few toys on the floor below the board, seen in the editor's view.
+    paintToyBlock(p, QPointF(120, 812), 40, 10, kLacquerRed);
+    paintToyBlock(p, QPointF(170, 820), 30, -20, kLacquerYellow);
+    paintToyTree(p, QPointF(1080, 812), 48, 4020u);
+    p.end();
+    return ArtSprite{opaqueFrame(image, kHotX, kHotY)};
+}
+
+}  // namespace pages
