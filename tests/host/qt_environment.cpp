@@ -1,4 +1,4 @@
-// tests/host/qt_environment.cpp -- one QApplication for the whole host test
+// tests/host/qt_environment.cpp -- one QApplication for a whole test
 // run (widgets need it); the tests choose the offscreen platform.
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ public:
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
         setenv("SDL_VIDEODRIVER", "dummy", 0);
         static int argc = 1;
-        static char name[] = "test_host";
+        static char name[] = "ferrowick_tests";
         static char* argv[] = {name, nullptr};
         app_ = new QApplication(argc, argv);
     }

@@ -1,0 +1,3 @@
+# tests/shell/extra.cmake -- the shell's tests share the host tests' Qt
+# application set-up.
+target_sources(test_shell PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/host/qt_environment.cpp)

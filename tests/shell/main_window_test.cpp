@@ -1,0 +1,181 @@
+// tests/shell/main_window_test.cpp -- the main window's form (names, texts,
+// shortcuts, menus), its commands as SDL events, the quit question, closing,
+// and the registration the game finds it by.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <SDL.h>
+
+#include "core/host/host.h"
+#include "core/host/host_pages.h"
+#include "core/host/host_view.h"
+#include "shell/ferrowick_window.h"
+#include "shell/ferrowick_window_form.h"
+
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        hostPrepareVideoDriver();
+        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_NOPARACHUTE), 0) << SDL_GetError();
+        drain();
+    }
+    void TearDown() override
+    {
+        setQuitQuestionForTesting(nullptr);
+        hostReleasePages();
+        SDL_Quit();
+    }
+    static void drain()
+    {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+        }
+    }
+    // The events of interest in SDL's queue, in order (focus changes aside).
+    static std::vector<SDL_Event> queued()
+    {
+        std::vector<SDL_Event> events;
+        SDL_Event e;
+        while (SDL_PollEvent(&e))
+            if (e.type != SDL_ACTIVEEVENT)
+                events.push_back(e);
+        return events;
+    }
+    QAction* action(const char* name) { return window.findChild<QAction*>(QString::fromLatin1(name)); }
+
+    FerrowickWindow window;
+};
+
+TEST_F(MainWindowTest, TheFormHasItsNamedObjectsTextsAndShortcuts)
+{
+    struct Expected {
+        const char* name;
+        const char* text;
+        const char* shortcut;
+    };
+    const Expected actions[] = {
+        {"actionNew_Game", "New Game", "Ctrl+N"},
+        {"actionShow_High_Scores", "Show High Scores", ""},
+        {"actionOptions", "Options", ""},
+        {"actionProduct_Page", "Product Page...", ""},
+        {"actionPellanor_Webpage", "Pellanor Website...", ""},
+        {"actionPellanor_Support", "Pellanor Support...", ""},
+        {"actionSend_Feedback", "Send Feedback...", ""},
+        {"actionAbout_Pellanor_Ferrowick", "About Pellanor Ferrowick", ""},
+        {"actionQuit", "Quit", "Ctrl+Q"},
+        {"actionSubscribe_Free_Newsletter", "Subscribe Free Newsletter...", ""},
+    };
+    for (const Expected& e : actions) {
+        QAction* a = action(e.name);
+        ASSERT_NE(a, nullptr) << e.name;
+        EXPECT_EQ(a->text().toStdString(), e.text);
+        EXPECT_EQ(a->shortcut().toString().toStdString(), e.shortcut) << e.name;
+        EXPECT_TRUE(window.actions().contains(a)) << e.name << " must work with the bar hidden";
+    }
+    EXPECT_EQ(window.objectName(), QStringLiteral("FerrowickWindow"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("MainWindow"));
+    EXPECT_NE(window.findChild<QWidget*>(QStringLiteral("centralwidget")), nullptr);
+    EXPECT_NE(window.findChild<QWidget*>(QStringLiteral("widget")), nullptr);
+    EXPECT_EQ(static_cast<QWidget*>(window.getSDLWidget()), window.findChild<QWidget*>(QStringLiteral("widget")));
+    EXPECT_FALSE(window.menuBar()->isVisibleTo(&window)) << "hidden at construction";
+}
+
+std::vector<std::string> entries(QMenu* menu)
+{
+    std::vector<std::string> out;
+    for (QAction* a : menu->actions())
+        out.push_back(a->isSeparator() ? "-" : a->text().toStdString());
+    return out;
+}
+
+TEST_F(MainWindowTest, TheMenusListTheirEntriesInOrder)
+{
+    FerrowickWindowForm& ui = window.form();
+    EXPECT_EQ(ui.menuGame->title(), QStringLiteral("Game"));
+    EXPECT_EQ(ui.menuHelp->title(), QStringLiteral("Help"));
+    EXPECT_EQ(entries(ui.menuGame),
+              (std::vector<std::string>{"New Game", "-", "Options", "-", "Show High Scores", "Quit"}));
+    EXPECT_EQ(entries(ui.menuHelp),
+              (std::vector<std::string>{"Pellanor Ferrowick Manual...", "-", "Subscribe Free Newsletter...", "-",
+                                        "Product Page...", "-", "Pellanor Website...", "Pellanor Support...", "-",
+                                        "Send Feedback...", "About Pellanor Ferrowick"}));
+}
+
+TEST_F(MainWindowTest, GameCommandsArriveAsUserEventsWithTheirScreenCodes)
+{
+    struct Case {
+        const char* action;
+        int code;
+    };
+    for (const Case& c : {Case{"actionNew_Game", 6}, Case{"actionShow_High_Scores", 7}, Case{"actionOptions", 9}}) {
+        action(c.action)->trigger();
+        const std::vector<SDL_Event> events = queued();
+        ASSERT_EQ(events.size(), 1u) << c.action;
+        EXPECT_EQ(events[0].type, SDL_USEREVENT);
+        EXPECT_EQ(events[0].user.code, c.code) << c.action;
+        EXPECT_EQ(events[0].user.data1, nullptr);
+        EXPECT_EQ(events[0].user.data2, nullptr);
+    }
+}
+
+TEST_F(MainWindowTest, QuitAsksAndOnlyYesQuits)
+{
+    static int asked = 0;
+    asked = 0;
+    setQuitQuestionForTesting([] { ++asked; return false; });
+    action("actionQuit")->trigger();
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(queued().empty()) << "answering No keeps the game running";
+
+    setQuitQuestionForTesting([] { ++asked; return true; });
+    action("actionQuit")->trigger();
+    EXPECT_EQ(asked, 2);
+    const std::vector<SDL_Event> events = queued();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].type, SDL_QUIT);
+}
+
+TEST_F(MainWindowTest, TheSystemPointerIsHiddenAgainAfterTheQuestion)
+{
+    static bool visibleWhileAsking = false;
+    setQuitQuestionForTesting([] {
+        visibleWhileAsking = SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE;
+        return false;
+    });
+    SDL_ShowCursor(SDL_DISABLE);
+    action("actionQuit")->trigger();
+    EXPECT_TRUE(visibleWhileAsking);
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
+}
+
+TEST_F(MainWindowTest, ClosingTheWindowIsSdlsQuitAndTheWindowStays)
+{
+    window.show();
+    QCloseEvent close;
+    QCoreApplication::sendEvent(&window, &close);
+    EXPECT_FALSE(close.isAccepted());
+    EXPECT_TRUE(window.isVisible());
+    const std::vector<SDL_Event> events = queued();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].type, SDL_QUIT);
+}
+
+TEST_F(MainWindowTest, TheWindowIsTheGamesMainWindowWhileItLives)
+{
+    EXPECT_EQ(hostActiveMainWindow(), static_cast<HostMainWindow*>(&window));
+    {
+        FerrowickWindow second;
+        EXPECT_EQ(hostActiveMainWindow(), static_cast<HostMainWindow*>(&second));
+    }
+    EXPECT_EQ(hostActiveMainWindow(), nullptr);
+}
+
+}  // namespace

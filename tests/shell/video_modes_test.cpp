@@ -1,0 +1,175 @@
+// tests/shell/video_modes_test.cpp -- the display-mode list: the insertion
+// order, the 800 by 600 floor, the sizes a desktop offers, and the main
+// window's operations on the list.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QMenuBar>
+
+#include <SDL.h>
+
+#include <initializer_list>
+#include <string>
+
+#include "core/host/host_view.h"
+#include "shell/ferrowick_window.h"
+
+namespace {
+
+VideoModeList listOf(std::initializer_list<HostSize> sizes)
+{
+    VideoModeList list;
+    for (HostSize s : sizes)
+        list.modes[list.count++] = s;
+    return list;
+}
+
+std::string text(const VideoModeList& list)
+{
+    std::string out;
+    for (int i = 0; i < list.count; ++i)
+        out += (i ? " " : "") + std::to_string(list.modes[i].width) + "x" + std::to_string(list.modes[i].height);
+    return out;
+}
+
+TEST(VideoModeList, InsertionFollowsTheFirstLargerEntryOrStaysWhereThePreviousWent)
+{
+    struct Case {
+        const char* what;
+        VideoModeList offered;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"largest first ends smallest first",
+         listOf({{1600, 1200}, {1280, 1024}, {1024, 768}, {800, 600}}), "800x600 1024x768 1280x1024 1600x1200"},
+        // 1280x720 finds no entry larger in both (1280 is not wider than
+        // 1280): it goes where 1280x960 went, the start.
+        {"equal widths keep the previous position",
+         listOf({{1280, 1024}, {1280, 960}, {1280, 720}, {1152, 864}, {1024, 768}, {800, 600}}),
+         "800x600 1280x720 1024x768 1152x864 1280x960 1280x1024"},
+        {"a mode after a larger one lands before it",
+         listOf({{1024, 768}, {1920, 1080}}), "1920x1080 1024x768"},
+        {"modes below 800 by 600 are left out",
+         listOf({{1024, 768}, {800, 480}, {640, 600}, {640, 480}, {800, 600}}), "800x600 1024x768"},
+        {"only small modes give an empty list", listOf({{640, 480}, {720, 400}, {799, 600}, {800, 599}}), ""},
+        {"no modes at all", VideoModeList{}, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(text(buildVideoModeList(c.offered)), c.expected) << c.what;
+}
+
+TEST(VideoModeList, ADesktopOffersItsOwnSizeTheLargestFourByThreeAndTheCommonSizesThatFit)
+{
+    EXPECT_EQ(text(desktopModes({1920, 1080})),
+              "1920x1080 1600x900 1440x1080 1400x1050 1366x768 1280x960 1280x720 1152x864 1024x768 800x600");
+    EXPECT_EQ(text(desktopModes({1280, 1024})), "1280x1024 1280x960 1280x720 1152x864 1024x768 800x600");
+    EXPECT_EQ(text(desktopModes({640, 480})), "640x480");
+    EXPECT_EQ(text(buildVideoModeList(desktopModes({640, 480}))), "");
+    // The default display size is always in the list of a large desktop.
+    const VideoModeList hd = buildVideoModeList(desktopModes({1920, 1080}));
+    bool found = false;
+    for (int i = 0; i < hd.count; ++i)
+        found = found || (hd.modes[i].width == 1440 && hd.modes[i].height == 1080);
+    EXPECT_TRUE(found) << text(hd);
+}
+
+TEST(LargestFourByThree, FitsTheScreensHeightOrWidth)
+{
+    struct Case {
+        HostSize screen;
+        HostSize expected;
+    };
+    const Case cases[] = {
+        {{1920, 1080}, {1440, 1080}}, {{1280, 1024}, {1280, 960}}, {{1366, 768}, {1024, 768}},
+        {{1920, 1200}, {1600, 1200}}, {{800, 600}, {800, 600}},    {{1080, 1920}, {1080, 810}},
+        {{0, 0}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        const HostSize got = hostLargestFourByThree(c.screen);
+        EXPECT_EQ(got.width, c.expected.width) << c.screen.width << "x" << c.screen.height;
+        EXPECT_EQ(got.height, c.expected.height) << c.screen.width << "x" << c.screen.height;
+    }
+}
+
+class WindowModesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.setOfferedModesForTesting(listOf({{1280, 1024}, {1024, 768}, {800, 600}}));
+    }
+    FerrowickWindow window;
+};
+
+TEST_F(WindowModesTest, AnEmptyListHasNoCurrentMode)
+{
+    window.setOfferedModesForTesting(listOf({{640, 480}}));
+    EXPECT_EQ(window.videoModeCount(), 0);
+    const HostSize mode = window.currentVideoMode();
+    EXPECT_EQ(mode.width, -1);
+    EXPECT_EQ(mode.height, -1);
+    window.applyVideoModeSize({640, 480}, false);
+    EXPECT_EQ(window.videoModeCount(), 0);
+    EXPECT_EQ(window.currentVideoModeIndex(), 0);
+    EXPECT_EQ(window.currentVideoMode().width, -1);
+}
+
+TEST_F(WindowModesTest, TheCountDoesNotFillTheListButTheListDoes)
+{
+    EXPECT_EQ(window.videoModeCount(), 0);
+    EXPECT_EQ(window.videoModes().count, 3);
+    EXPECT_EQ(window.videoModeCount(), 3);
+}
+
+TEST_F(WindowModesTest, ApplyingASizeInTheListSelectsItAndSizesTheView)
+{
+    window.applyVideoModeSize({1024, 768}, false);
+    EXPECT_EQ(window.currentVideoModeIndex(), 1);
+    const HostSize mode = window.currentVideoMode();
+    EXPECT_EQ(mode.width, 1024);
+    EXPECT_EQ(mode.height, 768);
+    HostView* view = window.getSDLWidget();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->size(), QSize(1024, 768));
+    EXPECT_EQ(view->sdlScene()->sceneWidth(), 1024);
+    EXPECT_EQ(view->sdlScene()->sceneHeight(), 768);
+    EXPECT_FALSE(window.isInFullScreenMode());
+}
+
+TEST_F(WindowModesTest, ASizeNotInTheListLeavesIndexZeroAndTheDisplayAlone)
+{
+    window.applyVideoModeSize({1024, 768}, false);
+    const QSize before = window.getSDLWidget()->size();
+    window.applyVideoModeSize({1440, 1080}, true);
+    EXPECT_EQ(window.currentVideoModeIndex(), 0);
+    EXPECT_EQ(window.getSDLWidget()->size(), before);
+    EXPECT_FALSE(window.isInFullScreenMode());
+}
+
+TEST_F(WindowModesTest, AnIndexOutsideTheListChangesNothing)
+{
+    window.applyVideoMode(2, false);
+    for (int index : {-1, 3, 99}) {
+        window.applyVideoMode(index, true);
+        EXPECT_EQ(window.currentVideoModeIndex(), 2) << index;
+        EXPECT_FALSE(window.isInFullScreenMode()) << index;
+    }
+}
+
+TEST_F(WindowModesTest, FullScreenCentresTheViewAtTheModesSize)
+{
+    window.applyVideoMode(1, true);
+    QCoreApplication::processEvents();
+    window.resize(1280, 1024);  // as if the screen were larger than the mode
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window.isInFullScreenMode());
+    EXPECT_FALSE(window.menuBar()->isVisible());
+    HostView* view = window.getSDLWidget();
+    EXPECT_EQ(view->size(), QSize(1024, 768));
+    QWidget* central = window.centralWidget();
+    const QPoint centre = view->geometry().center();
+    EXPECT_NEAR(centre.x(), central->width() / 2, 1);
+    EXPECT_NEAR(centre.y(), central->height() / 2, 1);
+    EXPECT_GT(central->width(), view->width());
+}
+
+}  // namespace
