@@ -91,11 +91,18 @@ float peakOf(const Signal& s) {
 }
 
 double loudnessOf(const Signal& s, double rate, double ms) {
+    // The ear barely counts the lowest bass and leans towards the presence
+    // range: a high-pass at 120 Hz plus a lift above 2 kHz stand in for that.
+    Signal weighted = s, presence = s;
+    Biquad low = Biquad::highPass(rate, 120, 0.7071), high = Biquad::highPass(rate, 2000, 0.7071);
+    low.run(weighted);
+    high.run(presence);
+    for (size_t i = 0; i < s.size(); ++i) weighted[i] += 0.6f * presence[i];
     const size_t w = std::max<size_t>(1, static_cast<size_t>(rate * ms / 1000.0));
     double best = 0, sum = 0;
-    for (size_t i = 0; i < s.size(); ++i) {
-        sum += double(s[i]) * s[i];
-        if (i >= w) sum -= double(s[i - w]) * s[i - w];
+    for (size_t i = 0; i < weighted.size(); ++i) {
+        sum += double(weighted[i]) * weighted[i];
+        if (i >= w) sum -= double(weighted[i - w]) * weighted[i - w];
         best = std::max(best, sum / static_cast<double>(w));
     }
     return std::sqrt(std::max(best, 0.0));

@@ -39,8 +39,8 @@ void addMode(Signal& out, double rate, int start, double frequency, double ampli
 void fadeEnds(Signal& s, double rate, double ms);
 void applyGain(Signal& s, double gain);
 float peakOf(const Signal& s);
-// The loudest RMS over windows of `ms`: a fair stand-in for how loud a short
-// sound seems.
+// The loudest weighted RMS over windows of `ms`: a fair stand-in for how
+// loud a short sound seems.
 double loudnessOf(const Signal& s, double rate, double ms);
 // Signal length for seconds at rate.
 int samplesFor(double rate, double seconds);

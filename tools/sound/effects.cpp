@@ -75,10 +75,12 @@ Signal speed() {
     for (int i = 0; i < static_cast<int>(s.size()); ++i) {
         const double t = i / kRate;
         // The band climbs as the whoosh passes; its state carries over.
-        if (i % 32 == 0) band.retune(Biquad::bandPass(kRate, 350 * std::pow(12.0, t / len), 1.6));
+        if (i % 32 == 0) band.retune(Biquad::bandPass(kRate, 350 * std::pow(12.0, t / len), 3.5));
         const double swell = std::sin(M_PI * std::min(1.0, t / len));
         s[i] = static_cast<float>(0.9 * swell * swell * band.step(noise.next()));
     }
+    Biquad soft = Biquad::lowPass(kRate, 6000, 0.7);  // air, not hiss
+    soft.run(s);
     glide(s, 0.05, 0.5, [](double t) { return 330 * std::pow(3.0, t / 0.45); },
           [](double t) { return 0.12 * std::sin(M_PI * t / 0.45); });
     return s;
@@ -117,20 +119,17 @@ Signal levelEnd() {
 }
 
 Signal lose() {
-    Signal s(at(1.7), 0.0f);
-    // Four falling steps, the last one drooping and wobbling out.
+    Signal s(at(1.9), 0.0f);
+    // Four falling steps on warm wooden bars; the last one is a roll that
+    // sinks a little and dies away, like a shrug.
     const int g4 = 56;
-    const int steps[4] = {g4, g4 - 1, g4 - 2, g4 - 3};
-    for (int i = 0; i < 3; ++i) {
-        const double f = noteFrequency(steps[i]);
-        glide(s, 0.28 * i, 0.28 * i + 0.26, [f](double) { return f; },
-              [](double t) { return 0.3 * std::min(1.0, t / 0.015) * std::exp(-t / 0.25); });
+    for (int i = 0; i < 3; ++i) bar(s, 0.3 * i, noteFrequency(g4 - i), 0.5, 0.32);
+    const double last = noteFrequency(g4 - 3);
+    for (int k = 0; k < 14; ++k) {
+        const double t = 0.9 + 0.065 * k;
+        bar(s, t, last * std::pow(0.985, k), 0.32 * std::exp(-k / 6.0), 0.12);
     }
-    const double f = noteFrequency(steps[3]);
-    glide(s, 0.84, 1.68,
-          [f](double t) { return f * std::pow(0.92, t / 0.8) * (1 + 0.012 * std::sin(kTwoPi * 5.5 * t)); },
-          [](double t) { return 0.32 * std::min(1.0, t / 0.015) * std::exp(-t / 0.45); });
-    Biquad warm = Biquad::lowPass(kRate, 2500, 0.7);
+    Biquad warm = Biquad::lowPass(kRate, 3000, 0.7);
     warm.run(s);
     return s;
 }
@@ -194,12 +193,13 @@ Signal makeEffect(int index) {
         case 8: s = life(); break;
         default: return s;
     }
-    // Loudness matched first; the peak ceiling wins for the sharpest ones.
+    // Faded first, so the level is measured on what is played. Loudness is
+    // matched; the peak ceiling wins for the sharpest sounds.
+    fadeEnds(s, kRate, kEffectFadeMs);
     const double peak = peakOf(s), loud = loudnessOf(s, kRate, kEffectLoudnessWindowMs);
     const double gain = std::min(std::pow(10.0, kEffectPeakDb / 20) / peak,
                                  std::pow(10.0, kEffectLoudnessDb / 20) / loud);
     applyGain(s, gain);
-    fadeEnds(s, kRate, kEffectFadeMs);
     return s;
 }
 

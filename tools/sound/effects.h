@@ -12,8 +12,8 @@ constexpr int kEffectRate = 48000;
 constexpr int kEffectTotal = 9;
 constexpr double kEffectPeakDb = -3.0;
 // Short-term loudness every effect is brought to, unless its peak stops it.
-constexpr double kEffectLoudnessDb = -15.0;
-constexpr double kEffectLoudnessWindowMs = 50.0;
+constexpr double kEffectLoudnessDb = -13.0;
+constexpr double kEffectLoudnessWindowMs = 100.0;
 constexpr double kEffectFadeMs = 5.0;
 
 // File names under Sounds/, by effect index (the game's order).
