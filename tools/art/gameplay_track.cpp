@@ -137,7 +137,12 @@ Surface surfaceAt(const std::vector<Piece>& pieces, double x, double y) {
     return s;
 }
 
+// Height of the surface; samples are kept inside the cell, where the
+// cross-section at a side is the same for every piece (a sample past the
+// side would find no track and put a false edge on every joint).
 double heightAt(const std::vector<Piece>& pieces, double x, double y) {
+    x = std::clamp(x, 1e-3, kCell - 1e-3);
+    y = std::clamp(y, 1e-3, kCell - 1e-3);
     const Surface s = surfaceAt(pieces, x, y);
     return s.body - s.groove;
 }
