@@ -18,6 +18,46 @@ std::string cellName(int cell) {
 
 int axisMask(int d) { return d == DirLeft || d == DirRight ? 3 : 12; }
 
+// The painted size of each decoration on the play screen, in pixels.
+struct Size {
+    int width, height;
+};
+constexpr Size kDecorationSizes[kDecorationKinds] = {
+    {60, 60}, {54, 54}, {42, 42}, {72, 60}, {76, 108}, {110, 66}, {96, 96}, {52, 52},
+    {90, 70}, {104, 44}, {92, 78}, {48, 40}, {106, 72}, {100, 22}, {40, 58}, {46, 46},
+};
+// Soft edges, shadows and leaves may brush the rails; the body may not.
+constexpr double kBodyShare = 0.7;
+constexpr double kPlayScale = 1.2;
+constexpr int kPlayCell = 48;
+constexpr int kRailHalfWidth = 12;
+
+struct Box {
+    double x1, y1, x2, y2;
+    bool meets(const Box& o) const { return x1 < o.x2 && o.x1 < x2 && y1 < o.y2 && o.y1 < y2; }
+};
+
+// Whether the body of a decoration covers the rails of a track cell: its
+// middle and the arms towards each track neighbour.
+bool coversRails(const LevelRecord& level, const Decoration& deco) {
+    const Size size = kDecorationSizes[deco.kind];
+    const double cx = kPlayScale * deco.x, cy = kPlayScale * deco.y;
+    const double hw = kBodyShare * size.width / 2, hh = kBodyShare * size.height / 2;
+    const Box body{cx - hw, cy - hh, cx + hw, cy + hh};
+    for (int cell = 0; cell < kBoardCells; ++cell) {
+        if (!isTrack(level, cell)) continue;
+        const double mx = kPlayCell * (cell % kBoardColumns) + kPlayCell / 2.0;
+        const double my = kPlayCell * (cell / kBoardColumns) + kPlayCell / 2.0;
+        const double r = kRailHalfWidth, half = kPlayCell / 2.0;
+        if (body.meets({mx - r, my - r, mx + r, my + r})) return true;
+        const Box arms[4] = {{mx - half, my - r, mx, my + r}, {mx, my - r, mx + half, my + r},
+                             {mx - r, my - half, mx + r, my}, {mx - r, my, mx + r, my + half}};
+        for (int d = 0; d < 4; ++d)
+            if (isTrack(level, stepFrom(cell, d)) && body.meets(arms[d])) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::vector<std::string> checkLevel(const LevelText& text) {
@@ -88,8 +128,8 @@ std::vector<std::string> checkLevel(const LevelText& text) {
             faults.push_back(which + " lies off the board");
             continue;
         }
-        const int cell = (deco.y / kEditorCellSize) * kBoardColumns + deco.x / kEditorCellSize;
-        if (isTrack(level, cell)) faults.push_back(which + " stands on the track at " + cellName(cell));
+        if (deco.kind >= 0 && deco.kind < kDecorationKinds && coversRails(level, deco))
+            faults.push_back(which + " covers the rails");
     }
     return faults;
 }

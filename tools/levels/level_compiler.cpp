@@ -30,11 +30,12 @@
 // item, as a start line; columns count 0..16 from the left, rows 0..14 from
 // the top, directions are left, right, up or down.
 //
-// KIND is a name (tree house station signal windmill bridge tunnel flowers
-// pond church barn tower) or the frame of the decoration sprite; X and Y are
-// in the editor's units, 40 to a cell (the centre of column c, row r is
-// 40c + 20, 40r + 20); the play screen shows them 1.2 times larger. A decoration's point must lie
-// on the board and off the track.
+// KIND is a name (oak pine bush house church station windmill tower barn
+// bridge tunnel flowers pond fence signal birch) or the frame of the
+// decoration sprite; X and Y, the centre of the picture, are in the editor's
+// units, 40 to a cell (the centre of column c, row r is 40c + 20, 40r + 20);
+// the play screen shows them 1.2 times larger. A decoration must lie on the
+// board, and the body of its picture off the rails.
 //
 // The check: the start cell, the cell behind it and the one ahead are
 // straight track along the start direction and the cell after that is track;

@@ -15,8 +15,8 @@ constexpr char kStartChars[] = {'<', '>', '^', 'v'};
 const char* const kDirectionNames[] = {"left", "right", "up", "down"};
 // Decoration kinds by the frame of sprite 20 that shows them.
 const char* const kDecorationNames[kDecorationKinds] = {
-    "tree", "house", "station", "signal", "windmill", "bridge",
-    "tunnel", "flowers", "pond", "church", "barn", "tower",
+    "oak", "pine", "bush", "house", "church", "station", "windmill", "tower",
+    "barn", "bridge", "tunnel", "flowers", "pond", "fence", "signal", "birch",
 };
 
 int decorationNamed(const std::string& name) {

@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "gameplay/level_format.h"
+#include "tools/art/gameplay_decorations.h"
 
 // Frames of sprite 20 the levels may use.
-constexpr int kDecorationKinds = 12;
+constexpr int kDecorationKinds = DecorationKindCount;
 // Decoration positions are in the editor's units: the board spans these.
 constexpr int kEditorCellSize = 40;
 constexpr int kEditorBoardWidth = kEditorCellSize * kBoardColumns;

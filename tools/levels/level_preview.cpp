@@ -1,0 +1,53 @@
+// tools/levels/level_preview.cpp -- a review program: writes each level of a
+// Resources folder's levels.dat as the play screen shows it at its start,
+// board, decorations, items, hint and train, one BMP file a level.
+//
+//   level_preview RESOURCE_FOLDER OUTPUT_FOLDER
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "core/files.h"
+#include "core/frame_clock.h"
+#include "core/persistent_state.h"
+#include "gameplay/level_set.h"
+#include "gameplay/play_state.h"
+#include "graphics/blit.h"
+#include "graphics/draw_list.h"
+#include "graphics/sprite_bank.h"
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: level_preview RESOURCE_FOLDER OUTPUT_FOLDER\n");
+        return 2;
+    }
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+    screen = SDL_SetVideoMode(kScreenWidth, kScreenHeight, 32, 0);
+    setResourceFolderForTesting(argv[1]);
+    persistentState.language = 0;
+    if (screen == nullptr || !loadSpriteFiles() || !loadLevels()) {
+        std::fprintf(stderr, "level_preview: cannot load the sprites or the levels\n");
+        return 1;
+    }
+    persistentState.difficulty = 1;
+    for (int i = 0; i < levelSet.count; ++i) {
+        startLevel(i);
+        // Show every item the level holds, the extra lives included.
+        for (int c = 0; c < kBoardCells; ++c) playState.board.cells[c] = levelSet.levels[i].grid[c];
+        playState.hintOn = 1;
+        advanceTrain(0, 0);
+        SDL_BlitSurface(spriteBank[SpritePlayCanvas].surfaces[0], nullptr, screen, nullptr);
+        DrawList& list = drawLists[0];
+        list.count = 0;
+        drawTrain(list);
+        drawHint(list);
+        drawItems(list, 0);
+        list.count = 0;
+        const std::string name = std::string(argv[2]) + "/level" + std::to_string(i + 1) + ".bmp";
+        SDL_SaveBMP(screen, name.c_str());
+    }
+    return 0;
+}
