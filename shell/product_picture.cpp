@@ -108,6 +108,33 @@ void paintCar(QPainter& p, double length, double width, const QColor& paint, boo
     }
 }
 
+// The name on a small wooden signboard, cream letters outlined in walnut.
+void paintSign(QPainter& p, QRectF board, const QString& name)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(kShadow);
+    p.drawRoundedRect(board.translated(3, 4), 6, 6);
+    QLinearGradient wood(board.topLeft(), board.bottomLeft());
+    wood.setColorAt(0, kBeechLight);
+    wood.setColorAt(1, kBeech.darker(115));
+    p.setBrush(wood);
+    p.setPen(QPen(kWalnut, 1.5));
+    p.drawRoundedRect(board, 6, 6);
+    QFont font(QStringLiteral("Comfortaa"));
+    font.setBold(true);
+    font.setPixelSize(static_cast<int>(board.height() * 0.55));
+    QPainterPath letters;
+    letters.addText(0, 0, font, name);
+    const QRectF bounds = letters.boundingRect();
+    letters.translate(board.center() - bounds.center());
+    p.setPen(QPen(QColor(0x4a, 0x2f, 0x1b), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(letters);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xff, 0xf4, 0xdc));
+    p.drawPath(letters);
+}
+
 }  // namespace
 
 QImage paintProductPicture(QSize size)
@@ -144,5 +171,7 @@ QImage paintProductPicture(QSize size)
         paintCar(p, car.length, 28, car.paint, car.engine);
         p.restore();
     }
+    paintSign(p, QRectF(size.width() * 0.06, size.height() * 0.70, size.width() * 0.52, size.height() * 0.2),
+              QStringLiteral("Ferrowick"));
     return picture;
 }
