@@ -272,7 +272,7 @@ QImage paintHint(const HintTurn& turn) {
     p.translate(kHintMargin, kHintMargin);
     auto centre = [&](double t) { return cellPathPoint(turn.entry, turn.exit, t); };
     const double length = cellPathLength(turn.entry, turn.exit);
-    const QPainterPath arrow = arrowAlong(centre, length, 0.08, 0.97, 4.2, 10.5, 15.0);
+    const QPainterPath arrow = arrowAlong(centre, length, 0.04, 1.0, 5.2, 12.5, 16.0);
     paint::paintSoftShadow(p, arrow, QPointF(2, 3), 2.0, 0.38);
     p.setOpacity(0.9);
     QLinearGradient fill(centre(0.0), centre(1.0));
@@ -286,7 +286,7 @@ QImage paintHint(const HintTurn& turn) {
     p.setBrush(Qt::NoBrush);
     p.drawPath(arrow);
     // A cream streak down the middle of the shaft catches the light.
-    QPainterPath streak = arrowAlong(centre, length, 0.14, 0.62, 1.0, 1.0, 0.5);
+    QPainterPath streak = arrowAlong(centre, length, 0.1, 0.55, 1.3, 1.3, 0.5);
     p.setOpacity(0.6);
     p.fillPath(streak, QColor::fromRgb(paint::kCream));
     p.end();

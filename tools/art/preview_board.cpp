@@ -3,7 +3,7 @@
 // neighbour mask, items, decorations, a train along a curve at the headings
 // and frames the game computes, the side panel, a line of font text) and
 // saves PNG pictures for looking at, with a few measured checks on stdout.
-//   preview_board <output folder>
+//   preview_board <assets folder> <output folder>
 #include <QDir>
 #include <QGuiApplication>
 #include <QPainter>
@@ -251,7 +251,12 @@ void checkGlyphs(const ArtSprite& font, const ArtSprite& digits) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString(".");
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: preview_board <assets> <output>\n");
+        return 2;
+    }
+    setAssetsFolder(QString::fromLocal8Bit(argv[1]));
+    const QString out = QString::fromLocal8Bit(argv[2]);
     QDir().mkpath(out);
 
     std::vector<ArtSprite> cars;
@@ -267,9 +272,12 @@ int main(int argc, char** argv) {
 
     QImage board(1024, 768, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&board);
-    p.drawImage(0, 0, paint::feltTexture(1024, 768, 5u));
-    // The side panel's column, a plain oak strip in place of the backdrop's.
-    p.fillRect(QRect(850, 0, 174, 768), QColor::fromRgb(paint::kOakFloor));
+    // The play backdrop and the side panel's words, as the level start
+    // composes them (English pictures).
+    const ArtSprite backdrop = makeGameSprite(40);
+    if (backdrop.empty()) p.drawImage(0, 0, paint::feltTexture(1024, 768, 5u));
+    else drawFrame(p, backdrop, 0, 512, 384);
+    const std::vector<ArtSprite> words = makeLanguagePictures(0);
 
     for (int r = 0; r < kRows; ++r)
         for (int c = 0; c < kColumns; ++c)
@@ -301,6 +309,10 @@ int main(int argc, char** argv) {
 
     // Side panel.
     drawFrame(p, panel, 0, 950, 55);
+    // Pictures 45, 48, 47 and 46: level, score, bonus, lives.
+    const int wordAt[4][2] = {{0, 110}, {3, 180}, {2, 260}, {1, 340}};
+    if (words.size() >= 4)
+        for (const auto& w : wordAt) drawFrame(p, words[static_cast<size_t>(w[0])], 0, 950, w[1]);
     drawNumber(p, digits, 950, 140, 12);
     drawNumber(p, digits, 950, 215, 104730);
     drawFrame(p, items[1], 0, 940, 295);
