@@ -241,6 +241,8 @@ bool loadSpriteFiles() {
         spriteBank[SpriteLoading].frameCount < 1)
         return abandonLoad();
     persistentState.languageCount = static_cast<int32_t>(languages);
+    // Each load shows its animation from its first step.
+    lastLoadingFrame = -1;
     loading = true;
     languageFile = ImageFile{};
 

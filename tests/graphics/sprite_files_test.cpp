@@ -7,6 +7,7 @@
 #include <random>
 
 #include "core/files.h"
+#include "core/host/host.h"
 #include "core/persistent_state.h"
 #include "graphics/text.h"
 #include "graphics_fixture.h"
@@ -186,6 +187,30 @@ TEST_F(SpriteFilesTest, StartUpWithALanguageTheFileLacksStillLoads) {
     persistentState.language = 9;
     ASSERT_TRUE(loadSpriteFiles());
     EXPECT_EQ(spriteBank[kFirstLanguageSprite].frameCount, 0);
+}
+
+// The animation turns while the files load: its frame lands with its hot spot
+// on (400, 300) on one of the two pages.
+TEST_F(SpriteFilesTest, LoadingAnimationIsDrawnAtItsPlace) {
+    write("language.dat", buildLanguageFile({"lang_en.dat", "lang_fr.dat"}, {{}, {}},
+                                            {solidFrame(6, 4, 3, 2, kGreen)}));
+    fill(screen, 0);
+    hostFlip(screen);
+    fill(screen, 0);
+    ASSERT_TRUE(loadSpriteFiles());
+    bool shown = false;
+    for (int page = 0; page < 2; ++page, hostFlip(screen)) {
+        if (screenAt(397, 298) != kGreen) continue;
+        shown = true;
+        EXPECT_EQ(screenAt(402, 301), kGreen);
+        EXPECT_EQ(screenAt(396, 298), 0u);
+        EXPECT_EQ(screenAt(403, 301), 0u);
+        EXPECT_EQ(screenAt(397, 302), 0u);
+    }
+    EXPECT_TRUE(shown);
+    fill(screen, 0);
+    showLoadingProgress();  // the animation stops with the load
+    EXPECT_EQ(screenAt(400, 300), 0u);
 }
 
 TEST_F(SpriteFilesTest, MissingDataFileEndsTheProcess) {
