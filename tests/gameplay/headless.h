@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <string>
+#include <vector>
 
 #include "core/frame_clock.h"
 #include "core/persistent_state.h"
@@ -41,10 +42,35 @@ inline bool putLevel(int index, const std::string& text, std::string* error = nu
     return true;
 }
 
-// A grid of 15 rows given as one string of rows joined by newlines, with the
-// other lines of the text form before it.
-inline std::string levelText(const std::string& header, const std::string& rows) {
-    return header + "\ngrid\n" + rows;
+// Fills the running board from rows of the level text's characters (# track,
+// W S C F L items); rows not given are empty.
+inline void setBoard(const std::vector<std::string>& rows) {
+    for (int32_t& cell : playState.board.cells) cell = CellEmpty;
+    const std::string kinds = ".#WSCFL";
+    for (size_t r = 0; r < rows.size() && r < static_cast<size_t>(kBoardRows); ++r)
+        for (size_t c = 0; c < rows[r].size() && c < static_cast<size_t>(kBoardColumns); ++c) {
+            const size_t kind = kinds.find(rows[r][c]);
+            playState.board.cells[r * kBoardColumns + c] = kind == std::string::npos ? CellEmpty : static_cast<int>(kind);
+        }
+}
+
+inline void setPreferences(int a, int b, int c, int d) {
+    playState.preferences[0] = a;
+    playState.preferences[1] = b;
+    playState.preferences[2] = c;
+    playState.preferences[3] = d;
+}
+
+// A level's text from its header lines and its first grid rows: rows are
+// padded with empty cells to 17 and the grid to 15 rows.
+inline std::string levelText(const std::string& header, const std::vector<std::string>& rows) {
+    std::string text = header + "\ngrid\n";
+    for (int r = 0; r < kBoardRows; ++r) {
+        std::string row = r < static_cast<int>(rows.size()) ? rows[r] : "";
+        row.resize(kBoardColumns, '.');
+        text += row + "\n";
+    }
+    return text;
 }
 
 // The play loop's frame without events or pacing: the held key, 16 ms of
