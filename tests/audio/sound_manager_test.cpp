@@ -1,0 +1,263 @@
+// tests/audio/sound_manager_test.cpp -- the sound manager on SDL's dummy audio
+// driver: the click throttle, the volume table, the play tunes taking turns,
+// and a manager without a device doing nothing.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "audio/sound_manager.h"
+#include "core/files.h"
+#include "core/frame_clock.h"
+#include "core/persistent_state.h"
+
+namespace {
+
+const char* const kEffectNames[EffectCount] = {
+    "clic.wav", "speed.wav", "crash.wav", "end.wav",    "lose.wav",
+    "etire.wav", "wagon.wav", "reduit.wav", "live.wav",
+};
+
+void put16(std::vector<uint8_t>& b, int v) {
+    b.push_back(static_cast<uint8_t>(v));
+    b.push_back(static_cast<uint8_t>(v >> 8));
+}
+
+void put32(std::vector<uint8_t>& b, uint32_t v) {
+    put16(b, static_cast<int>(v & 0xFFFF));
+    put16(b, static_cast<int>(v >> 16));
+}
+
+// Two seconds of a quiet tone: long enough to still be playing when a test
+// counts the channels that hold it.
+std::vector<uint8_t> toneWav() {
+    const int rate = 48000, count = rate * 2;
+    std::vector<uint8_t> b;
+    for (char c : std::string("RIFF")) b.push_back(static_cast<uint8_t>(c));
+    put32(b, 36 + count * 2);
+    for (char c : std::string("WAVEfmt ")) b.push_back(static_cast<uint8_t>(c));
+    put32(b, 16);
+    put16(b, 1);
+    put16(b, 1);
+    put32(b, rate);
+    put32(b, rate * 2);
+    put16(b, 2);
+    put16(b, 16);
+    for (char c : std::string("data")) b.push_back(static_cast<uint8_t>(c));
+    put32(b, count * 2);
+    for (int i = 0; i < count; ++i) put16(b, (i / 50) % 2 ? 800 : -800);
+    return b;
+}
+
+// The smallest ProTracker module that plays: one pattern with one note of a
+// short square-wave sample. SDL_mixer knows modules by their content, so
+// the same bytes serve under the .xm names too.
+std::vector<uint8_t> tinyModule() {
+    std::vector<uint8_t> b(20, 0);
+    const int sampleWords = 32;
+    for (int i = 0; i < 31; ++i) {
+        std::vector<uint8_t> h(30, 0);
+        if (i == 0) {
+            h[22] = 0;
+            h[23] = sampleWords;
+            h[25] = 64;
+            h[26] = 0;
+            h[27] = 0;
+            h[28] = 0;
+            h[29] = sampleWords;  // loops over the whole sample
+        } else {
+            h[29] = 1;
+        }
+        b.insert(b.end(), h.begin(), h.end());
+    }
+    b.push_back(1);    // song length
+    b.push_back(0);    // restart
+    b.resize(b.size() + 128, 0);
+    for (char c : std::string("M.K.")) b.push_back(static_cast<uint8_t>(c));
+    std::vector<uint8_t> pattern(1024, 0);
+    pattern[0] = 0x01;  // sample 1, period 428
+    pattern[1] = 0xAC;
+    pattern[2] = 0x10;
+    b.insert(b.end(), pattern.begin(), pattern.end());
+    for (int i = 0; i < sampleWords * 2; ++i) b.push_back(i % 16 < 8 ? 0x40 : 0xC0);
+    return b;
+}
+
+void writeFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+class SoundManagerTest : public ::testing::Test {
+protected:
+    std::filesystem::path folder;
+    std::string savedDriver;
+
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() /
+                 ("ferrowick-sound-manager-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder / "Sounds");
+        for (const char* name : kEffectNames) writeFile(folder / "Sounds" / name, toneWav());
+        for (const char* name : {"menu.mod", "jeu1.xm", "jeu2.xm"})
+            writeFile(folder / "Sounds" / name, tinyModule());
+        setResourceFolderForTesting(folder.string());
+        const char* driver = std::getenv("SDL_AUDIODRIVER");
+        savedDriver = driver ? driver : "";
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        persistentState.effectsVolume = 128;
+        persistentState.musicVolume = 128;
+        frameClock.now = 0;
+        soundManager = SoundManager{};
+    }
+
+    void TearDown() override {
+        // What the start-up's clean-up does before closing the device.
+        if (soundManager.music) {
+            Mix_HaltMusic();
+            Mix_FreeMusic(soundManager.music);
+        }
+        closeAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        soundManager = SoundManager{};
+        setResourceFolderForTesting("");
+        // The other tests of this program keep the driver they were given.
+        if (savedDriver.empty())
+            unsetenv("SDL_AUDIODRIVER");
+        else
+            setenv("SDL_AUDIODRIVER", savedDriver.c_str(), 1);
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
+
+    // Channels now playing that effect's chunk.
+    static int playing(int effect) {
+        int n = 0;
+        for (int ch = 0; ch < MIX_CHANNELS; ++ch)
+            n += Mix_Playing(ch) && Mix_GetChunk(ch) == soundManager.effects[effect];
+        return n;
+    }
+};
+
+TEST_F(SoundManagerTest, OpensWithEveryEffectAndTheMenuTuneLoadedButSilent) {
+    // A file that is there but is no sound leaves its effect empty.
+    writeFile(folder / "Sounds" / "lose.wav", {'n', 'o', 't', ' ', 'a', ' ', 'w', 'a', 'v', 'e'});
+    ASSERT_TRUE(openAudio());
+    EXPECT_EQ(soundManager.effectCount, EffectCount);
+    for (int i = 0; i < EffectCount; ++i)
+        EXPECT_EQ(soundManager.effects[i] == nullptr, i == EffectLose) << kEffectNames[i];
+    EXPECT_NE(soundManager.music, nullptr);
+    EXPECT_EQ(soundManager.musicMode, 0);
+    EXPECT_FALSE(Mix_PlayingMusic()) << "the menu tune waits for startMusic";
+    playEffect(EffectLose);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    startMusic();
+    EXPECT_TRUE(Mix_PlayingMusic());
+}
+
+// Clicks closer than 121 ms are dropped, and a dropped click does not move
+// the time the next one is measured from; other effects are never limited.
+TEST_F(SoundManagerTest, ClickThrottle) {
+    ASSERT_TRUE(openAudio());
+    const struct {
+        int32_t at;
+        int clicks;
+        int32_t last;
+    } steps[] = {
+        {1000, 1, 1000},  // the first click plays
+        {1100, 1, 1000},  // 100 ms later: dropped
+        {1120, 1, 1000},  // 120 ms after the one that played: still dropped
+        {1121, 2, 1121},  // 121 ms: plays
+        {1242, 3, 1242},
+    };
+    for (const auto& s : steps) {
+        frameClock.now = s.at;
+        playEffect(EffectClick);
+        EXPECT_EQ(playing(EffectClick), s.clicks) << "at " << s.at;
+        EXPECT_EQ(soundManager.lastClickTicks, s.last) << "at " << s.at;
+    }
+    playEffect(EffectWagon);
+    playEffect(EffectWagon);
+    EXPECT_EQ(playing(EffectWagon), 2);
+    EXPECT_EQ(soundManager.lastClickTicks, 1242);
+}
+
+TEST_F(SoundManagerTest, MenuTunePlaysAtHalfTheMusicVolume) {
+    ASSERT_TRUE(openAudio());
+    const struct {
+        float music, effects;
+        int mode, musicHeard, effectsHeard;
+    } cases[] = {
+        {128.0f, 128.0f, 0, 64, 128}, {128.0f, 128.0f, 1, 128, 128}, {12.8f, 40.9f, 0, 6, 40},
+        {12.8f, 40.9f, 2, 12, 40},    {1.0f, 0.0f, 0, 0, 0},         {127.9f, 99.5f, 1, 127, 99},
+    };
+    for (const auto& c : cases) {
+        persistentState.musicVolume = c.music;
+        persistentState.effectsVolume = c.effects;
+        setMusic(c.mode);
+        EXPECT_EQ(Mix_VolumeMusic(-1), c.musicHeard) << c.music << " in mode " << c.mode;
+        EXPECT_EQ(Mix_Volume(0, -1), c.effectsHeard);
+        EXPECT_EQ(Mix_Volume(MIX_CHANNELS - 1, -1), c.effectsHeard);
+    }
+    // Changing the settings takes effect when the options apply them.
+    setMusic(0);
+    persistentState.musicVolume = 100;
+    applyVolumes();
+    EXPECT_EQ(Mix_VolumeMusic(-1), 50);
+}
+
+// The play tunes take turns at every level start after the first. Only
+// jeu1.xm is a tune here, so which file was loaded shows in the pointer.
+TEST_F(SoundManagerTest, PlayTunesAlternateFromLevelToLevel) {
+    writeFile(folder / "Sounds" / "jeu2.xm", {'n', 'o', 't', ' ', 'a', ' ', 't', 'u', 'n', 'e'});
+    ASSERT_TRUE(openAudio());
+    setMusic(1);
+    EXPECT_EQ(soundManager.musicMode, 1);
+    EXPECT_NE(soundManager.music, nullptr);
+    EXPECT_TRUE(Mix_PlayingMusic());
+    for (int expected : {2, 1, 2}) {
+        nextTune();
+        EXPECT_EQ(soundManager.musicMode, expected);
+        EXPECT_EQ(soundManager.music != nullptr, expected == 1);
+        EXPECT_EQ(Mix_PlayingMusic() != 0, expected == 1);
+    }
+    setMusic(0);
+    EXPECT_EQ(soundManager.musicMode, 0);
+    EXPECT_NE(soundManager.music, nullptr);
+    EXPECT_TRUE(Mix_PlayingMusic());
+}
+
+TEST_F(SoundManagerTest, PauseAndResumeTheTune) {
+    ASSERT_TRUE(openAudio());
+    setMusic(0);  // while the menu tune is loaded: reloaded and started
+    EXPECT_TRUE(Mix_PlayingMusic());
+    pauseMusic(true);
+    EXPECT_TRUE(Mix_PausedMusic());
+    pauseMusic(false);
+    EXPECT_FALSE(Mix_PausedMusic());
+}
+
+// Without a device every operation does nothing, whatever it is asked.
+TEST_F(SoundManagerTest, WithoutADeviceNothingHappens) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    EXPECT_FALSE(openAudio());
+    EXPECT_EQ(soundManager.effectCount, 0);
+    EXPECT_EQ(soundManager.effects, nullptr);
+    EXPECT_EQ(soundManager.music, nullptr);
+    frameClock.now = 5000;
+    for (int effect = 0; effect < EffectCount; ++effect) playEffect(effect);
+    setMusic(1);
+    nextTune();
+    startMusic();
+    applyVolumes();
+    pauseMusic(true);
+    EXPECT_EQ(soundManager.musicMode, 0);
+    EXPECT_EQ(soundManager.lastClickTicks, 0);
+    EXPECT_EQ(soundManager.music, nullptr);
+}
+
+}  // namespace
