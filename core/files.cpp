@@ -108,7 +108,14 @@ int readWholeFile(const std::string& path, std::unique_ptr<unsigned char[]>& buf
     return static_cast<int>(got);
 }
 
-bool writeWholeFile(const std::string& path, const void* data, int length) {
+bool writeWholeFile(const std::string& requested, const void* data, int length) {
+    // A link is written through, as a plain write would: the new file
+    // replaces the one it points at, not the link.
+    std::string path = requested;
+    if (char* resolved = realpath(requested.c_str(), nullptr)) {
+        path = resolved;
+        std::free(resolved);
+    }
     std::string temporary;
     FILE* file = openTemporaryBeside(path, temporary);
     if (!file) {

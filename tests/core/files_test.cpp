@@ -9,6 +9,7 @@
 #include <iterator>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "core/files.h"
@@ -135,4 +136,15 @@ TEST_F(FilesTest, ReplacingAFileKeepsItsPermissions) {
     struct stat info;
     ASSERT_EQ(stat(path("levels.dat").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+TEST_F(FilesTest, WritingThroughALinkReplacesItsTarget) {
+    const std::vector<unsigned char> data = pattern(30, 6);
+    ASSERT_TRUE(writeWholeFile(path("real"), data.data(), 10));
+    ASSERT_EQ(symlink(path("real").c_str(), path("link").c_str()), 0);
+    ASSERT_TRUE(writeWholeFile(path("link"), data.data(), 30));
+    EXPECT_EQ(fileBytes(path("real")), data);
+    struct stat info;
+    ASSERT_EQ(lstat(path("link").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
 }
