@@ -26,19 +26,6 @@ constexpr QRgb kWaterBlue = 0xFF4C9BD6;
 constexpr QRgb kWallCream = 0xFFF2E6C9;
 constexpr int kMargin = 8;  // room for the soft shadow
 
-QPainterPath rect(double x, double y, double w, double h, double r = 0) {
-    QPainterPath path;
-    if (r > 0) path.addRoundedRect(QRectF(x, y, w, h), r, r);
-    else path.addRect(QRectF(x, y, w, h));
-    return path;
-}
-
-QPainterPath circle(double x, double y, double r) {
-    QPainterPath path;
-    path.addEllipse(QPointF(x, y), r, r);
-    return path;
-}
-
 QPainterPath polygon(std::initializer_list<QPointF> points) {
     QPainterPath path;
     bool first = true;
@@ -53,7 +40,7 @@ QPainterPath polygon(std::initializer_list<QPointF> points) {
 
 // A ball of lacquered foliage, lit from the top left.
 void paintBall(QPainter& p, double x, double y, double r, QRgb colour, bool shadow = true) {
-    const QPainterPath ball = circle(x, y, r);
+    const QPainterPath ball = disc(x, y, r);
     if (shadow) paint::paintSoftShadow(p, ball);
     QRadialGradient g(QPointF(x - r * 0.4, y - r * 0.45), r * 1.5);
     g.setColorAt(0.0, paint::shade(colour, 1.35));
@@ -68,7 +55,7 @@ void paintBall(QPainter& p, double x, double y, double r, QRgb colour, bool shad
 // brighter, the other darker, tile courses across each slope.
 void paintGableRoof(QPainter& p, const QRectF& r, QRgb colour) {
     const bool horizontal = r.width() >= r.height();
-    const QPainterPath whole = rect(r.x(), r.y(), r.width(), r.height(), 2.0);
+    const QPainterPath whole = roundedBox(r.x(), r.y(), r.width(), r.height(), 2.0);
     paint::paintSoftShadow(p, whole);
     QRectF lit = r, dark = r;
     if (horizontal) {
@@ -94,8 +81,8 @@ void paintGableRoof(QPainter& p, const QRectF& r, QRgb colour) {
     }
     p.restore();
     // Ridge cap.
-    const QPainterPath ridge = horizontal ? rect(r.left(), r.center().y() - 1.2, r.width(), 2.4, 1.0)
-                                          : rect(r.center().x() - 1.2, r.top(), 2.4, r.height(), 1.0);
+    const QPainterPath ridge = horizontal ? roundedBox(r.left(), r.center().y() - 1.2, r.width(), 2.4, 1.0)
+                                          : roundedBox(r.center().x() - 1.2, r.top(), 2.4, r.height(), 1.0);
     p.fillPath(ridge, paint::shade(colour, 0.55));
     paint::strokeWalnut(p, whole);
 }
@@ -103,7 +90,7 @@ void paintGableRoof(QPainter& p, const QRectF& r, QRgb colour) {
 // A pyramid roof (tower tops): four faces, each lit by how it faces the light.
 void paintPyramidRoof(QPainter& p, const QRectF& r, QRgb colour) {
     const QPointF c = r.center();
-    const QPainterPath whole = rect(r.x(), r.y(), r.width(), r.height());
+    const QPainterPath whole = roundedBox(r.x(), r.y(), r.width(), r.height());
     paint::paintSoftShadow(p, whole);
     p.fillPath(polygon({r.topLeft(), r.topRight(), c}), paint::shade(colour, 1.2));
     p.fillPath(polygon({r.topLeft(), r.bottomLeft(), c}), paint::shade(colour, 1.05));
@@ -112,17 +99,29 @@ void paintPyramidRoof(QPainter& p, const QRectF& r, QRgb colour) {
     paint::strokeWalnut(p, whole);
 }
 
+// Joints between boards (planks, staves): walnut lines across `shape`
+// every `step` px, from its left edge.
+void paintJoints(QPainter& p, const QPainterPath& shape, double step, double alpha) {
+    const QRectF box = shape.boundingRect();
+    p.save();
+    p.setClipPath(shape);
+    p.setPen(QPen(paint::withAlpha(paint::kWalnut, alpha), 1.0));
+    for (double x = box.left() + step; x < box.right(); x += step)
+        p.drawLine(QPointF(x, box.top()), QPointF(x, box.bottom()));
+    p.restore();
+}
+
 void paintChimney(QPainter& p, double x, double y) {
-    const QPainterPath c = rect(x, y, 6, 6, 1);
+    const QPainterPath c = roundedBox(x, y, 6, 6, 1);
     paint::paintSoftShadow(p, c, QPointF(3, 4), 1.5, 0.4);
     paint::paintLacquered(p, c, 0xFF9C5A3C, 1.5);
-    p.fillPath(rect(x + 1.5, y + 1.5, 3, 3), QColor(40, 30, 25));
+    p.fillPath(roundedBox(x + 1.5, y + 1.5, 3, 3), QColor(40, 30, 25));
 }
 
 // --- the kinds ---
 
 void paintOak(QPainter& p) {
-    paint::paintSoftShadow(p, circle(0, 0, 24));
+    paint::paintSoftShadow(p, disc(0, 0, 24));
     const double spots[6][3] = {{-9, -6, 13}, {8, -8, 12}, {10, 7, 13}, {-7, 9, 12}, {0, 0, 14}, {-1, -11, 9}};
     for (const auto& s : spots) paintBall(p, s[0], s[1], s[2], kLeafGreen, false);
     // A few apples.
@@ -148,21 +147,21 @@ void paintStar(QPainter& p, double r, int points, QRgb colour, double rotate) {
 }
 
 void paintPine(QPainter& p) {
-    paint::paintSoftShadow(p, circle(0, 0, 22));
+    paint::paintSoftShadow(p, disc(0, 0, 22));
     paintStar(p, 23, 9, kPineGreen, 0.0);
     paintStar(p, 16, 8, paint::shade(kPineGreen, 1.12).rgb(), 0.3);
     paintStar(p, 9, 7, paint::shade(kPineGreen, 1.25).rgb(), 0.6);
 }
 
 void paintBirch(QPainter& p) {
-    paint::paintSoftShadow(p, circle(0, 0, 17));
+    paint::paintSoftShadow(p, disc(0, 0, 17));
     const double spots[4][3] = {{-5, -4, 10}, {5, -5, 9}, {4, 5, 10}, {-4, 6, 9}};
     for (const auto& s : spots) paintBall(p, s[0], s[1], s[2], kBirchGreen, false);
     paintBall(p, 0, -1, 7, paint::shade(kBirchGreen, 1.15).rgb(), false);
 }
 
 void paintBush(QPainter& p) {
-    paint::paintSoftShadow(p, rect(-16, -11, 32, 22, 10));
+    paint::paintSoftShadow(p, roundedBox(-16, -11, 32, 22, 10));
     paintBall(p, -8, 2, 9, kGrassGreen, false);
     paintBall(p, 8, 2, 9, kGrassGreen, false);
     paintBall(p, 0, -3, 10, paint::shade(kGrassGreen, 1.05).rgb(), false);
@@ -171,22 +170,22 @@ void paintBush(QPainter& p) {
 }
 
 void paintHouse(QPainter& p) {
-    const QPainterPath walls = rect(-27, -20, 54, 40, 2);
+    const QPainterPath walls = roundedBox(-27, -20, 54, 40, 2);
     paint::paintSoftShadow(p, walls);
     paint::paintLacquered(p, walls, kWallCream, 3.0);
     paintGableRoof(p, QRectF(-29, -22, 58, 38), kRoofRed);
     paintChimney(p, 12, -19);
     // Door step below the eaves.
-    p.fillPath(rect(-5, 16, 10, 5, 1.5), paint::shade(paint::kLacquerBlue, 0.9));
+    p.fillPath(roundedBox(-5, 16, 10, 5, 1.5), paint::shade(paint::kLacquerBlue, 0.9));
 }
 
 void paintChurch(QPainter& p) {
     // Nave running up to the tower at the bottom.
-    const QPainterPath nave = rect(-18, -46, 36, 64, 2);
+    const QPainterPath nave = roundedBox(-18, -46, 36, 64, 2);
     paint::paintSoftShadow(p, nave);
     paint::paintLacquered(p, nave, kStoneGrey, 3.0);
     paintGableRoof(p, QRectF(-20, -48, 40, 64), kRoofSlate);
-    const QPainterPath tower = rect(-14, 14, 28, 28, 1);
+    const QPainterPath tower = roundedBox(-14, 14, 28, 28, 1);
     paint::paintSoftShadow(p, tower, QPointF(6, 8), 3.0, 0.33);
     paint::paintLacquered(p, tower, kStoneGrey, 3.0);
     paintPyramidRoof(p, QRectF(-12, 16, 24, 24), kRoofSlate);
@@ -196,17 +195,17 @@ void paintChurch(QPainter& p) {
 
 void paintStation(QPainter& p) {
     // Platform along the bottom, building above, canopy over the platform.
-    const QPainterPath platform = rect(-53, 6, 106, 20, 2);
+    const QPainterPath platform = roundedBox(-53, 6, 106, 20, 2);
     paint::paintSoftShadow(p, platform);
     paint::paintLacquered(p, platform, kStoneGrey, 2.5);
-    const QPainterPath edge = rect(-53, 22, 106, 4);
+    const QPainterPath edge = roundedBox(-53, 22, 106, 4);
     p.fillPath(edge, QColor(245, 214, 80));
-    const QPainterPath building = rect(-40, -28, 80, 34, 2);
+    const QPainterPath building = roundedBox(-40, -28, 80, 34, 2);
     paint::paintSoftShadow(p, building);
     paint::paintLacquered(p, building, kWallCream, 3.0);
     paintGableRoof(p, QRectF(-42, -30, 84, 30), paint::kLacquerGreen);
     // Canopy: a striped awning on posts.
-    const QPainterPath canopy = rect(-34, 2, 68, 12, 1.5);
+    const QPainterPath canopy = roundedBox(-34, 2, 68, 12, 1.5);
     paint::paintSoftShadow(p, canopy, QPointF(3, 4), 2.5, 0.35);
     p.fillPath(canopy, QColor::fromRgb(kWallCream));
     p.save();
@@ -217,7 +216,7 @@ void paintStation(QPainter& p) {
     paint::paintTopLight(p, canopy, 0.8);
     paint::strokeWalnut(p, canopy);
     // A clock on the roof's front.
-    const QPainterPath clock = circle(0, -15, 4.5);
+    const QPainterPath clock = disc(0, -15, 4.5);
     p.fillPath(clock, QColor(255, 252, 240));
     paint::strokeWalnut(p, clock, 1.2);
     QPen hand(QColor::fromRgb(paint::kWalnut), 1.1);
@@ -227,11 +226,11 @@ void paintStation(QPainter& p) {
 }
 
 void paintWindmill(QPainter& p) {
-    const QPainterPath base = circle(0, 0, 17);
+    const QPainterPath base = disc(0, 0, 17);
     paint::paintSoftShadow(p, base);
     paint::paintLacquered(p, base, kWallCream, 3.0);
     // Cone cap.
-    const QPainterPath cap = circle(0, 0, 13);
+    const QPainterPath cap = disc(0, 0, 13);
     QConicalGradient cone(QPointF(0, 0), 135);
     cone.setColorAt(0.0, paint::shade(kRoofRed, 1.25));
     cone.setColorAt(0.5, paint::shade(kRoofRed, 0.6));
@@ -242,8 +241,8 @@ void paintWindmill(QPainter& p) {
     for (int i = 0; i < 4; ++i) {
         p.save();
         p.rotate(20 + 90 * i);
-        const QPainterPath arm = rect(-1.5, -46, 3, 44, 1);
-        const QPainterPath sail = rect(1.5, -45, 9, 32, 1);
+        const QPainterPath arm = roundedBox(-1.5, -46, 3, 44, 1);
+        const QPainterPath sail = roundedBox(1.5, -45, 9, 32, 1);
         paint::paintSoftShadow(p, sail.united(arm), QPointF(6, 8), 2.5, 0.3);
         paint::fillBeech(p, arm, 71u);
         paint::strokeWalnut(p, arm, 1.0);
@@ -264,22 +263,16 @@ void paintWindmill(QPainter& p) {
 void paintWaterTower(QPainter& p) {
     for (double x : {-14.0, 14.0})
         for (double y : {-14.0, 14.0}) {
-            const QPainterPath leg = rect(x - 2.5, y - 2.5, 5, 5, 1);
+            const QPainterPath leg = roundedBox(x - 2.5, y - 2.5, 5, 5, 1);
             paint::paintSoftShadow(p, leg, QPointF(6, 8), 2, 0.3);
             paint::fillBeech(p, leg, 81u);
             paint::strokeWalnut(p, leg, 1.0);
         }
-    const QPainterPath tank = circle(0, 0, 18);
+    const QPainterPath tank = disc(0, 0, 18);
     paint::paintSoftShadow(p, tank, QPointF(7, 9), 3.0, 0.33);
     paint::fillBeech(p, tank, 83u, 0xFFB07A48);
-    // Staves and iron hoops.
-    p.save();
-    p.setClipPath(tank);
-    QPen stave(paint::withAlpha(paint::kWalnut, 0.35), 1.0);
-    p.setPen(stave);
-    for (double x = -18; x < 18; x += 4) p.drawLine(QPointF(x, -18), QPointF(x, 18));
-    p.restore();
-    const QPainterPath lid = circle(0, 0, 12);
+    paintJoints(p, tank, 4.0, 0.35);  // staves
+    const QPainterPath lid = disc(0, 0, 12);
     QConicalGradient cone(QPointF(0, 0), 135);
     cone.setColorAt(0.0, QColor(120, 120, 128));
     cone.setColorAt(0.5, QColor(50, 50, 56));
@@ -291,39 +284,34 @@ void paintWaterTower(QPainter& p) {
 }
 
 void paintBarn(QPainter& p) {
-    const QPainterPath walls = rect(-36, -26, 72, 52, 2);
+    const QPainterPath walls = roundedBox(-36, -26, 72, 52, 2);
     paint::paintSoftShadow(p, walls);
     paint::paintLacquered(p, walls, paint::kLacquerRed, 3.0);
     paintGableRoof(p, QRectF(-38, -28, 76, 50), 0xFFA8342C);
-    p.fillPath(rect(-38, -4.2, 76, 2.4, 1.0), QColor::fromRgb(kWallCream));
+    p.fillPath(roundedBox(-38, -4.2, 76, 2.4, 1.0), QColor::fromRgb(kWallCream));
     // Big white-trimmed doors in front.
-    const QPainterPath doors = rect(-12, 22, 24, 6, 1);
+    const QPainterPath doors = roundedBox(-12, 22, 24, 6, 1);
     p.fillPath(doors, QColor::fromRgb(kWallCream));
     paint::strokeWalnut(p, doors, 1.0);
     // Hay bale beside it.
-    const QPainterPath bale = rect(22, 20, 12, 8, 2);
+    const QPainterPath bale = roundedBox(22, 20, 12, 8, 2);
     paint::paintSoftShadow(p, bale, QPointF(2, 3), 1.5, 0.35);
     paint::paintLacquered(p, bale, paint::kLacquerYellow, 1.5);
 }
 
 void paintBridge(QPainter& p) {
-    const QPainterPath deck = rect(-48, -13, 96, 26, 3);
+    const QPainterPath deck = roundedBox(-48, -13, 96, 26, 3);
     paint::paintSoftShadow(p, deck, QPointF(5, 7), 3.0, 0.35);
     paint::fillBeech(p, deck, 91u);
-    p.save();
-    p.setClipPath(deck);
-    QPen plank(paint::withAlpha(paint::kWalnut, 0.4), 1.0);
-    p.setPen(plank);
-    for (double x = -48; x < 48; x += 6) p.drawLine(QPointF(x, -13), QPointF(x, 13));
-    p.restore();
+    paintJoints(p, deck, 6.0, 0.4);  // planks
     paint::paintTopLight(p, deck, 0.6);
     paint::strokeWalnut(p, deck);
     for (double y : {-16.0, 13.0}) {
-        const QPainterPath rail = rect(-48, y, 96, 3.2, 1.5);
+        const QPainterPath rail = roundedBox(-48, y, 96, 3.2, 1.5);
         paint::paintSoftShadow(p, rail, QPointF(3, 4), 1.5, 0.35);
         paint::paintLacquered(p, rail, paint::kLacquerRed, 1.5);
         for (double x = -44; x <= 44; x += 22) {
-            const QPainterPath post = circle(x, y + 1.6, 2.5);
+            const QPainterPath post = disc(x, y + 1.6, 2.5);
             p.fillPath(post, paint::shade(paint::kLacquerRed, 0.7));
             paint::strokeWalnut(p, post, 1.0);
         }
@@ -372,7 +360,7 @@ void paintTunnel(QPainter& p) {
 }
 
 void paintFlowers(QPainter& p) {
-    const QPainterPath bed = rect(-20, -15, 40, 30, 12);
+    const QPainterPath bed = roundedBox(-20, -15, 40, 30, 12);
     paint::paintSoftShadow(p, bed, QPointF(2, 3), 2.0, 0.3);
     p.fillPath(bed, paint::shade(kGrassGreen, 0.85));
     paint::strokeWalnut(p, bed, 1.2);
@@ -423,12 +411,12 @@ void paintPond(QPainter& p) {
 
 void paintFence(QPainter& p) {
     for (double y : {-4.0, 2.0}) {
-        const QPainterPath rail = rect(-48, y, 96, 2.6, 1.2);
+        const QPainterPath rail = roundedBox(-48, y, 96, 2.6, 1.2);
         paint::paintSoftShadow(p, rail, QPointF(3, 4), 1.5, 0.35);
         paint::paintLacquered(p, rail, 0xFFFFFBF0, 1.2);
     }
     for (double x = -46; x <= 46; x += 11.5) {
-        const QPainterPath post = rect(x - 2.2, -6.5, 4.4, 12, 1.2);
+        const QPainterPath post = roundedBox(x - 2.2, -6.5, 4.4, 12, 1.2);
         paint::paintSoftShadow(p, post, QPointF(3, 4), 1.5, 0.35);
         paint::paintLacquered(p, post, 0xFFFFFBF0, 1.5);
     }
@@ -436,17 +424,17 @@ void paintFence(QPainter& p) {
 
 void paintSignal(QPainter& p) {
     // Base plate, a post seen from above, the arm raised, the lamp lit green.
-    const QPainterPath base = rect(-9, 12, 18, 10, 2);
+    const QPainterPath base = roundedBox(-9, 12, 18, 10, 2);
     paint::paintSoftShadow(p, base, QPointF(2, 3), 1.5, 0.35);
     paint::paintLacquered(p, base, kStoneGrey, 1.5);
-    const QPainterPath post = rect(-2.5, -22, 5, 40, 2);
+    const QPainterPath post = roundedBox(-2.5, -22, 5, 40, 2);
     paint::paintSoftShadow(p, post, QPointF(8, 10), 2.5, 0.3);
     paint::paintLacquered(p, post, paint::kChimneyBlack, 1.5);
-    QPainterPath arm = rect(2, -20, 14, 5, 1.5);
+    QPainterPath arm = roundedBox(2, -20, 14, 5, 1.5);
     paint::paintSoftShadow(p, arm, QPointF(8, 10), 2.0, 0.3);
     paint::paintLacquered(p, arm, paint::kLacquerRed, 1.5);
-    p.fillPath(rect(11, -20, 2.5, 5), QColor(255, 255, 255));
-    const QPainterPath lamp = circle(-6, -16, 3.8);
+    p.fillPath(roundedBox(11, -20, 2.5, 5), QColor(255, 255, 255));
+    const QPainterPath lamp = disc(-6, -16, 3.8);
     QRadialGradient g(QPointF(-7, -17), 4.5);
     g.setColorAt(0.0, QColor(200, 255, 200));
     g.setColorAt(0.6, QColor(60, 200, 90));

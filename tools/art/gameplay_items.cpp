@@ -24,18 +24,6 @@ constexpr int kLifeIconFrame = 40;
 
 enum ItemCell { ItemWagon = 2, ItemStretch = 3, ItemCompact = 4, ItemSpeed = 5, ItemLife = 6 };
 
-QPainterPath roundRect(double x, double y, double w, double h, double r) {
-    QPainterPath path;
-    path.addRoundedRect(QRectF(x, y, w, h), r, r);
-    return path;
-}
-
-QPainterPath circle(const QPointF& c, double r) {
-    QPainterPath path;
-    path.addEllipse(c, r, r);
-    return path;
-}
-
 // A heart of the given half width, centred on the origin.
 QPainterPath heartPath(double s) {
     QPainterPath h;
@@ -75,19 +63,19 @@ void paintWagonItem(QPainter& p, double phase) {
     p.rotate(std::sin(phase) * 6.0);
     for (double x : {-8.0, 8.0})
         for (double y : {-9.0, 9.0}) {
-            const QPainterPath wheel = roundRect(x - 3.2, y - 2.0, 6.4, 4.0, 1.6);
+            const QPainterPath wheel = roundedBox(x - 3.2, y - 2.0, 6.4, 4.0, 1.6);
             paint::fillBeech(p, wheel, 5u);
             paint::strokeWalnut(p, wheel, 1.0);
-            p.fillPath(circle(QPointF(x, y + (y > 0 ? 1.0 : -1.0)), 1.2), QColor(58, 40, 30));
+            p.fillPath(disc(QPointF(x, y + (y > 0 ? 1.0 : -1.0)), 1.2), QColor(58, 40, 30));
         }
-    const QPainterPath body = roundRect(-13.0, -7.5, 26.0, 15.0, 3.5);
+    const QPainterPath body = roundedBox(-13.0, -7.5, 26.0, 15.0, 3.5);
     paint::paintSoftShadow(p, body, QPointF(2.0, 3.0), 1.5, 0.35);
     paint::paintLacquered(p, body, paint::kLacquerRed, 2.0);
     const QRgb colours[3] = {paint::kLacquerYellow, paint::kLacquerBlue, paint::kLacquerGreen};
     for (int i = 0; i < 3; ++i) {
         const double x = -7.5 + 7.5 * i;
         const double lift = std::sin(phase * 2.0 + i * 2.1) * 0.6;
-        const QPainterPath cube = roundRect(x - 3.3, -3.3 - lift, 6.6, 6.6, 1.4);
+        const QPainterPath cube = roundedBox(x - 3.3, -3.3 - lift, 6.6, 6.6, 1.4);
         paint::paintSoftShadow(p, cube, QPointF(1.0, 1.5), 0.8, 0.4);
         paint::paintLacquered(p, cube, colours[i], 1.2);
     }
@@ -123,7 +111,7 @@ void paintSpring(QPainter& p, double phase) {
     p.strokePath(wire, pen);
     // End caps.
     for (double x : {-half - 3.0, half + 3.0}) {
-        const QPainterPath cap = roundRect(x - 1.6, -5.5, 3.2, 11.0, 1.4);
+        const QPainterPath cap = roundedBox(x - 1.6, -5.5, 3.2, 11.0, 1.4);
         paintSymbol(p, cap, paint::kCream);
     }
 }
@@ -152,7 +140,7 @@ void paintSpeed(QPainter& p, double phase) {
     QRadialGradient glow(QPointF(0, 0), 11.0);
     glow.setColorAt(0.0, QColor(255, 240, 150, static_cast<int>(60 + 90 * pulse)));
     glow.setColorAt(1.0, QColor(255, 240, 150, 0));
-    p.fillPath(circle(QPointF(0, 0), 11.0), glow);
+    p.fillPath(disc(QPointF(0, 0), 11.0), glow);
     p.save();
     p.scale(1.0 + 0.06 * pulse, 1.0 + 0.06 * pulse);
     paintSymbol(p, boltPath(12.0), paint::kLacquerYellow);
@@ -231,7 +219,7 @@ QImage paintPuff(int frame) {
         g.setColorAt(0.0, QColor(255, 255, 255, static_cast<int>(235 * fade)));
         g.setColorAt(0.55, QColor(246, 240, 228, static_cast<int>(190 * fade)));
         g.setColorAt(1.0, QColor(220, 214, 204, 0));
-        p.fillPath(circle(c, r * 1.2), g);
+        p.fillPath(disc(c, r * 1.2), g);
     }
     // A few sparkles early on.
     if (t < 0.6) {

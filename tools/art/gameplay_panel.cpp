@@ -21,29 +21,17 @@ constexpr int kPanelWidth = 144, kPanelHeight = 88;
 constexpr int kPanelHotX = 72, kPanelHotY = 50;
 const char kGameName[] = "Ferrowick";
 
-QPainterPath roundRect(double x, double y, double w, double h, double r) {
-    QPainterPath path;
-    path.addRoundedRect(QRectF(x, y, w, h), r, r);
-    return path;
-}
-
-QPainterPath circle(double x, double y, double r) {
-    QPainterPath path;
-    path.addEllipse(QPointF(x, y), r, r);
-    return path;
-}
-
 void paintSideWheel(QPainter& p, double x, double y, double r) {
-    const QPainterPath wheel = circle(x, y, r);
+    const QPainterPath wheel = disc(x, y, r);
     paint::fillBeech(p, wheel, 131u);
     QRadialGradient g(QPointF(x - r * 0.3, y - r * 0.3), r * 1.3);
     g.setColorAt(0.0, QColor(255, 255, 255, 70));
     g.setColorAt(1.0, QColor(0, 0, 0, 70));
     p.fillPath(wheel, g);
-    paint::fillEndGrain(p, circle(x, y, r - 2.2), QPointF(x, y), 133u);
+    paint::fillEndGrain(p, disc(x, y, r - 2.2), QPointF(x, y), 133u);
     paint::strokeWalnut(p, wheel);
-    p.fillPath(circle(x, y, r * 0.3), QColor(58, 40, 30));
-    p.fillPath(circle(x - 0.8, y - 0.8, r * 0.1), QColor(150, 120, 100));
+    p.fillPath(disc(x, y, r * 0.3), QColor(58, 40, 30));
+    p.fillPath(disc(x - 0.8, y - 0.8, r * 0.1), QColor(150, 120, 100));
 }
 
 // A friendly toy engine facing right, its wheels on the line y = base.
@@ -54,19 +42,19 @@ void paintSideEngine(QPainter& p, double cx, double base) {
     ground.addEllipse(QRectF(left, base - 3, right - left + 6, 8));
     paint::paintSoftShadow(p, ground, QPointF(2, 2), 2.5, 0.45);
     // Chassis.
-    const QPainterPath chassis = roundRect(left + 2, base - 15, right - left - 2, 7, 2.5);
+    const QPainterPath chassis = roundedBox(left + 2, base - 15, right - left - 2, 7, 2.5);
     paint::paintLacquered(p, chassis, paint::kChimneyBlack, 1.5);
     // Cab at the back with a window and a black roof.
-    const QPainterPath cab = roundRect(left + 3, base - 42, 26, 29, 3);
+    const QPainterPath cab = roundedBox(left + 3, base - 42, 26, 29, 3);
     paint::paintLacquered(p, cab, paint::kLacquerRed, 2.0);
-    const QPainterPath window = roundRect(left + 9, base - 36, 14, 10, 3);
+    const QPainterPath window = roundedBox(left + 9, base - 36, 14, 10, 3);
     p.fillPath(window, QColor(255, 240, 200));
     paint::strokeWalnut(p, window, 1.2);
-    const QPainterPath roof = roundRect(left, base - 46, 32, 6, 3);
+    const QPainterPath roof = roundedBox(left, base - 46, 32, 6, 3);
     paint::paintLacquered(p, roof, paint::kChimneyBlack, 1.5);
     // Boiler: a red cylinder lying along the engine.
     const QRectF boilerBox(left + 28, base - 33, right - left - 31, 19);
-    const QPainterPath boiler = roundRect(boilerBox.x(), boilerBox.y(), boilerBox.width(), boilerBox.height(), 8);
+    const QPainterPath boiler = roundedBox(boilerBox.x(), boilerBox.y(), boilerBox.width(), boilerBox.height(), 8);
     paint::paintSoftShadow(p, boiler, QPointF(2, 2), 1.5, 0.3);
     QLinearGradient bg(0, boilerBox.top(), 0, boilerBox.bottom());
     bg.setColorAt(0.0, paint::shade(paint::kLacquerRed, 1.35));
@@ -81,27 +69,27 @@ void paintSideEngine(QPainter& p, double cx, double base) {
     }
     paint::strokeWalnut(p, boiler);
     // Dome and chimney with its brass band.
-    const QPainterPath dome = roundRect(boilerBox.left() + 17, boilerBox.top() - 6, 9, 8, 4);
+    const QPainterPath dome = roundedBox(boilerBox.left() + 17, boilerBox.top() - 6, 9, 8, 4);
     paint::paintLacquered(p, dome, paint::kBrass, 1.2);
     const double chimneyX = right - 12;
-    const QPainterPath stack = roundRect(chimneyX - 4, boilerBox.top() - 11, 8, 12, 1.5);
+    const QPainterPath stack = roundedBox(chimneyX - 4, boilerBox.top() - 11, 8, 12, 1.5);
     paint::paintLacquered(p, stack, paint::kChimneyBlack, 1.5);
-    const QPainterPath lip = roundRect(chimneyX - 5.5, boilerBox.top() - 13, 11, 4.5, 1.5);
+    const QPainterPath lip = roundedBox(chimneyX - 5.5, boilerBox.top() - 13, 11, 4.5, 1.5);
     paint::paintLacquered(p, lip, paint::kChimneyBlack, 1.2);
-    const QPainterPath brass = roundRect(chimneyX - 4.6, boilerBox.top() - 6, 9.2, 2.6, 1);
+    const QPainterPath brass = roundedBox(chimneyX - 4.6, boilerBox.top() - 6, 9.2, 2.6, 1);
     p.fillPath(brass, QColor::fromRgb(paint::kBrass));
     paint::strokeWalnut(p, brass, 0.8);
     // A smiling face on the boiler's front.
     const double fx = boilerBox.right() - 3.5, fy = boilerBox.center().y();
-    p.fillPath(circle(fx - 1.5, fy - 3, 1.3), QColor(40, 25, 20));
+    p.fillPath(disc(fx - 1.5, fy - 3, 1.3), QColor(40, 25, 20));
     QPen smile(QColor(40, 25, 20), 1.3);
     smile.setCapStyle(Qt::RoundCap);
     p.setPen(smile);
     p.setBrush(Qt::NoBrush);
     p.drawArc(QRectF(fx - 5, fy - 2, 5, 5), 200 * 16, 110 * 16);
-    p.fillPath(circle(fx - 4.2, fy + 0.6, 1.4), QColor(255, 150, 140, 170));
+    p.fillPath(disc(fx - 4.2, fy + 0.6, 1.4), QColor(255, 150, 140, 170));
     // Buffer and wheels.
-    const QPainterPath buffer = roundRect(right - 1, base - 14, 5, 5, 2);
+    const QPainterPath buffer = roundedBox(right - 1, base - 14, 5, 5, 2);
     paint::paintLacquered(p, buffer, paint::kBrass, 1.0);
     paintSideWheel(p, left + 14, base - 8, 8);
     paintSideWheel(p, cx + 6, base - 7, 7);
@@ -115,7 +103,7 @@ ArtSprite makePanelTopSprite() {
     QPainter p;
     beginPainter(p, image);
     // The plaque: a beech board with bevelled, rounded edges.
-    const QPainterPath plaque = roundRect(3, 50, kPanelWidth - 10, 32, 8);
+    const QPainterPath plaque = roundedBox(3, 50, kPanelWidth - 10, 32, 8);
     paint::paintSoftShadow(p, plaque);
     paint::fillBeech(p, plaque, 137u);
     QLinearGradient bevel(0, 50, 0, 82);
@@ -126,7 +114,7 @@ ArtSprite makePanelTopSprite() {
     p.fillPath(plaque, bevel);
     paint::strokeWalnut(p, plaque);
     for (double x : {11.0, kPanelWidth - 15.0}) {
-        const QPainterPath peg = circle(x, 66, 2.4);
+        const QPainterPath peg = disc(x, 66, 2.4);
         paint::fillEndGrain(p, peg, QPointF(x, 66), 139u);
         paint::strokeWalnut(p, peg, 1.0);
     }

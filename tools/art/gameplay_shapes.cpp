@@ -55,6 +55,21 @@ double cellPathLength(Side from, Side to) {
     return opposite(from, to) ? static_cast<double>(kCell) : kCellHalf * kPi / 2.0;
 }
 
+QPainterPath roundedBox(double x, double y, double w, double h, double r) {
+    QPainterPath path;
+    if (r > 0) path.addRoundedRect(QRectF(x, y, w, h), r, r);
+    else path.addRect(QRectF(x, y, w, h));
+    return path;
+}
+
+QPainterPath disc(double x, double y, double r) { return disc(QPointF(x, y), r); }
+
+QPainterPath disc(const QPointF& centre, double r) {
+    QPainterPath path;
+    path.addEllipse(centre, r, r);
+    return path;
+}
+
 void beginPainter(QPainter& painter, QImage& image) {
     painter.begin(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -101,14 +116,12 @@ ArtFrame frameWithHotSpot(const QImage& image, int hotX, int hotY) {
 
 void paintToken(QPainter& painter, const QPointF& centre, double r, QRgb face, uint32_t seed,
                 const QPointF& shadowOffset) {
-    QPainterPath rim;
-    rim.addEllipse(centre, r, r);
+    const QPainterPath rim = disc(centre, r);
     paint::paintSoftShadow(painter, rim, shadowOffset, 2.0, 0.35);
     paint::fillBeech(painter, rim, seed);
     paint::paintTopLight(painter, rim, 0.8);
     paint::strokeWalnut(painter, rim);
-    QPainterPath inner;
-    inner.addEllipse(centre, r - 3.0, r - 3.0);
+    const QPainterPath inner = disc(centre, r - 3.0);
     painter.fillPath(inner, QColor::fromRgb(face));
     // A dished face: darker towards the lit rim, lighter at the far side.
     QRadialGradient dish(centre + QPointF(1.5, 1.5), r - 3.0);

@@ -33,6 +33,11 @@ QPointF cellPathPoint(Side from, Side to, double t);
 // Length of that centre line in pixels.
 double cellPathLength(Side from, Side to);
 
+// A rectangle with rounded corners (radius 0: square), and a circle.
+QPainterPath roundedBox(double x, double y, double w, double h, double r = 0.0);
+QPainterPath disc(double x, double y, double r);
+QPainterPath disc(const QPointF& centre, double r);
+
 // An antialiased painter on `image` with smooth pixmap transforms.
 void beginPainter(QPainter& painter, QImage& image);
 
