@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QString>
 
 #include <algorithm>
 #include <cstdlib>
@@ -35,12 +36,22 @@ QImage wrapPixels(const SDL_Surface* surface, const void* pixels)
     }
 }
 
-// Brings the view's pointer in step with SDL's: the game hides the system
-// pointer with SDL_ShowCursor and draws its own.
+// Brings the view in step with what the game told SDL: the system pointer
+// (the game hides it with SDL_ShowCursor and draws its own) and the caption
+// (SDL_WM_SetCaption), which SDL's dummy driver keeps to itself.
 void followSdlCursor(HostView* view)
 {
-    if (view != nullptr && SDL_WasInit(SDL_INIT_VIDEO))
-        view->setSystemCursorVisible(SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE);
+    if (view == nullptr || !SDL_WasInit(SDL_INIT_VIDEO))
+        return;
+    view->setSystemCursorVisible(SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE);
+    char* caption = nullptr;
+    SDL_WM_GetCaption(&caption, nullptr);
+    QWidget* window = view->window();
+    if (caption != nullptr && *caption != '\0' && window != nullptr) {
+        const QString title = QString::fromUtf8(caption);
+        if (window->windowTitle() != title)
+            window->setWindowTitle(title);
+    }
 }
 
 void pushEvent(SDL_Event& event)
