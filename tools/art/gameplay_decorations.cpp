@@ -185,11 +185,16 @@ void paintChurch(QPainter& p) {
     paint::paintSoftShadow(p, nave);
     paint::paintLacquered(p, nave, kStoneGrey, 3.0);
     paintGableRoof(p, QRectF(-20, -48, 40, 64), kRoofSlate);
+    // Transept across the nave: the cross plan reads as a church from above.
+    const QPainterPath transept = roundedBox(-30, -32, 60, 16, 2);
+    paint::paintSoftShadow(p, transept);
+    paint::paintLacquered(p, transept, kStoneGrey, 3.0);
+    paintGableRoof(p, QRectF(-31, -33, 62, 18), kRoofSlate);
     const QPainterPath tower = roundedBox(-14, 14, 28, 28, 1);
     paint::paintSoftShadow(p, tower, QPointF(6, 8), 3.0, 0.33);
     paint::paintLacquered(p, tower, kStoneGrey, 3.0);
     paintPyramidRoof(p, QRectF(-12, 16, 24, 24), kRoofSlate);
-    // A golden cross-free finial ball at the top of the spire.
+    // A brass ball tops the spire.
     paintBall(p, 0, 28, 2.5, paint::kBrass, false);
 }
 
