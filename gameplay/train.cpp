@@ -146,7 +146,10 @@ BoardPoint positionAt(float x) {
         default: px = L + kHalfCell; py = T + c; break;
         }
     } else {
-        const double theta = c * (kPi / 2) / kCurveLength;
+        // A float c of 31.416 lies a hair above the double length; the angle
+        // stops at the entry side's middle rather than passing it.
+        double theta = c * (kPi / 2) / kCurveLength;
+        if (theta > kPi / 2) theta = kPi / 2;
         const double cs = kHalfCell * std::cos(theta), sn = kHalfCell * std::sin(theta);
         const bool fromLeft = entry.entrySide == DirLeft, fromRight = entry.entrySide == DirRight;
         if (fromLeft || fromRight) {
