@@ -119,7 +119,7 @@ QImage beechTexture(int width, int height, double grainAngleDeg, uint32_t seed) 
             const double warp = fractalNoise(u / 37.0, v / 9.0, seed, 2) * 5.0;
             const double line = 0.5 + 0.5 * std::sin((v + warp) * 2.0 * kPi / 5.3);
             const double streak = std::pow(line, 6.0) * 0.30;
-            // Broad figure and fine fibre speckle.
+            // Broad figure and fine fibre flecks.
             const double figure = (fractalNoise(u / 60.0, v / 14.0, seed + 7u, 2) - 0.5) * 0.18;
             const double fibre = (noise01(static_cast<int32_t>(u / 3.0), static_cast<int32_t>(v), seed + 13u) - 0.5) * 0.06;
             QColor c = mix(body, dark, streak);
