@@ -45,7 +45,7 @@ QImage paintStill() {
     rim.setColorAt(1.0, QColor(0, 0, 0, 255));
     p.setTransform(QTransform().translate(kWidth / 2.0, kHeight / 2.0).scale(1.0, double(kHeight) / kWidth)
                        .translate(-kWidth / 2.0, -kHeight / 2.0));
-    p.fillRect(QRectF(0, 0, kWidth, kWidth * 2.0), rim);
+    p.fillRect(QRectF(-kWidth, -2.0 * kHeight, 3.0 * kWidth, 5.0 * kHeight), rim);
     p.resetTransform();
     QPainterPath loop;
     loop.addEllipse(QPointF(kWidth / 2.0, kHeight / 2.0), kRadiusX, kRadiusY);

@@ -14,7 +14,11 @@ namespace {
 using paint::FontFace;
 
 // Which menu a sign belongs to; the signs of a menu are painted alike.
-enum SignGroup { GroupPanel, GroupPrompt, GroupMenu, GroupTitle, GroupStart, GroupDifficulty };
+// The two spare pictures (56 level editor, 65 game over) are painted like
+// menu signs but sized on their own, so their long words never shrink the
+// main menu's.
+enum SignGroup { GroupPanel, GroupPrompt, GroupMenu, GroupTitle, GroupStart, GroupDifficulty, GroupSpare,
+                 kGroupCount };
 
 struct SignStyle {
     QRgb paint;
@@ -30,12 +34,15 @@ struct SignStyle {
 // Start-level and difficulty pages: inside the 520 px panel.
 const SignStyle kStyles[] = {
     /* GroupPanel */ {paint::kLacquerRed, 34, 21.0, 112, 140, 8},
-    /* GroupPrompt */ {paint::kLacquerGreen, 50, 28.0, 300, 780, pages::kShadowMargin},
+    /* GroupPrompt */ {paint::kLacquerRed, 50, 28.0, 300, 780, pages::kShadowMargin},
     /* GroupMenu */ {paint::kLacquerBlue, 54, 30.0, 200, 300, pages::kShadowMargin},
     /* GroupTitle */ {paint::kLacquerRed, 66, 40.0, 360, 640, pages::kShadowMargin},
     /* GroupStart */ {paint::kLacquerBlue, 54, 30.0, 240, 400, pages::kShadowMargin},
     /* GroupDifficulty */ {paint::kLacquerBlue, 54, 30.0, 240, 400, pages::kShadowMargin},
+    /* GroupSpare */ {paint::kLacquerBlue, 54, 30.0, 200, 360, pages::kShadowMargin},
 };
+
+static_assert(sizeof kStyles / sizeof kStyles[0] == kGroupCount);
 
 // The back sign (61) also stands on the options page with its left edge at
 // x = 662 and the selector arrows on both sides.
@@ -54,7 +61,8 @@ SignGroup groupOf(int k) {
     if (sprite == 55) return GroupTitle;
     if (sprite >= 59 && sprite <= 61) return GroupStart;
     if (sprite >= 62 && sprite <= 64) return GroupDifficulty;
-    return GroupMenu;  // 50 to 54, 56 to 58, 65
+    if (sprite == 56 || sprite == 65) return GroupSpare;
+    return GroupMenu;  // 50 to 54, 57, 58
 }
 
 int maxFrameWidth(int k) {
@@ -74,7 +82,17 @@ double widestLine(const QFont& font, const QStringList& lines) {
     return w;
 }
 
-ArtFrame paintSign(const QString& words, FontFace face, const SignStyle& style, int boardWidth,
+// The largest size (not above the style's) at which every line fits the
+// room between the pegs.
+double fittingSize(const QString& words, FontFace face, const SignStyle& style, int boardWidth) {
+    const QStringList lines = linesOf(words);
+    const double room = boardWidth - 2.0 * endPadding(style);
+    double size = style.fontPixels;
+    while (size > 9.0 && widestLine(paint::artFont(face, size), lines) > room) size -= 1.0;
+    return size;
+}
+
+ArtFrame paintSign(const QString& words, FontFace face, const SignStyle& style, int boardWidth, double size,
                    uint32_t seed) {
     const QStringList lines = linesOf(words);
     const int m = style.margin;
@@ -89,11 +107,7 @@ ArtFrame paintSign(const QString& words, FontFace face, const SignStyle& style, 
     const double pegX = pad * 0.42;
     pages::paintPeg(p, QPointF(board.left() + pegX, board.center().y()), pegRadius, seed + 1u);
     pages::paintPeg(p, QPointF(board.right() - pegX, board.center().y()), pegRadius, seed + 2u);
-    // Shrink the words until the longest line fits between the pegs.
-    const double room = boardWidth - 2.0 * pad;
-    double size = style.fontPixels;
-    QFont font = paint::artFont(face, size);
-    while (size > 9.0 && widestLine(font, lines) > room) font = paint::artFont(face, size -= 1.0);
+    const QFont font = paint::artFont(face, size);
     const double lineStep = style.fontPixels * 1.05;
     const double firstY = board.center().y() - lineStep * (lines.size() - 1) / 2.0;
     const double outline = std::clamp(size * 0.075, 1.6, 2.8);
@@ -113,7 +127,7 @@ std::vector<ArtSprite> makeLanguagePictures(int language) {
 
     // Each group's board width: the widest sign of the group at full size,
     // within the group's limits, so that a menu's column of signs is even.
-    int groupWidth[6] = {0, 0, 0, 0, 0, 0};
+    int groupWidth[kGroupCount] = {};
     for (int k = 0; k < kLanguageImageCount; ++k) {
         const SignGroup g = groupOf(k);
         const SignStyle& style = kStyles[g];
@@ -121,7 +135,11 @@ std::vector<ArtSprite> makeLanguagePictures(int language) {
         const double need = widestLine(font, linesOf(pictureWords(code, k))) + 2.0 * endPadding(style);
         groupWidth[g] = std::max(groupWidth[g], static_cast<int>(std::ceil(need)));
     }
-    std::vector<ArtSprite> pictures;
+    // Each sign's board width, then one letter size for the whole group: the
+    // largest at which every sign of the menu fits, so no word looks louder.
+    int widths[kLanguageImageCount];
+    double groupSize[kGroupCount];
+    for (double& size : groupSize) size = 99.0;
     for (int k = 0; k < kLanguageImageCount; ++k) {
         const SignGroup g = groupOf(k);
         const SignStyle& style = kStyles[g];
@@ -134,9 +152,14 @@ std::vector<ArtSprite> makeLanguagePictures(int language) {
                              static_cast<int>(std::ceil(widestLine(font, linesOf(pictureWords(code, k))) +
                                                         2.0 * endPadding(style))));
         }
-        width = std::min(width, maxFrameWidth(k) - 2 * style.margin);
+        widths[k] = std::min(width, maxFrameWidth(k) - 2 * style.margin);
+        groupSize[g] = std::min(groupSize[g], fittingSize(pictureWords(code, k), face, style, widths[k]));
+    }
+    std::vector<ArtSprite> pictures;
+    for (int k = 0; k < kLanguageImageCount; ++k) {
+        const SignGroup g = groupOf(k);
         const uint32_t seed = 7000u + static_cast<uint32_t>(language * 64 + k);
-        ArtFrame frame = paintSign(pictureWords(code, k), face, style, width, seed);
+        ArtFrame frame = paintSign(pictureWords(code, k), face, kStyles[g], widths[k], groupSize[g], seed);
         if (k == kTitleSign) frame.hotY = frame.image.height() - kTitleHotFromBottom;
         pictures.push_back(ArtSprite{frame});
     }

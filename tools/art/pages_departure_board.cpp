@@ -121,8 +121,8 @@ ArtSprite makeDepartureBoardScene() {
     paintBoard(p);
     paintClock(p, QPointF(950, 110));
     paintToySignal(p, QPointF(64, 700), 1.2);
-    paintToyWagon(p, QPointF(940, 740), 0, kLacquerRed);
-    paintToyEngine(p, QPointF(990, 740), 0);
+    paintToyWagon(p, QPointF(904, 742), 0, kLacquerRed);
+    paintToyEngine(p, QPointF(956, 742), 0);
     paintVignette(p, QRectF(0, 0, kScreenWidth, kScreenHeight), 0.35);
     p.end();
     return ArtSprite{opaqueFrame(image, kScreenWidth / 2, kScreenHeight / 2)};

@@ -105,7 +105,7 @@ void paintSignpost(QPainter& p) {
     paintLacquered(p, cap, kLacquerRed, 3);
     const QPainterPath foot = roundedBox(QRectF(kPostX - 58, 672, 116, 44), 8);
     paintSoftShadow(p, foot, QPointF(6, 8), 5, 0.35);
-    paintLacquered(p, foot, kLacquerBlue, 6);
+    paintLacquered(p, foot, kLacquerGreen, 6);
 }
 
 }  // namespace

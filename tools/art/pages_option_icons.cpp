@@ -15,7 +15,11 @@ namespace {
 using namespace paint;
 using namespace pages;
 
+// The pictures are drawn on an 80 px square and shown a little smaller in a
+// frame with room for their sound rings and shadows.
 constexpr int kSize = 80;
+constexpr int kFrameSize = 88;
+constexpr double kShown = 0.88;
 constexpr int kShortCycle = 25;
 constexpr int kLongCycle = 50;
 constexpr double kPi = 3.14159265358979323846;
@@ -157,9 +161,12 @@ ArtSprite makeOptionRowSprite(int sprite) {
     const int frames = sprite == SpriteOptionEffects || sprite == SpriteOptionMusic ? kShortCycle : kLongCycle;
     ArtSprite out;
     for (int i = 0; i < frames; ++i) {
-        QImage image = newArtImage(kSize, kSize);
+        QImage image = newArtImage(kFrameSize, kFrameSize);
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
+        p.translate(kFrameSize / 2.0, kFrameSize / 2.0 - 2);
+        p.scale(kShown, kShown);
+        p.translate(-kSize / 2.0, -kSize / 2.0);
         const double phase = 2 * kPi * i / frames;
         switch (sprite) {
         case SpriteOptionEffects: paintBell(p, phase); break;

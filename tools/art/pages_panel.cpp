@@ -54,7 +54,7 @@ ArtSprite makeLevelPageTopSprite() {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF plaque(m, m, kPlaqueWidth, kPlaqueHeight);
-    paintBoard(p, plaque, 20, 1800u);
+    paintBoard(p, plaque, 20, 1800u, kBeechBody);
     paintPeg(p, QPointF(plaque.left() + 18, plaque.center().y()), 5, 1801u);
     paintPeg(p, QPointF(plaque.right() - 18, plaque.center().y()), 5, 1802u);
     // A short piece of track with the engine on it, by its signal.

@@ -358,6 +358,27 @@ int main(int argc, char** argv) {
         const std::vector<ArtSprite> pictures = makeLanguagePictures(lang);
         for (size_t k = 0; k < pictures.size(); ++k) gSprites[kFirstLanguageSprite + static_cast<int>(k)] = pictures[k];
         composeLanguage(out, code);
+        // Every picture of the language on one sheet, each with its frame's
+        // box, to judge sizes and letters side by side.
+        QImage sheet(1024, 1400, QImage::Format_RGB32);
+        sheet.fill(QColor(96, 110, 96));
+        QPainter p(&sheet);
+        int x = 8, y = 8, rowHeight = 0;
+        for (const ArtSprite& picture : pictures) {
+            const QImage& image = picture[0].image;
+            if (x + image.width() > 1016) {
+                x = 8;
+                y += rowHeight + 8;
+                rowHeight = 0;
+            }
+            p.drawImage(x, y, image);
+            p.setPen(QColor(255, 0, 255, 120));
+            p.drawRect(x, y, image.width() - 1, image.height() - 1);
+            x += image.width() + 8;
+            rowHeight = std::max(rowHeight, image.height());
+        }
+        p.end();
+        sheet.copy(0, 0, 1024, y + rowHeight + 8).save(out + "/signs_" + code + ".png");
     }
     return 0;
 }

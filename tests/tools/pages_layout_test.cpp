@@ -1,0 +1,280 @@
+// tests/tools/pages_layout_test.cpp -- the generated pages, flags and word
+// signs fit the places where the screens draw them, in every language:
+// backgrounds cover the screen, menu signs share their height and fit their
+// columns, the high-score title stays above the table, nothing painted is
+// cut off at a frame's edge.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "graphics/sprite_format.h"
+#include "graphics/sprite_ids.h"
+
+namespace {
+
+const std::string kResources = std::string(FERROWICK_BUILD_DIR) + "/Resources";
+constexpr int kScreenW = 1024, kScreenH = 768;
+
+struct Frame {
+    int w = 0, h = 0, hotX = 0, hotY = 0, bpp = 0;
+    std::vector<uint8_t> pixels;
+    int alpha(int x, int y) const { return bpp == 4 ? pixels[(static_cast<size_t>(y) * w + x) * 4 + 3] : 255; }
+    // Screen rectangle when drawn with its hot spot at (x, y).
+    int left(int x) const { return x - hotX; }
+    int top(int y) const { return y - hotY; }
+    int right(int x) const { return x - hotX + w; }   // exclusive
+    int bottom(int y) const { return y - hotY + h; }  // exclusive
+};
+using Sprite = std::vector<Frame>;
+
+std::vector<uint8_t> readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool readSprite(ByteReader& reader, Sprite& sprite) {
+    unsigned count = 0;
+    if (!reader.readU16(count)) return false;
+    for (unsigned i = 0; i < count; ++i) {
+        SpriteFrameHeader h{};
+        if (!readSpriteFrameHeader(reader, h)) return false;
+        Frame f;
+        f.w = static_cast<int>(h.width);
+        f.h = static_cast<int>(h.height);
+        f.hotX = static_cast<int>(h.hotX);
+        f.hotY = static_cast<int>(h.hotY);
+        f.bpp = static_cast<int>(h.bytesPerPixel);
+        const size_t bytes = static_cast<size_t>(f.w) * f.h * f.bpp;
+        f.pixels.assign(reader.data + reader.position, reader.data + reader.position + bytes);
+        reader.position += bytes;
+        sprite.push_back(std::move(f));
+    }
+    return true;
+}
+
+bool readRecords(const std::string& path, int count, std::vector<Sprite>& out) {
+    const std::vector<uint8_t> bytes = readFile(path);
+    ByteReader reader{bytes.data(), bytes.size(), 0};
+    out.assign(static_cast<size_t>(count), Sprite());
+    for (Sprite& s : out)
+        if (!readSprite(reader, s)) return false;
+    return reader.position == bytes.size();
+}
+
+// The largest alpha on a frame's outermost ring of pixels: a word, a board
+// or an outline cut off by the frame leaves an opaque edge there, while a
+// soft shadow fades out before it.
+int edgeAlpha(const Frame& f) {
+    int most = 0;
+    for (int x = 0; x < f.w; ++x) most = std::max({most, f.alpha(x, 0), f.alpha(x, f.h - 1)});
+    for (int y = 0; y < f.h; ++y) most = std::max({most, f.alpha(0, y), f.alpha(f.w - 1, y)});
+    return most;
+}
+
+// The lowest and the highest screen row with ink above `threshold` when the
+// frame is drawn at y.
+int lowestInkRow(const Frame& f, int y, int threshold = 0) {
+    for (int row = f.h - 1; row >= 0; --row)
+        for (int col = 0; col < f.w; ++col)
+            if (f.alpha(col, row) > threshold) return f.top(y) + row;
+    return f.top(y) - 1;
+}
+
+int highestInkRow(const Frame& f, int y, int threshold = 0) {
+    for (int row = 0; row < f.h; ++row)
+        for (int col = 0; col < f.w; ++col)
+            if (f.alpha(col, row) > threshold) return f.top(y) + row;
+    return f.bottom(y);
+}
+
+class PagesLayoutTest : public ::testing::Test {
+protected:
+    std::vector<Sprite> game;   // sprites.dat, 0 to 40
+    std::vector<Sprite> flags;  // language.dat
+    Sprite loading;
+    std::vector<std::string> imageFiles;
+
+    void SetUp() override {
+        const std::vector<uint8_t> language = readFile(kResources + "/language.dat");
+        if (language.empty() || readFile(kResources + "/sprites.dat").empty())
+            GTEST_SKIP() << "no generated Resources in this build";
+        ASSERT_TRUE(readRecords(kResources + "/sprites.dat", kSpriteFileCount, game));
+        ByteReader reader{language.data(), language.size(), 0};
+        unsigned a = 0, l = 0, n = 0;
+        ASSERT_TRUE(reader.readU16(a) && reader.readU16(l) && reader.readU16(n));
+        ASSERT_LE(n, static_cast<unsigned>(kMaxLanguages));
+        for (unsigned i = 0; i < n; ++i) {
+            std::string name;
+            while (reader.has(1) && reader.data[reader.position] != 0) name += static_cast<char>(reader.data[reader.position++]);
+            ASSERT_TRUE(reader.has(1));
+            ++reader.position;
+            imageFiles.push_back(name);
+        }
+        flags.assign(n, Sprite());
+        for (Sprite& f : flags) ASSERT_TRUE(readSprite(reader, f));
+        ASSERT_TRUE(readSprite(reader, loading));
+        EXPECT_EQ(reader.position, language.size());
+    }
+
+    const Frame& first(int sprite) const { return game[static_cast<size_t>(sprite)].at(0); }
+    int arrowWidth() const { return std::max(first(SpriteSelectorLeft).w, first(SpriteSelectorRight).w); }
+};
+
+}  // namespace
+
+TEST_F(PagesLayoutTest, BackgroundsCoverTheScreenWhereverTheyAreDrawn) {
+    struct Placement {
+        int sprite, x, y;
+    };
+    const Placement placements[] = {{SpriteBackMainMenu, 512, 384}, {SpriteBackLanguage, 512, 384},
+                                    {SpriteBackPages, 512, 384},    {SpriteBackHighScores, 512, 384},
+                                    {SpriteBackPlay, 512, 384},     {SpriteBackPlay, 400, 300}};
+    for (const Placement& p : placements) {
+        SCOPED_TRACE(testing::Message() << "sprite " << p.sprite << " at " << p.x << "," << p.y);
+        ASSERT_EQ(game[static_cast<size_t>(p.sprite)].size(), 1u);
+        const Frame& f = first(p.sprite);
+        EXPECT_EQ(f.bpp, 3);
+        EXPECT_LE(f.left(p.x), 0);
+        EXPECT_LE(f.top(p.y), 0);
+        EXPECT_GE(f.right(p.x), kScreenW);
+        EXPECT_GE(f.bottom(p.y), kScreenH);
+    }
+}
+
+TEST_F(PagesLayoutTest, LoadingAnimationIsOpaqueFramesOfOneSizeOnTheScreen) {
+    ASSERT_GE(loading.size(), 24u);
+    ASSERT_LE(loading.size(), 40u);
+    for (const Frame& f : loading) {
+        EXPECT_EQ(f.bpp, 3);
+        EXPECT_EQ(f.w, loading[0].w);
+        EXPECT_EQ(f.h, loading[0].h);
+        EXPECT_EQ(f.hotX, loading[0].hotX);
+        EXPECT_EQ(f.hotY, loading[0].hotY);
+    }
+    EXPECT_GE(loading[0].left(400), 0);
+    EXPECT_GE(loading[0].top(300), 0);
+    EXPECT_LE(loading[0].right(400), kScreenW);
+    EXPECT_LE(loading[0].bottom(300), kScreenH);
+}
+
+TEST_F(PagesLayoutTest, FlagsFitTheLanguagePageGrid) {
+    ASSERT_EQ(flags.size(), 19u);
+    const int rows = (static_cast<int>(flags.size()) + 2) / 3, step = kScreenH / (rows + 1);
+    for (size_t i = 0; i < flags.size(); ++i) {
+        SCOPED_TRACE(imageFiles[i]);
+        EXPECT_LE(imageFiles[i].size(), static_cast<size_t>(kLanguageNameSize - 1));
+        ASSERT_EQ(flags[i].size(), 1u);
+        const Frame& f = flags[i][0];
+        // Rows must not overlap, and the selector arrows beside a flag must
+        // stay clear of the next column's flag and of the screen's edges.
+        EXPECT_LE(f.h, step);
+        EXPECT_LE(f.w + 2 * (5 + arrowWidth()), 341 - 4);
+        EXPECT_LE(edgeAlpha(f), 40);
+    }
+}
+
+TEST_F(PagesLayoutTest, WordSignsFitTheirMenusInEveryLanguage) {
+    const Frame& panel = first(SpriteMenuPanel);
+    const int arrow = arrowWidth();
+    for (const std::string& name : imageFiles) {
+        SCOPED_TRACE(name);
+        std::vector<Sprite> words;
+        ASSERT_TRUE(readRecords(kResources + "/" + name, kLanguageImageCount, words)) << "cannot read";
+        auto sign = [&](int sprite) -> const Frame& { return words[static_cast<size_t>(sprite - kFirstLanguageSprite)].at(0); };
+        for (int s = kFirstLanguageSprite; s < kFirstLanguageSprite + kLanguageImageCount; ++s) {
+            EXPECT_EQ(sign(s).bpp, 4) << s;
+            EXPECT_LE(edgeAlpha(sign(s)), 40) << "sprite " << s << " is cut off at its frame";
+        }
+        // A column of menu items: one height, centred hot spots (the
+        // screens make each item's hot rectangle from its size around the
+        // anchor), and the selector arrows at x1 - 25 and mirrored inside the
+        // screen.
+        struct Menu {
+            std::vector<int> items;
+            int column;
+        };
+        const Menu menus[] = {
+            {{SpriteTextPlay, SpriteTextHighScores, SpriteTextOptions, SpriteTextCredits, SpriteTextQuit}, 809},
+            {{SpriteTextContinue, SpriteTextOptions, SpriteTextEndGame}, 462},
+            {{SpriteTextStartFirst, SpriteTextContinueAt, SpriteTextBack}, 512},
+            {{SpriteTextEasy, SpriteTextNormal, SpriteTextHard}, 512},
+        };
+        for (const Menu& m : menus) {
+            for (int s : m.items) {
+                const Frame& f = sign(s);
+                EXPECT_EQ(f.h, sign(m.items[0]).h) << s;
+                EXPECT_EQ(f.hotX, f.w / 2) << s;
+                EXPECT_EQ(f.hotY, f.h / 2) << s;
+                const int leftArrow = m.column - f.w / 2 - 25;
+                EXPECT_GE(leftArrow - arrow / 2, 0) << s;
+                EXPECT_LE(2 * m.column - leftArrow + arrow / 2, kScreenW - 1) << s;
+            }
+        }
+        // Start-level and difficulty items lie on their panel at (512, 424).
+        const int panelLeft = panel.left(512), panelRight = panel.right(512);
+        for (int s : {SpriteTextStartFirst, SpriteTextContinueAt, SpriteTextBack, SpriteTextEasy, SpriteTextNormal,
+                      SpriteTextHard}) {
+            EXPECT_GE(sign(s).left(512), panelLeft) << s;
+            EXPECT_LE(sign(s).right(512), panelRight) << s;
+        }
+        // The options page puts the back sign's left edge at 662.
+        const Frame& back = sign(SpriteTextBack);
+        const int backX = 662 + back.w / 2, backArrow = backX - back.w / 2 - 25;
+        EXPECT_LE(2 * backX - backArrow + arrow / 2, kScreenW - 1);
+        // Side panel words within the panel column 850..1023 around x = 950.
+        for (int s = SpriteTextLevel; s <= SpriteTextScore; ++s) {
+            EXPECT_LE(sign(s).w, 140) << s;
+            EXPECT_GE(sign(s).left(950), 850) << s;
+            EXPECT_LE(sign(s).right(950), kScreenW) << s;
+        }
+        // The pause prompt over the board (24..839) and on the high-score page.
+        EXPECT_GE(sign(SpriteTextPressKey).left(408), 24);
+        EXPECT_LE(sign(SpriteTextPressKey).right(408), 840);
+        // The title ends above the first row of the table (glyphs from 147).
+        EXPECT_LT(lowestInkRow(sign(SpriteTextHighScoreTitle), 134), 144);
+        EXPECT_GE(sign(SpriteTextHighScoreTitle).top(134), 0);
+    }
+}
+
+TEST_F(PagesLayoutTest, OptionIconsLoopWithFramesOfOneSize) {
+    const struct {
+        int sprite;
+        size_t frames;
+    } icons[] = {{SpriteOptionEffects, 25}, {SpriteOptionMusic, 25}, {SpriteOptionVideoMode, 50}, {SpriteOptionLanguage, 50}};
+    for (const auto& icon : icons) {
+        const Sprite& s = game[static_cast<size_t>(icon.sprite)];
+        ASSERT_EQ(s.size(), icon.frames) << icon.sprite;
+        for (const Frame& f : s) {
+            EXPECT_EQ(f.w, s[0].w) << icon.sprite;
+            EXPECT_EQ(f.h, s[0].h) << icon.sprite;
+            EXPECT_LE(edgeAlpha(f), 40) << icon.sprite;
+        }
+        // Not a still picture: the cycle moves.
+        EXPECT_NE(s[0].pixels, s[s.size() / 2].pixels) << icon.sprite;
+    }
+}
+
+TEST_F(PagesLayoutTest, PagePicturesAreWholeAndOnTheScreen) {
+    const struct {
+        int sprite, x, y;
+    } pictures[] = {{SpriteLevelPageTop, 512, 149}, {SpriteOptionFullScreen, 297, 384}, {SpriteOptionWindow, 737, 384},
+                    {SpriteOptionsPage, 512, 384},  {SpriteMenuPanel, 512, 424},      {SpriteMenuPanel, 462, 384}};
+    for (const auto& p : pictures) {
+        SCOPED_TRACE(testing::Message() << "sprite " << p.sprite);
+        ASSERT_EQ(game[static_cast<size_t>(p.sprite)].size(), 1u);
+        const Frame& f = first(p.sprite);
+        EXPECT_EQ(f.bpp, 4);
+        EXPECT_LE(edgeAlpha(f), 40);
+        EXPECT_GE(f.left(p.x), 0);
+        EXPECT_GE(f.top(p.y), 0);
+        EXPECT_LE(f.right(p.x), kScreenW);
+        EXPECT_LE(f.bottom(p.y), kScreenH);
+    }
+    // The plaque above the start-level panel does not reach into it (their
+    // soft shadows may meet).
+    EXPECT_LT(lowestInkRow(first(SpriteLevelPageTop), 149, 128), highestInkRow(first(SpriteMenuPanel), 424, 128));
+}
