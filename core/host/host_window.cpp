@@ -51,6 +51,10 @@ void HostWindow::setWindowMode(bool fullScreen, int width, int height)
         menuBar()->setVisible(false);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         showFullScreen();
+        // Without a window manager (a bare X server, a kiosk) nobody else
+        // gives the window the screen's size.
+        if (screen != nullptr)
+            setGeometry(screen->geometry());
     } else {
         showNormal();
         // The bar shows only where the whole display area still fits below it.
