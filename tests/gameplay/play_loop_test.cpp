@@ -1,0 +1,246 @@
+// tests/gameplay/play_loop_test.cpp -- the play loop run headless with events
+// pushed on a schedule as a player would press keys: the pause, focus,
+// screenshots, the pause menu, crashes, the next level and the final bonus.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "core/files.h"
+#include "gameplay/play_loop.h"
+#include "tests/gameplay/headless.h"
+
+namespace {
+
+const std::string kResources = std::string(FERROWICK_BUILD_DIR) + "/Resources";
+
+struct Step {
+    int atMs;
+    SDL_Event event;
+};
+
+SDL_Event keyEvent(int key, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = static_cast<SDLKey>(key);
+    return e;
+}
+
+// A key pressed at atMs and let go 120 ms later: longer than a frame, as a
+// real press is.
+void tap(std::vector<Step>& script, int atMs, int key) {
+    script.push_back({atMs, keyEvent(key, true)});
+    script.push_back({atMs + 120, keyEvent(key, false)});
+}
+
+void quitAt(std::vector<Step>& script, int atMs) {
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    script.push_back({atMs, e});
+}
+
+// Space every 250 ms over a span: it ends each pause and skips each movie,
+// and does nothing while the train runs.
+void keepPressingSpace(std::vector<Step>& script, int fromMs, int toMs) {
+    for (int t = fromMs; t < toMs; t += 250) tap(script, t, SDLK_SPACE);
+}
+
+class PlayLoopTest : public ::testing::Test {
+protected:
+    std::thread player;
+    std::filesystem::path workFolder, oldFolder;
+
+    void SetUp() override {
+        if (!fileExists(kResources + "/sprites.dat") || !fileExists(kResources + "/language.dat"))
+            GTEST_SKIP() << "no generated sprites in this build";
+        static bool loaded = false;
+        if (!loaded) {
+            setenv("SDL_VIDEODRIVER", "dummy", 0);
+            ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0);
+            screen = SDL_SetVideoMode(kScreenWidth, kScreenHeight, 32, 0);
+            ASSERT_NE(screen, nullptr);
+            setResourceFolderForTesting(kResources);
+            persistentState.language = 0;
+            ASSERT_TRUE(loadSpriteFiles());
+            loaded = true;
+        }
+        setResourceFolderForTesting(kResources);
+        oldFolder = std::filesystem::current_path();
+        workFolder = std::filesystem::temp_directory_path() / ("ferrowick-play-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(workFolder);
+        std::filesystem::current_path(workFolder);
+        persistentState.difficulty = 1;
+        persistentState.level = 0;
+        persistentState.highestLevel = 0;
+        levelSet.count = 0;
+        drainEvents();
+    }
+    void TearDown() override {
+        if (player.joinable()) player.join();
+        drainEvents();
+        if (!oldFolder.empty()) std::filesystem::current_path(oldFolder);
+        if (!workFolder.empty()) std::filesystem::remove_all(workFolder);
+        setResourceFolderForTesting("");
+    }
+    static void drainEvents() {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+        }
+    }
+    bool needMovies() {
+        for (const char* name : {"/movies/crash.divx", "/movies/movie1.divx", "/movies/movie6.divx"})
+            if (!fileExists(kResources + name)) return false;
+        return true;
+    }
+    // Runs the play loop while a second thread pushes the script's events.
+    ScreenState play(std::vector<Step> script) {
+        std::sort(script.begin(), script.end(), [](const Step& a, const Step& b) { return a.atMs < b.atMs; });
+        player = std::thread([script]() {
+            const auto start = std::chrono::steady_clock::now();
+            for (Step step : script) {
+                std::this_thread::sleep_until(start + std::chrono::milliseconds(step.atMs));
+                SDL_PushEvent(&step.event);
+            }
+        });
+        const ScreenState result = runPlay();
+        player.join();
+        return result;
+    }
+};
+
+// A ring with one wagon far along it: nothing ends by itself soon.
+const std::vector<std::string> kRing = {
+    "", "", "", "..#############", "..#...........#", "..#...........#", "..#...........#", "..#...........#",
+    "..#...........#", "..#...........#", "..#...........#", "..####>######W#"};
+
+TEST_F(PlayLoopTest, TheGameWaitsPausedAndF12TakesNumberedScreenshots) {
+    ASSERT_TRUE(headless::putLevel(0, headless::levelText("", kRing)));
+    const int firstNumber = playState.screenshotCount;
+    std::vector<Step> script;
+    tap(script, 200, SDLK_F12);
+    quitAt(script, 700);
+    EXPECT_EQ(play(script), ScreenQuit);
+    EXPECT_TRUE(playState.paused);
+    EXPECT_FLOAT_EQ(playState.train.noseDistance, kStartNoseDistance);
+    EXPECT_EQ(playState.playTime, 0);
+    // Held for several frames, F12 saves a picture each frame, numbered on.
+    const int taken = playState.screenshotCount - firstNumber;
+    EXPECT_GE(taken, 1);
+    for (int i = firstNumber; i < playState.screenshotCount; ++i)
+        EXPECT_TRUE(std::filesystem::exists("screenshot" + std::to_string(i) + ".bmp")) << i;
+    EXPECT_EQ(persistentState.lives, kStartLives);
+    EXPECT_EQ(persistentState.score, 0);
+}
+
+TEST_F(PlayLoopTest, AnArrowEndsThePauseAndThenBecomesAPreference) {
+    ASSERT_TRUE(headless::putLevel(0, headless::levelText("", kRing)));
+    std::vector<Step> script;
+    script.push_back({200, keyEvent(SDLK_UP, true)});
+    quitAt(script, 700);
+    EXPECT_EQ(play(script), ScreenQuit);
+    EXPECT_FALSE(playState.paused);
+    EXPECT_EQ(playState.preferences[0], DirUp);
+    EXPECT_EQ(heldArrows, HeldUp);
+    EXPECT_GT(playState.train.noseDistance, kStartNoseDistance);
+}
+
+TEST_F(PlayLoopTest, LosingFocusPausesAndPlayTimeStops) {
+    ASSERT_TRUE(headless::putLevel(0, headless::levelText("", kRing)));
+    std::vector<Step> script;
+    tap(script, 100, SDLK_RETURN);
+    SDL_Event lost{};
+    lost.type = SDL_ACTIVEEVENT;
+    lost.active.gain = 0;
+    lost.active.state = SDL_APPMOUSEFOCUS;
+    script.push_back({500, lost});
+    quitAt(script, 1300);
+    EXPECT_EQ(play(script), ScreenQuit);
+    EXPECT_TRUE(playState.paused);
+    // About 0.4 s of running at 120 pixels a second, not 1.2 s.
+    EXPECT_GT(playState.playTime, 200);
+    EXPECT_LT(playState.playTime, 650);
+    EXPECT_NEAR(playState.train.noseDistance - kStartNoseDistance, playState.playTime * 0.12, 2.0);
+}
+
+TEST_F(PlayLoopTest, EscapeThenEscapeContinuesAndEndingTheGameKeepsTheScore) {
+    ASSERT_TRUE(headless::putLevel(0, headless::levelText("", kRing)));
+    std::vector<Step> script;
+    tap(script, 100, SDLK_RETURN);
+    tap(script, 500, SDLK_ESCAPE);
+    tap(script, 900, SDLK_ESCAPE);
+    quitAt(script, 1400);
+    EXPECT_EQ(play(script), ScreenQuit);
+    EXPECT_TRUE(playState.paused);
+
+    persistentState.score = 0;
+    std::vector<Step> end;
+    tap(end, 100, SDLK_RETURN);
+    tap(end, 500, SDLK_ESCAPE);
+    tap(end, 900, SDLK_DOWN);
+    tap(end, 1200, SDLK_DOWN);
+    tap(end, 1500, SDLK_RETURN);
+    quitAt(end, 4000);  // not reached: the menu ends the game first
+    EXPECT_EQ(play(end), ScreenEnterHighScore);
+}
+
+TEST_F(PlayLoopTest, ADeadEndIsACrashAndTheLevelStartsAgain) {
+    ASSERT_TRUE(headless::putLevel(0, headless::levelText("dead-ends", {"", "", "", "", "", "", "", "..##>####W"})));
+    levelSet.levels[0].grid[7 * kBoardColumns + 12] = CellWagon;  // unreachable: the level cannot end
+    std::vector<Step> script;
+    tap(script, 100, SDLK_RETURN);
+    quitAt(script, 5200);  // the buffer is hit after about 1.3 s, then 3 s stand still
+    EXPECT_EQ(play(script), ScreenQuit);
+    EXPECT_EQ(persistentState.lives, kStartLives - 1);
+    EXPECT_EQ(playState.train.stopUntil, -1);
+    EXPECT_TRUE(playState.paused);
+    EXPECT_FLOAT_EQ(playState.train.noseDistance, kStartNoseDistance);
+    EXPECT_EQ(playState.board.cells[7 * kBoardColumns + 9], CellWagon);  // the board starts afresh
+}
+
+TEST_F(PlayLoopTest, TheLastCrashPlaysTheCrashMovieAndEndsTheGame) {
+    if (!needMovies()) GTEST_SKIP() << "no generated movies in this build";
+    ASSERT_TRUE(headless::putLevel(0, headless::levelText("dead-ends", {"", "", "", "", "", "", "", "..##>###"})));
+    std::vector<Step> script;
+    keepPressingSpace(script, 100, 30000);
+    EXPECT_EQ(play(script), ScreenEnterHighScore);
+    EXPECT_EQ(persistentState.lives, -1);
+}
+
+// Two short levels, each with one wagon straight ahead of the start.
+const std::vector<std::string> kQuickLevel = {
+    "", "", "", "", "", "", "..#############", "..#...........#", "..#...........#", "..####>#W#####"};
+
+TEST_F(PlayLoopTest, CompletingALevelGoesOnAndRaisesTheHighestLevelOnlyUpwards) {
+    if (!needMovies()) GTEST_SKIP() << "no generated movies in this build";
+    for (int highest : {0, 5}) {
+        ASSERT_TRUE(headless::putLevel(0, headless::levelText("", kQuickLevel)));
+        ASSERT_TRUE(headless::putLevel(1, headless::levelText("", kRing)));
+        persistentState.level = 0;
+        persistentState.highestLevel = highest;
+        std::vector<Step> script;
+        keepPressingSpace(script, 100, 9000);
+        quitAt(script, 9500);
+        EXPECT_EQ(play(script), ScreenQuit);
+        EXPECT_EQ(persistentState.level, 1);
+        EXPECT_EQ(persistentState.highestLevel, std::max(highest, 1));
+        EXPECT_EQ(persistentState.score, 5);
+        EXPECT_EQ(persistentState.lives, kStartLives);
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(PlayLoopTest, TheLastLevelAddsAHundredForEachLifeLeft) {
+    if (!needMovies()) GTEST_SKIP() << "no generated movies in this build";
+    ASSERT_TRUE(headless::putLevel(0, headless::levelText("", kQuickLevel)));
+    std::vector<Step> script;
+    keepPressingSpace(script, 100, 12000);
+    EXPECT_EQ(play(script), ScreenEnterHighScore);
+    EXPECT_EQ(persistentState.score, 5 + 3 * 100);
+    EXPECT_EQ(persistentState.highestLevel, 0);
+}
+
+}  // namespace
