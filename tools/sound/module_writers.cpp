@@ -17,6 +17,9 @@ namespace {
 constexpr double kXmSampleRate = xmfile::kBaseRate * 4;
 // The highest partial a sample may reach when played at its top note.
 constexpr double kHighestPartialHz = 18000.0;
+// A released XM note fades out over about ten ticks, in steps too small to
+// hear as clicks.
+constexpr int kDefaultFadeout = 3072;
 
 struct Bytes {
     std::vector<uint8_t>& out;
@@ -180,8 +183,65 @@ bool writeMod(const Song& song, std::vector<uint8_t>& out, std::string& error) {
     return true;
 }
 
-bool writeXm(const Song& song, std::vector<uint8_t>& out, std::string& error) {
+Song expandVoices(const Song& song) {
+    Song out = song;
+    auto voicesOf = [&](int c) {
+        return c < static_cast<int>(song.channelVoices.size()) ? song.channelVoices[c] : 1;
+    };
+    std::vector<int> first;  // the first tracker channel of each score channel
+    int total = 0;
+    for (int c = 0; c < song.channels; ++c) {
+        first.push_back(total);
+        total += voicesOf(c);
+    }
+    total += total % 2;
+    out.channels = total;
+    out.channelVoices.assign(total, 1);
+    for (size_t p = 0; p < song.patterns.size(); ++p) {
+        const Pattern& in = song.patterns[p];
+        Pattern& pat = out.patterns[p];
+        pat.cells.assign(static_cast<size_t>(pat.rows) * total, Cell{});
+        for (int c = 0; c < song.channels; ++c) {
+            const int voices = voicesOf(c);
+            auto at = [&](const Pattern& q, int row, int channel, int width) -> const Cell& {
+                return q.cells[static_cast<size_t>(row) * width + channel];
+            };
+            int notes = 0;
+            for (int row = 0; row < in.rows; ++row) {
+                const uint8_t n = at(in, row, c, song.channels).note;
+                notes += n != kNoteNone && n != kNoteOff;
+            }
+            // Notes take the voices in turn from the pattern's start; the last
+            // one never lands on the first voice, which the next pattern's
+            // first note takes, so a pattern boundary never cuts a note off.
+            int index = 0, current = -1;
+            for (int row = 0; row < in.rows; ++row) {
+                const Cell& cell = at(in, row, c, song.channels);
+                if (cell.note == kNoteNone) continue;
+                auto place = [&](int voice) -> Cell& {
+                    return pat.cells[static_cast<size_t>(row) * total + first[c] + voice];
+                };
+                if (cell.note == kNoteOff) {
+                    if (current >= 0) place(current) = cell;
+                    continue;
+                }
+                int voice = index % voices;
+                if (index == notes - 1 && voice == 0 && voices > 1)
+                    voice = current == 1 && voices > 2 ? 2 : 1;
+                ++index;
+                for (int other = 0; other < voices; ++other)
+                    if (other != voice) place(other).note = kNoteOff;
+                place(voice) = cell;
+                current = voice;
+            }
+        }
+    }
+    return out;
+}
+
+bool writeXm(const Song& score, std::vector<uint8_t>& out, std::string& error) {
     using namespace xmfile;
+    const Song song = expandVoices(score);
     if (song.channels < 1 || song.channels > kMaxChannels || song.channels % 2 ||
         song.patterns.size() > kMaxPatterns || song.instruments.size() > kMaxInstruments ||
         song.order.size() > static_cast<size_t>(kOrderSize)) {
@@ -227,7 +287,15 @@ bool writeXm(const Song& song, std::vector<uint8_t>& out, std::string& error) {
         out.insert(out.end(), packed.begin(), packed.end());
     }
 
-    for (const Instrument& in : song.instruments) {
+    for (const Instrument& score : song.instruments) {
+        // Every XM instrument has an envelope, so that a key-off fades the
+        // note out instead of silencing it at once (which clicks).
+        Instrument in = score;
+        if (in.envelope.points.empty()) {
+            in.envelope.points = {{0, kVolumeMax}, {1, kVolumeMax}};
+            in.envelope.sustain = 1;
+        }
+        if (in.fadeout == 0) in.fadeout = kDefaultFadeout;
         const size_t start = out.size();
         b.le32(kInstrumentHeaderSize);
         b.text(in.name, kInstrumentNameSize);

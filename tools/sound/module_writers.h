@@ -13,6 +13,12 @@
 // reason) for an unknown voice.
 bool synthesiseInstruments(Song& song, std::string& error);
 
+// The song as an XM plays it: each score channel spread over its voices, a
+// note taking the next voice while the one before is released to fade (so
+// no note is cut off while it still sounds), tracker channels padded to an
+// even count.
+Song expandVoices(const Song& song);
+
 // Both return false with the reason when the song does not fit the format
 // (channels, note range, sample length, pattern count).
 bool writeMod(const Song& song, std::vector<uint8_t>& out, std::string& error);

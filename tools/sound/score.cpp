@@ -270,9 +270,16 @@ bool Parser::statement(const std::vector<std::string>& w) {
         return true;
     }
     if (key == "channel") {
-        if (w.size() != 3 || !instrumentIndex.count(w[2])) return fail("channel <name> <instrument>");
+        int voices = 1;
+        if (w.size() == 4 && w[3].rfind("voices=", 0) == 0 && toInt(w[3].substr(7), n) &&
+            inRange(n, 1, 4))
+            voices = n;
+        else if (w.size() != 3)
+            return fail("channel <name> <instrument> [voices=1..4]");
+        if (!instrumentIndex.count(w[2])) return fail("unknown instrument: " + w[2]);
         channelNames.push_back(w[1]);
         channelInstrument.push_back(instrumentIndex[w[2]]);
+        song.channelVoices.push_back(voices);
         song.channels = static_cast<int>(channelNames.size());
         return true;
     }

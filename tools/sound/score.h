@@ -9,7 +9,8 @@
 //       [top=<note>] [rate=<Hz>] [fadeout=<n>] [envelope=<tick:value,...>]
 //       [sustain=<point>] [vibrato=<depth>,<rate>,<sweep>]
 //   drum <word> <instrument> <note>     a word that plays that instrument
-//   channel <name> <instrument>         one a channel, in order
+//   channel <name> <instrument> [voices=n]   one a channel, in order; an XM
+//       plays its notes in turn on n tracker channels so each rings out
 //   phrase <name> <tokens>
 //       c5 c#5 db5 ... a note; :<rows> its length (kept for the notes after);
 //       v<0..64> its volume; @<instrument> another instrument for it;

@@ -73,6 +73,9 @@ struct Song {
     std::string title;
     ModuleFormat format = ModuleFormat::Xm;
     int channels = 4;
+    // For each channel of the score, how many tracker channels share its
+    // notes in an XM (see expandVoices).
+    std::vector<int> channelVoices;
     int speed = 6;    // ticks per row
     int tempo = 125;  // beats per minute at four rows a beat
     int rowsPerPattern = 64;

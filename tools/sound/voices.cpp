@@ -119,12 +119,14 @@ bool makeVoice(const std::string& voice, double rate, double pitch, double maxHz
                      {{1.0, 1.0, 1.3}, {2.76, 0.28, 0.35}, {5.40, 0.10, 0.16}, {8.93, 0.04, 0.07}});
         addMallet(s, rate, 4000, 4, 0.12, 5);
     } else if (voice == "musicbox") {
-        s = additive(rate, pitch, maxHz, 2.4, 1.5,
-                     {{1.0, 1.0, 1.6}, {1.0028, 0.12, 1.2}, {2.0, 0.20, 0.5}, {3.0, 0.06, 0.25},
+        // Shorter than a real comb rings: in a MOD every new note on the
+        // channel cuts the last one off, and a quieter cut is a softer one.
+        s = additive(rate, pitch, maxHz, 2.0, 1.5,
+                     {{1.0, 1.0, 0.9}, {1.0028, 0.12, 0.7}, {2.0, 0.20, 0.35}, {3.0, 0.06, 0.2},
                       {4.98, 0.07, 0.10}, {9.7, 0.05, 0.02}});
     } else if (voice == "softbass") {
         s = additive(rate, pitch, maxHz, 3.0, 18.0,
-                     {{1.0, 1.0, 2.2}, {2.0, 0.22, 0.9}, {3.0, 0.07, 0.45}, {4.0, 0.025, 0.3}});
+                     {{1.0, 1.0, 1.2}, {2.0, 0.22, 0.6}, {3.0, 0.07, 0.35}, {4.0, 0.025, 0.25}});
     } else if (voice == "marimba") {
         s = additive(rate, pitch, maxHz, 1.4, 0.8,
                      {{1.0, 1.0, 0.5}, {3.93, 0.30, 0.11}, {9.6, 0.06, 0.035}});
@@ -158,7 +160,11 @@ bool makeVoice(const std::string& voice, double rate, double pitch, double maxHz
     } else {
         return false;
     }
-    // The tail is faded so a note that rings to the end stops without a tick.
+    // Both ends are faded: a note starts from silence (a plucked string
+    // would otherwise start on a step) and one that rings to the end stops
+    // without a tick.
+    const int head = std::min<int>(samplesFor(rate, 0.0008), static_cast<int>(s.size()));
+    for (int i = 0; i < head; ++i) s[i] *= static_cast<float>(i) / head;
     const int tail = std::min<int>(samplesFor(rate, 0.03), static_cast<int>(s.size()));
     for (int i = 0; i < tail; ++i) s[s.size() - 1 - i] *= static_cast<float>(i) / tail;
     const float peak = peakOf(s);
