@@ -114,6 +114,7 @@ void FerrowickWindow::on_actionQuit_activated()
     if (quitQuestion())
         quitSDL();
     hostShowSystemCursor(false);
+    takeBackKeyboard();
 }
 
 void FerrowickWindow::on_actionAbout_Pellanor_Ferrowick_activated()
@@ -122,6 +123,7 @@ void FerrowickWindow::on_actionAbout_Pellanor_Ferrowick_activated()
     ui->widget->setCursor(Qt::ArrowCursor);
     HelpManager::instance().showAbout();
     hostShowSystemCursor(false);
+    takeBackKeyboard();
 }
 
 void FerrowickWindow::on_actionSend_Feedback_activated()
@@ -164,6 +166,15 @@ void FerrowickWindow::on_actionSubscribe_Free_Newsletter_triggered()
     hostShowSystemCursor(true);
     SubscriptionDialog::showDialog(true, this);
     hostShowSystemCursor(false);
+    takeBackKeyboard();
+}
+
+void FerrowickWindow::takeBackKeyboard()
+{
+    // Without a window manager nobody hands the focus back when a dialog
+    // closes; the game's keys must reach the view again.
+    activateWindow();
+    ui->widget->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void FerrowickWindow::setOfferedModesForTesting(const VideoModeList& offered)

@@ -54,6 +54,7 @@ protected:
 
 private:
     void connectActions();
+    void takeBackKeyboard();
 
     FerrowickWindowForm* ui;
     VideoModeList videoModes_;
