@@ -219,7 +219,7 @@ TEST_P(ShippedTune, WritesAFileThatReadsBackAsTheSong) {
     ASSERT_EQ(song.format, c.format);
     const ModuleFacts f = c.format == ModuleFormat::Mod ? readMod(bytes) : readXm(bytes);
     ASSERT_TRUE(f.ok) << f.fault;
-    EXPECT_EQ(f.channels, song.channels);
+    EXPECT_EQ(f.channels, c.format == ModuleFormat::Mod ? song.channels : expandVoices(song).channels);
     EXPECT_EQ(f.orders, static_cast<int>(song.order.size()));
     EXPECT_EQ(f.samples, static_cast<int>(song.instruments.size()));
     EXPECT_EQ(f.speed, song.speed);
@@ -249,6 +249,49 @@ TEST_P(ShippedTune, LoadsInSdlMixer) {
     if (music) Mix_FreeMusic(music);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+// Spread over its voices, a channel never starts a note on a tracker channel
+// whose last note has not been released, within a pattern or across any two
+// patterns the order puts side by side; and every note of the score is there.
+TEST_P(ShippedTune, VoicesNeverCutASoundingNote) {
+    if (GetParam().format != ModuleFormat::Xm) GTEST_SKIP() << "a MOD has no voices to spare";
+    Song song;
+    std::vector<uint8_t> bytes;
+    std::string error;
+    ASSERT_TRUE(buildModule(readText(scorePath(GetParam().score)), bytes, song, error)) << error;
+    const Song xm = expandVoices(song);
+    std::vector<int> group;  // score channel of each tracker channel
+    for (int c = 0; c < song.channels; ++c)
+        for (int v = 0; v < song.channelVoices[c]; ++v) group.push_back(c);
+    std::vector<bool> sounding(xm.channels, false);
+    int scoreNotes = 0, placedNotes = 0;
+    // Twice through the order, so the loop back to the start is crossed too.
+    std::vector<int> twice = song.order;
+    twice.insert(twice.end(), song.order.begin(), song.order.end());
+    for (int index : twice) {
+        const Pattern& in = song.patterns[index];
+        const Pattern& out = xm.patterns[index];
+        for (int row = 0; row < out.rows; ++row) {
+            for (int c = 0; c < song.channels; ++c) {
+                const uint8_t n = in.cells[static_cast<size_t>(row) * song.channels + c].note;
+                scoreNotes += n != kNoteNone && n != kNoteOff;
+            }
+            for (int t = 0; t < static_cast<int>(group.size()); ++t) {
+                const Cell& cell = out.cells[static_cast<size_t>(row) * xm.channels + t];
+                if (cell.note == kNoteOff) {
+                    sounding[t] = false;
+                } else if (cell.note != kNoteNone) {
+                    ++placedNotes;
+                    if (song.channelVoices[group[t]] > 1) {
+                        EXPECT_FALSE(sounding[t]) << "pattern " << in.name << " row " << row << " channel " << t;
+                    }
+                    sounding[t] = true;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(placedNotes, scoreNotes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tunes, ShippedTune,
