@@ -37,8 +37,7 @@ QImage paintStill() {
     // A felt mat that fades into the black screen at its rim.
     QPainterPath mat;
     mat.addEllipse(QRectF(6, 6, kWidth - 12, kHeight - 12));
-    const QImage felt = paint::feltTexture(kWidth, kHeight, 303u);
-    p.fillPath(mat, QBrush(felt));
+    pages::fillFelt(p, mat, 303u);
     QRadialGradient rim(QPointF(kWidth / 2.0, kHeight / 2.0), kWidth / 2.0);
     rim.setColorAt(0.0, QColor(0, 0, 0, 0));
     rim.setColorAt(0.72, QColor(0, 0, 0, 30));

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "tools/art/languages_common.h"
 #include "tools/art/languages_table.h"
@@ -108,6 +110,12 @@ ArtFrame paintSign(const QString& words, FontFace face, const SignStyle& style, 
     pages::paintPeg(p, QPointF(board.left() + pegX, board.center().y()), pegRadius, seed + 1u);
     pages::paintPeg(p, QPointF(board.right() - pegX, board.center().y()), pegRadius, seed + 2u);
     const QFont font = paint::artFont(face, size);
+    QString missing;
+    if (!pages::fontsCover(font, words, missing)) {
+        std::fprintf(stderr, "gen_sprites: no font has the letter %s of \"%s\"\n", qPrintable(missing),
+                     qPrintable(words));
+        std::exit(1);
+    }
     const double lineStep = style.fontPixels * 1.05;
     const double firstY = board.center().y() - lineStep * (lines.size() - 1) / 2.0;
     const double outline = std::clamp(size * 0.075, 1.6, 2.8);

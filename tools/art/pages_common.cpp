@@ -119,6 +119,28 @@ void paintGroove(QPainter& painter, const QRectF& box, double radius) {
     painter.restore();
 }
 
+bool fontsCover(const QFont& font, const QString& text, QString& missing) {
+    const QList<uint> letters = text.toUcs4();
+    for (uint letter : letters) {
+        if (QChar::isSpace(letter)) continue;
+        bool found = false;
+        for (const QString& family : font.families()) {
+            QFont one(family);
+            one.setPixelSize(font.pixelSize());
+            one.setWeight(font.weight());
+            if (QFontMetricsF(one).inFontUcs4(letter)) {
+                found = true;
+                break;
+            }
+        }
+        if (!found) {
+            missing = QString::fromUcs4(reinterpret_cast<const char32_t*>(&letter), 1);
+            return false;
+        }
+    }
+    return true;
+}
+
 double inkWidth(const QFont& font, const QString& text) {
     return textPath(font, text).boundingRect().width();
 }
@@ -188,6 +210,36 @@ void paintOakFloor(QPainter& painter, const QRectF& area, double boardHeight, ui
         }
     }
     painter.restore();
+}
+
+void paintRoomLight(QPainter& painter, const QRectF& area, int lightAlpha, int shadeAlpha, double vignette) {
+    QLinearGradient light(area.topLeft(), area.bottomRight());
+    light.setColorAt(0.0, QColor(255, 236, 200, lightAlpha));
+    light.setColorAt(0.55, QColor(255, 236, 200, 0));
+    light.setColorAt(1.0, QColor(30, 10, 0, shadeAlpha));
+    painter.fillRect(area, light);
+    paintVignette(painter, area, vignette);
+}
+
+void paintSunkenEdges(QPainter& painter, const QPainterPath& recess, double depth, int alpha) {
+    const QRectF box = recess.boundingRect();
+    QLinearGradient top(box.topLeft(), box.topLeft() + QPointF(0, depth));
+    top.setColorAt(0.0, QColor(15, 6, 0, alpha));
+    top.setColorAt(1.0, QColor(15, 6, 0, 0));
+    painter.fillPath(recess, top);
+    QLinearGradient left(box.topLeft(), box.topLeft() + QPointF(depth * 0.8, 0));
+    left.setColorAt(0.0, QColor(15, 6, 0, alpha * 3 / 4));
+    left.setColorAt(1.0, QColor(15, 6, 0, 0));
+    painter.fillPath(recess, left);
+}
+
+void fillFelt(QPainter& painter, const QPainterPath& shape, uint32_t seed, QRgb base) {
+    const QRectF box = shape.boundingRect();
+    const QImage cloth = feltTexture(static_cast<int>(std::ceil(box.width())) + 2,
+                                     static_cast<int>(std::ceil(box.height())) + 2, seed, base);
+    QBrush brush(cloth);
+    brush.setTransform(QTransform::fromTranslate(std::floor(box.left()), std::floor(box.top())));
+    painter.fillPath(shape, brush);
 }
 
 void paintVignette(QPainter& painter, const QRectF& area, double strength) {

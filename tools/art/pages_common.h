@@ -44,6 +44,9 @@ void paintGroove(QPainter& painter, const QRectF& box, double radius);
 // `minPixelSize`) whose text advances at most `maxWidth`.
 QFont fittedFont(paint::FontFace face, const QString& text, double maxWidth, double pixelSize,
                  double minPixelSize = 8.0);
+// False (naming the first missing letter in `missing`) when a letter of the
+// text is in none of the font's families, so it would show as a box.
+bool fontsCover(const QFont& font, const QString& text, QString& missing);
 // Width of the text's ink in the font.
 double inkWidth(const QFont& font, const QString& text);
 // Paints one line of cream text with its walnut outline, centred on x by the
@@ -60,6 +63,15 @@ QImage newPageImage(int width, int height);
 // Fills the whole painter area with oak floor boards running along x,
 // `boardHeight` px each, with their seams and a little variation per board.
 void paintOakFloor(QPainter& painter, const QRectF& area, double boardHeight, uint32_t seed);
+// The room's light on a whole page: warm from the top left, dimmer towards
+// the bottom right, and a soft vignette of the given strength at the corners.
+void paintRoomLight(QPainter& painter, const QRectF& area, int lightAlpha, int shadeAlpha, double vignette);
+// The shade that a recess's rim casts inside it: along its top and its left
+// edge, `depth` px deep, for light from the top left.
+void paintSunkenEdges(QPainter& painter, const QPainterPath& recess, double depth, int alpha);
+// Fills `shape` with felt of the given colour, its weave anchored at the
+// shape's top left so that it does not shift with the shape.
+void fillFelt(QPainter& painter, const QPainterPath& shape, uint32_t seed, QRgb base = paint::kFeltGreen);
 // A soft vignette darkening the corners of a full page.
 void paintVignette(QPainter& painter, const QRectF& area, double strength);
 

@@ -48,10 +48,7 @@ void paintWall(QPainter& p) {
     p.fillRect(QRectF(0, 712, kScreenWidth, 8), QColor::fromRgb(kLacquerYellow));
     p.setPen(QPen(withAlpha(kWalnut, 0.6), 1.5));
     p.drawLine(QPointF(0, 711), QPointF(kScreenWidth, 711));
-    QLinearGradient light(all.topLeft(), all.bottomRight());
-    light.setColorAt(0.0, QColor(255, 240, 210, 40));
-    light.setColorAt(1.0, QColor(30, 10, 0, 70));
-    p.fillRect(all, light);
+    paintRoomLight(p, all, 40, 70, 0.35);
 }
 
 void paintClock(QPainter& p, const QPointF& c) {
@@ -97,10 +94,7 @@ void paintBoard(QPainter& p) {
     }
     // A thin brass rule between the ranks and the names.
     p.fillRect(QRectF(226, kDisplay.top() + 8, 2, kDisplay.height() - 16), QColor::fromRgb(kBrass));
-    QLinearGradient sink(kDisplay.topLeft(), kDisplay.topLeft() + QPointF(0, 16));
-    sink.setColorAt(0.0, QColor(0, 0, 0, 120));
-    sink.setColorAt(1.0, QColor(0, 0, 0, 0));
-    p.fillPath(display, sink);
+    paintSunkenEdges(p, display, 16, 120);
     strokeWalnut(p, display, 1.6);
     for (const QPointF& s : {kFrame.topLeft() + QPointF(22, 22), kFrame.topRight() + QPointF(-22, 22),
                              kFrame.bottomLeft() + QPointF(22, -11), kFrame.bottomRight() + QPointF(-22, -11)})
@@ -123,7 +117,6 @@ ArtSprite makeDepartureBoardScene() {
     paintToySignal(p, QPointF(64, 700), 1.2);
     paintToyWagon(p, QPointF(904, 742), 0, kLacquerRed);
     paintToyEngine(p, QPointF(956, 742), 0);
-    paintVignette(p, QRectF(0, 0, kScreenWidth, kScreenHeight), 0.35);
     p.end();
     return ArtSprite{opaqueFrame(image, kScreenWidth / 2, kScreenHeight / 2)};
 }

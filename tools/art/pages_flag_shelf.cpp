@@ -85,13 +85,9 @@ ArtSprite makeFlagShelfScene() {
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF all(0, 0, kScreenWidth, kScreenHeight);
     paintWall(p);
-    QLinearGradient light(all.topLeft(), all.bottomRight());
-    light.setColorAt(0.0, QColor(255, 240, 210, 40));
-    light.setColorAt(1.0, QColor(30, 10, 0, 70));
-    p.fillRect(all, light);
+    paintRoomLight(p, all, 40, 70, 0.35);
     for (int r = 0; r < kRows; ++r) paintShelf(p, (r + 1) * kRowStep + kShelfBelowRow);
     paintBunting(p);
-    paintVignette(p, all, 0.35);
     p.end();
     return ArtSprite{opaqueFrame(image, kScreenWidth / 2, kScreenHeight / 2)};
 }

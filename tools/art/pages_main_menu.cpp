@@ -37,10 +37,7 @@ QPainterPath branchLine() {
 void paintMat(QPainter& p) {
     const QPainterPath mat = roundedBox(kMat, 26);
     paintSoftShadow(p, mat, QPointF(5, 7), 6, 0.35);
-    const QImage cloth = feltTexture(static_cast<int>(kMat.width()), static_cast<int>(kMat.height()), 3601u);
-    QBrush brush(cloth);
-    brush.setTransform(QTransform::fromTranslate(kMat.left(), kMat.top()));
-    p.fillPath(mat, brush);
+    fillFelt(p, mat, 3601u);
     QRadialGradient lamp(kMat.topLeft() + QPointF(120, 80), 700);
     lamp.setColorAt(0.0, QColor(255, 240, 200, 36));
     lamp.setColorAt(1.0, QColor(0, 0, 0, 50));
@@ -116,12 +113,7 @@ ArtSprite makeMainMenuScene() {
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF all(0, 0, kScreenWidth, kScreenHeight);
     paintOakFloor(p, all, 112.0, 3600u);
-    QLinearGradient light(all.topLeft(), all.bottomRight());
-    light.setColorAt(0.0, QColor(255, 236, 200, 50));
-    light.setColorAt(0.55, QColor(255, 236, 200, 0));
-    light.setColorAt(1.0, QColor(30, 10, 0, 60));
-    p.fillRect(all, light);
-    paintVignette(p, all, 0.4);
+    paintRoomLight(p, all, 50, 60, 0.4);
     paintMat(p);
     const QPainterPath loop = mainLoop(), branch = branchLine();
     paintTrackAlong(p, branch);

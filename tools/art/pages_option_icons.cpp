@@ -100,8 +100,7 @@ void paintScreen(QPainter& p, double phase) {
     QPainterPath view = roundedBox(glass, 3);
     p.save();
     p.setClipPath(view);
-    const QImage felt = feltTexture(static_cast<int>(glass.width()) + 2, static_cast<int>(glass.height()) + 2, 2601u);
-    p.drawImage(glass.topLeft(), felt);
+    fillFelt(p, view, 2601u);
     QPainterPath line;
     line.moveTo(glass.left() - 10, glass.center().y() + 4);
     line.lineTo(glass.right() + 10, glass.center().y() + 4);

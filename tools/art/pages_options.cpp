@@ -72,10 +72,7 @@ void paintOptionsBoard(QPainter& p) {
     const QPainterPath glass = roundedBox(window, 8);
     paintSoftShadow(p, glass, QPointF(-1, -1), 2, 0.3);
     p.fillPath(glass, QColor(0x1F, 0x2A, 0x2C));
-    QLinearGradient sink(window.topLeft(), window.bottomLeft());
-    sink.setColorAt(0.0, QColor(0, 0, 0, 120));
-    sink.setColorAt(0.3, QColor(0, 0, 0, 0));
-    p.fillPath(glass, sink);
+    paintSunkenEdges(p, glass, 14, 120);
     strokeWalnut(p, glass, 1.6);
     for (double x : {362.0, 812.0}) paintSeat(p, QPointF(x, kModeRow), 24);
     paintSeat(p, QPointF(272, kModeRow), 32);
@@ -100,8 +97,7 @@ void paintLittleScene(QPainter& p, const QRectF& area, double scale) {
     p.save();
     QPainterPath clip = roundedBox(area, 3);
     p.setClipPath(clip);
-    const QImage felt = feltTexture(static_cast<int>(area.width()) + 2, static_cast<int>(area.height()) + 2, 2901u);
-    p.drawImage(area.topLeft(), felt);
+    fillFelt(p, clip, 2901u);
     QPainterPath loop;
     loop.addRoundedRect(area.adjusted(area.width() * 0.14, area.height() * 0.2, -area.width() * 0.14,
                                       -area.height() * 0.2),

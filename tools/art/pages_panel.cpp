@@ -31,14 +31,7 @@ ArtSprite makeMenuPanelSprite() {
     const QRectF inner = outer.adjusted(18, 18, -18, -18);
     const QPainterPath field = roundedBox(inner, 12);
     fillBeech(p, field, 3301u, shade(kSignStain, 0.82).rgba());
-    QLinearGradient sink(inner.topLeft(), inner.topLeft() + QPointF(0, 20));
-    sink.setColorAt(0.0, QColor(20, 8, 0, 130));
-    sink.setColorAt(1.0, QColor(20, 8, 0, 0));
-    p.fillPath(field, sink);
-    QLinearGradient side(inner.topLeft(), inner.topLeft() + QPointF(16, 0));
-    side.setColorAt(0.0, QColor(20, 8, 0, 90));
-    side.setColorAt(1.0, QColor(20, 8, 0, 0));
-    p.fillPath(field, side);
+    paintSunkenEdges(p, field, 20, 130);
     paintTopLight(p, field, 0.25);
     strokeWalnut(p, field, 1.5);
     for (const QPointF& s : {outer.topLeft() + QPointF(10, 10), outer.topRight() + QPointF(-10, 10),

@@ -37,19 +37,8 @@ void paintTray(QPainter& p) {
     // and tool alike look laid into it.
     const QRectF floor = kTray.adjusted(12, 12, -12, -12);
     const QPainterPath inside = roundedBox(floor, 8);
-    const QImage cloth = feltTexture(static_cast<int>(floor.width()) + 2, static_cast<int>(floor.height()) + 2, 4012u,
-                                     shade(kFeltGreen, 0.72).rgba());
-    QBrush brush(cloth);
-    brush.setTransform(QTransform::fromTranslate(floor.left(), floor.top()));
-    p.fillPath(inside, brush);
-    QLinearGradient sink(floor.topLeft(), floor.topLeft() + QPointF(0, 16));
-    sink.setColorAt(0.0, QColor(0, 0, 0, 120));
-    sink.setColorAt(1.0, QColor(0, 0, 0, 0));
-    p.fillPath(inside, sink);
-    QLinearGradient side(floor.topLeft(), floor.topLeft() + QPointF(12, 0));
-    side.setColorAt(0.0, QColor(0, 0, 0, 90));
-    side.setColorAt(1.0, QColor(0, 0, 0, 0));
-    p.fillPath(inside, side);
+    fillFelt(p, inside, 4012u, shade(kFeltGreen, 0.72).rgba());
+    paintSunkenEdges(p, inside, 16, 120);
     strokeWalnut(p, inside, 1.4);
 }
 
@@ -63,18 +52,8 @@ void paintBoardFrame(QPainter& p) {
     // The felt, slightly sunk into its frame.
     QPainterPath felt;
     felt.addRect(kBoard.adjusted(-3, -3, 3, 3));
-    const QImage cloth = feltTexture(static_cast<int>(kBoard.width()) + 8, static_cast<int>(kBoard.height()) + 8, 4002u);
-    QBrush brush(cloth);
-    brush.setTransform(QTransform::fromTranslate(kBoard.left() - 4, kBoard.top() - 4));
-    p.fillPath(felt, brush);
-    QLinearGradient sink(kBoard.topLeft(), kBoard.topLeft() + QPointF(0, 18));
-    sink.setColorAt(0.0, QColor(0, 0, 0, 90));
-    sink.setColorAt(1.0, QColor(0, 0, 0, 0));
-    p.fillRect(kBoard.adjusted(-3, -3, 3, 3), sink);
-    QLinearGradient side(kBoard.topLeft(), kBoard.topLeft() + QPointF(14, 0));
-    side.setColorAt(0.0, QColor(0, 0, 0, 70));
-    side.setColorAt(1.0, QColor(0, 0, 0, 0));
-    p.fillRect(kBoard.adjusted(-3, -3, 3, 3), side);
+    fillFelt(p, felt, 4002u);
+    paintSunkenEdges(p, felt, 18, 90);
     // Light falls across the felt from the top left.
     QRadialGradient lamp(kBoard.topLeft() + QPointF(200, 150), 900);
     lamp.setColorAt(0.0, QColor(255, 240, 200, 28));

@@ -17,13 +17,7 @@ ArtSprite makeTableTopScene() {
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF all(0, 0, kScreenWidth, kScreenHeight);
     paintOakFloor(p, all, 128.0, 3800u);
-    // Light from the top left falls across the table.
-    QLinearGradient light(all.topLeft(), all.bottomRight());
-    light.setColorAt(0.0, QColor(255, 236, 200, 60));
-    light.setColorAt(0.5, QColor(255, 236, 200, 0));
-    light.setColorAt(1.0, QColor(30, 10, 0, 70));
-    p.fillRect(all, light);
-    paintVignette(p, all, 0.45);
+    paintRoomLight(p, all, 60, 70, 0.45);
     // Toys left in the corners, out of the way of the boards.
     paintToyBlock(p, QPointF(62, 120), 44, 12, kLacquerRed);
     paintToyBlock(p, QPointF(108, 70), 36, -8, kLacquerYellow);

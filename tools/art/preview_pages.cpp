@@ -180,6 +180,15 @@ Screen playScreen(bool paused) {
     return s;
 }
 
+// The start-level and difficulty pages' background: table, panel, plaque.
+Screen levelPage() {
+    Screen s;
+    s.draw(SpriteBackPages, 0, 512, 384);
+    s.draw(SpriteMenuPanel, 0, 512, 424);
+    s.draw(SpriteLevelPageTop, 0, 512, 149);
+    return s;
+}
+
 void composeLanguage(const QString& out, const QString& code) {
     // Main menu.
     {
@@ -193,10 +202,7 @@ void composeLanguage(const QString& out, const QString& code) {
     }
     // Start level.
     {
-        Screen s;
-        s.draw(SpriteBackPages, 0, 512, 384);
-        s.draw(SpriteMenuPanel, 0, 512, 424);
-        s.draw(SpriteLevelPageTop, 0, 512, 149);
+        Screen s = levelPage();
         s.draw(SpriteTextStartFirst, 0, 512, 309);
         s.draw(SpriteTextContinueAt, 0, 512, 404);
         s.draw(SpriteTextBack, 0, 512, 539);
@@ -208,10 +214,7 @@ void composeLanguage(const QString& out, const QString& code) {
     }
     // Difficulty.
     {
-        Screen s;
-        s.draw(SpriteBackPages, 0, 512, 384);
-        s.draw(SpriteMenuPanel, 0, 512, 424);
-        s.draw(SpriteLevelPageTop, 0, 512, 149);
+        Screen s = levelPage();
         s.draw(SpriteTextEasy, 0, 512, 309);
         s.draw(SpriteTextNormal, 0, 512, 424);
         s.draw(SpriteTextHard, 0, 512, 539);
