@@ -16,29 +16,9 @@ constexpr int kMixerRate = 48000;
 constexpr int kMixerChannels = 1;  // mono: every effect and tune is mono
 constexpr int kMixerChunkSamples = 1024;
 constexpr int kMaxVolume = MIX_MAX_VOLUME;  // 128, the scale of both settings
-
-constexpr int kMenuMode = 0;
-constexpr int kLastPlayMode = 2;
-
-const char* const kEffectFiles[EffectCount] = {
-    "Sounds/clic.wav",  "Sounds/speed.wav", "Sounds/crash.wav",
-    "Sounds/end.wav",   "Sounds/lose.wav",  "Sounds/etire.wav",
-    "Sounds/wagon.wav", "Sounds/reduit.wav", "Sounds/live.wav",
-};
-
-const char kMenuTune[] = "Sounds/menu.mod";
-// The play tunes share one name; the mode's digit replaces the '1'.
-const char kPlayTune[] = "Sounds/jeu1.xm";
-constexpr size_t kPlayTuneDigit = sizeof("Sounds/jeu") - 1;
+constexpr int kFirstPlayMode = 1;
 
 bool silent() { return soundManager.effectCount == 0; }
-
-std::string tuneName(int mode) {
-    if (mode == kMenuMode) return kMenuTune;
-    std::string name = kPlayTune;
-    name[kPlayTuneDigit] = static_cast<char>('0' + mode);
-    return name;
-}
 
 // The settings are floats; SDL_mixer takes 0..128 and reads a negative
 // value as a query, so keep them inside the scale.
@@ -70,8 +50,8 @@ bool openAudio() {
         // A file that opens but does not decode leaves its effect silent.
         soundManager.effects[i] = stream ? Mix_LoadWAV_RW(stream, 1) : nullptr;
     }
-    soundManager.musicMode = kMenuMode;
-    soundManager.music = Mix_LoadMUS(resourcePath(kMenuTune).c_str());
+    soundManager.musicMode = kMenuTuneMode;
+    soundManager.music = Mix_LoadMUS(resourcePath(tuneFile(kMenuTuneMode)).c_str());
     return true;
 }
 
@@ -102,16 +82,16 @@ void playEffect(int index) {
 // Only the three tunes exist; another mode would name a missing file, which
 // ends the program inside resourcePath, so it is ignored.
 void setMusic(int mode) {
-    if (silent() || mode < kMenuMode || mode > kLastPlayMode) return;
+    if (silent() || mode < kMenuTuneMode || mode > kLastTuneMode) return;
     soundManager.musicMode = mode;
     freeMusic();
-    soundManager.music = Mix_LoadMUS(resourcePath(tuneName(mode)).c_str());
+    soundManager.music = Mix_LoadMUS(resourcePath(tuneFile(mode)).c_str());
     startMusic();
 }
 
 void nextTune() {
     int mode = soundManager.musicMode + 1;
-    if (mode > kLastPlayMode) mode = 1;
+    if (mode > kLastTuneMode) mode = kFirstPlayMode;
     setMusic(mode);
 }
 
@@ -126,7 +106,7 @@ void applyVolumes() {
     Mix_Volume(-1, volumeOf(persistentState.effectsVolume));
     const int music = volumeOf(persistentState.musicVolume);
     // The menu tune stays in the background: half the music volume.
-    Mix_VolumeMusic(soundManager.musicMode == kMenuMode ? music / 2 : music);
+    Mix_VolumeMusic(soundManager.musicMode == kMenuTuneMode ? music / 2 : music);
 }
 
 void pauseMusic(bool pause) {

@@ -4,6 +4,7 @@
 
 #include <SDL_mixer.h>
 #include <cstdint>
+#include <string>
 
 enum SoundEffect : int {
     EffectClick = 0,
@@ -19,6 +20,24 @@ enum SoundEffect : int {
 };
 
 constexpr int kClickThrottleMs = 121;
+
+// The files the manager loads, relative to the resource folder, by effect
+// index; the sound generator writes exactly these names.
+inline constexpr const char* kEffectFiles[EffectCount] = {
+    "Sounds/clic.wav",  "Sounds/speed.wav", "Sounds/crash.wav",
+    "Sounds/end.wav",   "Sounds/lose.wav",  "Sounds/etire.wav",
+    "Sounds/wagon.wav", "Sounds/reduit.wav", "Sounds/live.wav",
+};
+inline constexpr int kMenuTuneMode = 0;
+inline constexpr int kLastTuneMode = 2;
+// Mode 0 is the menu module; the play tunes share one name in which the
+// mode's digit replaces the '1'.
+inline std::string tuneFile(int mode) {
+    if (mode == kMenuTuneMode) return "Sounds/menu.mod";
+    std::string name = "Sounds/jeu1.xm";
+    name[sizeof("Sounds/jeu") - 1] = static_cast<char>('0' + mode);
+    return name;
+}
 
 struct SoundManager {
     int32_t effectCount = 0;

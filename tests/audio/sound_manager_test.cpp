@@ -18,11 +18,6 @@
 
 namespace {
 
-const char* const kEffectNames[EffectCount] = {
-    "clic.wav", "speed.wav", "crash.wav", "end.wav",    "lose.wav",
-    "etire.wav", "wagon.wav", "reduit.wav", "live.wav",
-};
-
 void put16(std::vector<uint8_t>& b, int v) {
     b.push_back(static_cast<uint8_t>(v));
     b.push_back(static_cast<uint8_t>(v >> 8));
@@ -102,9 +97,9 @@ protected:
         folder = std::filesystem::temp_directory_path() /
                  ("ferrowick-sound-manager-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder / "Sounds");
-        for (const char* name : kEffectNames) writeFile(folder / "Sounds" / name, toneWav());
-        for (const char* name : {"menu.mod", "jeu1.xm", "jeu2.xm"})
-            writeFile(folder / "Sounds" / name, tinyModule());
+        for (const char* name : kEffectFiles) writeFile(folder / name, toneWav());
+        for (int mode = kMenuTuneMode; mode <= kLastTuneMode; ++mode)
+            writeFile(folder / tuneFile(mode), tinyModule());
         setResourceFolderForTesting(folder.string());
         const char* driver = std::getenv("SDL_AUDIODRIVER");
         savedDriver = driver ? driver : "";
@@ -145,11 +140,11 @@ protected:
 
 TEST_F(SoundManagerTest, OpensWithEveryEffectAndTheMenuTuneLoadedButSilent) {
     // A file that is there but is no sound leaves its effect empty.
-    writeFile(folder / "Sounds" / "lose.wav", {'n', 'o', 't', ' ', 'a', ' ', 'w', 'a', 'v', 'e'});
+    writeFile(folder / kEffectFiles[EffectLose], {'n', 'o', 't', ' ', 'a', ' ', 'w', 'a', 'v', 'e'});
     ASSERT_TRUE(openAudio());
     EXPECT_EQ(soundManager.effectCount, EffectCount);
     for (int i = 0; i < EffectCount; ++i)
-        EXPECT_EQ(soundManager.effects[i] == nullptr, i == EffectLose) << kEffectNames[i];
+        EXPECT_EQ(soundManager.effects[i] == nullptr, i == EffectLose) << kEffectFiles[i];
     EXPECT_NE(soundManager.music, nullptr);
     EXPECT_EQ(soundManager.musicMode, 0);
     EXPECT_FALSE(Mix_PlayingMusic()) << "the menu tune waits for startMusic";
@@ -213,7 +208,7 @@ TEST_F(SoundManagerTest, MenuTunePlaysAtHalfTheMusicVolume) {
 // The play tunes take turns at every level start after the first. Only
 // jeu1.xm is a tune here, so which file was loaded shows in the pointer.
 TEST_F(SoundManagerTest, PlayTunesAlternateFromLevelToLevel) {
-    writeFile(folder / "Sounds" / "jeu2.xm", {'n', 'o', 't', ' ', 'a', ' ', 't', 'u', 'n', 'e'});
+    writeFile(folder / tuneFile(2), {'n', 'o', 't', ' ', 'a', ' ', 't', 'u', 'n', 'e'});
     ASSERT_TRUE(openAudio());
     setMusic(1);
     EXPECT_EQ(soundManager.musicMode, 1);

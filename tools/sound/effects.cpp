@@ -7,11 +7,6 @@
 
 #include "tools/sound/song.h"
 
-const char* const kEffectFileNames[kEffectTotal] = {
-    "clic.wav", "speed.wav", "crash.wav", "end.wav",    "lose.wav",
-    "etire.wav", "wagon.wav", "reduit.wav", "live.wav",
-};
-
 namespace {
 
 constexpr double kRate = kEffectRate;

@@ -6,18 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "audio/sound_manager.h"
 #include "tools/sound/dsp.h"
 
 constexpr int kEffectRate = 48000;
-constexpr int kEffectTotal = 9;
+constexpr int kEffectTotal = EffectCount;  // by the game's effect index
 constexpr double kEffectPeakDb = -3.0;
 // Short-term loudness every effect is brought to, unless its peak stops it.
 constexpr double kEffectLoudnessDb = -13.0;
 constexpr double kEffectLoudnessWindowMs = 100.0;
 constexpr double kEffectFadeMs = 5.0;
-
-// File names under Sounds/, by effect index (the game's order).
-extern const char* const kEffectFileNames[kEffectTotal];
 
 // The effect of that index, levelled and faded, ready to write.
 Signal makeEffect(int index);

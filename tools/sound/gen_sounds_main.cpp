@@ -12,16 +12,12 @@
 
 namespace {
 
-struct TuneFile {
-    const char* score;   // under assets/tunes/
-    const char* module;  // under Sounds/
+struct TuneScore {
+    const char* score;  // under assets/tunes/
+    int mode;           // the manager's tune number, which names the file
 };
 
-const TuneFile kTunes[] = {
-    {"menu.tune", "menu.mod"},
-    {"jeu1.tune", "jeu1.xm"},
-    {"jeu2.tune", "jeu2.xm"},
-};
+const TuneScore kTunes[] = {{"menu.tune", 0}, {"jeu1.tune", 1}, {"jeu2.tune", 2}};
 
 bool writeBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
@@ -40,12 +36,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: gen_sounds <assets folder> <output folder>\n");
         return 2;
     }
-    const std::filesystem::path assets = argv[1], sounds = std::filesystem::path(argv[2]) / "Sounds";
+    const std::filesystem::path assets = argv[1], resources = argv[2];
     std::error_code ec;
-    std::filesystem::create_directories(sounds, ec);
+    std::filesystem::create_directories(resources / "Sounds", ec);
     for (int i = 0; i < kEffectTotal; ++i)
-        if (!writeBytes(sounds / kEffectFileNames[i], wavBytes(makeEffect(i), kEffectRate))) return 1;
-    for (const TuneFile& tune : kTunes) {
+        if (!writeBytes(resources / kEffectFiles[i], wavBytes(makeEffect(i), kEffectRate))) return 1;
+    for (const TuneScore& tune : kTunes) {
         const std::filesystem::path scorePath = assets / "tunes" / tune.score;
         std::ifstream in(scorePath, std::ios::binary);
         if (!in) {
@@ -60,7 +56,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "gen_sounds: %s: %s\n", tune.score, error.c_str());
             return 1;
         }
-        if (!writeBytes(sounds / tune.module, bytes)) return 1;
+        if (!writeBytes(resources / tuneFile(tune.mode), bytes)) return 1;
     }
     return 0;
 }

@@ -29,7 +29,7 @@ TEST(Effects, AreMonoSixteenBitWavesAtTheMixerRate) {
         EXPECT_EQ(le(w, 34, 2), 16u);
         EXPECT_EQ(std::memcmp(w.data() + 36, "data", 4), 0);
         EXPECT_EQ(le(w, 40, 4), s.size() * 2);
-        EXPECT_EQ(w.size(), 44 + s.size() * 2) << kEffectFileNames[i];
+        EXPECT_EQ(w.size(), 44 + s.size() * 2) << kEffectFiles[i];
     }
 }
 
@@ -39,12 +39,12 @@ TEST(Effects, PeakNearMinusThreeAndLoudnessMatched) {
         ASSERT_FALSE(s.empty());
         const double peak = dbfs(peakOf(s));
         const double loud = dbfs(loudnessOf(s, kEffectRate, kEffectLoudnessWindowMs));
-        EXPECT_LE(peak, kEffectPeakDb + 0.01) << kEffectFileNames[i];
-        EXPECT_GE(peak, kEffectPeakDb - 3.0) << kEffectFileNames[i];
+        EXPECT_LE(peak, kEffectPeakDb + 0.01) << kEffectFiles[i];
+        EXPECT_GE(peak, kEffectPeakDb - 3.0) << kEffectFiles[i];
         // As loud as the rest, unless the peak ceiling holds a sharp one back.
-        EXPECT_LE(loud, kEffectLoudnessDb + 0.01) << kEffectFileNames[i];
+        EXPECT_LE(loud, kEffectLoudnessDb + 0.01) << kEffectFiles[i];
         if (peak < kEffectPeakDb - 0.01) {
-            EXPECT_NEAR(loud, kEffectLoudnessDb, 0.01) << kEffectFileNames[i];
+            EXPECT_NEAR(loud, kEffectLoudnessDb, 0.01) << kEffectFiles[i];
         }
     }
 }
@@ -53,10 +53,10 @@ TEST(Effects, StartAndEndSilentAndRepeatable) {
     for (int i = 0; i < kEffectTotal; ++i) {
         const Signal s = makeEffect(i);
         // The fades bring both ends to nothing: no click on start or stop.
-        EXPECT_EQ(s.front(), 0.0f) << kEffectFileNames[i];
-        EXPECT_LT(std::fabs(s.back()), 1e-3) << kEffectFileNames[i];
+        EXPECT_EQ(s.front(), 0.0f) << kEffectFiles[i];
+        EXPECT_LT(std::fabs(s.back()), 1e-3) << kEffectFiles[i];
         const int fade = static_cast<int>(kEffectRate * kEffectFadeMs / 1000);
-        EXPECT_LT(std::fabs(s[fade / 4]), 0.2f) << kEffectFileNames[i];
+        EXPECT_LT(std::fabs(s[fade / 4]), 0.2f) << kEffectFiles[i];
         EXPECT_EQ(wavBytes(makeEffect(i), kEffectRate), wavBytes(s, kEffectRate));
     }
 }
@@ -67,7 +67,7 @@ TEST(Effects, ShortOnesStayShort) {
         double maxSeconds;
     } cases[] = {{0, 0.06}, {6, 0.2}, {1, 0.7}, {5, 0.7}, {7, 0.6}, {3, 2.0}, {8, 1.5}};
     for (const auto& c : cases)
-        EXPECT_LE(makeEffect(c.index).size(), c.maxSeconds * kEffectRate) << kEffectFileNames[c.index];
+        EXPECT_LE(makeEffect(c.index).size(), c.maxSeconds * kEffectRate) << kEffectFiles[c.index];
 }
 
 }  // namespace
