@@ -47,6 +47,16 @@ protected:
         QMouseEvent event(type, at, view.mapToGlobal(at), button, held, Qt::NoModifier);
         QCoreApplication::sendEvent(&view, &event);
     }
+    // The next queued event is this button's press or release at (x, y).
+    static void expectButton(Uint8 type, Uint8 button, int x, int y)
+    {
+        SDL_Event e;
+        ASSERT_TRUE(nextEvent(e));
+        EXPECT_EQ(e.type, type);
+        EXPECT_EQ(e.button.button, button);
+        EXPECT_EQ(e.button.x, x);
+        EXPECT_EQ(e.button.y, y);
+    }
     HostView view;
 };
 
@@ -68,22 +78,12 @@ TEST_F(ViewPointerTest, MotionAndButtonsAreScaledToTheDisplayArea)
     EXPECT_EQ(e.motion.x, 220);
     EXPECT_EQ(e.motion.xrel, 20);
     EXPECT_EQ(e.motion.state, SDL_BUTTON(SDL_BUTTON_LEFT));
-    ASSERT_TRUE(nextEvent(e));
-    EXPECT_EQ(e.type, SDL_MOUSEBUTTONDOWN);
-    EXPECT_EQ(e.button.button, SDL_BUTTON_LEFT);
-    EXPECT_EQ(e.button.x, 220);
-    EXPECT_EQ(e.button.y, 120);
-    ASSERT_TRUE(nextEvent(e));
-    EXPECT_EQ(e.type, SDL_MOUSEBUTTONUP);
-    EXPECT_EQ(e.button.button, SDL_BUTTON_LEFT);
+    expectButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 220, 120);
+    expectButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 220, 120);
 
     ASSERT_TRUE(nextEvent(e));
     EXPECT_EQ(e.type, SDL_MOUSEMOTION);
-    ASSERT_TRUE(nextEvent(e));
-    EXPECT_EQ(e.type, SDL_MOUSEBUTTONDOWN);
-    EXPECT_EQ(e.button.button, SDL_BUTTON_RIGHT);
-    EXPECT_EQ(e.button.x, 20);
-    EXPECT_EQ(e.button.y, 40);
+    expectButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 20, 40);
     EXPECT_FALSE(nextEvent(e));
 }
 
@@ -94,15 +94,8 @@ TEST_F(ViewPointerTest, TheWheelIsButtonsFourAndFive)
                           QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(&view, &wheel);
         const Uint8 button = delta > 0 ? SDL_BUTTON_WHEELUP : SDL_BUTTON_WHEELDOWN;
-        SDL_Event e;
-        ASSERT_TRUE(nextEvent(e));
-        EXPECT_EQ(e.type, SDL_MOUSEBUTTONDOWN);
-        EXPECT_EQ(e.button.button, button);
-        EXPECT_EQ(e.button.x, 600);
-        EXPECT_EQ(e.button.y, 400);
-        ASSERT_TRUE(nextEvent(e));
-        EXPECT_EQ(e.type, SDL_MOUSEBUTTONUP);
-        EXPECT_EQ(e.button.button, button);
+        expectButton(SDL_MOUSEBUTTONDOWN, button, 600, 400);
+        expectButton(SDL_MOUSEBUTTONUP, button, 600, 400);
     }
 }
 
