@@ -128,6 +128,11 @@ void HostView::setSystemCursorVisible(bool visible)
 void HostView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    paintPicture(painter);
+}
+
+void HostView::paintPicture(QPainter& painter)
+{
     if (shown_.isNull()) {
         painter.fillRect(rect(), Qt::black);
         return;

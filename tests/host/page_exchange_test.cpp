@@ -3,7 +3,10 @@
 // view shows the frame just flipped, and hostPresent exchanges nothing.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
+
+#include <vector>
 
 #include "core/host/host_view.h"
 #include "sdl_video_fixture.h"
@@ -37,7 +40,39 @@ TEST_F(PageExchangeTest, FrameNDrawsIntoThePictureOfFrameNMinus2)
     EXPECT_EQ(pixelAt(100, 50), 0u);
 }
 
-TEST_F(PageExchangeTest, TheViewShowsTheFrameJustFlippedAndKeepsItForRepaints)
+// Records the centre pixel of every picture the view paints.
+class RecordingView : public HostView {
+public:
+    std::vector<Uint32> painted;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QImage canvas(size(), QImage::Format_RGB32);
+        QPainter painter(&canvas);
+        paintPicture(painter);
+        painter.end();
+        painted.push_back(canvas.pixel(width() / 2, height() / 2) & 0xffffff);
+    }
+};
+
+TEST_F(PageExchangeTest, EachFlipPaintsTheFrameJustDrawnAtOnce)
+{
+    RecordingView view;
+    view.resize(1024, 768);
+    view.show();
+    QCoreApplication::processEvents();
+    view.painted.clear();
+    fill(kRed);
+    hostFlip(screen);
+    fill(kBlue);
+    hostFlip(screen);
+    fill(kGreen);
+    hostFlip(screen);
+    EXPECT_EQ(view.painted, (std::vector<Uint32>{kRed, kBlue, kGreen}));
+}
+
+TEST_F(PageExchangeTest, TheViewKeepsTheFrameJustFlippedForRepaints)
 {
     HostView view;
     view.resize(1024, 768);
