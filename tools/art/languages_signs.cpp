@@ -19,8 +19,12 @@ using paint::FontFace;
 // The two spare pictures (56 level editor, 65 game over) are painted like
 // menu signs but sized on their own, so their long words never shrink the
 // main menu's.
+// The pause menu's own items (50 continue, 52 end the game) may be wider
+// than the main menu's, since the pause column has the panel's room; its
+// third item is the main menu's options sign (51), so their letters are never
+// larger than the main menu's.
 enum SignGroup { GroupPanel, GroupPrompt, GroupMenu, GroupTitle, GroupStart, GroupDifficulty, GroupSpare,
-                 kGroupCount };
+                 GroupPause, kGroupCount };
 
 struct SignStyle {
     QRgb paint;
@@ -42,6 +46,7 @@ const SignStyle kStyles[] = {
     /* GroupStart */ {paint::kLacquerBlue, 54, 30.0, 240, 400, pages::kShadowMargin},
     /* GroupDifficulty */ {paint::kLacquerBlue, 54, 30.0, 240, 400, pages::kShadowMargin},
     /* GroupSpare */ {paint::kLacquerBlue, 54, 30.0, 200, 360, pages::kShadowMargin},
+    /* GroupPause */ {paint::kLacquerBlue, 54, 30.0, 200, 400, pages::kShadowMargin},
 };
 
 static_assert(sizeof kStyles / sizeof kStyles[0] == kGroupCount);
@@ -64,7 +69,8 @@ SignGroup groupOf(int k) {
     if (sprite >= 59 && sprite <= 61) return GroupStart;
     if (sprite >= 62 && sprite <= 64) return GroupDifficulty;
     if (sprite == 56 || sprite == 65) return GroupSpare;
-    return GroupMenu;  // 50 to 54, 57, 58
+    if (sprite == 50 || sprite == 52) return GroupPause;
+    return GroupMenu;  // 51, 53, 54, 57, 58
 }
 
 int maxFrameWidth(int k) {
@@ -143,6 +149,10 @@ std::vector<ArtSprite> makeLanguagePictures(int language) {
         const double need = widestLine(font, linesOf(pictureWords(code, k))) + 2.0 * endPadding(style);
         groupWidth[g] = std::max(groupWidth[g], static_cast<int>(std::ceil(need)));
     }
+    // The pause menu's signs are at least as wide as the options sign among them.
+    const SignStyle& menu = kStyles[GroupMenu];
+    groupWidth[GroupPause] =
+        std::max(groupWidth[GroupPause], std::min(groupWidth[GroupMenu], menu.maxFrameWidth - 2 * menu.margin));
     // Each sign's board width, then one letter size for the whole group: the
     // largest at which every sign of the menu fits, so no word looks louder.
     int widths[kLanguageImageCount];
@@ -163,6 +173,7 @@ std::vector<ArtSprite> makeLanguagePictures(int language) {
         widths[k] = std::min(width, maxFrameWidth(k) - 2 * style.margin);
         groupSize[g] = std::min(groupSize[g], fittingSize(pictureWords(code, k), face, style, widths[k]));
     }
+    groupSize[GroupPause] = std::min(groupSize[GroupPause], groupSize[GroupMenu]);
     std::vector<ArtSprite> pictures;
     for (int k = 0; k < kLanguageImageCount; ++k) {
         const SignGroup g = groupOf(k);
