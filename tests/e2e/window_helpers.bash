@@ -38,7 +38,7 @@ to_main_menu() {
 # other_window: a visible window of the game other than its main window.
 other_window() {
   local w
-  for w in $(xdotool search --onlyvisible --name "." 2>/dev/null); do
+  for w in $(xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null); do
     [ "$w" = "$WINDOW" ] && continue
     [ "$(xdotool getwindowpid "$w" 2>/dev/null)" = "$GAME_PID" ] && { echo "$w"; return 0; }
   done

@@ -1,0 +1,47 @@
+# tests/e2e/window_windowed.sh -- the windowed form: a window of the display
+# size plus the menu bar, centred on the screen; the menu bar opens its menus
+# and New Game (Ctrl+N) starts play from the main menu.
+source "$2/tests/e2e/lib.sh"
+source "$2/tests/e2e/window_helpers.bash"
+# Preferences of a player who chose English, a window and 1024x768.
+python3 - "$PREF_FILE" <<'PY'
+import struct, sys
+record = struct.pack('<Iiiiiiddfiiiiff', 0x4652574B, 1, 0, 3, 0, 0, 120.0, 120.0,
+                     13.0, 0, 0, 0, 19, 128.0, 128.0)
+record += bytes(84 * 8) + struct.pack('<iii', 1024, 768, 0)
+assert len(record) == 752
+open(sys.argv[1], 'wb').write(record)
+PY
+start_xvfb 1280x1024x24
+start_game
+wait_window 60
+wait_picture window_opening 90
+key space   # past the opening movie
+sleep 2
+shot window_windowed_menu
+
+geometry=$(xdotool getwindowgeometry "$WINDOW")
+size=$(echo "$geometry" | sed -n 's/.*Geometry: \([0-9]*x[0-9]*\).*/\1/p')
+position=$(echo "$geometry" | sed -n 's/.*Position: \([0-9]*,[0-9]*\).*/\1/p')
+width=${size%x*}; height=${size#*x}; x=${position%,*}; y=${position#*,}
+[ "$width" -eq 1024 ] || fail "window width $width"
+[ "$height" -gt 768 ] && [ "$height" -lt 820 ] || fail "window height $height: no menu bar above the view?"
+[ $(( x - (1280 - width) / 2 )) -ge -1 ] && [ $(( x - (1280 - width) / 2 )) -le 1 ] || fail "not centred: x $x"
+[ $(( y - (1024 - height) / 2 )) -ge -1 ] && [ $(( y - (1024 - height) / 2 )) -le 1 ] || fail "not centred: y $y"
+
+# The Game menu opens from the bar.
+click_at $(( x + 20 )) $(( y + 8 ))
+sleep 1
+other_window >/dev/null || fail "the Game menu did not open"
+shot window_game_menu
+key Escape
+sleep 1
+
+key ctrl+n
+sleep 3
+shot window_new_game
+change=$(compare -metric RMSE "$E2E_SHOTS/window_windowed_menu.png" "$E2E_SHOTS/window_new_game.png" null: 2>&1 \
+  | sed -n 's/.*(\([0-9.e-]*\)).*/\1/p')
+awk "BEGIN{exit !($change > 0.1)}" || fail "Ctrl+N left the picture as it was (change $change)"
+kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"
+echo "windowed: $size at $position, menu bar works, Ctrl+N changed the picture by $change"
