@@ -160,32 +160,33 @@ int hintFrame() {
     return frame < 0 ? 0 : frame;
 }
 
-void composePlayCanvas(int levelIndex) {
-    SDL_Surface* canvas = spriteBank[SpritePlayCanvas].surfaces.empty()
-                              ? nullptr
-                              : spriteBank[SpritePlayCanvas].surfaces[0];
-    if (canvas == nullptr) return;
-    drawFrame(spriteBank[SpriteBackPlay], kCanvasCentreX, kCanvasCentreY, 0, canvas);
+void drawBoardPicture(int levelIndex, SDL_Surface* target) {
+    drawFrame(spriteBank[SpriteBackPlay], kCanvasCentreX, kCanvasCentreY, 0, target);
     const LevelRecord& level = levelSet.levels[levelIndex];
     for (int i = 0; i < kBoardCells; ++i) {
         const int v = level.grid[i];
         if (v < CellTrack || v > CellLife) continue;
         const int frame = kPlayTileFrames[tileMask(level.grid, i)];
-        if (frame >= 0) drawFrame(spriteBank[SpriteTrackTiles], cellCentreX(i), cellCentreY(i), frame, canvas);
+        if (frame >= 0) drawFrame(spriteBank[SpriteTrackTiles], cellCentreX(i), cellCentreY(i), frame, target);
     }
     const int decorations = level.decorationCount < kMaxDecorations ? level.decorationCount : kMaxDecorations;
     for (int d = 0; d < decorations; ++d) {
         const Decoration& deco = level.decorations[d];
-        drawFrame(spriteBank[SpriteDecorations],
-                  static_cast<int>(kBoardOrigin + kDecorationScale * deco.x),
-                  static_cast<int>(kBoardOrigin + kDecorationScale * deco.y), deco.kind, canvas);
+        drawFrame(spriteBank[SpriteDecorations], static_cast<int>(kBoardOrigin + kDecorationScale * deco.x),
+                  static_cast<int>(kBoardOrigin + kDecorationScale * deco.y), deco.kind, target);
     }
-    drawFrame(spriteBank[SpritePanelTop], kPanelX, kPanelTopY, 0, canvas);
-    drawFrame(spriteBank[SpriteTextLevel], kPanelX, kLevelTextY, 0, canvas);
-    drawFrame(spriteBank[SpriteTextScore], kPanelX, kScoreTextY, 0, canvas);
-    drawFrame(spriteBank[SpriteTextBonus], kPanelX, kBonusTextY, 0, canvas);
-    drawFrame(spriteBank[SpriteTextLives], kPanelX, kLivesTextY, 0, canvas);
-    drawNumber(kPanelX, kLevelNumberY, persistentState.level + 1, canvas);
+    drawFrame(spriteBank[SpritePanelTop], kPanelX, kPanelTopY, 0, target);
+    drawFrame(spriteBank[SpriteTextLevel], kPanelX, kLevelTextY, 0, target);
+    drawFrame(spriteBank[SpriteTextScore], kPanelX, kScoreTextY, 0, target);
+    drawFrame(spriteBank[SpriteTextBonus], kPanelX, kBonusTextY, 0, target);
+    drawFrame(spriteBank[SpriteTextLives], kPanelX, kLivesTextY, 0, target);
+    drawNumber(kPanelX, kLevelNumberY, persistentState.level + 1, target);
+}
+
+void composePlayCanvas(int levelIndex) {
+    const Sprite& canvas = spriteBank[SpritePlayCanvas];
+    if (canvas.surfaces.empty() || canvas.surfaces[0] == nullptr) return;
+    drawBoardPicture(levelIndex, canvas.surfaces[0]);
 }
 
 int itemFrame(int cell, int playTime) {

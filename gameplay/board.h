@@ -8,6 +8,7 @@
 #include "gameplay/level_format.h"
 
 struct DrawList;
+struct SDL_Surface;
 
 struct Board {
     int32_t cells[kBoardCells];  // CellKind; non-zero is track
@@ -54,6 +55,8 @@ void findNextJunction(int cell, int u);
 int hintFrame();
 
 void composePlayCanvas(int levelIndex);
+// What composePlayCanvas puts on the canvas, drawn onto any surface.
+void drawBoardPicture(int levelIndex, SDL_Surface* target);
 void drawItems(DrawList& list, int playTime);
 void drawHint(DrawList& list);
 // The items' animation frame of a cell at a play time.
