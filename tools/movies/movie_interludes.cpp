@@ -201,7 +201,7 @@ MovieScene stationScene(const MovieEffects& effects) {
     scene.prepare = [build, noseAt, hopStart, hopTime, parcelHome, wagons] {
         auto set = build();
         return ScenePainter([set, noseAt, hopStart, hopTime, parcelHome, wagons](QPainter& p, double t) {
-            beginFrame(p, glide(QPointF(470, 430), QPointF(560, 420), 1.15, 1.3, t / 3.5));
+            beginFrame(p, glide(QPointF(470, 430), QPointF(540, 420), 1.2, 1.5, t / 3.5));
             p.drawImage(0, 0, set->world);
             paintTrainOnTrack(p, set->track, noseAt(t), Train{wagons, 1.0});
             const double k = (t - hopStart) / hopTime;
@@ -483,7 +483,7 @@ MovieScene snowScene(const MovieEffects& effects) {
         set->props.push_back(paintProp(64, [](QPainter& p, const QPointF& c) { paintHat(p, c, 1.0, 0.0); }));
         return set;
     };
-    auto noseAt = [](double t) { return 300.0 + 80.0 + kSnowSpeed * t; };
+    auto noseAt = [](double t) { return 300.0 + 200.0 + kSnowSpeed * t; };
     // The hat flies off when the chimney passes the snowman.
     const double blowAt = (kSnowman.x() + 300.0 - noseAt(0)) / kSnowSpeed;
     MovieScene scene;
@@ -594,8 +594,8 @@ MovieScene fairScene(const MovieEffects& effects) {
             paintSteam(p, set->track, noseAt, t, 0.34);
             drawProp(p, set->props[0], kFairCentre, t * 40);
             drawProp(p, set->props[1], kFairCentre);
-            paintBunting(p, QPointF(110, 80), QPointF(540, 100), 40, t);
-            paintBunting(p, QPointF(560, 100), QPointF(990, 80), 40, t);
+            paintBunting(p, QPointF(160, 160), QPointF(540, 175), 30, t);
+            paintBunting(p, QPointF(560, 175), QPointF(940, 160), 30, t);
             p.resetTransform();
             // Then the balloons are let go and float up past the camera.
             for (int i = 0; i < kBalloons; ++i) {

@@ -83,7 +83,9 @@ Camera cameraAt(double t) {
     return Camera{mixPoint(close.centre, wide.centre, k), mixValue(close.zoom, wide.zoom, k)};
 }
 
-double noseAt(double t) { return kSpeed * t; }
+// The engine starts just off the board, so it rolls on within a second.
+constexpr double kStartNose = 150.0;
+double noseAt(double t) { return kStartNose + kSpeed * t; }
 
 void paintOpening(const OpeningSet& set, QPainter& p, double t) {
     p.setRenderHint(QPainter::Antialiasing);

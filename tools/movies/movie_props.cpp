@@ -137,24 +137,28 @@ void paintBoat(QPainter& painter, const QPointF& centre, double time) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(centre + QPointF(0, 2.5 * std::sin(time * 2.4)));
     painter.rotate(90 + 4 * std::sin(time * 1.7));
+    // A little tug seen from above: pointed bow ahead, a cabin and funnel.
     QPainterPath hull;
-    hull.moveTo(-26, -10);
-    hull.lineTo(16, -10);
-    hull.quadTo(30, 0, 16, 10);
-    hull.lineTo(-26, 10);
-    hull.closeSubpath();
+    hull.moveTo(-24, -11);
+    hull.lineTo(10, -11);
+    hull.quadTo(30, -6, 32, 0);
+    hull.quadTo(30, 6, 10, 11);
+    hull.lineTo(-24, 11);
+    hull.quadTo(-30, 0, -24, -11);
     paintSoftShadow(painter, hull);
-    paintLacquered(painter, hull, kLacquerYellow, 2.5);
+    paintLacquered(painter, hull, kLacquerBlue, 2.5);
     strokeWalnut(painter, hull);
-    QPainterPath sail;
-    sail.moveTo(-6, -2);
-    sail.lineTo(12, 0);
-    sail.lineTo(-6, 14);
-    sail.closeSubpath();
-    painter.fillPath(sail, QColor(255, 250, 238));
-    strokeWalnut(painter, sail, 1.0);
-    QPainterPath mast = ellipsePath(QPointF(-6, 0), 3, 3);
-    fillEndGrain(painter, mast, QPointF(-6, 0), 5u);
+    QPainterPath deck;
+    deck.addRoundedRect(QRectF(-20, -7, 32, 14), 4, 4);
+    fillBeech(painter, deck, 905u, kBeechHighlight);
+    strokeWalnut(painter, deck, 1.0);
+    QPainterPath cabin;
+    cabin.addRoundedRect(QRectF(-18, -6, 14, 12), 3, 3);
+    paintLacquered(painter, cabin, kLacquerRed, 2.0);
+    strokeWalnut(painter, cabin, 1.0);
+    QPainterPath funnel = ellipsePath(QPointF(2, 0), 4, 4);
+    paintLacquered(painter, funnel, kLacquerYellow, 1.5);
+    strokeWalnut(painter, funnel, 1.0);
     painter.restore();
 }
 
