@@ -133,10 +133,17 @@ bool makeVoice(const std::string& voice, double rate, double pitch, double maxHz
         addMallet(s, rate, 1800, 8, 0.18, 7);
     } else if (voice == "pluck") {
         double real = pitch;
-        s = plucked(rate, pitch, 1.6, std::min(maxHz, 6000.0), 0.9985, real, 13);
+        s = plucked(rate, pitch, 1.6, std::min(maxHz, 3000.0), 0.9985, real, 13);
         out.pitch = real;
         Biquad body = Biquad::lowPass(rate, std::min(maxHz, 7000.0), 0.7);
         body.run(s);
+        // The pick's burst towers over the ringing string; a gentle
+        // saturation brings the string up so the lead carries over a band.
+        const float peak = peakOf(s);
+        for (float& v : s) v = static_cast<float>(std::tanh(2.5 * v / peak));
+        // The overtones the saturation adds are kept under the same ceiling.
+        Biquad again = Biquad::lowPass(rate, std::min(maxHz, 7000.0), 0.7);
+        again.run(s);
     } else if (voice == "woodbass") {
         s = additive(rate, pitch, maxHz, 1.6, 3.0,
                      {{1.0, 1.0, 0.75}, {2.0, 0.45, 0.35}, {3.0, 0.22, 0.2}, {4.0, 0.1, 0.12},

@@ -254,8 +254,9 @@ TEST_P(ShippedTune, LoadsInSdlMixer) {
 // Spread over its voices, a channel never starts a note on a tracker channel
 // whose last note has not been released, within a pattern or across any two
 // patterns the order puts side by side; and every note of the score is there.
-TEST_P(ShippedTune, VoicesNeverCutASoundingNote) {
-    if (GetParam().format != ModuleFormat::Xm) GTEST_SKIP() << "a MOD has no voices to spare";
+class ShippedXmTune : public ShippedTune {};
+
+TEST_P(ShippedXmTune, VoicesNeverCutASoundingNote) {
     Song song;
     std::vector<uint8_t> bytes;
     std::string error;
@@ -297,6 +298,15 @@ TEST_P(ShippedTune, VoicesNeverCutASoundingNote) {
 INSTANTIATE_TEST_SUITE_P(Tunes, ShippedTune,
                          ::testing::Values(TuneCase{"menu.tune", ModuleFormat::Mod, 96},
                                            TuneCase{"jeu1.tune", ModuleFormat::Xm, 132},
+                                           TuneCase{"jeu2.tune", ModuleFormat::Xm, 138}),
+                         [](const auto& info) {
+                             std::string name = info.param.score;
+                             return name.substr(0, name.find('.'));
+                         });
+
+// A MOD has no channels to spare: only the XM tunes spread their notes.
+INSTANTIATE_TEST_SUITE_P(Tunes, ShippedXmTune,
+                         ::testing::Values(TuneCase{"jeu1.tune", ModuleFormat::Xm, 132},
                                            TuneCase{"jeu2.tune", ModuleFormat::Xm, 138}),
                          [](const auto& info) {
                              std::string name = info.param.score;
