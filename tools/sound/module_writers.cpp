@@ -211,9 +211,10 @@ Song expandVoices(const Song& song) {
                 const uint8_t n = at(in, row, c, song.channels).note;
                 notes += n != kNoteNone && n != kNoteOff;
             }
-            // Notes take the voices in turn from the pattern's start; the last
-            // one never lands on the first voice, which the next pattern's
-            // first note takes, so a pattern boundary never cuts a note off.
+            // Notes take the voices in turn from the pattern's start, each
+            // releasing the others. The last one never lands on the first
+            // voice, which the next pattern's first note takes: with three
+            // voices or more no note is ever cut off while it sounds.
             int index = 0, current = -1;
             for (int row = 0; row < in.rows; ++row) {
                 const Cell& cell = at(in, row, c, song.channels);
