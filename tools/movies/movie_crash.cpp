@@ -72,9 +72,7 @@ std::shared_ptr<CrashSet> buildSet() {
     p.setClipRect(QRectF(40, 40, kWorldWidth - 80, kWorldHeight - 80));
     pages::paintTrackAlong(p, laid.path);
     p.setClipping(false);
-    const QPointF trees[] = {{200, 240}, {330, 180}, {900, 250}, {980, 660}, {240, 680}, {460, 700}};
-    uint32_t seed = 120;
-    for (const QPointF& c : trees) pages::paintToyTree(p, c, 56, seed++);
+    paintTrees(p, {{200, 240}, {330, 180}, {900, 250}, {980, 660}, {240, 680}, {460, 700}}, 120u);
     paintFlowers(p, QPointF(860, 560), 34, 12u);
     pages::paintToyBlock(p, QPointF(880, 420), 28, 15, paint::kLacquerBlue);
     pages::paintToySignal(p, QPointF(470, 430));

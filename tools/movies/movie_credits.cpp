@@ -125,10 +125,8 @@ std::shared_ptr<CreditsSet> buildSet() {
         pages::paintToyHouse(p, QPointF(650, 450), 76, 60, paint::kLacquerBlue, 22u);
         pages::paintToyHouse(p, QPointF(760, 380), 80, 62, paint::kLacquerGreen, 23u);
         paintPond(p, QRectF(560, 520, 170, 90), 0.0);
-        const QPointF trees[] = {{130, 140}, {240, 110}, {1060, 150}, {980, 110}, {120, 820}, {1070, 800},
-                                 {470, 300}, {880, 560}, {420, 560}, {860, 300}};
-        uint32_t seed = 130;
-        for (const QPointF& c : trees) pages::paintToyTree(p, c, 50 + (seed % 3) * 10, seed), ++seed;
+        paintTrees(p, {{130, 140}, {240, 110}, {1060, 150}, {980, 110}, {120, 820}, {1070, 800},
+                                 {470, 300}, {880, 560}, {420, 560}, {860, 300}}, 130u);
         paintFlowers(p, QPointF(300, 470), 30, 13u);
         paintFlowers(p, QPointF(950, 460), 30, 14u);
     }

@@ -41,13 +41,6 @@ void paintTrackClipped(QPainter& p, const QPainterPath& path) {
     p.restore();
 }
 
-void paintTrees(QPainter& p, std::initializer_list<QPointF> where, uint32_t seed) {
-    for (const QPointF& c : where) {
-        pages::paintToyTree(p, c, 48 + (seed % 4) * 8, seed);
-        ++seed;
-    }
-}
-
 QImage transparentWorld() {
     QImage image(kWorldWidth, kWorldHeight, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);

@@ -67,12 +67,10 @@ std::shared_ptr<OpeningSet> buildSet() {
     paintFlowers(p, QPointF(760, 680), 26, 2u);
     paintFlowers(p, QPointF(180, 880), 34, 3u);
     paintFlowers(p, QPointF(1150, 500), 30, 4u);
-    const QPointF trees[] = {{110, 110}, {180, 170}, {250, 100}, {120, 260}, {420, 120}, {560, 110},
+    paintTrees(p, {{110, 110}, {180, 170}, {250, 100}, {120, 260}, {420, 120}, {560, 110},
                              {980, 110}, {1080, 170}, {1170, 110}, {1180, 300}, {1170, 760}, {1100, 880},
                              {300, 900}, {560, 890}, {840, 900}, {130, 520}, {200, 620}, {880, 360},
-                             {400, 360}, {960, 470}};
-    uint32_t seed = 20;
-    for (const QPointF& tree : trees) pages::paintToyTree(p, tree, 52 + (seed % 3) * 10, seed), ++seed;
+                             {400, 360}, {960, 470}}, 20u);
     return set;
 }
 

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "tools/art/pages_common.h"
+#include "tools/art/pages_scenery.h"
 #include "tools/art/paint_common.h"
 
 using namespace paint;
@@ -31,6 +32,13 @@ void paintWaterGlints(QPainter& painter, const QRectF& area, double time, uint32
         const double y = area.top() + std::fmod(noise01(i, 4, seed) * area.height() + time * 12.0, area.height());
         const double w = 10 + 14 * noise01(i, 5, seed);
         painter.drawLine(QPointF(x - w / 2, y), QPointF(x + w / 2, y));
+    }
+}
+
+void paintTrees(QPainter& painter, std::initializer_list<QPointF> where, uint32_t seed) {
+    for (const QPointF& c : where) {
+        pages::paintToyTree(painter, c, 50 + (seed % 3) * 10, seed);
+        ++seed;
     }
 }
 

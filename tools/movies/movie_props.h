@@ -9,7 +9,10 @@
 #include <QPointF>
 #include <QRectF>
 #include <cstdint>
+#include <initializer_list>
 
+// The artists' toy trees at each place, their sizes varied by the seed.
+void paintTrees(QPainter& painter, std::initializer_list<QPointF> where, uint32_t seed);
 // A pond of painted blue with a pale rim and ripples moving with `time`.
 void paintPond(QPainter& painter, const QRectF& box, double time);
 // Little white glints drifting down over water within `area`.
