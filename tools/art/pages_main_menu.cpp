@@ -121,7 +121,7 @@ ArtSprite makeMainMenuScene() {
     // The village inside the loop and the woods around it.
     paintToyHouse(p, QPointF(214, 560), 70, 56, kLacquerRed, 3630u);
     paintToyHouse(p, QPointF(300, 600), 54, 46, kLacquerBlue, 3631u);
-    paintToyHouse(p, QPointF(440, 350), 64, 52, kLacquerGreen, 3632u);
+    paintToyHouse(p, QPointF(440, 350), 64, 52, kLacquerYellow, 3632u);
     paintToyTree(p, QPointF(190, 360), 74, 3640u);
     paintToyTree(p, QPointF(262, 318), 52, 3641u);
     paintToyTree(p, QPointF(520, 616), 66, 3642u);

@@ -52,17 +52,17 @@ ArtSprite makeLevelPageTopSprite() {
     paintPeg(p, QPointF(plaque.right() - 18, plaque.center().y()), 5, 1802u);
     // A short piece of track with the engine on it, by its signal.
     QPainterPath track;
-    const double railY = plaque.center().y() + 14;
-    track.moveTo(plaque.left() + 34, railY);
-    track.lineTo(plaque.left() + 176, railY);
-    paintTrackAlong(p, track);
-    paintToySignal(p, QPointF(plaque.left() + 186, railY - 14), 0.85);
-    paintToyWagon(p, QPointF(plaque.left() + 62, railY), 0, kLacquerYellow);
-    paintToyEngine(p, QPointF(plaque.left() + 118, railY), 0);
+    const double railY = plaque.center().y() + 12;
+    track.moveTo(plaque.left() + 30, railY);
+    track.lineTo(plaque.left() + 196, railY);
+    paintTrackAlong(p, track, 1.1);
+    paintToySignal(p, QPointF(plaque.left() + 204, railY - 16), 0.62);
+    paintToyWagon(p, QPointF(plaque.left() + 66, railY), 0, kLacquerYellow, 1.15);
+    paintToyEngine(p, QPointF(plaque.left() + 128, railY), 0, 1.15);
     const QString name = QStringLiteral("Ferrowick");
-    const QFont font = fittedFont(FontFace::Rounded, name, 190, 50);
+    const QFont font = fittedFont(FontFace::Rounded, name, 176, 56);
     QPainterPath path = textPath(font, name);
-    path.translate(QPointF(plaque.left() + 320, plaque.center().y() + 2) - path.boundingRect().center());
+    path.translate(QPointF(plaque.left() + 314, plaque.center().y() + 2) - path.boundingRect().center());
     paintOutlinedPath(p, path, 3.0, kCream, true);
     p.fillPath(path, QColor::fromRgb(kLacquerRed));
     paintTopLight(p, path, 0.8);

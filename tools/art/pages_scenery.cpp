@@ -142,21 +142,36 @@ void paintToyHouse(QPainter& painter, const QPointF& centre, double width, doubl
     paintSoftShadow(painter, base, QPointF(5.0, 6.0), 3.5, 0.33);
     fillBeech(painter, base, seed);
     strokeWalnut(painter, base, 1.5);
-    // Two roof faces meeting at the ridge: the upper one in the light.
-    const QRectF upper(r.left() + 2, r.top() + 2, r.width() - 4, r.height() / 2 - 2);
-    const QRectF lower(r.left() + 2, r.center().y(), r.width() - 4, r.height() / 2 - 2);
-    painter.fillRect(upper, shade(roof, 1.12));
-    painter.fillRect(lower, shade(roof, 0.78));
-    painter.setPen(QPen(withAlpha(kWalnut, 0.35), 1.0));
-    for (double x = upper.left() + 6; x < upper.right(); x += 7) {
-        painter.drawLine(QPointF(x, upper.top() + 1), QPointF(x, upper.bottom() - 1));
-        painter.drawLine(QPointF(x, lower.top() + 1), QPointF(x, lower.bottom() - 1));
-    }
-    painter.setPen(QPen(withAlpha(kWalnut, 0.8), 2.0));
-    painter.drawLine(QPointF(r.left() + 2, r.center().y()), QPointF(r.right() - 2, r.center().y()));
+    // The roof's two faces meet at a ridge along the house; the upper face
+    // is in the light, the lower one turned away from it. The beech gable
+    // ends show at both ends.
+    const double gable = std::max(4.0, width * 0.08);
+    const QRectF upper(r.left() + gable, r.top() + 1, r.width() - 2 * gable, r.height() / 2 - 1);
+    const QRectF lower(r.left() + gable, r.center().y(), r.width() - 2 * gable, r.height() / 2 - 1);
+    QLinearGradient lit(upper.topLeft(), upper.bottomLeft());
+    lit.setColorAt(0.0, shade(roof, 1.18));
+    lit.setColorAt(1.0, shade(roof, 1.02));
+    painter.fillRect(upper, lit);
+    QLinearGradient dim(lower.topLeft(), lower.bottomLeft());
+    dim.setColorAt(0.0, shade(roof, 0.82));
+    dim.setColorAt(1.0, shade(roof, 0.66));
+    painter.fillRect(lower, dim);
+    // Rows of shingles across each face.
+    painter.setPen(QPen(withAlpha(kWalnut, 0.28), 1.0));
+    for (double y = upper.top() + 5; y < upper.bottom() - 1; y += 5)
+        painter.drawLine(QPointF(upper.left() + 1, y), QPointF(upper.right() - 1, y));
+    for (double y = lower.top() + 5; y < lower.bottom() - 1; y += 5)
+        painter.drawLine(QPointF(lower.left() + 1, y), QPointF(lower.right() - 1, y));
+    painter.setPen(QPen(withAlpha(kWalnut, 0.6), 1.2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(upper.united(lower));
+    const QPainterPath ridge = roundedBox(QRectF(r.left() + gable - 2, r.center().y() - 2.5, r.width() - 2 * gable + 4, 5), 2);
+    fillBeech(painter, ridge, seed + 1u, kBeechHighlight);
+    strokeWalnut(painter, ridge, 1.0);
     // A chimney on the lit face.
-    const QPainterPath chimney = roundedBox(QRectF(r.right() - width * 0.3, r.top() + height * 0.12, 7, 8), 1);
-    paintLacquered(painter, chimney, kLacquerRed, 1.5);
+    const QPainterPath chimney = roundedBox(QRectF(r.right() - gable - width * 0.26, r.top() + height * 0.1, 8, 9), 1.5);
+    paintSoftShadow(painter, chimney, QPointF(2, 3), 1.5, 0.35);
+    paintLacquered(painter, chimney, kLacquerRed == roof ? kLacquerYellow : kLacquerRed, 1.5);
     painter.restore();
 }
 
