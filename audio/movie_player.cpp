@@ -26,8 +26,6 @@ constexpr int kResultNone = 0;
 constexpr int kResultEnded = ScreenPlay;  // ended or skipped: callers test only for quit
 constexpr Uint32 kPassMinMs = 4;          // a pass shorter than this sleeps
 constexpr Uint32 kPassSleepMs = 5;
-constexpr int kCreditsWidth = 1024;
-constexpr int kCreditsHeight = 768;
 constexpr int kCreditsTune = 1;
 constexpr int kNoTune = 0;
 const char* const kCreditsMovie = "movies/credits.mov";
@@ -230,7 +228,8 @@ ScreenState playInterlude(const char* name) {
 
 ScreenState showCredits() {
     setMusic(kCreditsTune);
-    playMovie(kCreditsMovie, kCreditsWidth, kCreditsHeight);  // a quit here is dropped
+    // The credits fill the game picture, whatever the video mode.
+    playMovie(kCreditsMovie, kScreenWidth, kScreenHeight);  // a quit here is dropped
     setMusic(kNoTune);
     return ScreenMainMenu;
 }

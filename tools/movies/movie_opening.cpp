@@ -122,11 +122,11 @@ MovieScene openingScene(const MovieEffects& effects) {
         for (double at = 0.9; at < kSeconds; at += 48.0 / kSpeed) addClack(s, at, 0.12, 9u);
         // A calm music-box phrase in C major, the bass under it, then the
         // chime of a finished level as the title lands.
-        const std::vector<TuneStep> melody = {
-            {72, 1}, {76, 1}, {79, 1}, {84, 1}, {83, 0.5}, {79, 0.5}, {76, 1}, {77, 1}, {81, 1},
-            {79, 2}, {76, 1}, {74, 1}, {72, 1}, {74, 1}, {76, 2}, {0, 1}};
+        // It ends on the tonic before the picture does, so nothing is cut.
+        const std::vector<TuneStep> melody = {{72, 1}, {76, 1}, {79, 1}, {84, 1}, {83, 0.5}, {79, 0.5},
+                                              {76, 1}, {77, 1}, {81, 1}, {79, 2}, {74, 1}, {72, 2}};
         addTune(s, 0.4, 96, melody, 0.30, Voice::MusicBox);
-        const std::vector<TuneStep> bass = {{48, 2}, {43, 2}, {45, 2}, {41, 2}, {48, 2}, {43, 2}, {48, 4}};
+        const std::vector<TuneStep> bass = {{48, 2}, {43, 2}, {45, 2}, {41, 2}, {48, 2}, {43, 1}, {48, 2}};
         addTune(s, 0.4, 96, bass, 0.20, Voice::Bass);
         mixEffect(s, kTitleAt + 0.9, effects.effect[FxLevelEnd], 0.8);
         return s;
