@@ -9,8 +9,9 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QLocalSocket>
+#include <QStandardPaths>
 
 #include <cstdlib>
 
@@ -43,11 +44,10 @@ QString SingleInstance::defaultKey()
     QString user = QString::fromLocal8Bit(qgetenv("USER"));
     if (user.isEmpty())
         user = QString::number(static_cast<qulonglong>(getuid()));
-    QString display = QString::fromLocal8Bit(qgetenv("WAYLAND_DISPLAY"));
-    if (display.isEmpty())
-        display = QString::fromLocal8Bit(qgetenv("DISPLAY"));
-    return user + QLatin1Char('|') + QCoreApplication::applicationName() + QLatin1Char('|')
-        + QGuiApplication::platformName() + QLatin1Char('|') + display;
+    // One game per user and preferences folder: two games would overwrite
+    // each other's preferences file.
+    const QString preferences = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return user + QLatin1Char('|') + QCoreApplication::applicationName() + QLatin1Char('|') + preferences;
 }
 
 QString SingleInstance::serverName(const QString& key)

@@ -1,4 +1,4 @@
-// shell/single_instance.h -- one running game per user and desktop: the
+// shell/single_instance.h -- one running game per user and preferences: the
 // first start holds a lock and listens on a local socket; a later start
 // finds the lock, asks the first to raise its window and gives up.
 #pragma once
@@ -12,12 +12,14 @@
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
-    // key names the instance (the user, the application, the display).
+    // key names the instance (the user, the application, the preferences
+    // key names the instance (the user, the application, the preferences
+    // folder).
     explicit SingleInstance(const QString& key, QObject* parent = nullptr);
     ~SingleInstance() override;
 
-    // The key the game uses: the user, the application name and the display
-    // the window is shown on.
+    // The key the game uses: the user, the application name and the folder
+    // that holds the preferences file.
     static QString defaultKey();
     // The local socket's name for a key (short enough for any socket path).
     static QString serverName(const QString& key);

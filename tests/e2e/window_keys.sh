@@ -3,7 +3,7 @@
 # the left one it opens the level editor; Escape goes back to the menu.
 source "$2/tests/e2e/lib.sh"
 source "$2/tests/e2e/window_helpers.bash"
-start_xvfb 1280x1024x24
+start_own_xvfb 1280x1024x24
 start_game
 wait_window 60
 to_main_menu

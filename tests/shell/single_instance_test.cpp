@@ -60,7 +60,7 @@ TEST(SingleInstance, ALaterStartIsToldAnotherRunsAndRaisesTheFirst)
     EXPECT_TRUE(waitFor([&] { return raised > 0; }));
 
     SingleInstance other(uniqueKey("another key"));
-    EXPECT_FALSE(other.isRunning()) << "another user or display is another game";
+    EXPECT_FALSE(other.isRunning()) << "another user or preferences folder is another game";
 }
 
 TEST(SingleInstance, TheKeyIsFreeAgainWhenTheFirstEnds)
