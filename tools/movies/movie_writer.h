@@ -1,5 +1,5 @@
 // tools/movies/movie_writer.h -- encodes pictures and a soundtrack into a
-// movie file with libavcodec: MPEG-4 Part 2 pictures in AVI (the .divx
+// movie file with libavcodec: MPEG-4 visual pictures in AVI (the .divx
 // movies) or QuickTime, with 16-bit PCM sound, byte for byte the same on
 // every run.
 #pragma once
