@@ -166,9 +166,11 @@ Signal compact() {
 Signal life() {
     Signal s(at(1.0), 0.0f);
     const int e6 = 77;
+    // A major arpeggio climbing to the octave: bright, and over quickly.
     bell(s, 0.0, noteFrequency(e6), 0.4, 0.5);
-    bell(s, 0.08, noteFrequency(e6 + 3), 0.35, 0.55);
-    bell(s, 0.16, noteFrequency(e6 + 7), 0.4, 0.6);
+    bell(s, 0.07, noteFrequency(e6 + 4), 0.35, 0.55);
+    bell(s, 0.14, noteFrequency(e6 + 7), 0.38, 0.6);
+    bell(s, 0.21, noteFrequency(e6 + 12), 0.3, 0.6);
     return s;
 }
 
