@@ -1,0 +1,134 @@
+// tests/screens/high_scores_test.cpp -- where a new score enters the table,
+// the name entry's limits, and the two modes of the screen.
+#include <cstring>
+#include <string>
+
+#include "core/persistent_state.h"
+#include "screen_fixture.h"
+#include "screens/high_score_table.h"
+#include "screens/screens.h"
+
+namespace {
+
+constexpr int kViewMode = 0;
+constexpr int kEntryMode = 1;
+
+void fillTable(HighScoreEntry (&table)[kHighScoreCount], std::initializer_list<int> scores) {
+    int i = 0;
+    for (HighScoreEntry& entry : table) {
+        entry.score = 0;
+        std::memset(entry.name, 0, sizeof entry.name);
+    }
+    for (int score : scores) {
+        table[i].score = score;
+        std::snprintf(table[i].name, sizeof table[i].name, "row%d", i);
+        ++i;
+    }
+}
+
+TEST(HighScoreInsertion, GoesBelowEqualScoresAndPushesTheLastRowOut) {
+    struct Case {
+        std::initializer_list<int> rows;
+        int score;
+        int row;
+    } cases[] = {
+        {{500, 300, 300, 100}, 300, 3},
+        {{500, 300, 300, 100, 90, 80, 70, 60}, 300, 3},
+        {{500, 300, 300, 100}, 600, 0},
+        {{500, 300, 300, 100}, 1, 4},          // the rows behind hold 0
+        {{}, 0, kNoHighScoreRow},              // 0 never beats a row of 0
+        {{500, 400, 300, 200, 100, 90, 80, 70}, 70, kNoHighScoreRow},
+        {{500, 400, 300, 200, 100, 90, 80, 70}, 71, 7},
+        {{-5}, -1, 0},                         // signed comparison
+    };
+    for (const Case& c : cases) {
+        HighScoreEntry table[kHighScoreCount];
+        fillTable(table, c.rows);
+        HighScoreEntry before[kHighScoreCount];
+        std::memcpy(before, table, sizeof table);
+        const int row = insertHighScore(table, c.score);
+        ASSERT_EQ(row, c.row) << c.score;
+        if (row == kNoHighScoreRow) {
+            EXPECT_EQ(std::memcmp(before, table, sizeof table), 0);
+            continue;
+        }
+        for (int i = 0; i < row; ++i) EXPECT_STREQ(table[i].name, before[i].name);
+        EXPECT_EQ(table[row].score, c.score);
+        EXPECT_STREQ(table[row].name, "");
+        for (int i = row + 1; i < kHighScoreCount; ++i) {
+            EXPECT_EQ(table[i].score, before[i - 1].score);
+            EXPECT_STREQ(table[i].name, before[i - 1].name);
+        }
+    }
+}
+
+class NameEntry : public ScreenTest {};
+
+TEST_F(NameEntry, StopsAt79CharactersOr459PixelsAndRefusesCharactersWithoutAGlyph) {
+    // Fixture glyphs: '.' is 1 pixel wide, the others 10, with 2 between.
+    struct Case {
+        char typed;
+        int acceptedLength;
+    } cases[] = {
+        {'.', kMaxNameLength},  // narrow: the character limit comes first
+        {'w', 38},              // 38 * 12 - 2 = 454; a 39th would make 466
+        {' ', 15},              // spaces measure 30 each
+        {'#', 0},
+        {'=', 0},
+    };
+    for (const Case& c : cases) {
+        char name[kHighScoreNameSize] = {};
+        int length = 0;
+        for (int i = 0; i < 100; ++i) appendNameCharacter(name, length, c.typed);
+        EXPECT_EQ(length, c.acceptedLength) << c.typed;
+        EXPECT_EQ(std::strlen(name), static_cast<size_t>(c.acceptedLength)) << c.typed;
+    }
+}
+
+TEST_F(NameEntry, TheScreenTypesIntoTheInsertedRow) {
+    fillTable(persistentState.highScores, {500, 300, 300, 100});
+    persistentState.score = 300;
+    typeText("Ann#");
+    key(SDLK_BACKSPACE);
+    typeText("a b");
+    key(SDLK_RETURN);
+    typeText("late");  // after Return: never typed
+    EXPECT_EQ(runHighScoreScreen(menu, kEntryMode), ScreenMainMenu);
+    EXPECT_STREQ(persistentState.highScores[3].name, "Ana b");
+    EXPECT_EQ(persistentState.highScores[3].score, 300);
+    EXPECT_STREQ(persistentState.highScores[4].name, "row3");
+}
+
+TEST_F(NameEntry, BackspaceOnAnEmptyNameAndClosingKeepTheRow) {
+    fillTable(persistentState.highScores, {500});
+    persistentState.score = 20;
+    key(SDLK_BACKSPACE);
+    typeText("Bo");
+    quit();
+    EXPECT_EQ(runHighScoreScreen(menu, kEntryMode), ScreenQuit);
+    EXPECT_EQ(persistentState.highScores[1].score, 20);
+    EXPECT_STREQ(persistentState.highScores[1].name, "Bo");
+}
+
+TEST_F(NameEntry, AScoreThatBeatsNoRowShowsNothing) {
+    fillTable(persistentState.highScores, {});
+    persistentState.score = 0;
+    key(SDLK_a, 'a');
+    EXPECT_EQ(runHighScoreScreen(menu, kEntryMode), ScreenMainMenu);
+    SDL_Event e;
+    EXPECT_EQ(SDL_PollEvent(&e), 1);  // the key is still queued: no loop ran
+}
+
+TEST_F(ScreenTest, HighScoreViewEndsOnAnyKeyButF12AndOnAClickAnywhere) {
+    fillTable(persistentState.highScores, {500, 300});
+    for (SDLKey sym : {SDLK_a, SDLK_ESCAPE, SDLK_SPACE, SDLK_LEFT}) {
+        key(SDLK_F12);
+        key(sym);
+        EXPECT_EQ(runHighScoreScreen(menu, kViewMode), ScreenMainMenu) << sym;
+    }
+    button(1000, 20);
+    EXPECT_EQ(runHighScoreScreen(menu, kViewMode), ScreenMainMenu);
+    EXPECT_EQ(persistentState.highScores[0].score, 500);
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+// tests/screens/main_menu_test.cpp -- the main menu's items, Ctrl+E and the
+// hidden word that open the editor.
+#include "graphics/sprite_ids.h"
+#include "screen_fixture.h"
+#include "screens/screens.h"
+
+namespace {
+
+using MainMenu = ScreenTest;
+
+TEST_F(MainMenu, ItemsReturnTheirScreensByKeyAndByClick) {
+    const ScreenState expected[] = {ScreenStartLevel, ScreenHighScores, ScreenOptions, ScreenCredits, ScreenQuit};
+    for (int item = 0; item < 5; ++item) {
+        for (int i = 0; i < item; ++i) key(SDLK_DOWN);
+        key(item % 2 ? SDLK_SPACE : SDLK_KP_ENTER);
+        EXPECT_EQ(runMainMenu(menu), expected[item]) << item;
+        // The pointer entering item `item` selects it; the click chooses it.
+        const int y = 334 + 70 * item;
+        motion(809, y);
+        button(809, y);
+        EXPECT_EQ(runMainMenu(menu), expected[item]) << item;
+    }
+    key(SDLK_ESCAPE);
+    EXPECT_EQ(runMainMenu(menu), ScreenQuit);
+}
+
+TEST_F(MainMenu, HiddenWordTypedBackwardsOpensTheEditor) {
+    struct Case {
+        const char* typed;
+        bool opens;
+    } cases[] = {
+        {"mrog", true},
+        {"MROG", true},
+        {"xyzzy!mrog", true},        // any typing may come first
+        {"mr#og", true},             // a character without a glyph is skipped
+        {"mreog", true},             // the letter e never enters the word
+        {"gorm", false},             // forwards is not the word
+        {"mrOG", false},             // cases are not mixed
+        {"mro", false},
+        {"mro g", false},            // a space is not typed: it chooses the item
+    };
+    for (const Case& c : cases) {
+        typeText(c.typed);
+        quit();
+        const ScreenState result = runMainMenu(menu);
+        if (c.opens)
+            EXPECT_EQ(result, ScreenEditor) << c.typed;
+        else
+            EXPECT_NE(result, ScreenEditor) << c.typed;
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+        }
+    }
+}
+
+TEST_F(MainMenu, PartlyTypedLettersAreForgottenOnReentry) {
+    typeText("mr");
+    quit();
+    EXPECT_EQ(runMainMenu(menu), ScreenQuit);
+    typeText("og");
+    quit();
+    EXPECT_EQ(runMainMenu(menu), ScreenQuit);
+}
+
+TEST_F(MainMenu, CtrlEOpensTheEditorOnlyWithTheLeftCtrlAlone) {
+    struct Case {
+        int mod;
+        ScreenState result;
+    } cases[] = {
+        {KMOD_LCTRL, ScreenEditor},
+        {KMOD_RCTRL, ScreenQuit},
+        {KMOD_LCTRL | KMOD_RCTRL, ScreenQuit},
+        {KMOD_LCTRL | KMOD_LSHIFT, ScreenQuit},
+        {KMOD_LCTRL | KMOD_CAPS, ScreenQuit},
+        {KMOD_LCTRL | KMOD_NUM, ScreenQuit},
+        {KMOD_NONE, ScreenQuit},
+    };
+    for (const Case& c : cases) {
+        key(SDLK_e, c.mod & KMOD_CTRL ? 5 : 'e', static_cast<SDLMod>(c.mod));
+        quit();
+        EXPECT_EQ(runMainMenu(menu), c.result) << std::hex << c.mod;
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+        }
+    }
+}
+
+TEST_F(MainMenu, KeysWithoutACharacterLeaveTheWordAlone) {
+    key(SDLK_m, 'm');
+    key(SDLK_r, 'r');
+    keys({SDLK_LEFT, SDLK_RIGHT, SDLK_F3, SDLK_F12});
+    key(SDLK_o, 'o');
+    key(SDLK_g, 'g');
+    EXPECT_EQ(runMainMenu(menu), ScreenEditor);
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+// tests/screens/start_level_test.cpp -- the start-level arrows and their
+// frames at both ends, and what each item starts.
+#include "core/persistent_state.h"
+#include "graphics/sprite_ids.h"
+#include "screen_fixture.h"
+#include "screens/level_pages.h"
+#include "screens/screens.h"
+
+namespace {
+
+using StartLevel = ScreenTest;
+
+struct Buttons {
+    int left, right;
+};
+
+Buttons drawnButtons(const std::vector<DrawEntry>& entries) {
+    Buttons b{-1, -1};
+    for (const DrawEntry& e : entries) (e.x == 442 ? b.left : b.right) = e.frame;
+    return b;
+}
+
+TEST_F(StartLevel, NothingDoneGoesStraightToDifficultyAtTheFirstLevel) {
+    persistentState.highestLevel = 0;
+    persistentState.level = 5;
+    key(SDLK_ESCAPE);  // never seen: no page is shown
+    EXPECT_EQ(runStartLevelScreen(menu), ScreenDifficulty);
+    EXPECT_EQ(persistentState.level, 0);
+    SDL_Event e;
+    EXPECT_EQ(SDL_PollEvent(&e), 1);
+}
+
+TEST_F(StartLevel, ArrowsShowTheirFramesAtBothEnds) {
+    persistentState.highestLevel = 4;
+    struct Case {
+        std::vector<SDLKey> keys;
+        int chosen;
+        Buttons frames;
+    } cases[] = {
+        {{}, 4, {ArrowLeft, ArrowRightUnavailable}},
+        {{SDLK_RIGHT}, 4, {ArrowLeft, ArrowRightUnavailable}},
+        {{SDLK_LEFT}, 3, {ArrowLeft, ArrowRight}},
+        {{SDLK_LEFT, SDLK_LEFT, SDLK_LEFT, SDLK_LEFT}, 0, {ArrowLeftUnavailable, ArrowRight}},
+        {{SDLK_LEFT, SDLK_LEFT, SDLK_LEFT, SDLK_LEFT, SDLK_LEFT, SDLK_LEFT}, 0, {ArrowLeftUnavailable, ArrowRight}},
+    };
+    for (const Case& c : cases) {
+        keys(c.keys);
+        escapeLater();
+        EXPECT_EQ(runStartLevelScreen(menu), ScreenMainMenu);
+        EXPECT_EQ(menu.chosenLevel, c.chosen);
+        const Buttons b = drawnButtons(lastFrame(SpriteArrowButtons));
+        EXPECT_EQ(b.left, c.frames.left) << c.keys.size();
+        EXPECT_EQ(b.right, c.frames.right) << c.keys.size();
+        EXPECT_EQ(lastFrame(SpriteSelectorLeft).size(), 1u);
+        EXPECT_EQ(persistentState.level, 0);  // Escape starts nothing
+    }
+}
+
+TEST_F(StartLevel, PointerOnAnArrowHighlightsItAndHidesTheSelector) {
+    persistentState.highestLevel = 4;
+    key(SDLK_LEFT);  // level 3 of 0..4: both arrows available
+    motion(442, 464);
+    escapeLater();
+    EXPECT_EQ(runStartLevelScreen(menu), ScreenMainMenu);
+    EXPECT_EQ(menu.selected, 3);
+    Buttons b = drawnButtons(lastFrame(SpriteArrowButtons));
+    EXPECT_EQ(b.left, ArrowLeftHighlighted);
+    EXPECT_EQ(b.right, ArrowRight);
+    EXPECT_TRUE(lastFrame(SpriteSelectorLeft).empty());
+    // A click on the right arrow steps up, until it is unavailable.
+    motion(582, 464);
+    button(582, 464);
+    button(582, 464);
+    escapeLater();
+    EXPECT_EQ(runStartLevelScreen(menu), ScreenMainMenu);
+    EXPECT_EQ(menu.chosenLevel, 4);
+    b = drawnButtons(lastFrame(SpriteArrowButtons));
+    EXPECT_EQ(b.right, ArrowRightUnavailable);
+}
+
+TEST_F(StartLevel, ItemsChooseTheLevelToStartAt) {
+    persistentState.highestLevel = 4;
+    struct Case {
+        std::vector<SDLKey> keys;
+        ScreenState result;
+        int level;
+    } cases[] = {
+        {{SDLK_LEFT, SDLK_LEFT, SDLK_RETURN}, ScreenDifficulty, 2},        // continue at the level shown
+        {{SDLK_LEFT, SDLK_UP, SDLK_SPACE}, ScreenDifficulty, 0},           // start anew, whatever is shown
+        {{SDLK_DOWN, SDLK_DOWN, SDLK_KP_ENTER}, ScreenMainMenu, 0},        // back
+        {{SDLK_LEFT, SDLK_ESCAPE}, ScreenMainMenu, 0},
+    };
+    for (const Case& c : cases) {
+        keys(c.keys);
+        EXPECT_EQ(runStartLevelScreen(menu), c.result);
+        EXPECT_EQ(persistentState.level, c.level);
+    }
+}
+
+TEST_F(ScreenTest, DifficultyIsTheChosenItemAndStartsThePlay) {
+    for (int chosen = 0; chosen < 3; ++chosen) {
+        if (chosen == 0) key(SDLK_UP);
+        if (chosen == 2) key(SDLK_DOWN);
+        key(SDLK_RETURN);
+        EXPECT_EQ(runDifficultyScreen(menu), ScreenPlay);
+        EXPECT_EQ(persistentState.difficulty, chosen);
+    }
+    persistentState.difficulty = 2;
+    key(SDLK_ESCAPE);
+    EXPECT_EQ(runDifficultyScreen(menu), ScreenMainMenu);
+    EXPECT_EQ(persistentState.difficulty, 2);
+}
+
+}  // namespace
