@@ -243,6 +243,10 @@ void FerrowickWindow::applyVideoModeSize(HostSize size, bool fullScreen)
             return;
         }
     }
+    // The display stays as it is, but the game goes on dividing pointer
+    // positions by this size: the view reports them in its pixels.
+    if (HostView* view = getSDLWidget(); view != nullptr && size.width > 0 && size.height > 0)
+        view->sdlScene()->setSceneSize(size.width, size.height);
 }
 
 void FerrowickWindow::resizeEvent(QResizeEvent* event)

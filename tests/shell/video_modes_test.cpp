@@ -143,6 +143,9 @@ TEST_F(WindowModesTest, ASizeNotInTheListLeavesIndexZeroAndTheDisplayAlone)
     EXPECT_EQ(window.currentVideoModeIndex(), 0);
     EXPECT_EQ(window.getSDLWidget()->size(), before);
     EXPECT_FALSE(window.isInFullScreenMode());
+    // Pointer positions come in the size the game believes it has.
+    EXPECT_EQ(window.getSDLWidget()->sdlScene()->sceneWidth(), 1440);
+    EXPECT_EQ(window.getSDLWidget()->sdlScene()->sceneHeight(), 1080);
 }
 
 TEST_F(WindowModesTest, AnIndexOutsideTheListChangesNothing)
