@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -95,17 +96,23 @@ protected:
             if (!fileExists(kResources + name)) return false;
         return true;
     }
-    // Runs the play loop while a second thread pushes the script's events.
+    // Runs the play loop while a second thread pushes the script's events;
+    // the script stops early once the loop has returned.
     ScreenState play(std::vector<Step> script) {
         std::sort(script.begin(), script.end(), [](const Step& a, const Step& b) { return a.atMs < b.atMs; });
-        player = std::thread([script]() {
+        std::atomic<bool> over{false};
+        player = std::thread([script, &over]() {
             const auto start = std::chrono::steady_clock::now();
             for (Step step : script) {
-                std::this_thread::sleep_until(start + std::chrono::milliseconds(step.atMs));
+                const auto due = start + std::chrono::milliseconds(step.atMs);
+                while (!over && std::chrono::steady_clock::now() < due)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                if (over) return;
                 SDL_PushEvent(&step.event);
             }
         });
         const ScreenState result = runPlay();
+        over = true;
         player.join();
         return result;
     }
@@ -209,7 +216,12 @@ TEST_F(PlayLoopTest, TheLastCrashPlaysTheCrashMovieAndEndsTheGame) {
     EXPECT_EQ(persistentState.lives, -1);
 }
 
-// Two short levels, each with one wagon straight ahead of the start.
+// The ring with its wagon far round behind the start.
+const std::vector<std::string> kFarWagonRing = {
+    "", "", "", "..#############", "..#...........#", "..W...........#", "..#...........#", "..#...........#",
+    "..#...........#", "..#...........#", "..#...........#", "..####>########"};
+
+// A short level with one wagon straight ahead of the start.
 const std::vector<std::string> kQuickLevel = {
     "", "", "", "", "", "", "..#############", "..#...........#", "..#...........#", "..####>#W#####"};
 
@@ -217,12 +229,12 @@ TEST_F(PlayLoopTest, CompletingALevelGoesOnAndRaisesTheHighestLevelOnlyUpwards) 
     if (!needMovies()) GTEST_SKIP() << "no generated movies in this build";
     for (int highest : {0, 5}) {
         ASSERT_TRUE(headless::putLevel(0, headless::levelText("", kQuickLevel)));
-        ASSERT_TRUE(headless::putLevel(1, headless::levelText("", kRing)));
+        ASSERT_TRUE(headless::putLevel(1, headless::levelText("", kFarWagonRing)));
         persistentState.level = 0;
         persistentState.highestLevel = highest;
         std::vector<Step> script;
-        keepPressingSpace(script, 100, 9000);
-        quitAt(script, 9500);
+        keepPressingSpace(script, 100, 7000);
+        quitAt(script, 7500);
         EXPECT_EQ(play(script), ScreenQuit);
         EXPECT_EQ(persistentState.level, 1);
         EXPECT_EQ(persistentState.highestLevel, std::max(highest, 1));
