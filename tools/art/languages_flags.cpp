@@ -15,13 +15,13 @@ namespace {
 using paint::FontFace;
 
 // The plaque fits the language page's grid: columns 341 px apart and rows
-// 96 px apart leave a little air around 152 by 88.
+// 96 px apart leave a little air around 152 by 90.
 constexpr int kFrameWidth = 152;
-constexpr int kFrameHeight = 88;
+constexpr int kFrameHeight = 90;
 const QRectF kPlaque(3, 2, 145, 80);
 const QRectF kFlag(29, 8, 94, 50);
 constexpr double kNameY = 71.0;
-constexpr double kNamePixels = 16.0;
+constexpr double kNamePixels = 17.0;
 
 constexpr double kPi = 3.14159265358979323846;
 
