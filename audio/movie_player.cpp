@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -198,8 +199,8 @@ ScreenState playMovie(const char* name, int width, int height) {
                 movieGetVideoFrame(file, videoFrame);
             }
             if (videoFrame->last) result = kResultEnded;
-        } else if (!sound) {
-            // Neither pictures nor sound to wait for.
+        } else if (!sound || movieClock() >= static_cast<uint64_t>(std::max<int64_t>(movieDuration(file), 0))) {
+            // No pictures: the sound alone, if any, sets the end.
             result = kResultEnded;
         }
         if (SDL_GetTicks() - paceMark <= kPassMinMs) SDL_Delay(kPassSleepMs);
