@@ -115,6 +115,17 @@ double fullFrameMs() {
     return total / kFrames;
 }
 
+void measureEveryLength() {
+    std::printf("%-6s %14s %14s %8s\n", "cars", "draw lists ms", "full ms", "ratio");
+    for (int cars : kTrainLengths) {
+        prepareTrain(cars);
+        const double dirty = dirtyFrameMs();
+        prepareTrain(cars);
+        const double full = fullFrameMs();
+        std::printf("%-6d %14.4f %14.4f %8.1f\n", cars, dirty, full, full / dirty);
+    }
+}
+
 }  // namespace
 
 int main() {
@@ -129,21 +140,12 @@ int main() {
         persistentState.language = 0;
         realSprites = loadSpriteFiles();
     }
-    if (!realSprites) {
-        std::printf("no generated sprites: timing empty pictures only\n");
-        spriteBank.sprites.resize(SpriteFlagFirst);
-    }
+    if (!realSprites) spriteBank.sprites.resize(SpriteFlagFirst);
     buildLevel();
     persistentState.lives = 3;
     persistentState.score = 1234;
-    std::printf("%-6s %14s %14s %8s\n", "cars", "draw lists ms", "full ms", "ratio");
-    for (int cars : kTrainLengths) {
-        prepareTrain(cars);
-        const double dirty = dirtyFrameMs();
-        prepareTrain(cars);
-        const double full = fullFrameMs();
-        std::printf("%-6d %14.4f %14.4f %8.1f\n", cars, dirty, full, full / dirty);
-    }
+    std::printf(realSprites ? "sprites as loaded:\n" : "empty sprites:\n");
+    measureEveryLength();
     if (realSprites) {
         // The same again with every frame in the screen's own pixel format,
         // which SDL blends and copies on its fast paths.
@@ -157,13 +159,7 @@ int main() {
                 surface = converted;
             }
         std::printf("frames converted to the screen's format:\n");
-        for (int cars : kTrainLengths) {
-            prepareTrain(cars);
-            const double dirty = dirtyFrameMs();
-            prepareTrain(cars);
-            const double full = fullFrameMs();
-            std::printf("%-6d %14.4f %14.4f %8.1f\n", cars, dirty, full, full / dirty);
-        }
+        measureEveryLength();
     }
     return 0;
 }
