@@ -205,24 +205,28 @@ TEST_F(SoundManagerTest, MenuTunePlaysAtHalfTheMusicVolume) {
     EXPECT_EQ(Mix_VolumeMusic(-1), 50);
 }
 
-// The play tunes take turns at every level start after the first. Only
-// jeu1.xm is a tune here, so which file was loaded shows in the pointer.
+// The play tunes take turns at every level start after the first. Here
+// jeu2.xm holds a wave (which SDL_mixer also plays as music), so the kind of
+// the loaded tune tells which file was loaded.
 TEST_F(SoundManagerTest, PlayTunesAlternateFromLevelToLevel) {
-    writeFile(folder / tuneFile(2), {'n', 'o', 't', ' ', 'a', ' ', 't', 'u', 'n', 'e'});
+    writeFile(folder / tuneFile(2), toneWav());
     ASSERT_TRUE(openAudio());
     setMusic(1);
     EXPECT_EQ(soundManager.musicMode, 1);
-    EXPECT_NE(soundManager.music, nullptr);
+    ASSERT_NE(soundManager.music, nullptr);
+    EXPECT_EQ(Mix_GetMusicType(soundManager.music), MUS_MOD);
     EXPECT_TRUE(Mix_PlayingMusic());
     for (int expected : {2, 1, 2}) {
         nextTune();
         EXPECT_EQ(soundManager.musicMode, expected);
-        EXPECT_EQ(soundManager.music != nullptr, expected == 1);
-        EXPECT_EQ(Mix_PlayingMusic() != 0, expected == 1);
+        ASSERT_NE(soundManager.music, nullptr);
+        EXPECT_EQ(Mix_GetMusicType(soundManager.music), expected == 2 ? MUS_WAV : MUS_MOD);
+        EXPECT_TRUE(Mix_PlayingMusic());
     }
     setMusic(0);
     EXPECT_EQ(soundManager.musicMode, 0);
-    EXPECT_NE(soundManager.music, nullptr);
+    ASSERT_NE(soundManager.music, nullptr);
+    EXPECT_EQ(Mix_GetMusicType(soundManager.music), MUS_MOD);
     EXPECT_TRUE(Mix_PlayingMusic());
 }
 
