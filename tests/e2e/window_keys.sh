@@ -33,5 +33,13 @@ changed_from_menu window_keys_editor || fail "left Ctrl+E did not open the edito
 key Escape
 sleep 2
 changed_from_menu window_keys_back && fail "Escape did not lead back to the main menu"
+
+# The pointer in the scaled view: the Options sign, at (808, 474) of the
+# 1024x768 picture, lies at (1010, 625) of the screen (x 1.25, 32 rows down).
+xdotool mousemove 1010 625
+sleep 0.5
+xdotool click 1
+sleep 2
+changed_from_menu window_keys_options_click || fail "a click on the Options sign did nothing"
 kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"
-echo "keys: right Ctrl+E ignored, left Ctrl+E opened the editor, Escape came back"
+echo "keys: right Ctrl+E ignored, left Ctrl+E opened the editor, Escape came back; a scaled click chose Options"
