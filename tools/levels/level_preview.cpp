@@ -1,8 +1,9 @@
 // tools/levels/level_preview.cpp -- a review program: writes each level of a
-// Resources folder's levels.dat as the play screen shows it at its start,
-// board, decorations, items, hint and train, one BMP file a level.
+// Resources folder's levels.dat as the play screen shows it, board,
+// decorations, items, hint and train, one BMP file a level: at its start, or
+// after the given milliseconds of play with no key pressed.
 //
-//   level_preview RESOURCE_FOLDER OUTPUT_FOLDER
+//   level_preview RESOURCE_FOLDER OUTPUT_FOLDER [PLAY_MS]
 #include <SDL.h>
 
 #include <cstdio>
@@ -19,8 +20,8 @@
 #include "graphics/sprite_bank.h"
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: level_preview RESOURCE_FOLDER OUTPUT_FOLDER\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: level_preview RESOURCE_FOLDER OUTPUT_FOLDER [PLAY_MS]\n");
         return 2;
     }
     setenv("SDL_VIDEODRIVER", "dummy", 0);
@@ -38,7 +39,15 @@ int main(int argc, char** argv) {
         // Show every item the level holds, the extra lives included.
         for (int c = 0; c < kBoardCells; ++c) playState.board.cells[c] = levelSet.levels[i].grid[c];
         playState.hintOn = 1;
+        frameClock.now = 0;
+        const int playMs = argc == 4 ? std::atoi(argv[3]) : 0;
         advanceTrain(0, 0);
+        for (int t = kFrameMs; t <= playMs && playState.train.stopUntil == -1; t += kFrameMs) {
+            frameClock.now += kFrameMs;
+            advanceTrain(kFrameMs, t);
+            drawTrain(drawLists[0]);
+            drawLists[0].count = 0;
+        }
         SDL_BlitSurface(spriteBank[SpritePlayCanvas].surfaces[0], nullptr, screen, nullptr);
         DrawList& list = drawLists[0];
         list.count = 0;
