@@ -1,0 +1,171 @@
+# tests/e2e/front_end.sh -- a new player's first two sessions with the real
+# program: the language chosen on the first start, the opening movie skipped,
+# a game started through the level and difficulty pages, ended from the pause
+# menu, the score entered with a typed name; on the next start no language
+# page, and the name stands in the high-score table.
+source "$2/tests/e2e/lib.sh"
+
+PLAYER=Ada
+
+# Mean brightness (0..1) of a region WxH+X+Y of a shot.
+mean_of() { convert "$E2E_SHOTS/$1.png" -crop "$2" -colorspace Gray -format '%[fx:mean]' info:; }
+
+# How different two shots are (normalised RMSE, 0 = the same picture).
+difference() {
+  compare -metric RMSE "$E2E_SHOTS/$1.png" "$E2E_SHOTS/$2.png" null: 2>&1 | sed 's/.*(\(.*\))/\1/'
+}
+
+# wait_still NAME TIMEOUT: waits until two shots a second apart agree, so a
+# page (not the loading animation or a movie) is showing; keeps the last as NAME.
+wait_still() {
+  local i d
+  for i in $(seq "${2:-60}"); do
+    shot "$1-a"; sleep 1; shot "$1"
+    d=$(difference "$1-a" "$1")
+    rm -f "$E2E_SHOTS/$1-a.png"
+    awk "BEGIN{exit !($d < 0.02)}" && return 0
+  done
+  fail "$1: the picture never settled"
+}
+
+# same_page A B: the two shots show the same page (the pointer and the
+# selector's pulse may differ a little).
+same_page() {
+  local d; d=$(difference "$1" "$2")
+  awk "BEGIN{exit !($d < 0.06)}" || fail "$2 is not the page of $1 (difference $d)"
+}
+other_page() {
+  local d; d=$(difference "$1" "$2")
+  awk "BEGIN{exit !($d > 0.08)}" || fail "$2 still shows $1 (difference $d)"
+}
+
+start_xvfb 1280x1024x24
+
+# --- first start: no preferences file ---
+[ -e "$PREF_FILE" ] && fail "a preferences file exists before the first start"
+start_game
+wait_window 60
+wait_still fe_language 90
+# Escape must not leave the compulsory choice.
+key Escape
+sleep 0.5
+shot fe_language_after_escape
+same_page fe_language fe_language_after_escape
+key Up            # language 1 is offered; 0 is English
+sleep 0.3
+shot fe_language_english
+key Return
+sleep 2
+shot fe_opening_movie
+other_page fe_language fe_opening_movie
+key Escape
+wait_still fe_main_menu 30
+
+# F12 writes the menu's screenshot into the working folder.
+key F12
+sleep 0.5
+[ -s "$E2E_TMP/screenshot.bmp" ] || fail "F12 wrote no screenshot.bmp"
+
+# Play: no level completed yet, so straight to the difficulty page.
+key Return
+sleep 1
+shot fe_difficulty
+other_page fe_main_menu fe_difficulty
+key Up
+sleep 0.3
+key Down          # back on the middle difficulty
+sleep 0.3
+key Return
+sleep 2
+shot fe_play_start
+# The train starts once a key is pressed; let it run and gather wagons.
+hold Up 200
+sleep 5
+shot fe_play
+key Escape
+sleep 1
+shot fe_pause_menu
+other_page fe_play fe_pause_menu
+key Down
+sleep 0.3
+key Down
+sleep 0.3
+shot fe_pause_end_selected
+key Return        # end the game
+sleep 1.5
+shot fe_high_score_entry
+type_text "$PLAYER"
+sleep 0.5
+shot fe_high_score_name
+key Return
+wait_still fe_main_menu_again 20
+same_page fe_main_menu fe_main_menu_again
+key Escape        # quit
+wait_exit 30
+[ "$GAME_STATUS" = 0 ] || fail "the first session ended with status $GAME_STATUS"
+[ -s "$PREF_FILE" ] || fail "no preferences file after the first session"
+
+language=$(pref_field 52 i)
+[ "$language" = 0 ] || fail "language $language saved instead of English"
+score=$(pref_field 16 i)
+[ "$score" -gt 0 ] || fail "the game scored nothing ($score): no row to enter"
+names=$(python3 -c "
+import struct
+rec = open('$PREF_FILE','rb').read()
+for i in range(8):
+    s, = struct.unpack_from('<i', rec, 68 + 84*i)
+    n = rec[72 + 84*i:152 + 84*i].split(b'\0')[0].decode()
+    print(s, n)")
+echo "$names"
+echo "$names" | grep -q "^$score $PLAYER\$" || fail "the table has no row '$score $PLAYER'"
+
+# A level completed in the meantime opens the start-level page next time.
+python3 - "$PREF_FILE" <<'PY'
+import struct, sys
+path = sys.argv[1]
+rec = bytearray(open(path, 'rb').read())
+struct.pack_into('<i', rec, 44, 2)
+open(path, 'wb').write(rec)
+PY
+
+# --- second start: the language is known ---
+start_game
+wait_window 60
+sleep 3
+shot fe_second_start
+key Escape        # the opening movie
+wait_still fe_second_menu 30
+same_page fe_main_menu fe_second_menu
+
+key Down          # high scores
+sleep 0.3
+key Return
+wait_still fe_high_scores 10
+other_page fe_second_menu fe_high_scores
+key space
+wait_still fe_back_from_scores 10
+same_page fe_main_menu fe_back_from_scores
+
+key Down          # the menu starts on its first item again
+sleep 0.3
+key Down
+sleep 0.3
+key Return        # options
+wait_still fe_options 10
+key Escape
+wait_still fe_back_from_options 10
+
+key Return        # play: the start-level page, showing level 3
+wait_still fe_start_level 10
+other_page fe_main_menu fe_start_level
+key Left
+sleep 0.3
+shot fe_start_level_left
+key Escape
+wait_still fe_back_from_start_level 10
+same_page fe_main_menu fe_back_from_start_level
+key Escape
+wait_exit 30
+[ "$GAME_STATUS" = 0 ] || fail "the second session ended with status $GAME_STATUS"
+[ "$(pref_field 8 i)" = 0 ] || fail "leaving the start-level page by Escape changed the level"
+echo "front end: language, movie, menus, a game, its score and name, and a second start all behave"
