@@ -14,6 +14,7 @@
 #include "shell/about_dialog.h"
 #include "shell/ferrowick_window_form.h"
 #include "shell/help_manager.h"
+#include "shell/menu_bar_style.h"
 #include "shell/product_picture.h"
 #include "shell/product_resources.h"
 #include "shell/subscription_dialog.h"
@@ -56,6 +57,11 @@ FerrowickWindow::FerrowickWindow(QWidget* parent) : HostWindow(parent), ui(new F
                             ui->actionSubscribe_Free_Newsletter, ui->actionManual})
         addAction(action);
     ui->menubar->setVisible(false);
+    // The game owns the keyboard: the bar opens with the mouse and its
+    // commands have shortcuts, but Alt alone must not steal the arrows.
+    auto* barStyle = new MenuBarStyle;
+    barStyle->setParent(ui->menubar);
+    ui->menubar->setStyle(barStyle);
     connect(&HelpManager::instance(), &HelpManager::requestAboutDialog, this, &FerrowickWindow::showAbout);
     ui->widget->setFocus(Qt::OtherFocusReason);
     hostRegisterMainWindow(this);

@@ -1,6 +1,7 @@
 # tests/e2e/window_windowed.sh -- the windowed form: a window of the display
 # size plus the menu bar, centred on the screen; the menu bar opens its menus
-# and New Game (Ctrl+N) starts play from the main menu.
+# with the mouse (not on Alt alone) and New Game (Ctrl+N) starts play from
+# the main menu.
 source "$2/tests/e2e/lib.sh"
 source "$2/tests/e2e/window_helpers.bash"
 # Preferences of a player who chose English, a window and 1024x768.
@@ -28,6 +29,14 @@ width=${size%x*}; height=${size#*x}; x=${position%,*}; y=${position#*,}
 [ "$height" -gt 768 ] && [ "$height" -lt 820 ] || fail "window height $height: no menu bar above the view?"
 [ $(( x - (1280 - width) / 2 )) -ge -1 ] && [ $(( x - (1280 - width) / 2 )) -le 1 ] || fail "not centred: x $x"
 [ $(( y - (1024 - height) / 2 )) -ge -1 ] && [ $(( y - (1024 - height) / 2 )) -le 1 ] || fail "not centred: y $y"
+
+# Alt alone does not take the keyboard to the bar: the arrow after it is
+# the game's.
+xdotool mousemove 5 5
+key alt
+key Down
+sleep 1
+other_window >/dev/null && fail "Alt and Down opened a menu"
 
 # The Game menu opens from the bar.
 click_at $(( x + 20 )) $(( y + 8 ))
