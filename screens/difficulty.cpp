@@ -10,11 +10,7 @@ namespace {
 constexpr int kPanelY = 424;
 constexpr int kPageTopY = 149;
 
-struct DifficultyItem {
-    int sprite;
-    int y;
-};
-constexpr DifficultyItem kItems[] = {{SpriteTextEasy, 309}, {SpriteTextNormal, 424}, {SpriteTextHard, 539}};
+constexpr PageItem kItems[] = {{SpriteTextEasy, 309}, {SpriteTextNormal, 424}, {SpriteTextHard, 539}};
 constexpr int kItemCount = sizeof kItems / sizeof kItems[0];
 constexpr int kStartItem = 1;  // the middle difficulty, on every entry
 
@@ -46,10 +42,7 @@ ScreenState runDifficultyScreen(MenuState& menu) {
     setHotspots(hotspotTable);
     menu.selected = kStartItem;
     drawLevelPageBackground();
-    for (int i = 0; i < kItemCount; ++i) {
-        drawOnCanvas(kItems[i].sprite, kScreenCentreX, kItems[i].y);
-        setHotspotFromSprite(i, kItems[i].sprite, kScreenCentreX, kItems[i].y);
-    }
+    placeColumn(kItems, kItemCount, kScreenCentreX);
     endHotspots(kItemCount);
     presentPage(menu);
     return runScreenLoop({&menu, onKey, drawFrame, nullptr, true});

@@ -8,21 +8,16 @@
 namespace {
 
 constexpr int kItemX = 809;
-constexpr int kFirstItemY = 334;
-constexpr int kItemStepY = 70;
 constexpr int kTypedCharMask = 0x7F;
 
-struct MenuItem {
-    int picture;
-    ScreenState next;
+// One column at x = 809, 70 pixels apart from y = 334.
+constexpr PageItem kItems[] = {
+    {SpriteTextPlay, 334}, {SpriteTextHighScores, 404}, {SpriteTextOptions, 474},
+    {SpriteTextCredits, 544}, {SpriteTextQuit, 614},
 };
-
-constexpr MenuItem kItems[] = {
-    {SpriteTextPlay, ScreenStartLevel},  {SpriteTextHighScores, ScreenHighScores},
-    {SpriteTextOptions, ScreenOptions}, {SpriteTextCredits, ScreenCredits},
-    {SpriteTextQuit, ScreenQuit},
-};
+constexpr ScreenState kItemNext[] = {ScreenStartLevel, ScreenHighScores, ScreenOptions, ScreenCredits, ScreenQuit};
 constexpr int kItemCount = sizeof kItems / sizeof kItems[0];
+static_assert(sizeof kItemNext / sizeof kItemNext[0] == kItemCount);
 
 constexpr int kWordLength = 4;
 // The newest character sits at position 0, so the buffer holds the word
@@ -47,7 +42,7 @@ ScreenState onKey(MenuState& menu, const SDL_keysym& key, void* context) {
     MainMenuRun& run = *static_cast<MainMenuRun*>(context);
     if (isChooseKey(key.sym)) {
         if (menu.selected < 0 || menu.selected >= kItemCount) return kStayOnScreen;
-        return kItems[menu.selected].next;
+        return kItemNext[menu.selected];
     }
     switch (key.sym) {
     case SDLK_ESCAPE: return ScreenQuit;
@@ -71,11 +66,7 @@ ScreenState runMainMenu(MenuState& menu) {
     setHotspots(hotspotTable);
     menu.selected = 0;
     drawOnCanvas(SpriteBackMainMenu, kScreenCentreX, kScreenCentreY);
-    for (int i = 0; i < kItemCount; ++i) {
-        const int y = kFirstItemY + kItemStepY * i;
-        drawOnCanvas(kItems[i].picture, kItemX, y);
-        setHotspotFromSprite(i, kItems[i].picture, kItemX, y);
-    }
+    placeColumn(kItems, kItemCount, kItemX);
     endHotspots(kItemCount);
     presentPage(menu);
     return runScreenLoop({&menu, onKey, drawFrame, &run, true});

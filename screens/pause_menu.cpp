@@ -12,11 +12,7 @@ enum PauseItem : int { ItemContinue = 0, ItemOptions = 1, ItemEndGame = 2, Pause
 constexpr int kColumnX = 462;
 constexpr int kPanelY = 384;
 
-struct PauseEntry {
-    int sprite;
-    int y;
-};
-constexpr PauseEntry kItems[PauseItemCount] = {
+constexpr PageItem kItems[PauseItemCount] = {
     {SpriteTextContinue, 269}, {SpriteTextOptions, 384}, {SpriteTextEndGame, 499}};
 
 ScreenState onKey(MenuState& menu, const SDL_keysym& key, void*) {
@@ -57,10 +53,7 @@ void setUpPauseMenu(MenuState& menu) {
         SDL_UpperBlit(screen, &area, canvas, &to);
     }
     drawOnCanvas(SpriteMenuPanel, kColumnX, kPanelY);
-    for (int i = 0; i < PauseItemCount; ++i) {
-        drawOnCanvas(kItems[i].sprite, kColumnX, kItems[i].y);
-        setHotspotFromSprite(i, kItems[i].sprite, kColumnX, kItems[i].y);
-    }
+    placeColumn(kItems, PauseItemCount, kColumnX);
     endHotspots(PauseItemCount);
     presentPage(menu);
 }

@@ -197,6 +197,13 @@ int spriteHeight(int spriteNumber) {
     return sprite ? sprite->frames[0].height : 0;
 }
 
+void placeColumn(const PageItem* items, int count, int x) {
+    for (int i = 0; i < count; ++i) {
+        drawOnCanvas(items[i].sprite, x, items[i].y);
+        setHotspotFromSprite(i, items[i].sprite, x, items[i].y);
+    }
+}
+
 bool isChooseKey(SDLKey sym) { return sym == SDLK_RETURN || sym == SDLK_SPACE || sym == SDLK_KP_ENTER; }
 
 int32_t wrapSelection(int32_t selected, int step, int count) {

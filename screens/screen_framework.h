@@ -79,6 +79,15 @@ int selectorFrame();
 // Width and height of frame 0 of a sprite; 0 and 0 when it has none.
 int spriteWidth(int spriteNumber);
 int spriteHeight(int spriteNumber);
+// One item of a page's column: its picture and the y of its anchor point.
+struct PageItem {
+    int sprite;
+    int y;
+};
+// Draws each item's picture onto the canvas at (x, y) and makes it hotspot
+// i from that picture; the end marker is left to the caller.
+void placeColumn(const PageItem* items, int count, int x);
+
 // Return, Space and the keypad's Enter all choose the selected item.
 bool isChooseKey(SDLKey sym);
 // Up and Down through items 0 to count - 1, wrapping at both ends.

@@ -26,11 +26,7 @@ constexpr int kWidestNumber = 999;
 constexpr int kPreviousX = 442;
 constexpr int kNextX = 582;
 
-struct PagePicture {
-    int sprite;
-    int y;
-};
-constexpr PagePicture kItems[kKeyboardItems] = {
+constexpr PageItem kItems[kKeyboardItems] = {
     {SpriteTextStartFirst, 309}, {SpriteTextContinueAt, 404}, {SpriteTextBack, 539}};
 
 void stepLevel(MenuState& menu, int step) {
@@ -104,10 +100,7 @@ ScreenState runStartLevelScreen(MenuState& menu) {
         return ScreenDifficulty;
     }
     drawLevelPageBackground();
-    for (int i = 0; i < kKeyboardItems; ++i) {
-        drawOnCanvas(kItems[i].sprite, kScreenCentreX, kItems[i].y);
-        setHotspotFromSprite(i, kItems[i].sprite, kScreenCentreX, kItems[i].y);
-    }
+    placeColumn(kItems, kKeyboardItems, kScreenCentreX);
     setHotspotFromSprite(ItemPreviousLevel, SpriteArrowButtons, kPreviousX, kNumberY);
     setHotspotFromSprite(ItemNextLevel, SpriteArrowButtons, kNextX, kNumberY);
     endHotspots(StartLevelItemCount);
