@@ -2,6 +2,7 @@
 // byte, damaged files refused without touching the levels, and the editor's
 // delete, insert and clear.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>

@@ -2,6 +2,7 @@
 // written back and read again to the same bytes, its mistakes reported by
 // line, and the check that refuses a level the rules cannot play.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
