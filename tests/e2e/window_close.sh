@@ -2,10 +2,7 @@
 # normal clean-up: the preferences file is written and the status is 0.
 source "$2/tests/e2e/lib.sh"
 source "$2/tests/e2e/window_helpers.bash"
-start_own_xvfb 1280x1024x24
-start_game
-wait_window 60
-to_main_menu
+start_in_main_menu
 shot window_before_close
 close_window "$WINDOW"
 wait_exit 30

@@ -55,6 +55,15 @@ to_main_menu() {
   sleep 2
 }
 
+# start_in_main_menu: a first start on a fresh 1280x1024 server, taken to
+# the main menu; WINDOW is the game's window.
+start_in_main_menu() {
+  start_own_xvfb 1280x1024x24
+  start_game
+  wait_window 60
+  to_main_menu
+}
+
 # other_window: a visible window of the game other than its main window.
 other_window() {
   local w

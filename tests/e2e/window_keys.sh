@@ -3,10 +3,7 @@
 # the left one it opens the level editor; Escape goes back to the menu.
 source "$2/tests/e2e/lib.sh"
 source "$2/tests/e2e/window_helpers.bash"
-start_own_xvfb 1280x1024x24
-start_game
-wait_window 60
-to_main_menu
+start_in_main_menu
 # The pointer rests outside the menu's signs so that nothing is hovered.
 xdotool mousemove 60 1000
 sleep 1

@@ -2,10 +2,7 @@
 # the game running, Yes ends it with status 0 after it saved the preferences.
 source "$2/tests/e2e/lib.sh"
 source "$2/tests/e2e/window_helpers.bash"
-start_own_xvfb 1280x1024x24
-start_game
-wait_window 60
-to_main_menu
+start_in_main_menu
 
 key ctrl+q
 sleep 1.5
