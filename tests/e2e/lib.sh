@@ -23,21 +23,24 @@ trap e2e_cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# start_xvfb [WxHxD]: a server on the first free display number.
+# start_xvfb [WxHxD]: a server on a display number the server itself picks,
+# so that scripts started together never share one.
 start_xvfb() {
-  local geometry=${1:-1280x1024x24} n
-  for n in $(seq 90 140); do
-    [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] && continue
-    Xvfb :$n -screen 0 "$geometry" -noreset -nolisten tcp >/dev/null 2>&1 &
-    XVFB_PID=$!
-    export DISPLAY=:$n
-    for _ in $(seq 50); do
-      xdpyinfo >/dev/null 2>&1 && return 0
-      sleep 0.1
-    done
-    kill $XVFB_PID 2>/dev/null
+  local geometry=${1:-1280x1024x24} n=""
+  Xvfb -displayfd 3 -screen 0 "$geometry" -noreset -nolisten tcp 3>"$E2E_TMP/display" >/dev/null 2>&1 &
+  XVFB_PID=$!
+  for _ in $(seq 100); do
+    n=$(tr -d '\n' <"$E2E_TMP/display" 2>/dev/null)
+    [ -n "$n" ] && break
+    sleep 0.1
   done
-  fail "no Xvfb display"
+  [ -n "$n" ] || fail "no Xvfb display"
+  export DISPLAY=:$n
+  for _ in $(seq 50); do
+    xdpyinfo >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  fail "Xvfb on :$n does not answer"
 }
 
 # start_game: runs the real binary on the xcb platform with sound to the

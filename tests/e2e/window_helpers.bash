@@ -3,26 +3,6 @@
 # the first start to the main menu, and closing a window the way a window
 # manager does.
 
-# start_own_xvfb [WxHxD]: a server on a display number the server itself
-# picks, so that scripts started together never share one.
-start_own_xvfb() {
-  local geometry=${1:-1280x1024x24} n=""
-  Xvfb -displayfd 3 -screen 0 "$geometry" -noreset -nolisten tcp 3>"$E2E_TMP/display" >/dev/null 2>&1 &
-  XVFB_PID=$!
-  for _ in $(seq 100); do
-    n=$(tr -d '\n' <"$E2E_TMP/display" 2>/dev/null)
-    [ -n "$n" ] && break
-    sleep 0.1
-  done
-  [ -n "$n" ] || fail "no Xvfb display"
-  export DISPLAY=:$n
-  for _ in $(seq 50); do
-    xdpyinfo >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  fail "Xvfb on :$n does not answer"
-}
-
 # mean_of PNG [GEOMETRY]: mean grey level (0..1) of the picture or a crop.
 mean_of() {
   if [ -n "${2:-}" ]; then
@@ -58,7 +38,7 @@ to_main_menu() {
 # start_in_main_menu: a first start on a fresh 1280x1024 server, taken to
 # the main menu; WINDOW is the game's window.
 start_in_main_menu() {
-  start_own_xvfb 1280x1024x24
+  start_xvfb 1280x1024x24
   start_game
   wait_window 60
   to_main_menu

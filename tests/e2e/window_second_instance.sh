@@ -3,7 +3,7 @@
 # the first goes on.
 source "$2/tests/e2e/lib.sh"
 source "$2/tests/e2e/window_helpers.bash"
-start_own_xvfb 1280x1024x24
+start_xvfb 1280x1024x24
 start_game
 wait_window 60
 wait_picture window_first_instance 90

@@ -13,7 +13,7 @@ record += bytes(84 * 8) + struct.pack('<iii', 1024, 768, 0)
 assert len(record) == 752
 open(sys.argv[1], 'wb').write(record)
 PY
-start_own_xvfb 1280x1024x24
+start_xvfb 1280x1024x24
 start_game
 wait_window 60
 wait_picture window_opening 90
