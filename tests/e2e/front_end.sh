@@ -23,7 +23,8 @@ wait_still() {
     shot "$1-a"; sleep 1; shot "$1"
     d=$(difference "$1-a" "$1")
     rm -f "$E2E_SHOTS/$1-a.png"
-    awk "BEGIN{exit !($d < 0.02)}" && return 0
+    # A black picture (a movie starting or ending) is no page.
+    awk "BEGIN{exit !($d < 0.02 && $(mean_of "$1" 1280x1024+0+0) > 0.03)}" && return 0
   done
   fail "$1: the picture never settled"
 }
@@ -33,6 +34,17 @@ wait_still() {
 same_page() {
   local d; d=$(difference "$1" "$2")
   awk "BEGIN{exit !($d < 0.06)}" || fail "$2 is not the page of $1 (difference $d)"
+}
+# wait_page REF NAME TIMEOUT: waits until the screen shows the page of REF.
+wait_page() {
+  local i d
+  for i in $(seq $((${3:-30} * 2))); do
+    shot "$2"
+    d=$(difference "$1" "$2")
+    awk "BEGIN{exit !($d < 0.06)}" && return 0
+    sleep 0.5
+  done
+  fail "$2 never showed the page of $1"
 }
 other_page() {
   local d; d=$(difference "$1" "$2")
@@ -131,11 +143,15 @@ PY
 # --- second start: the language is known ---
 start_game
 wait_window 60
-sleep 3
-shot fe_second_start
-key Escape        # the opening movie
-wait_still fe_second_menu 30
-same_page fe_main_menu fe_second_menu
+# No language page this time, at any moment of the start.
+for i in $(seq 12); do
+  shot fe_second_start
+  d=$(difference fe_language fe_second_start)
+  awk "BEGIN{exit !($d > 0.08)}" || fail "the language page came back on the second start"
+  sleep 0.5
+done
+# The opening movie plays to its end this time; then the main menu.
+wait_page fe_main_menu fe_second_menu 60
 
 key Down          # high scores
 sleep 0.3
