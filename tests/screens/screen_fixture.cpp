@@ -105,8 +105,14 @@ void ScreenTest::SetUpTestSuite() {
     buildGlyphMap();
     buildBank();
     // Screenshots (F12) land in the working folder: keep them out of the build.
-    std::string folder = (std::filesystem::temp_directory_path() / "screens-test-XXXXXX").string();
-    if (mkdtemp(folder.data())) std::filesystem::current_path(folder);
+    static std::string folder = (std::filesystem::temp_directory_path() / "screens-test-XXXXXX").string();
+    if (mkdtemp(folder.data())) {
+        std::filesystem::current_path(folder);
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(folder, ignored);
+        });
+    }
 }
 
 void ScreenTest::SetUp() {
