@@ -147,18 +147,12 @@ int main() {
     std::printf(realSprites ? "sprites as loaded:\n" : "empty sprites:\n");
     measureEveryLength();
     if (realSprites) {
-        // The same again with every frame in the screen's own pixel format,
-        // which SDL blends and copies on its fast paths.
-        for (Sprite& sprite : spriteBank.sprites)
-            for (SDL_Surface*& surface : sprite.surfaces) {
-                if (surface == nullptr) continue;
-                SDL_Surface* converted = (surface->flags & SDL_SRCALPHA) ? SDL_DisplayFormatAlpha(surface)
-                                                                         : SDL_DisplayFormat(surface);
-                if (converted == nullptr) continue;
-                SDL_FreeSurface(surface);
-                surface = converted;
-            }
-        std::printf("frames converted to the screen's format:\n");
+        // The same again with the sprites as the game loads them: converted
+        // to the screen's own pixel format, transparent runs coded.
+        setSpriteDisplayConversion(true);
+        if (!loadSpriteFiles()) return 1;
+        buildLevel();
+        std::printf("sprites as the game loads them (screen format):\n");
         measureEveryLength();
     }
     return 0;

@@ -76,6 +76,7 @@ void openScreen() {
 }
 
 void loadData() {
+    setSpriteDisplayConversion(true);
     if (!loadSpriteFiles() || !loadLevels()) failStart();
     clampPreferences(persistentState.languageCount, levelSet.count);
 }

@@ -50,13 +50,29 @@ SDL_Surface* createFrameSurface(int width, int height, int bytesPerPixel) {
     return surface;
 }
 
+bool displayConversion = false;
+
+// The stored channel order is not the screen's, which sends every blit
+// through SDL's slowest general path. Converted to the screen's own format,
+// with run-length coding of the transparent runs around alpha pictures, the
+// same blits cost a fraction. If a conversion fails the stored surface serves.
+SDL_Surface* toScreenFormat(SDL_Surface* surface) {
+    if (!displayConversion || !SDL_GetVideoSurface()) return surface;
+    const bool alpha = (surface->flags & SDL_SRCALPHA) != 0;
+    SDL_Surface* converted = alpha ? SDL_DisplayFormatAlpha(surface) : SDL_DisplayFormat(surface);
+    if (!converted) return surface;
+    if (alpha) SDL_SetAlpha(converted, SDL_SRCALPHA | SDL_RLEACCEL, SDL_ALPHA_OPAQUE);
+    SDL_FreeSurface(surface);
+    return converted;
+}
+
 // With accelerated alpha blits the frame moves to the display hardware; if
 // that fails the software surface serves.
 SDL_Surface* toDisplaySurface(SDL_Surface* surface) {
-    if (!videoInfo || !videoInfo->blit_hw_A) return surface;
+    if (!videoInfo || !videoInfo->blit_hw_A) return toScreenFormat(surface);
     SDL_Surface* hardware =
         SDL_ConvertSurface(surface, surface->format, SDL_HWSURFACE | (surface->flags & SDL_SRCALPHA));
-    if (!hardware) return surface;
+    if (!hardware) return toScreenFormat(surface);
     SDL_FreeSurface(surface);
     return hardware;
 }
@@ -201,11 +217,14 @@ bool makeCanvasSprite(Sprite& sprite, int width, int height) {
     freeSprite(sprite);
     SDL_Surface* surface = createFrameSurface(width, height, kOpaqueBytesPerPixel);
     if (!surface) return false;
+    surface = toScreenFormat(surface);
     sprite.frameCount = 1;
     sprite.surfaces.assign(1, surface);
     sprite.frames.assign(1, SpriteFrame{width, height, width / 2, height / 2, kOpaqueBytesPerPixel});
     return true;
 }
+
+void setSpriteDisplayConversion(bool convert) { displayConversion = convert; }
 
 void showLoadingProgress() {
     if (!loading || spriteBank.size <= SpriteLoading) return;

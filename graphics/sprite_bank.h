@@ -57,5 +57,9 @@ bool loadLanguageImages();
 bool decodeSprite(Sprite& sprite, const uint8_t* image, size_t length, size_t& position);
 void freeSprite(Sprite& sprite);
 bool makeCanvasSprite(Sprite& sprite, int width, int height);
+// When on (the game turns it on before loading), every frame and canvas is
+// converted to the screen's pixel format as it is loaded, for fast blits.
+// Off by default, so loaders can be checked against the stored formats.
+void setSpriteDisplayConversion(bool convert);
 // Advances the loading animation (only while the start-up load runs).
 void showLoadingProgress();
