@@ -116,20 +116,18 @@ void FerrowickWindow::showHelp()
 
 void FerrowickWindow::on_actionQuit_activated()
 {
-    hostShowSystemCursor(true);
+    beginDialog();
     if (quitQuestion())
         quitSDL();
-    hostShowSystemCursor(false);
-    takeBackKeyboard();
+    endDialog();
 }
 
 void FerrowickWindow::on_actionAbout_Pellanor_Ferrowick_activated()
 {
-    hostShowSystemCursor(true);
+    beginDialog();
     ui->widget->setCursor(Qt::ArrowCursor);
     HelpManager::instance().showAbout();
-    hostShowSystemCursor(false);
-    takeBackKeyboard();
+    endDialog();
 }
 
 void FerrowickWindow::on_actionSend_Feedback_activated()
@@ -169,10 +167,25 @@ void FerrowickWindow::on_actionNew_Game_activated()
 
 void FerrowickWindow::on_actionSubscribe_Free_Newsletter_triggered()
 {
-    hostShowSystemCursor(true);
+    beginDialog();
     SubscriptionDialog::showDialog(true, this);
+    endDialog();
+}
+
+void FerrowickWindow::beginDialog()
+{
+    hostShowSystemCursor(true);
+    // A modal box stops the game's loop until it closes. Telling the game the
+    // window lost the keyboard first makes the play screen pause, so the time
+    // the box was open never turns into one long frame of train movement.
+    hostPushActiveEvent(false, SDL_APPINPUTFOCUS);
+}
+
+void FerrowickWindow::endDialog()
+{
     hostShowSystemCursor(false);
     takeBackKeyboard();
+    hostPushActiveEvent(true, SDL_APPINPUTFOCUS);
 }
 
 void FerrowickWindow::takeBackKeyboard()

@@ -55,6 +55,10 @@ protected:
 private:
     void connectActions();
     void takeBackKeyboard();
+    // Around every modal box: the system pointer, the game told it lost and
+    // regained the keyboard.
+    void beginDialog();
+    void endDialog();
 
     FerrowickWindowForm* ui;
     VideoModeList videoModes_;

@@ -62,6 +62,13 @@ void HostWindow::setWindowMode(bool fullScreen, int width, int height)
         const bool withBar = menuBarInWindowedForm() && height + barHeight <= desktop.height();
         menuBar()->setVisible(withBar);
         const QSize frame(width, height + (withBar ? barHeight : 0));
+        // The layouts still hold the old view's size as their minimum until
+        // they are run; run them now, or a smaller mode never shrinks the window.
+        if (QWidget* central = centralWidget())
+            if (QLayout* layout = central->layout())
+                layout->activate();
+        if (layout() != nullptr)
+            layout()->activate();
         resize(frame);
         move(desktop.left() + (desktop.width() - frame.width()) / 2,
              desktop.top() + (desktop.height() - frame.height()) / 2);

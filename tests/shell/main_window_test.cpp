@@ -143,6 +143,29 @@ TEST_F(MainWindowTest, QuitAsksAndOnlyYesQuits)
     EXPECT_EQ(events[0].type, SDL_QUIT);
 }
 
+TEST_F(MainWindowTest, TheGameLosesTheKeyboardWhileTheQuestionIsOpen)
+{
+    // The play screen pauses on the loss, so the time the box stays open is
+    // never one long frame of train movement.
+    static size_t queuedWhileAsking = 0;
+    drain();
+    setQuitQuestionForTesting([] {
+        SDL_PumpEvents();
+        queuedWhileAsking = static_cast<size_t>(SDL_PeepEvents(nullptr, 16, SDL_PEEKEVENT, SDL_ALLEVENTS));
+        return false;
+    });
+    action("actionQuit")->trigger();
+    EXPECT_EQ(queuedWhileAsking, 1u) << "the loss is queued before the box opens";
+    std::vector<SDL_Event> focus;
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+        if (e.type == SDL_ACTIVEEVENT && (e.active.state & SDL_APPINPUTFOCUS))
+            focus.push_back(e);
+    ASSERT_GE(focus.size(), 2u);
+    EXPECT_EQ(focus[0].active.gain, 0);
+    EXPECT_EQ(focus.back().active.gain, 1);
+}
+
 TEST_F(MainWindowTest, TheSystemPointerIsHiddenAgainAfterTheQuestion)
 {
     static bool visibleWhileAsking = false;

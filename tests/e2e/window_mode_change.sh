@@ -1,18 +1,11 @@
-# tests/e2e/qa_windowed_mode_change.sh -- in the windowed form the window
+# tests/e2e/window_mode_change.sh -- in the windowed form the window
 # follows every video-mode change of the options screen: stepping to another
 # mode and back leaves a window of the first mode's size, centred, not one
 # that keeps the larger mode's width.
 source "$2/tests/e2e/lib.sh"
 source "$2/tests/e2e/window_helpers.bash"
 # A returning player in English, windowed at 1024x768.
-python3 - "$PREF_FILE" <<'PY'
-import struct, sys
-record = struct.pack('<Iiiiiiddfiiiiff', 0x4652574B, 1, 0, 3, 0, 0, 120.0, 120.0,
-                     13.0, 0, 0, 0, 19, 128.0, 128.0)
-record += bytes(84 * 8) + struct.pack('<iii', 1024, 768, 0)
-assert len(record) == 752
-open(sys.argv[1], 'wb').write(record)
-PY
+write_prefs 0 0 1024 768
 start_xvfb 1280x1024x24
 start_game
 wait_window 60
