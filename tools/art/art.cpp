@@ -1,6 +1,8 @@
 // tools/art/art.cpp -- conversion of painted frames into sprite records.
 #include "tools/art/art.h"
 
+#include <algorithm>
+
 namespace {
 QString gAssetsFolder;
 }
@@ -41,6 +43,28 @@ SpriteRecordData toSpriteRecord(const ArtSprite& sprite) {
         record.push_back(std::move(frame));
     }
     return record;
+}
+
+void trimToVisiblePixels(ArtSprite& sprite) {
+    for (ArtFrame& frame : sprite) {
+        if (frame.opaque) continue;
+        const QImage image = frame.image.convertToFormat(QImage::Format_ARGB32);
+        int left = image.width(), top = image.height(), right = -1, bottom = -1;
+        for (int y = 0; y < image.height(); ++y) {
+            const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                if (qAlpha(row[x]) == 0) continue;
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+        if (right < 0) continue;  // nothing visible: keep the frame as painted
+        frame.image = frame.image.copy(left, top, right - left + 1, bottom - top + 1);
+        frame.hotX -= left;
+        frame.hotY -= top;
+    }
 }
 
 void setAssetsFolder(const QString& folder) { gAssetsFolder = folder; }

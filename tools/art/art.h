@@ -24,6 +24,11 @@ QImage newArtImage(int width, int height);
 // A frame with its hot spot at the centre (half the size, rounded down).
 ArtFrame centredFrame(const QImage& image, bool opaque = false);
 SpriteRecordData toSpriteRecord(const ArtSprite& sprite);
+// Crops every frame with alpha to the box of its visible pixels, moving the
+// hot spot with it: the picture lands where it did, and the game blits and
+// erases fewer pixels each frame. Only for sprites whose frame sizes no
+// layout reads.
+void trimToVisiblePixels(ArtSprite& sprite);
 
 // Where the generator finds its sources (the assets folder), for tables of
 // text and for fonts registered from the system's font files.

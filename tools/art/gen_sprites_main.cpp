@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <cstdio>
 
+#include "graphics/sprite_ids.h"
 #include "tools/art/sprite_makers.h"
 
 namespace {
@@ -72,7 +73,10 @@ int main(int argc, char** argv) {
 
     std::vector<uint8_t> spritesDat;
     for (int index = 0; index < kSpriteFileCount; ++index) {
-        const ArtSprite sprite = makeGameSprite(index);
+        ArtSprite sprite = makeGameSprite(index);
+        // The cars, the items and the puff are redrawn and erased every
+        // frame of play: store only their visible pixels.
+        if (index <= SpritePuff) trimToVisiblePixels(sprite);
         appendSpriteRecord(spritesDat, toSpriteRecord(sprite));
         if (!sheets.isEmpty()) writeSheet(sheets, QString("sprite%1").arg(index, 2, 10, QChar('0')), sprite);
     }
