@@ -129,6 +129,8 @@ void saveAndTestPlay() {
     setHotspots(nullptr);
 }
 
+int editorKeyOf(int sym, int unicode) { return unicode == '$' ? SDLK_DOLLAR : sym; }
+
 void handleEditorKey(int key) {
     LevelEditor& ed = levelEditor;
     switch (key) {

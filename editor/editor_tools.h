@@ -54,6 +54,9 @@ void releaseEditorButton(LevelRecord& level, EditorStroke& stroke);
 // Number of decoration kinds (frames of sprite 20); at least 1.
 int decorationKindCount();
 
+// The key a press stands for: $ when the character typed is a dollar sign
+// (keyboards that make it with Shift), else the key's own code.
+int editorKeyOf(int sym, int unicode);
 // The keys of the editor other than Escape, by SDL key code.
 void handleEditorKey(int key);
 

@@ -115,11 +115,7 @@ ScreenState runEditor(int firstLevel) {
             case SDL_KEYDOWN:
                 if (event.key.state != SDL_PRESSED) break;
                 if (event.key.keysym.sym == SDLK_ESCAPE) return ScreenMainMenu;
-                // Keyboards without a key of its own for $ type it with Shift.
-                if ((event.key.keysym.unicode & 0x7F) == '$')
-                    handleEditorKey(SDLK_DOLLAR);
-                else
-                    handleEditorKey(event.key.keysym.sym);
+                handleEditorKey(editorKeyOf(event.key.keysym.sym, event.key.keysym.unicode));
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (event.button.state != SDL_PRESSED) break;
