@@ -98,10 +98,14 @@ void advanceTrain(int dt, int playTime) {
         const int d = chooseExit(old.cell, old.exitSide);
         if (d == kNoExit) {
             // The way on ends at a buffer (or the board's edge): the train
-            // runs into it, which costs a life like any other crash.
-            playEffect(EffectCrash);
-            persistentState.lives -= 1;
-            train.stopUntil = frameClock.now + kStopMs;
+            // runs into it, which costs a life like any other crash -- unless
+            // the train is already stopping in this frame (the last wagon or
+            // a crash), which like the crash test counts nothing more.
+            if (train.stopUntil == -1) {
+                playEffect(EffectCrash);
+                persistentState.lives -= 1;
+                train.stopUntil = frameClock.now + kStopMs;
+            }
             break;
         }
         if (train.head == kPathCapacity - 1) {

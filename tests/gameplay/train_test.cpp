@@ -253,4 +253,39 @@ TEST_F(TrainTest, ADeadEndStopsTheTrainThereAsACrash) {
     EXPECT_EQ(t.noseDistance, t.path[t.head].endDistance);
 }
 
+// The buffer at the end of the line is hit in the same advance as something
+// that has already stopped the train: the last wagon coupled just before it,
+// or a crash into the train's own car. Neither costs a second life.
+TEST_F(TrainTest, ABufferHitByAStoppingTrainCostsNoFurtherLife) {
+    const struct {
+        const char* row;
+        bool touchOwnCar;
+        int lives;
+        uint8_t complete;
+    } cases[] = {
+        {"..#####W#", false, 3, 1},
+        {"..#######", true, 2, 0},
+    };
+    const int bufferApproach = 7 * kBoardColumns + 7;
+    for (const auto& c : cases) {
+        headless::setBoard({"", "", "", "", "", "", "", c.row});
+        persistentState.lives = 3;
+        placeTrain(7 * kBoardColumns + 4, DirRight);
+        drawTrain(drawLists[0]);
+        drawLists[0].count = 0;
+        Train& t = playState.train;
+        for (int i = 0; i < 100 && t.path[t.head].cell != bufferApproach; ++i) advanceBy(5);
+        ASSERT_EQ(t.path[t.head].cell, bufferApproach) << c.row;
+        ASSERT_EQ(t.stopUntil, -1) << c.row;
+        if (c.touchOwnCar) {
+            t.carPoses[1].frontX = t.carPoses[0].frontX + 3;
+            t.carPoses[1].frontY = t.carPoses[0].frontY;
+        }
+        advanceBy(48);  // over the cell's centre and on into the buffer
+        EXPECT_EQ(t.stopUntil, frameClock.now + 3000) << c.row;
+        EXPECT_EQ(persistentState.lives, c.lives) << c.row;
+        EXPECT_EQ(t.levelComplete, c.complete) << c.row;
+    }
+}
+
 }  // namespace
