@@ -29,10 +29,11 @@ constexpr int kTypedCharMask = 0x7F;
 constexpr int kNumberTextSize = 16;
 
 // The name's glyphs lie above the text's y: this band is what the entry
-// wipes each frame before drawing the name again.
+// wipes each frame before drawing the name again. It reaches as far right as
+// the widest name the entry takes, so a Backspace leaves no glyph behind.
 constexpr int kNameBandTop = 58;
 constexpr int kNameBandBottom = 25;
-constexpr int kNameBandRight = 600;
+constexpr int kNameBandRight = kNameX + kMaxNameWidth;
 // The arrows framing the name stand at the band's middle height, level with
 // the glyphs, not on the text's baseline below them.
 constexpr int kNameArrowDropFromTop = (kNameBandTop + kNameBandBottom) / 2;

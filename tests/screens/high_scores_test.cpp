@@ -3,7 +3,10 @@
 #include <cstring>
 #include <string>
 
+#include "core/frame_clock.h"
 #include "core/persistent_state.h"
+#include "graphics/sprite_bank.h"
+#include "graphics/sprite_ids.h"
 #include "screen_fixture.h"
 #include "screens/high_score_table.h"
 #include "screens/screens.h"
@@ -108,6 +111,46 @@ TEST_F(NameEntry, BackspaceOnAnEmptyNameAndClosingKeepTheRow) {
     EXPECT_EQ(runHighScoreScreen(menu, kEntryMode), ScreenQuit);
     EXPECT_EQ(persistentState.highScores[1].score, 20);
     EXPECT_STREQ(persistentState.highScores[1].name, "Bo");
+}
+
+Uint32 pixelAt(SDL_Surface* surface, int x, int y) {
+    return *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch +
+                                            x * surface->format->BytesPerPixel);
+}
+
+Uint32 pushBackspaces(Uint32, void*) {
+    for (int i = 0; i < 5; ++i) {
+        SDL_Event e;
+        std::memset(&e, 0, sizeof e);
+        e.type = SDL_KEYDOWN;
+        e.key.state = SDL_PRESSED;
+        e.key.keysym.sym = SDLK_BACKSPACE;
+        SDL_PushEvent(&e);
+    }
+    return 0;
+}
+
+TEST_F(NameEntry, BackspaceWipesTheWholeWidthALongNameTookUp) {
+    // 35 fixture glyphs reach x = 252 + 35 * 12 - 2 = 670, past x = 600;
+    // five Backspaces, pressed once both pages show the long name, bring
+    // its end back to 610.
+    fillTable(persistentState.highScores, {});
+    persistentState.score = 10;
+    for (int i = 0; i < 35; ++i) key(SDLK_w, 'w');
+    SDL_AddTimer(100, pushBackspaces, nullptr);
+    escapeLater(300);
+    ASSERT_EQ(runHighScoreScreen(menu, kEntryMode), ScreenMainMenu);
+    ASSERT_EQ(std::strlen(persistentState.highScores[0].name), 30u);
+    SDL_LockSurface(screen);
+    SDL_Surface* canvas = spriteBank[SpriteMenuCanvas].surfaces[0];
+    // Row 0: a line through the glyphs that hang above its y, clear of the
+    // selector arrow that now stands beside the shorter name.
+    const int glyphY = 204 - 56;
+    int stale = 0;
+    for (int x = 612; x < 670; ++x)
+        if (pixelAt(screen, x, glyphY) != pixelAt(canvas, x, glyphY)) ++stale;
+    SDL_UnlockSurface(screen);
+    EXPECT_EQ(stale, 0) << "glyphs of the removed characters are still on the screen";
 }
 
 TEST_F(NameEntry, AScoreThatBeatsNoRowShowsNothing) {
