@@ -24,6 +24,13 @@ void flipPage() {
     playState.parity = (playState.parity + 1) % 2;
 }
 
+// Keys let go while another window had the focus, or in the pause menu,
+// send no release here: held, they would end the pause at once and steer on.
+void forgetHeldKeys() {
+    heldArrows = 0;
+    playState.lastKey = 0;
+}
+
 }  // namespace
 
 void presentPlayCanvas() {
@@ -51,8 +58,12 @@ ScreenState runPlay() {
         while (hostPollEvent(&event)) {
             switch (event.type) {
             case SDL_ACTIVEEVENT:
-                if (event.active.gain == 1) presentPlayCanvas();
-                else playState.paused = 1;
+                if (event.active.gain == 1) {
+                    presentPlayCanvas();
+                } else {
+                    playState.paused = 1;
+                    forgetHeldKeys();
+                }
                 break;
             case SDL_KEYDOWN:
                 if (event.key.state != SDL_PRESSED) break;
@@ -62,6 +73,7 @@ ScreenState runPlay() {
                     composePlayCanvas(i);
                     presentPlayCanvas();
                     playState.paused = 1;
+                    forgetHeldKeys();
                 } else {
                     playState.lastKey = event.key.keysym.sym;
                     heldArrows |= arrowBit(event.key.keysym.sym);
@@ -112,8 +124,7 @@ ScreenState runPlay() {
             presentPlayCanvas();
             playState.playTime = 0;
             playState.paused = 1;
-            heldArrows = 0;
-            playState.lastKey = 0;
+            forgetHeldKeys();
         }
     }
 }

@@ -172,6 +172,39 @@ TEST_F(PlayLoopTest, LosingFocusPausesAndPlayTimeStops) {
     EXPECT_NEAR(playState.train.noseDistance - kStartNoseDistance, playState.playTime * 0.12, 2.0);
 }
 
+// A key held while the window loses the focus, or while the pause menu is
+// open, is let go where the play loop never hears of it. The game must still
+// stand paused afterwards until a new key is pressed.
+TEST_F(PlayLoopTest, AKeyHeldAcrossALostFocusOrThePauseMenuDoesNotEndThePause) {
+    ASSERT_TRUE(headless::putLevel(0, headless::levelText("", kRing)));
+    SDL_Event lost{};
+    lost.type = SDL_ACTIVEEVENT;
+    lost.active.gain = 0;
+    lost.active.state = SDL_APPINPUTFOCUS;
+    const struct {
+        const char* what;
+        bool throughMenu;
+    } cases[] = {{"focus lost", false}, {"pause menu", true}};
+    for (const auto& c : cases) {
+        std::vector<Step> script;
+        tap(script, 100, SDLK_RETURN);
+        script.push_back({300, keyEvent(SDLK_RIGHT, true)});  // held from here
+        if (c.throughMenu) {
+            tap(script, 500, SDLK_ESCAPE);
+            script.push_back({700, keyEvent(SDLK_RIGHT, false)});  // let go in the menu
+            tap(script, 900, SDLK_ESCAPE);                          // continue
+        } else {
+            script.push_back({500, lost});
+        }
+        quitAt(script, 1500);
+        EXPECT_EQ(play(script), ScreenQuit) << c.what;
+        EXPECT_TRUE(playState.paused) << c.what;
+        // About 0.4 s of running, not a second or more.
+        EXPECT_LT(playState.playTime, 650) << c.what;
+        drainEvents();
+    }
+}
+
 TEST_F(PlayLoopTest, EscapeThenEscapeContinuesAndEndingTheGameKeepsTheScore) {
     ASSERT_TRUE(headless::putLevel(0, headless::levelText("", kRing)));
     std::vector<Step> script;
