@@ -62,7 +62,9 @@ ScreenState runPlay() {
                     presentPlayCanvas();
                 } else {
                     playState.paused = 1;
-                    forgetHeldKeys();
+                    // Only the pointer leaving keeps the keyboard: its
+                    // releases still arrive here.
+                    if (event.active.state & (SDL_APPINPUTFOCUS | SDL_APPACTIVE)) forgetHeldKeys();
                 }
                 break;
             case SDL_KEYDOWN:
