@@ -5,14 +5,7 @@
 source "$2/tests/e2e/lib.sh"
 source "$2/tests/e2e/window_helpers.bash"
 # Preferences of a player who chose English, a window and 1024x768.
-python3 - "$PREF_FILE" <<'PY'
-import struct, sys
-record = struct.pack('<Iiiiiiddfiiiiff', 0x4652574B, 1, 0, 3, 0, 0, 120.0, 120.0,
-                     13.0, 0, 0, 0, 19, 128.0, 128.0)
-record += bytes(84 * 8) + struct.pack('<iii', 1024, 768, 0)
-assert len(record) == 752
-open(sys.argv[1], 'wb').write(record)
-PY
+write_prefs 0 0 1024 768
 start_xvfb 1280x1024x24
 start_game
 wait_window 60
