@@ -27,13 +27,10 @@ constexpr int kItemFrame = 25;  // items stand still in the editor
 // the four start tools.
 constexpr int kFacingFrame[4] = {80, 120, 0, 40};
 
-bool hasFrame(int sprite, int frame) {
-    return sprite >= 0 && sprite < static_cast<int>(spriteBank.sprites.size()) && frame >= 0 &&
-           frame < spriteBank[sprite].frameCount;
-}
-
+// Sprite and frame numbers come from a level file or the designer: the
+// blitter's checked look-up draws nothing for one that does not exist.
 void draw(int sprite, int frame, int x, int y) {
-    if (hasFrame(sprite, frame)) drawFrame(spriteBank[sprite], x, y, frame);
+    if (const Sprite* found = findSprite(sprite)) drawFrame(*found, x, y, frame);
 }
 
 int cellCentre(int index) { return kCellPixels * index + kCellPixels / 2; }
@@ -72,7 +69,7 @@ void drawEditor() {
     }
     for (int i = 0; i < level.decorationCount; ++i)
         draw(SpriteDecorations, level.decorations[i].kind, level.decorations[i].x, level.decorations[i].y);
-    if (hasFrame(SpriteDigits, 0)) drawNumber(kLevelNumberX, kLevelNumberY, levelEditor.currentLevel + 1);
+    if (findSprite(SpriteDigits) != nullptr) drawNumber(kLevelNumberX, kLevelNumberY, levelEditor.currentLevel + 1);
     for (int cell = 0; cell < kBoardCells; ++cell) {
         const int value = level.grid[cell];
         if (value < CellWagon || value > CellLife) continue;
