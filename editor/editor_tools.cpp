@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <iterator>
 
-#include "core/persistent_state.h"
+#include "base/persistent_state.h"
 #include "gameplay/level_set.h"
 #include "gameplay/play_loop.h"
 #include "graphics/sprite_bank.h"
