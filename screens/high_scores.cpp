@@ -87,7 +87,7 @@ ScreenState onKey(MenuState&, const SDL_keysym& key, void* context) {
     if (run.mode == kViewMode) return ScreenState::MainMenu;
     char (&name)[kHighScoreNameSize] = persistentState.highScores[run.row].name;
     if (const HostPadControl control = hostPadControlOf(key); control != HostPadNone)
-        return padNameKey(run.pad, name, run.length, key.sym, control) ? ScreenMainMenu : kStayOnScreen;
+        return padNameKey(run.pad, name, run.length, key.sym, control) ? ScreenState::MainMenu : ScreenState::Stay;
     run.pad.letter = -1;  // the keyboard types on its own
     switch (key.sym) {
     case SDLK_RETURN:

@@ -18,10 +18,12 @@ export HOME=$E2E_TMP/home
 mkdir -p "$HOME"
 
 # pad_record TYPE NUMBER VALUE: one record (u32 time, s16 value, u8 type 1
-# button or 2 axis, u8 number, little-endian).
+# button or 2 axis, u8 number, little-endian), written by the shell itself
+# so that a press lasts as long as the script means, even on a busy machine
+# (a held direction repeats in the menus after 400 ms).
 pad_record() {
-  python3 -c "import struct,sys; open(sys.argv[1],'wb').write(struct.pack('<IhBB',0,int(sys.argv[4]),int(sys.argv[2]),int(sys.argv[3])))" \
-    "$PAD" "$@"
+  local v=$(( $3 & 0xffff ))
+  printf "$(printf '\\x00\\x00\\x00\\x00\\x%02x\\x%02x\\x%02x\\x%02x' $((v & 0xff)) $((v >> 8)) "$1" "$2")" >&7
 }
 pad_axis() { pad_record 2 "$1" "$2"; }
 # pad_press BUTTON: pressed and let go after 120 ms, longer than a frame.

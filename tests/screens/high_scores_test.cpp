@@ -253,7 +253,7 @@ TEST_F(NameEntry, APadTypesANameAndTheKeyboardStillWorks) {
     typeText("x");  // the keyboard types beside the pad
     padAccept();    // nothing shown: done
     typeText("late");
-    EXPECT_EQ(runHighScoreScreen(menu, kEntryMode), ScreenMainMenu);
+    EXPECT_EQ(runHighScoreScreen(menu, kEntryMode), ScreenState::MainMenu);
     EXPECT_STREQ(persistentState.highScores[3].name, "CABx");
     SDL_Event left;
     while (SDL_PollEvent(&left)) {
@@ -267,7 +267,7 @@ TEST_F(NameEntry, APadTypesANameAndTheKeyboardStillWorks) {
         padUp();
         button(x, 300);
         typeText("late");
-        EXPECT_EQ(runHighScoreScreen(menu, kEntryMode), ScreenMainMenu) << x;
+        EXPECT_EQ(runHighScoreScreen(menu, kEntryMode), ScreenState::MainMenu) << x;
         EXPECT_STREQ(persistentState.highScores[1].name, "") << x;
         while (SDL_PollEvent(&left)) {
         }
