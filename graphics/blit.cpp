@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "core/frame_clock.h"
+#include "graphics/run_blit.h"
 
 namespace {
 
@@ -29,7 +30,10 @@ SDL_Rect rectAt(int x, int y, int width, int height) {
     return rect;
 }
 
+// Row copies keep the restored pixels in cache for the blends drawn over
+// them next; SDL's copy stores past the cache.
 int copyArea(SDL_Surface* background, SDL_Rect area) {
+    if (copyRectRows(background, area, screen)) return 0;
     SDL_Rect target = area;  // SDL rewrites the target rectangle
     return SDL_UpperBlit(background, &area, screen, &target);
 }
@@ -49,6 +53,10 @@ void drawFrame(const Sprite& sprite, int x, int y, int frame, SDL_Surface* targe
     const SpriteFrame* f = frameOf(sprite, frame);
     if (!f) return;
     if (!target) target = screen;
+    const size_t index = static_cast<size_t>(frame);
+    if (index < sprite.runs.size() && sprite.runs[index] &&
+        blitFrameRuns(*sprite.runs[index], x - f->hotX, y - f->hotY, target))
+        return;
     SDL_Rect source = rectAt(0, 0, f->width, f->height);
     SDL_Rect where = rectAt(x - f->hotX, y - f->hotY, 0, 0);
     SDL_UpperBlit(sprite.surfaces[static_cast<size_t>(frame)], &source, target, &where);
