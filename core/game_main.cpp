@@ -10,10 +10,11 @@
 
 #include "audio/movie_player.h"
 #include "audio/sound_manager.h"
-#include "core/frame_clock.h"
+#include "base/frame_clock.h"
+#include "base/identity.h"
+#include "base/persistent_state.h"
+#include "base/screen_surface.h"
 #include "core/host/host.h"
-#include "core/identity.h"
-#include "core/persistent_state.h"
 #include "editor/level_editor.h"
 #include "gameplay/level_set.h"
 #include "gameplay/play_loop.h"
@@ -43,6 +44,7 @@ void startSdl() {
         failStart();
     }
     std::atexit(SDL_Quit);
+    hostOpenGamepads();
     videoInfo = SDL_GetVideoInfo();
     // SDL's dummy driver reports an 8-bit desktop whatever the display is;
     // the host knows the real depth.
@@ -95,6 +97,12 @@ void cleanUp() {
 
 }  // namespace
 
+DisplaySize defaultDisplaySize() {
+    const HostSize size = hostActiveMainWindow() ? hostFindInitialScreenResolution({kScreenWidth, kScreenHeight})
+                                                 : hostPrimaryScreenSize();
+    return {size.width, size.height};
+}
+
 ScreenState runScreen(ScreenState code) {
     switch (code) {
     case ScreenMainMenu: return runMainMenu(menuState);
@@ -117,6 +125,7 @@ ScreenState runScreen(ScreenState code) {
 }
 
 int gameMain(int, char**) {
+    setDefaultDisplaySizeSource(defaultDisplaySize);
     loadPreferences();
     startSdl();
     openScreen();

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/frame_clock.h"
+#include "base/screen_surface.h"
 #include "graphics/run_blit.h"
 
 namespace {

@@ -1,7 +1,8 @@
 // screens/screen_loop.cpp -- the loop every menu screen runs: drain the
 // event queue, then draw one frame of the animated pictures when it is empty.
 #include "audio/sound_manager.h"
-#include "core/frame_clock.h"
+#include "base/frame_clock.h"
+#include "base/screen_surface.h"
 #include "core/host/host.h"
 #include "graphics/draw_list.h"
 #include "graphics/sprite_ids.h"
@@ -47,6 +48,9 @@ void drawOneFrame(const ScreenLoop& loop, MenuState& menu) {
 
 ScreenState runScreenLoop(const ScreenLoop& loop) {
     MenuState& menu = *loop.menu;
+    // A direction held on a pad steps through a menu, as a keyboard's
+    // repeat would.
+    const HostGamepadRepeat repeat(true);
     for (;;) {
         SDL_Event event;
         while (hostPollEvent(&event)) {

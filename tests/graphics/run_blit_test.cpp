@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/files.h"
-#include "core/persistent_state.h"
+#include "base/files.h"
+#include "base/persistent_state.h"
 #include "graphics/blit.h"
 #include "graphics_fixture.h"
 
