@@ -44,6 +44,7 @@ void startSdl() {
         failStart();
     }
     std::atexit(SDL_Quit);
+    hostOpenGamepads();
     videoInfo = SDL_GetVideoInfo();
     // SDL's dummy driver reports an 8-bit desktop whatever the display is;
     // the host knows the real depth.

@@ -114,7 +114,8 @@ ScreenState runEditor(int firstLevel) {
             case SDL_KEYDOWN:
                 if (event.key.state != SDL_PRESSED) break;
                 if (event.key.keysym.sym == SDLK_ESCAPE) return ScreenMainMenu;
-                handleEditorKey(editorKeyOf(event.key.keysym.sym, event.key.keysym.unicode));
+                handleEditorKey(editorKeyOf(event.key.keysym.sym, event.key.keysym.unicode,
+                                            hostTopLetterRowColumn(event.key.keysym)));
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (event.button.state != SDL_PRESSED) break;

@@ -53,6 +53,8 @@ ScreenState runPlay() {
     playState.lastKey = 0;
     persistentState.lives = kStartLives;
     persistentState.score = 0;
+    // A held stick is a held arrow here, one press however long it is held.
+    const HostGamepadRepeat noRepeat(false);
     Train& train = playState.train;
     for (;;) {
         SDL_Event event;
@@ -77,6 +79,11 @@ ScreenState runPlay() {
                     presentPlayCanvas();
                     playState.paused = 1;
                     forgetHeldKeys();
+                } else if (actsOncePerPress(event.key.keysym.sym)) {
+                    // Handled as the key goes down, however long it is held;
+                    // the press is used up, so no held key acts in its stead.
+                    playState.lastKey = 0;
+                    if (train.stopUntil == -1) handlePlayKey(event.key.keysym.sym);
                 } else {
                     playState.lastKey = event.key.keysym.sym;
                     heldArrows |= arrowBit(event.key.keysym.sym);

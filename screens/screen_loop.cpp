@@ -48,6 +48,9 @@ void drawOneFrame(const ScreenLoop& loop, MenuState& menu) {
 
 ScreenState runScreenLoop(const ScreenLoop& loop) {
     MenuState& menu = *loop.menu;
+    // A direction held on a pad steps through a menu, as a keyboard's
+    // repeat would.
+    const HostGamepadRepeat repeat(true);
     for (;;) {
         SDL_Event event;
         while (hostPollEvent(&event)) {

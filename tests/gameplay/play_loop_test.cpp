@@ -133,13 +133,54 @@ TEST_F(PlayLoopTest, TheGameWaitsPausedAndF12TakesNumberedScreenshots) {
     EXPECT_TRUE(playState.paused);
     EXPECT_FLOAT_EQ(playState.train.noseDistance, kStartNoseDistance);
     EXPECT_EQ(playState.playTime, 0);
-    // Held for several frames, F12 saves a picture each frame, numbered on.
+    // Held for several frames, F12 saves one picture: it acts on the press.
     const int taken = playState.screenshotCount - firstNumber;
-    EXPECT_GE(taken, 1);
+    EXPECT_EQ(taken, 1);
     for (int i = firstNumber; i < playState.screenshotCount; ++i)
         EXPECT_TRUE(std::filesystem::exists("screenshot" + std::to_string(i) + ".bmp")) << i;
     EXPECT_EQ(persistentState.lives, kStartLives);
     EXPECT_EQ(persistentState.score, 0);
+}
+
+// P and H held for half a second act once, as the key goes down; the
+// pause they toggle stands until the next press.
+TEST_F(PlayLoopTest, PAndHHeldActOncePerPress) {
+    ASSERT_TRUE(headless::putLevel(0, headless::levelText("", kRing)));
+    const struct {
+        const char* what;
+        int key;
+        bool paused;
+        bool hintOn;
+    } cases[] = {
+        {"P pauses the running game", SDLK_p, true, true},
+        {"H hides the hint", SDLK_h, false, false},
+    };
+    for (const auto& c : cases) {
+        std::vector<Step> script;
+        tap(script, 100, SDLK_RETURN);  // the train runs
+        script.push_back({400, keyEvent(c.key, true)});
+        script.push_back({900, keyEvent(c.key, false)});
+        quitAt(script, 1100);
+        EXPECT_EQ(play(script), ScreenQuit) << c.what;
+        EXPECT_EQ(playState.paused != 0, c.paused) << c.what;
+        EXPECT_EQ(playState.hintOn != 0, c.hintOn) << c.what;
+        drainEvents();
+    }
+    // P again, held, on the paused game: it runs on, once.
+    std::vector<Step> script;
+    tap(script, 100, SDLK_RETURN);
+    script.push_back({300, keyEvent(SDLK_p, true)});
+    script.push_back({800, keyEvent(SDLK_p, false)});
+    script.push_back({1000, keyEvent(SDLK_p, true)});
+    script.push_back({1500, keyEvent(SDLK_p, false)});
+    quitAt(script, 1700);
+    EXPECT_EQ(play(script), ScreenQuit);
+    EXPECT_FALSE(playState.paused);
+    const float ran = playState.train.noseDistance - kStartNoseDistance;
+    EXPECT_NEAR(ran, playState.playTime * 0.12, 2.0);
+    // Running from 100 to 300 ms and from 1000 ms on: about 0.9 s, not 1.6 s.
+    EXPECT_GT(playState.playTime, 600);
+    EXPECT_LT(playState.playTime, 1200);
 }
 
 TEST_F(PlayLoopTest, AnArrowEndsThePauseAndThenBecomesAPreference) {
