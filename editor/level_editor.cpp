@@ -113,7 +113,7 @@ ScreenState runEditor(int firstLevel) {
                 break;
             case SDL_KEYDOWN:
                 if (event.key.state != SDL_PRESSED) break;
-                if (event.key.keysym.sym == SDLK_ESCAPE) return ScreenMainMenu;
+                if (event.key.keysym.sym == SDLK_ESCAPE) return ScreenState::MainMenu;
                 handleEditorKey(editorKeyOf(event.key.keysym.sym, event.key.keysym.unicode,
                                             hostTopLetterRowColumn(event.key.keysym)));
                 break;
@@ -126,7 +126,7 @@ ScreenState runEditor(int firstLevel) {
                 releaseEditorButton(editedLevel(), stroke);
                 break;
             case SDL_QUIT:
-                return ScreenQuit;
+                return ScreenState::Quit;
             default:
                 break;
             }
