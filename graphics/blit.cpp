@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/frame_clock.h"
+#include "base/screen_surface.h"
 #include "core/host/host.h"
 
 namespace {
