@@ -113,7 +113,7 @@ int hostFlip(SDL_Surface* surface)
         }
         viewShowing = view;
     }
-    observe(HostFlipStage::Shown, surface);
+    observe(HostFlipStage::Flipped, surface);
     return result;
 }
 
@@ -158,7 +158,7 @@ void hostPresent(SDL_Surface* surface)
     view->presentChanges(copy, inStep ? &changed : nullptr);
     viewShows = ViewShows::Copy;
     viewShowing = view;
-    observe(HostFlipStage::Shown, surface);
+    observe(HostFlipStage::Presented, surface);
 }
 
 void hostSetFlipObserverForTesting(HostFlipObserver observer)

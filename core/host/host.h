@@ -38,7 +38,7 @@ void hostNoteWholeScreenChange();
 // Called with the surface as each flip or present begins (before
 // anything is shown or exchanged) and again as it ends; for tests that
 // compare what was shown with what was drawn.
-enum class HostFlipStage { Drawn, Shown };
+enum class HostFlipStage { Drawn, Flipped, Presented };
 using HostFlipObserver = void (*)(HostFlipStage stage, SDL_Surface* surface);
 void hostSetFlipObserverForTesting(HostFlipObserver observer);
 
