@@ -84,6 +84,14 @@ bool sameFormat(const SDL_PixelFormat* a, const SDL_PixelFormat* b) {
            b->palette == nullptr;
 }
 
+void report(SDL_Rect* written, const ClippedBlit& c, bool visible) {
+    if (!written) return;
+    written->x = static_cast<Sint16>(c.dstX);
+    written->y = static_cast<Sint16>(c.dstY);
+    written->w = static_cast<Uint16>(visible ? c.w : 0);
+    written->h = static_cast<Uint16>(visible ? c.h : 0);
+}
+
 bool plainTarget(SDL_Surface* surface) { return surface && surface->pixels && !SDL_MUSTLOCK(surface); }
 
 }  // namespace
@@ -128,7 +136,7 @@ const char* blitPathName(BlitPath path) {
     return "?";
 }
 
-bool blitFrameRuns(const FrameRuns& runs, int x, int y, SDL_Surface* target) {
+bool blitFrameRuns(const FrameRuns& runs, int x, int y, SDL_Surface* target, SDL_Rect* written) {
     const BlitPath path = chosenPath();
     if (path == BlitPath::Sdl || !plainTarget(target)) return false;
     const SDL_PixelFormat* f = target->format;
@@ -142,9 +150,10 @@ bool blitFrameRuns(const FrameRuns& runs, int x, int y, SDL_Surface* target) {
     source.w = static_cast<Uint16>(runs.width);
     source.h = static_cast<Uint16>(runs.height);
     ClippedBlit c;
-    if (!clipBlit(runs.width, runs.height, source, static_cast<Sint16>(x), static_cast<Sint16>(y),
-                  target->clip_rect, c))
-        return true;
+    const bool visible = clipBlit(runs.width, runs.height, source, static_cast<Sint16>(x), static_cast<Sint16>(y),
+                                  target->clip_rect, c);
+    report(written, c, visible);
+    if (!visible) return true;
     RunBlitJob job{runs.runs.data(),
                    runs.rowFirst.data(),
                    runs.pixels.data(),
@@ -170,13 +179,15 @@ bool blitFrameRuns(const FrameRuns& runs, int x, int y, SDL_Surface* target) {
     return true;
 }
 
-bool copyRectRows(SDL_Surface* from, SDL_Rect area, SDL_Surface* to) {
+bool copyRectRows(SDL_Surface* from, SDL_Rect area, SDL_Surface* to, SDL_Rect* written) {
     if (chosenPath() == BlitPath::Sdl || !plainTarget(from) || !plainTarget(to) || from == to) return false;
     if (!sameFormat(from->format, to->format)) return false;
     // A keyed or alpha source would blend; only a plain copy is a row copy.
     if ((from->flags & (kNoColourKey | SDL_SRCALPHA)) != 0) return false;
     ClippedBlit c;
-    if (!clipBlit(from->w, from->h, area, area.x, area.y, to->clip_rect, c)) return true;
+    const bool visible = clipBlit(from->w, from->h, area, area.x, area.y, to->clip_rect, c);
+    report(written, c, visible);
+    if (!visible) return true;
     const int bytes = from->format->BytesPerPixel;
     const size_t rowBytes = static_cast<size_t>(c.w) * bytes;
     const uint8_t* source =

@@ -20,12 +20,15 @@ BlitPath currentBlitPath();
 bool setBlitPath(BlitPath path);
 const char* blitPathName(BlitPath path);
 
-// Draws the frame's runs with its top-left corner at (x, y) on target.
-// False, with nothing drawn, when the current path is Sdl or the target is
-// not in the runs' format; the caller then blits with SDL.
-bool blitFrameRuns(const FrameRuns& runs, int x, int y, SDL_Surface* target);
+// Draws the frame's runs with its top-left corner at (x, y) on target, and
+// sets written (when given) to the clipped rectangle, as SDL_UpperBlit sets
+// its target rectangle. False, with nothing drawn, when the current path is
+// Sdl or the target is not in the runs' format; the caller then blits with
+// SDL.
+bool blitFrameRuns(const FrameRuns& runs, int x, int y, SDL_Surface* target, SDL_Rect* written = nullptr);
 
-// Copies area of from to the same place of to, row by row. False, with
-// nothing copied, when the path is Sdl or the two surfaces differ in format
-// (or either is run-coded or keyed); the caller then blits with SDL.
-bool copyRectRows(SDL_Surface* from, SDL_Rect area, SDL_Surface* to);
+// Copies area of from to the same place of to, row by row; written as
+// above. False, with nothing copied, when the path is Sdl or the two
+// surfaces differ in format (or the source is keyed or blended); the caller
+// then blits with SDL.
+bool copyRectRows(SDL_Surface* from, SDL_Rect area, SDL_Surface* to, SDL_Rect* written = nullptr);
