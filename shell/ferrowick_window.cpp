@@ -268,13 +268,6 @@ void FerrowickWindow::applyVideoModeSize(HostSize size, bool fullScreen)
         view->sdlScene()->setSceneSize(size.width, size.height);
 }
 
-void FerrowickWindow::resizeEvent(QResizeEvent* event)
-{
-    // The grid layout places the view (centred, at the mode's size); the
-    // base then handles the event.
-    HostWindow::resizeEvent(event);
-}
-
 void FerrowickWindow::changeEvent(QEvent* event)
 {
     HostWindow::changeEvent(event);

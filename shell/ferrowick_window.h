@@ -51,7 +51,6 @@ public slots:
     void on_actionSubscribe_Free_Newsletter_triggered();
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:

@@ -46,7 +46,6 @@ public:
     void forgetShown();
 
     void setSystemCursorVisible(bool visible);
-    bool systemCursorVisible() const { return cursorVisible_; }
 
     // The view that presents the game: the last one built and still alive.
     static HostView* current();

@@ -16,12 +16,6 @@ HostWindow::HostWindow(QWidget* parent, Qt::WindowFlags flags) : QMainWindow(par
 {
 }
 
-QSize HostWindow::findInitialScreenResolution(const QSize& wished)
-{
-    const HostSize size = hostFindInitialScreenResolution({wished.width(), wished.height()});
-    return {size.width, size.height};
-}
-
 HostView* HostWindow::getSDLWidget() const
 {
     return findChild<HostView*>();
@@ -102,9 +96,4 @@ void HostWindow::changeEvent(QEvent* event)
             hostPushActiveEvent(!minimised, SDL_APPACTIVE);
     }
     QMainWindow::changeEvent(event);
-}
-
-void HostWindow::resizeEvent(QResizeEvent* event)
-{
-    QMainWindow::resizeEvent(event);
 }
