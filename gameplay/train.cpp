@@ -200,14 +200,14 @@ void drawTrain(DrawList& list) {
         const double phi = h * kPi / 180;
         const int mx = (front.x + rear.x) / 2, my = (front.y + rear.y) / 2;
         if (i > 0)
-            pushLine(list, kBoardOrigin + mx - static_cast<int>(shape.couplingRadius * std::sin(phi)),
-                     kBoardOrigin + my - static_cast<int>(shape.couplingRadius * std::cos(phi)),
-                     kBoardOrigin + px, kBoardOrigin + py);
-        pushFrame(list, train.carKinds[i], carFrame(h, mx, my), kBoardOrigin + mx, kBoardOrigin + my);
+            pushLine(list, kPlayBoardOrigin + mx - static_cast<int>(shape.couplingRadius * std::sin(phi)),
+                     kPlayBoardOrigin + my - static_cast<int>(shape.couplingRadius * std::cos(phi)),
+                     kPlayBoardOrigin + px, kPlayBoardOrigin + py);
+        pushFrame(list, train.carKinds[i], carFrame(h, mx, my), kPlayBoardOrigin + mx, kPlayBoardOrigin + my);
         if (pose.puff < kPuffFrames) {
             pose.puff += train.frameMs * kPuffFrames / kPuffMs;
             if (pose.puff < kPuffFrames)
-                pushFrame(list, SpritePuff, static_cast<int>(pose.puff), kBoardOrigin + mx, kBoardOrigin + my);
+                pushFrame(list, SpritePuff, static_cast<int>(pose.puff), kPlayBoardOrigin + mx, kPlayBoardOrigin + my);
         }
         px = mx - static_cast<int>(shape.couplingRadius * std::sin(kPi + phi));
         py = my - static_cast<int>(shape.couplingRadius * std::cos(kPi + phi));
