@@ -130,10 +130,8 @@ board_moves pad_running_a pad_running_b || fail "the stick did not end the pause
 # P held for half a second: paused once, not toggled every frame.
 hold p 500
 board_moves pad_p_a pad_p_b && fail "P held half a second left the game running"
-hold p 500
-board_moves pad_p2_a pad_p2_b || fail "P held again did not let the game run on"
 
-# F12 held for half a second: one picture.
+# F12 held for half a second on the paused board: one picture, still paused.
 touch "$E2E_TMP/marker"
 sleep 1.1   # file times of a coarse file system
 hold F12 500
@@ -141,6 +139,10 @@ for i in $(seq 20); do [ "$(pictures_written)" -ge 1 ] && break; sleep 0.25; don
 sleep 0.5
 n=$(pictures_written)
 [ "$n" = 1 ] || fail "F12 held half a second wrote $n pictures"
+board_moves pad_f12_a pad_f12_b && fail "F12 ended the pause"
+
+hold p 500
+board_moves pad_p2_a pad_p2_b || fail "P held again did not let the game run on"
 
 # End the game from the pause menu: second button, down twice, first button.
 pad_press 1
