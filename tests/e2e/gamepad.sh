@@ -109,11 +109,16 @@ wait_changed pad_difficulty pad_play_start
 wait_still pad_play_start 10
 
 # The stick held up ends the pause and, held on, takes the short cut up
-# column 8 at the first junction instead of running straight on.
+# column 8 at the first junction instead of running straight on; pushed to
+# the upper left, it turns left at the top into the loop without wagons, so
+# the level does not end however slowly this script runs on a busy machine.
 pad_axis 1 -32767
-sleep 3.6
+sleep 0.4
+pad_axis 0 -32767
+sleep 3.2
 shot pad_short_cut
 pad_axis 1 0
+pad_axis 0 0
 d=$(region_difference pad_play_start pad_short_cut "$SHORT_CUT")
 above "$d" 0.05 || fail "the train did not turn up the short cut at the junction (difference $d)"
 
@@ -124,7 +129,7 @@ wait_still pad_pause_menu 10
 pad_press 1
 wait_changed pad_pause_menu pad_back_in_play
 board_moves pad_paused_a pad_paused_b && fail "the game ran on after the pause menu"
-pad_push right   # any key runs it again
+pad_push left    # any key runs it again; left keeps it on its loop
 board_moves pad_running_a pad_running_b || fail "the stick did not end the pause"
 
 # P held for half a second: paused once, not toggled every frame.
