@@ -154,10 +154,11 @@ ScreenState playMovie(const char* name, int width, int height) {
 
     MovieFile* file = movieOpen(path.c_str());
     if (!file) {
-        // The caller ends the program on ScreenQuit; SDL stays up so that the
-        // clean-up after the driver still runs and saves the preferences.
+        // A damaged movie is skipped as if it had played to its end: the
+        // opening movie alone must not make the game unstartable.
         moviePrintErrors(stderr);
-        return ScreenQuit;
+        std::fprintf(stderr, "ferrowick: %s cannot be played; skipped\n", path.c_str());
+        return kResultEnded;
     }
     if (!screen) {
         std::fprintf(stderr, "Couldn't open video: %s\n", SDL_GetError());

@@ -10,8 +10,10 @@
 
 #include "audio/movie_player.h"
 #include "audio/sound_manager.h"
+#include "core/files.h"
 #include "core/frame_clock.h"
 #include "core/host/host.h"
+#include "core/host/host_signals.h"
 #include "core/identity.h"
 #include "core/persistent_state.h"
 #include "editor/level_editor.h"
@@ -33,11 +35,13 @@ constexpr int kHighScoreView = 0;
 constexpr int kHighScoreEntry = 1;
 constexpr int kEditorFirstLevel = 0;
 constexpr const char* kOpeningMovie = "movies/railway.mov";
+constexpr const char* kLevelsFile = "levels.dat";
 
 [[noreturn]] void failStart() { std::exit(kStartFailureStatus); }
 
 void startSdl() {
     hostPrepareVideoDriver();
+    hostCatchEndSignals();
     if (SDL_Init(kSdlInitFlags) < 0) {
         std::fprintf(stderr, "Impossible d'initialiser SDL:%s\n", SDL_GetError());
         failStart();
@@ -93,6 +97,21 @@ void cleanUp() {
     closeAudio();
 }
 
+// The first start asks for a language before anything else. A quit there
+// ends the program (the preferences are still written, with no language, so
+// the next start asks again); a menu-bar command does not skip the choice.
+bool chooseFirstLanguage() {
+    while (persistentState.language == -1 && persistentState.languageCount > 0)
+        if (runLanguageScreen(menuState) == ScreenQuit) return false;
+    return true;
+}
+
+// Temporaries left beside the files we write by a write that was killed.
+void removeStaleWrites() {
+    removeStaleTemporaries(preferencesPath());
+    removeStaleTemporaries(resourceFilePath(kLevelsFile));
+}
+
 }  // namespace
 
 ScreenState runScreen(ScreenState code) {
@@ -117,6 +136,7 @@ ScreenState runScreen(ScreenState code) {
 }
 
 int gameMain(int, char**) {
+    removeStaleWrites();
     loadPreferences();
     startSdl();
     openScreen();
@@ -125,7 +145,10 @@ int gameMain(int, char**) {
     frameClock.now = frameClock.previous = static_cast<int32_t>(SDL_GetTicks());
     std::srand(SDL_GetTicks());
     openAudio();
-    if (persistentState.language == -1) runLanguageScreen(menuState);
+    if (!chooseFirstLanguage()) {
+        cleanUp();
+        return 0;
+    }
     const ScreenState first = playInterlude(kOpeningMovie) == ScreenQuit ? ScreenQuit : ScreenMainMenu;
     startMusic();
     runDriver(first, runScreen);

@@ -113,13 +113,18 @@ ScreenState runPlay() {
             if (persistentState.lives < 0)
                 return playInterlude(kCrashMovie) == ScreenQuit ? ScreenQuit : ScreenEnterHighScore;
             if (train.levelComplete) {
+                // The level reached is the player's from the moment it is
+                // won: written before the interlude, so a crash, a hang-up
+                // or a power cut during it keeps it.
+                const bool lastLevel = i + 1 >= levelSet.count;
+                if (!lastLevel && i + 1 > persistentState.highestLevel) persistentState.highestLevel = i + 1;
+                savePreferences();
                 if (playInterlude(nullptr) == ScreenQuit) return ScreenQuit;
                 i += 1;
-                if (i >= levelSet.count) {
+                if (lastLevel) {
                     persistentState.score += persistentState.lives * kLifeBonus;
                     return ScreenEnterHighScore;
                 }
-                if (i > persistentState.highestLevel) persistentState.highestLevel = i;
             }
             nextTune();
             startLevel(i);

@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "core/host/host_pages.h"
+#include "core/host/host_signals.h"
 #include "core/host/host_view.h"
 
 namespace {
@@ -71,6 +72,8 @@ int hostPollEvent(SDL_Event* event)
     if (QCoreApplication::instance() != nullptr)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     followSdlCursor(HostView::current());
+    if (hostTakeEndSignal())
+        hostPushQuit();
     return SDL_PollEvent(event);
 }
 
