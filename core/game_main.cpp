@@ -1,5 +1,5 @@
 // core/game_main.cpp -- the game's own main function: start-up in its fixed
-// order, the screen for each driver code, and the clean-up after the driver.
+// order, then the driver, and the clean-up after it.
 #include "core/game_main.h"
 
 #include <SDL.h>
@@ -10,15 +10,14 @@
 
 #include "audio/movie_player.h"
 #include "audio/sound_manager.h"
-#include "core/files.h"
-#include "core/frame_clock.h"
+#include "base/files.h"
+#include "base/frame_clock.h"
+#include "base/identity.h"
+#include "base/persistent_state.h"
+#include "base/screen_surface.h"
 #include "core/host/host.h"
 #include "core/host/host_signals.h"
-#include "core/identity.h"
-#include "core/persistent_state.h"
-#include "editor/level_editor.h"
 #include "gameplay/level_set.h"
-#include "gameplay/play_loop.h"
 #include "graphics/sprite_bank.h"
 #include "screens/screens.h"
 
@@ -29,11 +28,6 @@ constexpr Uint32 kSdlInitFlags =
 constexpr int kScreenDepth = 32;
 constexpr int kRefusedDepth = 8;
 constexpr int kStartFailureStatus = -1;
-constexpr int kMusicMenu = 0;
-constexpr int kMusicFirstPlayTune = 1;
-constexpr int kHighScoreView = 0;
-constexpr int kHighScoreEntry = 1;
-constexpr int kEditorFirstLevel = 0;
 constexpr const char* kOpeningMovie = "movies/railway.mov";
 constexpr const char* kLevelsFile = "levels.dat";
 
@@ -47,6 +41,7 @@ void startSdl() {
         failStart();
     }
     std::atexit(SDL_Quit);
+    hostOpenGamepads();
     videoInfo = SDL_GetVideoInfo();
     // SDL's dummy driver reports an 8-bit desktop whatever the display is;
     // the host knows the real depth.
@@ -102,7 +97,7 @@ void cleanUp() {
 // the next start asks again); a menu-bar command does not skip the choice.
 bool chooseFirstLanguage() {
     while (persistentState.language == -1 && persistentState.languageCount > 0)
-        if (runLanguageScreen(menuState) == ScreenQuit) return false;
+        if (runLanguageScreen(menuState) == ScreenState::Quit) return false;
     return true;
 }
 
@@ -114,29 +109,15 @@ void removeStaleWrites() {
 
 }  // namespace
 
-ScreenState runScreen(ScreenState code) {
-    switch (code) {
-    case ScreenMainMenu: return runMainMenu(menuState);
-    case ScreenDifficulty: return runDifficultyScreen(menuState);
-    case ScreenStartLevel: return runStartLevelScreen(menuState);
-    case ScreenLanguage: return runLanguageScreen(menuState);
-    case ScreenPlay: {
-        setMusic(kMusicFirstPlayTune);
-        const ScreenState next = runPlay();
-        setMusic(kMusicMenu);
-        return next;
-    }
-    case ScreenHighScores: return runHighScoreScreen(menuState, kHighScoreView);
-    case ScreenEnterHighScore: return runHighScoreScreen(menuState, kHighScoreEntry);
-    case ScreenOptions: return runOptionsScreen(menuState);
-    case ScreenCredits: return showCredits();
-    case ScreenEditor: return runEditor(kEditorFirstLevel);
-    default: return ScreenQuit;
-    }
+DisplaySize defaultDisplaySize() {
+    const HostSize size = hostActiveMainWindow() ? hostFindInitialScreenResolution({kScreenWidth, kScreenHeight})
+                                                 : hostPrimaryScreenSize();
+    return {size.width, size.height};
 }
 
 int gameMain(int, char**) {
     removeStaleWrites();
+    setDefaultDisplaySizeSource(defaultDisplaySize);
     loadPreferences();
     startSdl();
     openScreen();
@@ -149,7 +130,8 @@ int gameMain(int, char**) {
         cleanUp();
         return 0;
     }
-    const ScreenState first = playInterlude(kOpeningMovie) == ScreenQuit ? ScreenQuit : ScreenMainMenu;
+    const ScreenState first =
+        playInterlude(kOpeningMovie) == MovieResult::Quit ? ScreenState::Quit : ScreenState::MainMenu;
     startMusic();
     runDriver(first, runScreen);
     cleanUp();

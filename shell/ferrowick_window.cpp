@@ -11,8 +11,8 @@
 #include <QPointer>
 #include <QScreen>
 
+#include "base/identity.h"
 #include "core/host/host_view.h"
-#include "core/identity.h"
 #include "shell/about_dialog.h"
 #include "shell/ferrowick_window_form.h"
 #include "shell/help_manager.h"

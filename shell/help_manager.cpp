@@ -9,8 +9,8 @@
 #include <QStandardPaths>
 #include <QUrl>
 
-#include "core/files.h"
-#include "core/identity.h"
+#include "base/files.h"
+#include "base/identity.h"
 
 HelpManager& HelpManager::instance()
 {

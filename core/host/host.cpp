@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/host/host_gamepad.h"
 #include "core/host/host_pages.h"
 #include "core/host/host_signals.h"
 #include "core/host/host_view.h"
@@ -74,7 +75,7 @@ int hostPollEvent(SDL_Event* event)
     followSdlCursor(HostView::current());
     if (hostTakeEndSignal())
         hostPushQuit();
-    return SDL_PollEvent(event);
+    return hostPollGamepadsAndEvents(*event);
 }
 
 int hostFlip(SDL_Surface* surface)

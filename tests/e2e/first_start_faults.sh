@@ -50,4 +50,23 @@ wait_exit 20
 [ -f "$PREF_FILE" ] || fail "no preferences written after SIGHUP"
 [ "$(pref_field 52 i)" = "-1" ] || fail "a language was stored: $(pref_field 52 i)"
 grep -q "railway" "$E2E_TMP/game.log" && fail "the opening movie was reached"
-echo "no display: status 1 in one line; pipe refused; stale temporary removed; SIGTERM and SIGHUP end the first start"
+# A damaged opening movie is skipped with a line: the game reaches its menu
+# and keeps running instead of ending with status 0.
+private_game_copy
+rm "$E2E_BUILD/Resources/movies"
+mkdir "$E2E_BUILD/Resources/movies"
+for f in "$E2E_BUILD_ORIGINAL"/Resources/movies/*; do ln -s "$f" "$E2E_BUILD/Resources/movies/"; done
+rm "$E2E_BUILD/Resources/movies/railway.mov"
+head -c 3000 /dev/urandom > "$E2E_BUILD/Resources/movies/railway.mov"
+write_prefs 0 0 1024 768
+start_game
+wait_window 60
+wait_picture broken_movie_menu 60
+sleep 1
+kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended on a damaged opening movie: $(cat "$E2E_TMP/game.log")"
+grep -q "railway.mov cannot be played" "$E2E_TMP/game.log" || fail "the damaged movie was not named: $(cat "$E2E_TMP/game.log")"
+kill -TERM "$GAME_PID"
+wait_exit 20
+[ "$GAME_STATUS" -eq 0 ] || fail "status $GAME_STATUS after SIGTERM in the menu"
+
+echo "no display: status 1 in one line; pipe refused; stale temporary removed; SIGTERM and SIGHUP end the first start; a damaged opening movie is skipped"

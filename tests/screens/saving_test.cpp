@@ -5,7 +5,7 @@
 #include <cstring>
 #include <fstream>
 
-#include "core/persistent_state.h"
+#include "base/persistent_state.h"
 #include "screen_fixture.h"
 #include "screens/high_score_table.h"
 #include "screens/screens.h"

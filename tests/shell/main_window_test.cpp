@@ -21,7 +21,7 @@
 #include "shell/ferrowick_window.h"
 #include "shell/ferrowick_window_form.h"
 #include "shell/help_manager.h"
-#include "core/files.h"
+#include "base/files.h"
 
 namespace {
 
