@@ -33,6 +33,10 @@ constexpr const char* kLevelsFile = "levels.dat";
 
 [[noreturn]] void failStart() { std::exit(kStartFailureStatus); }
 
+// Alt+Enter or F11 switched the window itself: the settings keep the new
+// form, which the options page shows and the next start opens in.
+void keepWindowForm(bool fullScreen) { persistentState.fullScreen = fullScreen ? 1 : 0; }
+
 void startSdl() {
     hostPrepareVideoDriver();
     hostCatchEndSignals();
@@ -118,6 +122,7 @@ DisplaySize defaultDisplaySize() {
 int gameMain(int, char**) {
     removeStaleWrites();
     setDefaultDisplaySizeSource(defaultDisplaySize);
+    hostSetWindowFormListener(keepWindowForm);
     loadPreferences();
     startSdl();
     openScreen();
