@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "graphics/sprite_format.h"
@@ -54,7 +55,8 @@ bool loadSpriteFiles();
 bool loadLanguageImages();
 // Decodes the record at position and advances position past it; false
 // (and an empty sprite) when the record does not fit the image.
-bool decodeSprite(Sprite& sprite, const uint8_t* image, size_t length, size_t& position);
+bool decodeSprite(Sprite& sprite, const uint8_t* image, size_t length, size_t& position,
+                  std::string* why = nullptr);
 void freeSprite(Sprite& sprite);
 bool makeCanvasSprite(Sprite& sprite, int width, int height);
 // When on (the game turns it on before loading), every frame and canvas is
