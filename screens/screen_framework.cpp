@@ -9,6 +9,7 @@
 #include "core/persistent_state.h"
 #include "graphics/blit.h"
 #include "graphics/draw_list.h"
+#include "graphics/screenshot.h"
 #include "graphics/sprite_bank.h"
 #include "graphics/text.h"
 
@@ -27,7 +28,6 @@ constexpr int kCursorMaxX = 985;
 constexpr int kCursorMinY = 10;
 constexpr int kCursorMaxY = 732;
 constexpr int kTypedCharMask = 0x7F;
-constexpr const char* kScreenshotName = "screenshot.bmp";
 
 const Sprite* bankSprite(int number) {
     if (number < 0 || static_cast<size_t>(number) >= spriteBank.sprites.size()) return nullptr;
@@ -162,9 +162,7 @@ bool isTypeable(int ch) {
 
 void saveScreenshot() {
     if (!screen) return;
-    SDL_RWops* file = SDL_RWFromFile(kScreenshotName, "wb");
-    if (!file) return;  // nothing is written, nothing reported
-    SDL_SaveBMP_RW(screen, file, 1);
+    writeScreenshot(screen);
 }
 
 SDL_Surface* menuCanvas() {

@@ -104,10 +104,13 @@ void ScreenTest::SetUpTestSuite() {
     ASSERT_NE(screen, nullptr) << SDL_GetError();
     buildGlyphMap();
     buildBank();
-    // Screenshots (F12) land in the working folder: keep them out of the build.
+    // Screenshots (F12) land in the pictures folder of the home: keep them
+    // out of the build and out of the real home.
     static std::string folder = (std::filesystem::temp_directory_path() / "screens-test-XXXXXX").string();
     if (mkdtemp(folder.data())) {
         std::filesystem::current_path(folder);
+        setenv("HOME", folder.c_str(), 1);
+        unsetenv("XDG_CONFIG_HOME");
         std::atexit([] {
             std::error_code ignored;
             std::filesystem::remove_all(folder, ignored);
