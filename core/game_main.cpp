@@ -34,6 +34,8 @@ constexpr int kHighScoreEntry = 1;
 constexpr int kEditorFirstLevel = 0;
 constexpr const char* kOpeningMovie = "movies/railway.mov";
 
+int requestedFullScreen = -1;
+
 [[noreturn]] void failStart() { std::exit(kStartFailureStatus); }
 
 void startSdl() {
@@ -116,8 +118,11 @@ ScreenState runScreen(ScreenState code) {
     }
 }
 
+void requestWindowForm(int fullScreen) { requestedFullScreen = fullScreen; }
+
 int gameMain(int, char**) {
     loadPreferences();
+    if (requestedFullScreen == 0 || requestedFullScreen == 1) persistentState.fullScreen = requestedFullScreen;
     startSdl();
     openScreen();
     resetPointer();

@@ -7,10 +7,15 @@
 
 #include "core/game_main.h"
 #include "core/host/host.h"
+#include "shell/command_line.h"
 #include "shell/ferrowick_app.h"
 
 int appMain(int argc, char** argv)
 {
+    // Help, the version and a refused option need no display.
+    const int status = handleCommandLine(argc, argv);
+    if (status >= 0)
+        return status;
     hostPrepareVideoDriver();
     FerrowickApp app(argc, argv);
     if (app.isRunning())
