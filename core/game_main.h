@@ -1,7 +1,13 @@
 // core/game_main.h -- the game's own main function and the screen-state driver.
 #pragma once
 
-#include "core/screen_state.h"
+#include "base/persistent_state.h"
+#include "base/screen_state.h"
+
+// The display size a first start takes: with the main window registered,
+// the largest 4:3 size that fits the primary screen; else the primary
+// screen's size. The start-up hands it to the preferences' defaults.
+DisplaySize defaultDisplaySize();
 
 // Start-up, the driver, the clean-up. Never returns on a start-up failure.
 int gameMain(int argc, char** argv);
@@ -11,12 +17,14 @@ int gameMain(int argc, char** argv);
 // later starts.
 void requestWindowForm(int fullScreen);
 
-// Runs the screen for one code and returns the next one.
+// Runs the screen for one code and returns the next one; a code the table
+// does not hold ends the program with a message.
 ScreenState runScreen(ScreenState code);
 
-// True for the codes the driver runs (every code of the table but ScreenQuit).
+// True for the codes the table holds: every screen, not Quit or Stay.
 bool isDriverScreen(ScreenState code);
 
-// Runs screens from the first code until ScreenQuit or a code outside the
-// table; runner is runScreen in the game and a recorder in tests.
+// Runs screens from the first code until ScreenState::Quit; runner is
+// runScreen in the game and a recorder in tests. A code outside the table
+// ends the program with a message.
 void runDriver(ScreenState first, ScreenState (*runner)(ScreenState));

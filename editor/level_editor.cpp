@@ -4,7 +4,8 @@
 
 #include <SDL.h>
 
-#include "core/frame_clock.h"
+#include "base/frame_clock.h"
+#include "base/screen_surface.h"
 #include "core/host/host.h"
 #include "editor/editor_tools.h"
 #include "gameplay/board.h"
@@ -68,7 +69,8 @@ void drawEditor() {
              cellCentre(cell % kBoardColumns), cellCentre(cell / kBoardColumns));
     }
     for (int i = 0; i < level.decorationCount; ++i)
-        draw(SpriteDecorations, level.decorations[i].kind, level.decorations[i].x, level.decorations[i].y);
+        draw(SpriteDecorations, level.decorations[i].kind, decorationBoardPixel(level.decorations[i].x),
+             decorationBoardPixel(level.decorations[i].y));
     if (findSprite(SpriteDigits) != nullptr) drawNumber(kLevelNumberX, kLevelNumberY, levelEditor.currentLevel + 1);
     for (int cell = 0; cell < kBoardCells; ++cell) {
         const int value = level.grid[cell];
@@ -111,8 +113,9 @@ ScreenState runEditor(int firstLevel) {
                 break;
             case SDL_KEYDOWN:
                 if (event.key.state != SDL_PRESSED) break;
-                if (event.key.keysym.sym == SDLK_ESCAPE) return ScreenMainMenu;
-                handleEditorKey(editorKeyOf(event.key.keysym.sym, event.key.keysym.unicode));
+                if (event.key.keysym.sym == SDLK_ESCAPE) return ScreenState::MainMenu;
+                handleEditorKey(editorKeyOf(event.key.keysym.sym, event.key.keysym.unicode,
+                                            hostTopLetterRowColumn(event.key.keysym)));
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (event.button.state != SDL_PRESSED) break;
@@ -123,7 +126,7 @@ ScreenState runEditor(int firstLevel) {
                 releaseEditorButton(editedLevel(), stroke);
                 break;
             case SDL_QUIT:
-                return ScreenQuit;
+                return ScreenState::Quit;
             default:
                 break;
             }

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "core/files.h"
+#include "base/files.h"
 
 LevelSet levelSet;
 

@@ -2,7 +2,7 @@
 // P and H, the arrows' preferences and the numbered screenshots.
 #include <SDL.h>
 
-#include "core/frame_clock.h"
+#include "base/screen_surface.h"
 #include "gameplay/play_state.h"
 #include "graphics/screenshot.h"
 
@@ -33,6 +33,17 @@ int32_t arrowBit(int key) {
     case SDLK_LEFT: return HeldLeft;
     case SDLK_RIGHT: return HeldRight;
     default: return 0;
+    }
+}
+
+bool actsOncePerPress(int key) {
+    switch (key) {
+    case SDLK_p:
+    case 'P':
+    case SDLK_h:
+    case 'H':
+    case SDLK_F12: return true;
+    default: return false;
     }
 }
 

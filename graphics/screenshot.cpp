@@ -11,7 +11,7 @@
 
 #include <cstdio>
 
-#include "core/files.h"
+#include "base/files.h"
 
 namespace {
 

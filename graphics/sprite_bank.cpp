@@ -8,10 +8,10 @@
 #include <string>
 #include <utility>
 
-#include "core/files.h"
-#include "core/frame_clock.h"
+#include "base/files.h"
+#include "base/persistent_state.h"
+#include "base/screen_surface.h"
 #include "core/host/host.h"
-#include "core/persistent_state.h"
 #include "graphics/blit.h"
 #include "graphics/text.h"
 
@@ -159,10 +159,14 @@ const Sprite* findSprite(int number) {
 }
 
 Sprite::Sprite(Sprite&& other) noexcept
-    : frameCount(other.frameCount), surfaces(std::move(other.surfaces)), frames(std::move(other.frames)) {
+    : frameCount(other.frameCount),
+      surfaces(std::move(other.surfaces)),
+      frames(std::move(other.frames)),
+      runs(std::move(other.runs)) {
     other.frameCount = 0;
     other.surfaces.clear();
     other.frames.clear();
+    other.runs.clear();
 }
 
 Sprite& Sprite::operator=(Sprite&& other) noexcept {
@@ -171,9 +175,11 @@ Sprite& Sprite::operator=(Sprite&& other) noexcept {
         frameCount = other.frameCount;
         surfaces = std::move(other.surfaces);
         frames = std::move(other.frames);
+        runs = std::move(other.runs);
         other.frameCount = 0;
         other.surfaces.clear();
         other.frames.clear();
+        other.runs.clear();
     }
     return *this;
 }
@@ -185,6 +191,7 @@ void freeSprite(Sprite& sprite) {
         if (surface) SDL_FreeSurface(surface);
     sprite.surfaces.clear();
     sprite.frames.clear();
+    sprite.runs.clear();
     sprite.frameCount = 0;
 }
 
@@ -201,6 +208,7 @@ bool decodeSprite(Sprite& sprite, const uint8_t* image, size_t length, size_t& p
     sprite.frameCount = static_cast<int32_t>(count);
     sprite.surfaces.assign(count, nullptr);
     sprite.frames.assign(count, SpriteFrame{});
+    sprite.runs.resize(count);
     for (unsigned i = 0; i < count; ++i) {
         showLoadingProgress();
         SpriteFrameHeader header;
@@ -229,6 +237,8 @@ bool decodeSprite(Sprite& sprite, const uint8_t* image, size_t length, size_t& p
         copyPixels(surface, reader.data + reader.position, header);
         reader.position += static_cast<size_t>(header.width) * header.height * header.bytesPerPixel;
         sprite.surfaces[i] = toDisplaySurface(surface);
+        // Built before the frame's first blit, while SDL still holds its pixels.
+        if (displayConversion) sprite.runs[i] = buildFrameRuns(sprite.surfaces[i]);
     }
     position = reader.position;
     return true;
@@ -260,6 +270,9 @@ void showLoadingProgress() {
 }
 
 bool loadSpriteFiles() {
+    // Every file read while loading steps the animation; outside a load the
+    // animation draws nothing, so the observer may stay.
+    setFileReadObserver(showLoadingProgress);
     const std::string languagePath = resourcePath(kLanguageFileName);
     buildGlyphMap();
     std::string why;

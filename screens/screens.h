@@ -1,7 +1,7 @@
 // screens/screens.h -- the menu screens, one unit each.
 #pragma once
 
-#include "core/screen_state.h"
+#include "base/screen_state.h"
 #include "screens/screen_framework.h"
 
 ScreenState runMainMenu(MenuState& menu);
@@ -13,4 +13,6 @@ ScreenState runOptionsScreen(MenuState& menu);
 void setUpOptionsPage(MenuState& menu);
 ScreenState runLanguageScreen(MenuState& menu);
 ScreenState runPauseMenu(MenuState& menu);
+// The credits movie; always returns ScreenState::MainMenu.
+ScreenState showCredits();
 void setUpPauseMenu(MenuState& menu);

@@ -9,7 +9,7 @@
 #include <cstdio>
 
 #include "core/game_main.h"
-#include "core/identity.h"
+#include "base/identity.h"
 
 namespace {
 

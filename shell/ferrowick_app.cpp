@@ -5,8 +5,8 @@
 #include <QFile>
 #include <QIcon>
 
-#include "core/files.h"
-#include "core/identity.h"
+#include "base/files.h"
+#include "base/identity.h"
 #include "shell/ferrowick_window.h"
 #include "shell/single_instance.h"
 

@@ -4,16 +4,18 @@
 // switches between.
 #pragma once
 
+#include "base/screen_state.h"
 #include "core/host/host.h"
 #include "core/host/host_window.h"
 #include "shell/video_modes.h"
 
 struct FerrowickWindowForm;
 
-// The codes of the menu bar's SDL user events: the screens they open.
-constexpr int kUserEventNewGame = 6;
-constexpr int kUserEventHighScores = 7;
-constexpr int kUserEventOptions = 9;
+// The codes of the menu bar's SDL user events: the screens they open, which
+// the screen loop hands to the driver as the next screen.
+constexpr int kUserEventNewGame = static_cast<int>(ScreenState::Play);
+constexpr int kUserEventHighScores = static_cast<int>(ScreenState::HighScores);
+constexpr int kUserEventOptions = static_cast<int>(ScreenState::Options);
 
 class FerrowickWindow : public HostWindow, public HostMainWindow {
     Q_OBJECT
@@ -47,6 +49,9 @@ public slots:
     void on_actionOptions_activated();
     void on_actionNew_Game_activated();
     void on_actionSubscribe_Free_Newsletter_triggered();
+    // Alt+Enter and F11: full screen or window, from any screen; the game
+    // is told the new form, which it keeps in its settings.
+    void toggleFullScreen();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -18,14 +18,29 @@ void hostPrepareVideoDriver();
 // events), then SDL_PollEvent. Every game loop polls through this.
 int hostPollEvent(SDL_Event* event);
 
-// SDL_Flip, then shows the surface in the view scaled to its size, then
-// exchanges the surface's pixels with the second page, so that the next
-// frame draws into what that page held two flips ago.
+// SDL_Flip, then exchanges the surface's pixels with the second page, so
+// that the next frame draws into what that page held two flips ago, and
+// shows the frame just drawn in the view. Only the areas where the frame
+// differs from the one shown before are exchanged and repainted: they are
+// searched where the game noted its drawing (below).
 int hostFlip(SDL_Surface* surface);
 
 // Shows the surface in the view without the page exchange (movies: every
 // movie frame covers the whole display rectangle).
 void hostPresent(SDL_Surface* surface);
+
+// What the game drew onto the screen surface since the last flip: every
+// blit and line onto the screen notes its rectangle (clipped or not), and
+// whatever writes the surface another way notes the whole screen.
+void hostNoteScreenChange(const SDL_Rect& rect);
+void hostNoteWholeScreenChange();
+
+// Called with the surface as each flip or present begins (before
+// anything is shown or exchanged) and again as it ends; for tests that
+// compare what was shown with what was drawn.
+enum class HostFlipStage { Drawn, Flipped, Presented };
+using HostFlipObserver = void (*)(HostFlipStage stage, SDL_Surface* surface);
+void hostSetFlipObserverForTesting(HostFlipObserver observer);
 
 // Bits per pixel of the desktop (32 on a true-colour desktop).
 int hostDesktopDepth();
@@ -55,6 +70,12 @@ public:
     virtual void applyVideoModeSize(HostSize size, bool fullScreen) = 0;
 };
 
+// The window switched itself between full screen and window (Alt+Enter,
+// F11): the game keeps the new form in its settings.
+using HostWindowFormListener = void (*)(bool fullScreen);
+void hostSetWindowFormListener(HostWindowFormListener listener);
+void hostReportWindowForm(bool fullScreen);
+
 // The main window when the application's active window is the game's main
 // window, else null.
 HostMainWindow* hostActiveMainWindow();
@@ -70,3 +91,39 @@ void hostPushActiveEvent(bool gain, int state);
 // The largest 4:3 size that fits an area (1440 by 1080 in 1920 by 1080);
 // 0 by 0 when none does.
 HostSize hostLargestFourByThree(HostSize area);
+
+// Gamepads play as the keyboard: their stick, hat and buttons arrive as the
+// key presses and releases of the arrows, Return and Escape (the table is in
+// host_gamepad.h). Opens every joystick present; call after SDL_Init.
+void hostOpenGamepads();
+// A direction held on a pad presses again and again while this is on (the
+// menus turn it on; play keeps one press for a held stick). Returns the
+// previous setting.
+bool hostSetGamepadRepeat(bool on);
+// Sets the repeat for a scope (a screen's loop) and puts it back after.
+class HostGamepadRepeat {
+public:
+    explicit HostGamepadRepeat(bool on) : previous_(hostSetGamepadRepeat(on)) {}
+    ~HostGamepadRepeat() { hostSetGamepadRepeat(previous_); }
+    HostGamepadRepeat(const HostGamepadRepeat&) = delete;
+    HostGamepadRepeat& operator=(const HostGamepadRepeat&) = delete;
+
+private:
+    bool previous_;
+};
+
+// Key events made by a pad carry the control that made them in
+// keysym.scancode; a keyboard gives an X key code (8 and above) or 0 there.
+enum HostPadControl : Uint8 {
+    HostPadNone = 0,
+    HostPadDirection = 1,  // the stick or the hat
+    HostPadAccept = 2,     // the first button
+    HostPadBack = 3,       // the second button
+    HostPadStart = 4,
+};
+HostPadControl hostPadControlOf(const SDL_keysym& key);
+
+// The column of a key in the keyboard's top letter row (0 for its first
+// letter key, whatever letter the layout puts there); -1 for other keys and
+// for events without a scan code.
+int hostTopLetterRowColumn(const SDL_keysym& key);

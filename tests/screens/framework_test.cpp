@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "core/frame_clock.h"
+#include "base/screen_surface.h"
 #include "graphics/sprite_ids.h"
 #include "screen_fixture.h"
 #include "screens/screens.h"
@@ -175,10 +175,10 @@ TEST_F(ScreenTest, TypeableCharactersAreTheFontsGlyphsAndTheSpace) {
 
 TEST_F(ScreenTest, EveryMenuReturnsQuitAndUserCodesUnchanged) {
     quit();
-    EXPECT_EQ(runDifficultyScreen(menu), ScreenQuit);
+    EXPECT_EQ(runDifficultyScreen(menu), ScreenState::Quit);
     for (int code : {6, 7, 9, 0, 42}) {
         userEvent(code);
-        EXPECT_EQ(runMainMenu(menu), code);
+        EXPECT_EQ(runMainMenu(menu), static_cast<ScreenState>(code));
     }
 }
 
@@ -195,7 +195,7 @@ TEST_F(ScreenTest, F12WritesTheScreenshotAndTheScreenCarriesOn) {
     key(SDLK_DOWN);
     key(SDLK_F12);
     quit();
-    EXPECT_EQ(runMainMenu(menu), ScreenQuit);
+    EXPECT_EQ(runMainMenu(menu), ScreenState::Quit);
     EXPECT_EQ(menu.selected, 1);  // keys after the first F12 were still handled
     // Two presses, two pictures of the whole screen in the pictures folder,
     // nothing in the working folder.
@@ -219,11 +219,11 @@ TEST_F(ScreenTest, FramesDrawOnlyWhenTheQueueIsEmptyAndAlternatePages) {
     drawLists[0].count = drawLists[1].count = 0;
     keys({SDLK_DOWN, SDLK_DOWN});
     quit();
-    EXPECT_EQ(runMainMenu(menu), ScreenQuit);
+    EXPECT_EQ(runMainMenu(menu), ScreenState::Quit);
     EXPECT_EQ(drawLists[0].count + drawLists[1].count, 0);
     // With frames drawn, each page holds its own selector pair and pointer.
     escapeLater();
-    EXPECT_EQ(runMainMenu(menu), ScreenQuit);
+    EXPECT_EQ(runMainMenu(menu), ScreenState::Quit);
     for (const DrawList& list : drawLists) {
         ASSERT_EQ(list.count, 3);
         EXPECT_EQ(list.entries[0].sprite, SpriteSelectorLeft);

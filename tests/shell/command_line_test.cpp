@@ -2,7 +2,7 @@
 // the refusals, and the version being the build's.
 #include <gtest/gtest.h>
 
-#include "core/identity.h"
+#include "base/identity.h"
 #include "shell/command_line.h"
 
 TEST(CommandLine, EachLineAsksForWhatItSays) {

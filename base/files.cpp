@@ -1,7 +1,7 @@
-// core/files.cpp -- resource lookup in the build or installed tree, the
+// base/files.cpp -- resource lookup in the build or installed tree, the
 // reports of missing and refused resources, the player's data folder, and
 // whole-file reads and writes, reported in the style of perror.
-#include "core/files.h"
+#include "base/files.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,12 +18,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "graphics/sprite_bank.h"
-
 namespace {
 
 constexpr int kWriteBlockSize = 512;
 constexpr int kMissingResourceStatus = -1;
+
+FileReadObserver fileReadObserver = nullptr;
 
 std::string& resourceFolderOverride() {
     static std::string folder;
@@ -75,6 +75,8 @@ std::vector<std::string> resourceFolders() {
 }
 
 void setResourceFolderForTesting(const std::string& folder) { resourceFolderOverride() = folder; }
+
+void setFileReadObserver(FileReadObserver observer) { fileReadObserver = observer; }
 
 namespace {
 
@@ -199,7 +201,7 @@ int readWholeFile(const std::string& path, std::unique_ptr<unsigned char[]>& buf
         return -1;
     }
     buffer.reset(new unsigned char[static_cast<size_t>(length) + 1]);
-    showLoadingProgress();
+    if (fileReadObserver) fileReadObserver();
     // A file that shrank since it was sized hands out only what was read, so
     // no caller ever looks at bytes that were never filled.
     const size_t got = std::fread(buffer.get(), 1, static_cast<size_t>(length), file);
