@@ -59,10 +59,9 @@ void openScreen() {
     screen = SDL_SetVideoMode(kScreenWidth, kScreenHeight, kScreenDepth, flags);
     // The window takes its size whether or not the mode could be set.
     if (HostMainWindow* window = hostActiveMainWindow()) {
-        if (p.displayWidth <= 0 || p.displayHeight <= 0) {
-            p.displayWidth = kScreenWidth;
-            p.displayHeight = kScreenHeight;
-        }
+        const DisplaySize display = settledDisplaySize(p);
+        p.displayWidth = display.width;
+        p.displayHeight = display.height;
         window->applyVideoModeSize({p.displayWidth, p.displayHeight}, p.fullScreen != 0);
     }
     if (!screen) {
@@ -78,6 +77,8 @@ void openScreen() {
 
 void loadData() {
     setSpriteDisplayConversion(true);
+    // The loaders refuse a damaged file as a whole and say in one line which
+    // file it was, where it was looked for and what was wrong with it.
     if (!loadSpriteFiles() || !loadLevels()) failStart();
     clampPreferences(persistentState.languageCount, levelSet.count);
 }
