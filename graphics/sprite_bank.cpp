@@ -3,6 +3,7 @@
 // animation shown while they load.
 #include "graphics/sprite_bank.h"
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -40,6 +41,8 @@ constexpr const char* kLanguageFileName = "language.dat";
 constexpr const char* kSpritesFileName = "sprites.dat";
 
 bool loading = false;
+// What was wrong with the language pictures the last load refused.
+std::string languageImagesFault;
 int lastLoadingFrame = -1;
 int loadedLanguageCount = 0;
 
@@ -324,9 +327,27 @@ bool loadSpriteFiles() {
         }
     }
     spritesFile = ImageFile{};
-    if (persistentState.language != -1) loadLanguageImages();
+    // The chosen language's pictures are data like the rest: a file that
+    // is missing, empty or cut short would leave every sign blank. A
+    // language this language.dat does not have is asked again later.
+    const int language = persistentState.language;
+    if (language >= 0 && language < loadedLanguageCount && !loadLanguageImages()) {
+        reportRefusedLanguageImages();
+        return abandonLoad();
+    }
     loading = false;
     return true;
+}
+
+void reportRefusedLanguageImages() {
+    const int language = persistentState.language;
+    if (language < 0 || language >= loadedLanguageCount) return;
+    const char* name = languageFileTable[language];
+    const std::string path = resourceFilePath(name);
+    if (languageImagesFault == "missing")
+        reportMissingResource(name);
+    else
+        reportRefusedResource(name, path, languageImagesFault.empty() ? "cannot be read" : languageImagesFault);
 }
 
 bool loadLanguageImages() {
@@ -335,14 +356,24 @@ bool loadLanguageImages() {
     if (language < 0 || language >= loadedLanguageCount) return false;
     if (spriteBank.size < kFirstLanguageSprite + kLanguageImageCount) return false;
     const std::string path = resourceFilePath(languageFileTable[language]);
-    if (!fileExists(path)) return false;
+    languageImagesFault = "missing";
+    if (!isRegularFile(path) || !fileExists(path)) return false;
     ImageFile file;
+    languageImagesFault = "cannot be sized";
     if (!readImageFile(path, file)) return false;
+    languageImagesFault = "empty";
+    if (file.length == 0) return false;
     // Decode the whole set first: a bad file leaves the shown images alone.
     std::vector<Sprite> images(kLanguageImageCount);
     size_t position = 0;
-    for (Sprite& image : images)
-        if (!decodeSprite(image, file.data.get(), file.length, position)) return false;
+    for (int k = 0; k < kLanguageImageCount; ++k) {
+        std::string why;
+        if (!decodeSprite(images[static_cast<size_t>(k)], file.data.get(), file.length, position, &why)) {
+            languageImagesFault = "picture " + std::to_string(k) + ": " + why;
+            return false;
+        }
+    }
+    languageImagesFault.clear();
     for (int i = 0; i < kLanguageImageCount; ++i) spriteBank[kFirstLanguageSprite + i] = std::move(images[i]);
     return true;
 }

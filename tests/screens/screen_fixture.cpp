@@ -90,8 +90,11 @@ void ScreenTest::SetUpTestSuite() {
     static std::string folder = (std::filesystem::temp_directory_path() / "screens-test-XXXXXX").string();
     if (mkdtemp(folder.data())) {
         std::filesystem::current_path(folder);
+        // Screenshots go to the pictures folder of this home, and the
+        // options page and the name entry write the preferences into this
+        // folder: never the account's.
         setenv("HOME", folder.c_str(), 1);
-        unsetenv("XDG_CONFIG_HOME");
+        setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
         std::atexit([] {
             std::error_code ignored;
             std::filesystem::remove_all(folder, ignored);
