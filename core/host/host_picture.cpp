@@ -51,6 +51,38 @@ void blendRows(const uint32_t* upper, const uint32_t* lower, uint32_t* out, int 
         out[c] = blend(upper[c], lower[c], weight);
 }
 
+// One destination row from a source row through the column taps, from x0 to
+// x1: blend() of each tap's two pixels, four at a time where the processor
+// allows.
+template <typename Tap>
+void blendColumns(const uint32_t* line, const Tap* columns, uint32_t* out, int x0, int x1)
+{
+    int x = x0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i mask = _mm_set1_epi32(static_cast<int>(kColourMask));
+    const auto half = [&](const Tap& p, const Tap& q) {
+        const __m128i a = _mm_unpacklo_epi8(
+            _mm_set_epi32(0, 0, static_cast<int>(line[q.first]), static_cast<int>(line[p.first])), zero);
+        const __m128i b = _mm_unpacklo_epi8(
+            _mm_set_epi32(0, 0, static_cast<int>(line[q.second]), static_cast<int>(line[p.second])), zero);
+        const short wp = static_cast<short>(p.weight), wq = static_cast<short>(q.weight);
+        const __m128i weight = _mm_set_epi16(wq, wq, wq, wq, wp, wp, wp, wp);
+        const __m128i keep = _mm_sub_epi16(_mm_set1_epi16(256), weight);
+        return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(a, keep), _mm_mullo_epi16(b, weight)), 8);
+    };
+    for (; x + 4 <= x1; x += 4) {
+        const __m128i low = half(columns[x], columns[x + 1]);
+        const __m128i high = half(columns[x + 2], columns[x + 3]);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_and_si128(_mm_packus_epi16(low, high), mask));
+    }
+#endif
+    for (; x < x1; ++x) {
+        const Tap& c = columns[x];
+        out[x] = blend(line[c.first], line[c.second], c.weight);
+    }
+}
+
 }  // namespace
 
 PictureRect hostPictureRect(int areaWidth, int areaHeight, int sourceWidth, int sourceHeight)
@@ -189,10 +221,7 @@ void PictureScaler::scale(const uint32_t* source, int sourcePitch, uint32_t* tar
             for (int x = x0; x < x1; ++x)
                 out[x] = line[columns[x].first] & kColourMask;
         } else {
-            for (int x = x0; x < x1; ++x) {
-                const Tap& c = columns[x];
-                out[x] = blend(line[c.first], line[c.second], c.weight);
-            }
+            blendColumns(line, columns, out, x0, x1);
         }
     }
 }
