@@ -7,6 +7,8 @@
 #include "base/frame_clock.h"
 #include "base/screen_surface.h"
 #include "core/host/host.h"
+#include "editor/editor_history.h"
+#include "editor/editor_session.h"
 #include "editor/editor_tools.h"
 #include "gameplay/board.h"
 #include "gameplay/level_set.h"
@@ -96,6 +98,8 @@ void showEditor() {
 
 ScreenState runEditor(int firstLevel) {
     levelEditor.currentLevel = firstLevel;
+    beginEditorSession();
+    clearEditorHistory();
     showEditor();
     frameClock.now = static_cast<int32_t>(SDL_GetTicks());
     levelEditor.tool = ToolTrack;
@@ -103,6 +107,16 @@ ScreenState runEditor(int firstLevel) {
 
     EditorStroke stroke;
     MenuState scratch;  // translateEvent wants one; the editor has no items
+    // Leaving asks about unsaved changes; staying redraws what the box hid.
+    auto mayLeave = [&]() {
+        endEditorPress(stroke);
+        if (editorMayLeave()) {
+            clearEditorHistory();
+            return true;
+        }
+        drawEditor();
+        return false;
+    };
     for (;;) {
         SDL_Event event;
         if (hostPollEvent(&event)) {
@@ -111,22 +125,37 @@ ScreenState runEditor(int firstLevel) {
             case SDL_ACTIVEEVENT:
                 if (event.active.gain == 1) drawEditor();
                 break;
-            case SDL_KEYDOWN:
+            case SDL_KEYDOWN: {
                 if (event.key.state != SDL_PRESSED) break;
-                if (event.key.keysym.sym == SDLK_ESCAPE) return ScreenState::MainMenu;
-                handleEditorKey(editorKeyOf(event.key.keysym.sym, event.key.keysym.unicode,
-                                            hostTopLetterRowColumn(event.key.keysym)));
+                const SDL_keysym& keysym = event.key.keysym;
+                if (keysym.sym == SDLK_ESCAPE) {
+                    if (mayLeave()) return ScreenState::MainMenu;
+                    break;
+                }
+                const int key = editorKeyOf(keysym.sym, keysym.unicode, hostTopLetterRowColumn(keysym), keysym.mod);
+                if (key == SDLK_DOLLAR) {
+                    // Test play runs its own loop: the press ends here.
+                    endEditorPress(stroke);
+                    handleEditorKey(key);
+                    break;
+                }
+                // A key between a press and its release splits the press into
+                // two undo steps around whatever the key does.
+                closeEditorPress(stroke);
+                handleEditorKey(key);
+                reopenEditorPress(stroke);
                 break;
+            }
             case SDL_MOUSEBUTTONDOWN:
                 if (event.button.state != SDL_PRESSED) break;
-                stroke.marker = StrokeNone;
-                stroke.buttonDown = true;
+                pressEditorButton(stroke);
                 break;
             case SDL_MOUSEBUTTONUP:
                 releaseEditorButton(editedLevel(), stroke);
                 break;
             case SDL_QUIT:
-                return ScreenState::Quit;
+                if (mayLeave()) return ScreenState::Quit;
+                break;
             default:
                 break;
             }

@@ -33,10 +33,13 @@ bool loadLevels() {
     return parseLevels(image.get(), static_cast<size_t>(length), levelSet);
 }
 
+// The path is not checked for a file: a save must not end the program
+// because the file went missing meanwhile.
+std::string levelsSavePath() { return resourceFilePath(kLevelsFileName); }
+
 bool saveLevels() {
     const std::vector<uint8_t> image = serializeLevels(levelSet);
-    return writeWholeFile(resourcePath(kLevelsFileName), image.data(),
-                          static_cast<int>(image.size()));
+    return writeWholeFile(levelsSavePath(), image.data(), static_cast<int>(image.size()));
 }
 
 void deleteLevel(int index) {
