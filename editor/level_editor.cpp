@@ -10,6 +10,7 @@
 #include "editor/editor_history.h"
 #include "editor/editor_session.h"
 #include "editor/editor_tools.h"
+#include "editor/editor_tray_layout.h"
 #include "gameplay/board.h"
 #include "gameplay/level_set.h"
 #include "graphics/blit.h"
@@ -21,10 +22,10 @@ LevelEditor levelEditor;
 
 namespace {
 
-constexpr int kLevelNumberX = 880, kLevelNumberY = 130;
-constexpr int kToolIconX = 950, kToolIconY = 200;
-constexpr int kBackdropX = 400, kBackdropY = 300;
 constexpr int kItemFrame = 25;  // items stand still in the editor
+// Frames of the editor's sprite: the picture, the rings that mark the
+// current tool's slot, the mark of unsaved changes.
+constexpr int kEditorPicture = 0, kToolRing = 1, kWideToolRing = 2, kUnsavedMark = 3;
 
 // Car frames facing left, right, up, down: the start marker and the icons of
 // the four start tools.
@@ -38,13 +39,15 @@ void draw(int sprite, int frame, int x, int y) {
 
 int cellCentre(int index) { return kCellPixels * index + kCellPixels / 2; }
 
-void drawToolIcon(const LevelEditor& ed) {
-    switch (ed.tool) {
+// A tool's picture: the engine facing its way for the four start tools, the
+// item or the track tile for the others, the current kind for decorations.
+void drawToolIcon(int tool, int x, int y) {
+    switch (tool) {
     case ToolStartLeft:
     case ToolStartRight:
     case ToolStartUp:
     case ToolStartDown:
-        draw(SpriteEngine, kFacingFrame[ed.tool], kToolIconX, kToolIconY);
+        draw(SpriteEngine, kFacingFrame[tool], x, y);
         break;
     case ToolWagon:
     case ToolStretch:
@@ -52,28 +55,46 @@ void drawToolIcon(const LevelEditor& ed) {
     case ToolSpeed:
     case ToolLife:
     case ToolTrack:
-        draw(ed.tool, 0, kToolIconX, kToolIconY);
+        draw(tool, 0, x, y);
         break;
     case ToolDecoration:
-        draw(SpriteDecorations, ed.decorationKind, kToolIconX, kToolIconY);
+        draw(SpriteDecorations, levelEditor.decorationKind, x, y);
         break;
     default:
         break;
     }
 }
 
+// The tray's live parts over its picture: the level and the count, the
+// unsaved mark, each tool in its slot (the decorations' slot has its own
+// picture), the ring on the current one, and the current tool large.
+void drawTray() {
+    namespace et = editor_tray;
+    if (findSprite(SpriteDigits) != nullptr) {
+        drawNumber(et::kLevelNumberX, et::kLevelDigitsY, levelEditor.currentLevel + 1);
+        drawNumber(et::kLevelCountX, et::kLevelDigitsY, levelSet.count);
+    }
+    if (editorHasUnsavedChanges()) draw(SpriteEditor, kUnsavedMark, et::kUnsavedMarkX, et::kUnsavedMarkY);
+    for (int i = 0; i < et::kSlotCount; ++i) {
+        const int tool = et::kSlots[i].tool;
+        if (tool != ToolDecoration) drawToolIcon(tool, et::slotIconX(i), et::slotIconY(i));
+        if (tool == levelEditor.tool)
+            draw(SpriteEditor, i == et::kSlotCount - 1 ? kWideToolRing : kToolRing, et::slotBox(i).x, et::slotBox(i).y);
+    }
+    drawToolIcon(levelEditor.tool, et::kCurrentToolX, et::kCurrentToolY);
+}
+
 void drawEditor() {
     const LevelRecord& level = editedLevel();
-    draw(SpriteBackPlay, 0, kBackdropX, kBackdropY);
+    draw(SpriteEditor, kEditorPicture, kScreenWidth / 2, kScreenHeight / 2);
     for (int cell = 0; cell < kBoardCells; ++cell) {
         if (level.grid[cell] < CellTrack || level.grid[cell] > CellLife) continue;
         draw(SpriteTrackTiles, kEditorTileFrames[tileMask(level.grid, cell)],
              cellCentre(cell % kBoardColumns), cellCentre(cell / kBoardColumns));
     }
-    for (int i = 0; i < level.decorationCount; ++i)
+    for (int i = 0; i < level.decorationCount && i < kMaxDecorations; ++i)
         draw(SpriteDecorations, level.decorations[i].kind, decorationBoardPixel(level.decorations[i].x),
              decorationBoardPixel(level.decorations[i].y));
-    if (findSprite(SpriteDigits) != nullptr) drawNumber(kLevelNumberX, kLevelNumberY, levelEditor.currentLevel + 1);
     for (int cell = 0; cell < kBoardCells; ++cell) {
         const int value = level.grid[cell];
         if (value < CellWagon || value > CellLife) continue;
@@ -82,7 +103,7 @@ void drawEditor() {
     if (level.startDirection >= DirLeft && level.startDirection <= DirDown)
         draw(SpriteEngine, kFacingFrame[level.startDirection], cellCentre(level.startColumn),
              cellCentre(level.startRow));
-    drawToolIcon(levelEditor);
+    drawTray();
     if (levelEditor.tool == ToolDecoration)
         draw(SpriteDecorations, levelEditor.decorationKind, inputState.x, inputState.y);
     else
