@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -61,6 +62,12 @@ namespace {
 // Copies the file over the start of the record; the number of bytes copied.
 size_t copyPreferencesFile() {
     const std::string path = preferencesPath();
+    // Opening a named pipe would wait for a writer for ever, and a folder
+    // opens but cannot be read: only a regular file is taken.
+    if (isOtherThanRegularFile(path)) {
+        std::fprintf(stderr, "ferrowick: %s is not a regular file; using the default preferences\n", path.c_str());
+        return 0;
+    }
     if (!fileExists(path)) return 0;
     std::unique_ptr<unsigned char[]> buffer;
     const int length = readWholeFile(path, buffer);
@@ -84,6 +91,11 @@ void loadPreferences() {
     if (copyPreferencesFile() >= sizeof persistentState.magic && persistentState.magic == kPreferencesMagic)
         return;
     applyDefaultPreferences();
+}
+
+DisplaySize settledDisplaySize(const PersistentState& p) {
+    if (p.displayWidth <= 0 || p.displayHeight <= 0) return {kScreenWidth, kScreenHeight};
+    return {p.displayWidth, p.displayHeight};
 }
 
 void setDefaultDisplaySizeSource(DisplaySizeSource source) { defaultDisplaySizeSource = source; }
@@ -118,11 +130,9 @@ void clampPreferences(int languageCount, int levelCount) {
     if (p.language < -1 || p.language >= languageCount) p.language = -1;
     p.level = clampLevel(p.level, levelCount);
     p.highestLevel = clampLevel(p.highestLevel, levelCount);
-    // The pointer mapping divides by the display size.
-    if (p.displayWidth <= 0 || p.displayHeight <= 0) {
-        p.displayWidth = kScreenWidth;
-        p.displayHeight = kScreenHeight;
-    }
+    const DisplaySize display = settledDisplaySize(p);
+    p.displayWidth = display.width;
+    p.displayHeight = display.height;
     p.effectsVolume = clampVolume(p.effectsVolume);
     p.musicVolume = clampVolume(p.musicVolume);
     if (p.difficulty < 0 || p.difficulty > kMaxDifficulty) p.difficulty = kDefaultDifficulty;
@@ -132,5 +142,11 @@ void clampPreferences(int languageCount, int levelCount) {
 }
 
 void savePreferences() {
-    writeWholeFile(preferencesPath(), &persistentState, static_cast<int>(sizeof persistentState));
+    const std::string path = preferencesPath();
+    // What stands there is the player's, not ours to replace.
+    if (isOtherThanRegularFile(path)) {
+        std::fprintf(stderr, "ferrowick: %s is not a regular file; the preferences are not saved\n", path.c_str());
+        return;
+    }
+    writeWholeFile(path, &persistentState, static_cast<int>(sizeof persistentState));
 }

@@ -12,6 +12,7 @@
 #include "editor/editor_tools.h"
 #include "editor/editor_tray_layout.h"
 #include "gameplay/board.h"
+#include "gameplay/board_geometry.h"
 #include "gameplay/level_set.h"
 #include "graphics/blit.h"
 #include "graphics/sprite_bank.h"
@@ -36,8 +37,6 @@ constexpr int kFacingFrame[4] = {80, 120, 0, 40};
 void draw(int sprite, int frame, int x, int y) {
     if (const Sprite* found = findSprite(sprite)) drawFrame(*found, x, y, frame);
 }
-
-int cellCentre(int index) { return kCellPixels * index + kCellPixels / 2; }
 
 // A tool's picture: the engine facing its way for the four start tools, the
 // item or the track tile for the others, the current kind for decorations.
@@ -98,7 +97,7 @@ void drawEditor() {
     for (int cell = 0; cell < kBoardCells; ++cell) {
         const int value = level.grid[cell];
         if (value < CellWagon || value > CellLife) continue;
-        draw(value + 4, kItemFrame, cellCentre(cell % kBoardColumns), cellCentre(cell / kBoardColumns));
+        draw(value + kItemSpriteOffset, kItemFrame, cellCentre(cell % kBoardColumns), cellCentre(cell / kBoardColumns));
     }
     if (level.startDirection >= DirLeft && level.startDirection <= DirDown)
         draw(SpriteEngine, kFacingFrame[level.startDirection], cellCentre(level.startColumn),
@@ -122,7 +121,7 @@ ScreenState runEditor(int firstLevel) {
     beginEditorSession();
     clearEditorHistory();
     showEditor();
-    frameClock.now = static_cast<int32_t>(SDL_GetTicks());
+    frameClock.now = frameTicks();
     levelEditor.tool = ToolTrack;
     setHotspots(nullptr);
 
@@ -182,11 +181,9 @@ ScreenState runEditor(int firstLevel) {
             }
             continue;
         }
-        stroke.pointerColumn = inputState.x / kCellPixels;
+        stroke.pointerColumn = inputState.x / kCellSize;
         if (stroke.buttonDown) applyEditorTool(editedLevel(), stroke, inputState.x, inputState.y);
-        frameClock.previous = frameClock.now;
-        frameClock.now = static_cast<int32_t>(SDL_GetTicks());
-        waitForNextFrame();
+        stepFrame();
         showEditor();
     }
 }

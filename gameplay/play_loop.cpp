@@ -48,7 +48,7 @@ ScreenState runPlay() {
     startLevel(i);
     presentPlayCanvas();
     playState.paused = 1;
-    frameClock.now = static_cast<int32_t>(SDL_GetTicks());
+    frameClock.now = frameTicks();
     playState.playTime = 0;
     playState.lastKey = 0;
     persistentState.lives = kStartLives;
@@ -103,9 +103,7 @@ ScreenState runPlay() {
             }
         }
         if (playState.lastKey != 0 && train.stopUntil == -1) handlePlayKey(playState.lastKey);
-        frameClock.previous = frameClock.now;
-        frameClock.now = static_cast<int32_t>(SDL_GetTicks());
-        waitForNextFrame();
+        stepFrame();
         int dt;
         if (playState.paused || train.stopUntil > frameClock.now) {
             frameClock.previous = frameClock.now;
@@ -119,16 +117,21 @@ ScreenState runPlay() {
         flipPage();
         if (train.stopUntil >= 0 && frameClock.now > train.stopUntil) {
             if (persistentState.lives < 0)
-                return playInterlude(kCrashMovie) == MovieResult::Ended ? ScreenState::EnterHighScore
-                                                                        : ScreenState::Quit;
+                return playInterlude(kCrashMovie) == MovieResult::Quit ? ScreenState::Quit
+                                                                       : ScreenState::EnterHighScore;
             if (train.levelComplete) {
-                if (playInterlude(nullptr) != MovieResult::Ended) return ScreenState::Quit;
+                // The level reached is the player's from the moment it is
+                // won: written before the interlude, so a crash, a hang-up
+                // or a power cut during it keeps it.
+                const bool lastLevel = i + 1 >= levelSet.count;
+                if (!lastLevel && i + 1 > persistentState.highestLevel) persistentState.highestLevel = i + 1;
+                savePreferences();
+                if (playInterlude(nullptr) == MovieResult::Quit) return ScreenState::Quit;
                 i += 1;
-                if (i >= levelSet.count) {
+                if (lastLevel) {
                     persistentState.score += persistentState.lives * kLifeBonus;
                     return ScreenState::EnterHighScore;
                 }
-                if (i > persistentState.highestLevel) persistentState.highestLevel = i;
             }
             nextTune();
             startLevel(i);

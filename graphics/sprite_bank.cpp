@@ -3,6 +3,7 @@
 // animation shown while they load.
 #include "graphics/sprite_bank.h"
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -142,10 +143,14 @@ const Sprite* findSprite(int number) {
 }
 
 Sprite::Sprite(Sprite&& other) noexcept
-    : frameCount(other.frameCount), surfaces(std::move(other.surfaces)), frames(std::move(other.frames)) {
+    : frameCount(other.frameCount),
+      surfaces(std::move(other.surfaces)),
+      frames(std::move(other.frames)),
+      runs(std::move(other.runs)) {
     other.frameCount = 0;
     other.surfaces.clear();
     other.frames.clear();
+    other.runs.clear();
 }
 
 Sprite& Sprite::operator=(Sprite&& other) noexcept {
@@ -154,9 +159,11 @@ Sprite& Sprite::operator=(Sprite&& other) noexcept {
         frameCount = other.frameCount;
         surfaces = std::move(other.surfaces);
         frames = std::move(other.frames);
+        runs = std::move(other.runs);
         other.frameCount = 0;
         other.surfaces.clear();
         other.frames.clear();
+        other.runs.clear();
     }
     return *this;
 }
@@ -168,6 +175,7 @@ void freeSprite(Sprite& sprite) {
         if (surface) SDL_FreeSurface(surface);
     sprite.surfaces.clear();
     sprite.frames.clear();
+    sprite.runs.clear();
     sprite.frameCount = 0;
 }
 
@@ -182,6 +190,7 @@ bool decodeSprite(Sprite& sprite, const uint8_t* image, size_t length, size_t& p
     sprite.frameCount = static_cast<int32_t>(count);
     sprite.surfaces.assign(count, nullptr);
     sprite.frames.assign(count, SpriteFrame{});
+    sprite.runs.resize(count);
     for (unsigned i = 0; i < count; ++i) {
         showLoadingProgress();
         SpriteFrameHeader header;
@@ -208,6 +217,8 @@ bool decodeSprite(Sprite& sprite, const uint8_t* image, size_t length, size_t& p
         copyPixels(surface, reader.data + reader.position, header);
         reader.position += static_cast<size_t>(header.width) * header.height * header.bytesPerPixel;
         sprite.surfaces[i] = toDisplaySurface(surface);
+        // Built before the frame's first blit, while SDL still holds its pixels.
+        if (displayConversion) sprite.runs[i] = buildFrameRuns(sprite.surfaces[i]);
     }
     position = reader.position;
     return true;
@@ -288,9 +299,23 @@ bool loadSpriteFiles() {
         }
     }
     spritesFile = ImageFile{};
-    if (persistentState.language != -1) loadLanguageImages();
+    // The chosen language's pictures are data like the rest: a file that
+    // is missing, empty or cut short would leave every sign blank. A
+    // language this language.dat does not have is asked again later.
+    const int language = persistentState.language;
+    if (language >= 0 && language < loadedLanguageCount && !loadLanguageImages()) {
+        reportRefusedLanguageImages();
+        return abandonLoad();
+    }
     loading = false;
     return true;
+}
+
+void reportRefusedLanguageImages() {
+    const int language = persistentState.language;
+    if (language < 0 || language >= loadedLanguageCount) return;
+    std::fprintf(stderr, "ferrowick: %s refused: missing, empty or cut short\n",
+                 resourceFilePath(languageFileTable[language]).c_str());
 }
 
 bool loadLanguageImages() {

@@ -49,9 +49,11 @@ public slots:
     void on_actionOptions_activated();
     void on_actionNew_Game_activated();
     void on_actionSubscribe_Free_Newsletter_triggered();
+    // Alt+Enter and F11: full screen or window, from any screen; the game
+    // is told the new form, which it keeps in its settings.
+    void toggleFullScreen();
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -72,3 +74,8 @@ private:
 // The question asked before quitting, and its answer; tests replace the box.
 using QuitQuestion = bool (*)();
 void setQuitQuestionForTesting(QuitQuestion question);
+
+// Tells where the manual lies when no program could open it; tests replace
+// the box.
+using ManualNotice = void (*)(QWidget* parent, const QString& path);
+void setManualNoticeForTesting(ManualNotice notice);

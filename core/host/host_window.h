@@ -13,16 +13,14 @@ class HostWindow : public QMainWindow {
 public:
     explicit HostWindow(QWidget* parent = nullptr, Qt::WindowFlags flags = {});
 
-    // The default display size for a wished size: the largest 4:3 area that
-    // fits the primary screen.
-    static QSize findInitialScreenResolution(const QSize& wished);
-
     // The view that shows the game (the one the subclass's form holds).
     HostView* getSDLWidget() const;
 
-    // Full screen: the window covers the screen at the desktop's own mode and
-    // the view, at the given size, sits centred on black. Windowed: a window
-    // whose display area has the given size, centred on the desktop.
+    // Full screen: the window covers the screen at the desktop's own mode.
+    // Windowed: a window whose display area has the given size (as far as
+    // the desktop has room), centred on the desktop, which the player may
+    // then resize. Either way the view fills the window and shows the
+    // picture at the largest size of its shape that fits, centred on black.
     virtual void setWindowMode(bool fullScreen, int width, int height);
     bool isInFullScreenMode() const { return fullScreenMode_; }
 
@@ -33,7 +31,6 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     // Whether the menu bar shows in the windowed form; full screen never
     // shows it.
     virtual bool menuBarInWindowedForm() const { return true; }

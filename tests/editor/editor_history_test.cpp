@@ -48,7 +48,7 @@ protected:
         EditorStroke s;
         pressEditorButton(s);
         for (auto [x, y] : points) {
-            s.pointerColumn = x / kCellPixels;
+            s.pointerColumn = x / kCellSize;
             applyEditorTool(editedLevel(), s, x, y);
         }
         releaseEditorButton(editedLevel(), s);
@@ -156,7 +156,7 @@ TEST_F(EditorHistory, TheRingKeepsTheLatestStepsAndAtLeastAHundred) {
     for (int i = 1; i <= edits; ++i) {
         // The start moves to another cell each time.
         const int cell = i % kBoardCells;
-        press({{(cell % kBoardColumns) * kCellPixels + 5, (cell / kBoardColumns) * kCellPixels + 5}});
+        press({{(cell % kBoardColumns) * kCellSize + 5, (cell / kBoardColumns) * kCellSize + 5}});
         images.push_back(serializeLevels(levelSet));
     }
     EXPECT_EQ(undoableSteps(), kEditorHistorySteps);

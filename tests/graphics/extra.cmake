@@ -7,11 +7,17 @@ set(sanitized_units
   ${CMAKE_SOURCE_DIR}/graphics/sprite_format.cpp
   ${CMAKE_SOURCE_DIR}/graphics/blit.cpp
   ${CMAKE_SOURCE_DIR}/graphics/draw_list.cpp
+  ${CMAKE_SOURCE_DIR}/graphics/alpha_runs.cpp
+  ${CMAKE_SOURCE_DIR}/graphics/run_blit.cpp
+  ${CMAKE_SOURCE_DIR}/graphics/run_kernel_plain.cpp
+  ${CMAKE_SOURCE_DIR}/graphics/run_kernel_sse2.cpp
+  ${CMAKE_SOURCE_DIR}/graphics/run_kernel_avx2.cpp
   ${CMAKE_SOURCE_DIR}/graphics/text.cpp
   ${CMAKE_SOURCE_DIR}/base/files.cpp
   ${CMAKE_SOURCE_DIR}/base/frame_clock.cpp
   ${CMAKE_SOURCE_DIR}/base/screen_surface.cpp
   ${CMAKE_SOURCE_DIR}/base/persistent_state.cpp)
+ferrowick_mark_avx2_sources()
 add_executable(test_graphics_asan ${sources} ${sanitized_units})
 target_compile_options(test_graphics_asan PRIVATE
   -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
