@@ -87,7 +87,7 @@ key Escape                 # the main menu: quit
 wait_exit 30
 [ "$GAME_STATUS" -eq 0 ] || fail "exit status $GAME_STATUS"
 
-python3 - "$E2E_BUILD_ORIGINAL/Resources/levels.dat" "$E2E_BUILD/Resources/levels.dat" $BX $BY <<'PY' || fail "the saved levels are not what the editor saved"
+python3 - "$E2E_BUILD_ORIGINAL/Resources/levels.dat" "$USER_LEVELS" $BX $BY <<'PY' || fail "the saved levels are not what the editor saved"
 import struct, sys
 def decorations(path):
     data = open(path, 'rb').read()

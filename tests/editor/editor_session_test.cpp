@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -62,6 +63,11 @@ protected:
         fs::remove_all(folder);
         fs::create_directories(folder / "Resources");
         setResourceFolderForTesting((folder / "Resources").string());
+        // Saves go to the player's data folder.
+        const char* data = std::getenv("XDG_DATA_HOME");
+        savedDataHome = data != nullptr ? data : "";
+        hadDataHome = data != nullptr;
+        setenv("XDG_DATA_HOME", (folder / "data").c_str(), 1);
         for (int i = 0; i < kMaxLevels; ++i) clearLevel(i);
         levelSet.count = 2;
         levelSet.levels[0].grid[20] = CellTrack;
@@ -83,14 +89,18 @@ protected:
     void TearDown() override {
         hostSetSaveDialogsForTesting(nullptr, nullptr);
         setResourceFolderForTesting("");
+        if (hadDataHome)
+            setenv("XDG_DATA_HOME", savedDataHome.c_str(), 1);
+        else
+            unsetenv("XDG_DATA_HOME");
         fs::remove_all(folder);
     }
 
     fs::path levelsFile() const { return fs::path(levelsSavePath()); }
-    // A save that cannot be written: the level file's folder is a plain file.
+    // A save that cannot be written: the data folder is a plain file.
     void breakTheSavePath() {
         std::ofstream((folder / "plain").string()) << "x";
-        setResourceFolderForTesting((folder / "plain").string());
+        setenv("XDG_DATA_HOME", (folder / "plain").c_str(), 1);
     }
     static void key(SDLKey sym, Uint16 unicode = 0) {
         SDL_Event e;
@@ -110,6 +120,8 @@ protected:
 
     fs::path folder;
     std::vector<uint8_t> original;
+    std::string savedDataHome;
+    bool hadDataHome = false;
 };
 
 TEST_F(EditorSession, DirtyThroughEditsSavesUndoAndDiscard) {
