@@ -129,7 +129,7 @@ std::string resourceFilePath(const std::string& name) {
 std::string resourcePath(const std::string& name) {
     std::string path = resourceFilePath(name);
     if (!fileExists(path)) {
-        std::fprintf(stderr, "Ferrowick: missing resource %s\n", path.c_str());
+        std::fprintf(stderr, "ferrowick: missing resource %s\n", path.c_str());
         std::exit(kMissingResourceStatus);
     }
     return path;
@@ -145,7 +145,7 @@ bool fileExists(const std::string& path) {
 int readWholeFile(const std::string& path, std::unique_ptr<unsigned char[]>& buffer) {
     FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) {
-        std::fprintf(stderr, "Ferrowick: cannot open %s: %s\n", path.c_str(), std::strerror(errno));
+        std::fprintf(stderr, "ferrowick: cannot open %s: %s\n", path.c_str(), std::strerror(errno));
         std::exit(kMissingResourceStatus);
     }
     long length = -1;

@@ -81,11 +81,11 @@ void loadData() {
     setSpriteDisplayConversion(true);
     // The loaders refuse a damaged file as a whole; the start says which.
     if (!loadSpriteFiles()) {
-        std::fprintf(stderr, "Ferrowick: the pictures (language.dat, sprites.dat) could not be loaded\n");
+        std::fprintf(stderr, "ferrowick: the pictures (language.dat, sprites.dat) could not be loaded\n");
         failStart();
     }
     if (!loadLevels()) {
-        std::fprintf(stderr, "Ferrowick: the levels (levels.dat) could not be loaded\n");
+        std::fprintf(stderr, "ferrowick: the levels (levels.dat) could not be loaded\n");
         failStart();
     }
     clampPreferences(persistentState.languageCount, levelSet.count);
