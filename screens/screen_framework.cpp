@@ -96,6 +96,9 @@ void translateEvent(SDL_Event& event, MenuState& menu) {
             event.key.type = SDL_KEYDOWN;
             event.key.state = SDL_PRESSED;
             event.key.keysym.sym = SDLK_RETURN;
+            // The byte under the scan code held the pointer's x: a click is
+            // no key of a keyboard or of a pad.
+            event.key.keysym.scancode = 0;
         }
     }
 }
