@@ -1,9 +1,10 @@
 # Makefile -- the two commands: `make run` builds and starts the game,
-# `make test` builds and runs every test headless.
+# `make test` builds and runs every test headless; `make package` builds the
+# Debian package.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build deps configure clean sheets
+.PHONY: run test build game deps configure clean sheets package
 
 deps:
 	@bash tools/install-deps.sh
@@ -14,8 +15,15 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The game and its resources only: no tests, no benchmarks.
+game: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target ferrowick
+
+run: game
 	cd $(BUILD) && ./ferrowick
+
+package: game
+	cd $(BUILD) && cpack -G DEB
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

@@ -10,6 +10,7 @@
 #include "core/host/host.h"
 #include "graphics/blit.h"
 #include "graphics/draw_list.h"
+#include "graphics/screenshot.h"
 #include "graphics/sprite_bank.h"
 #include "graphics/text.h"
 
@@ -27,7 +28,6 @@ constexpr int kCursorMinX = 5;
 constexpr int kCursorMaxX = 985;
 constexpr int kCursorMinY = 10;
 constexpr int kCursorMaxY = 732;
-constexpr const char* kScreenshotName = "screenshot.bmp";
 
 const Sprite* bankSprite(int number) {
     if (number < 0 || static_cast<size_t>(number) >= spriteBank.sprites.size()) return nullptr;
@@ -159,9 +159,7 @@ bool isTypeable(int ch) {
 
 void saveScreenshot() {
     if (!screen) return;
-    SDL_RWops* file = SDL_RWFromFile(kScreenshotName, "wb");
-    if (!file) return;  // nothing is written, nothing reported
-    SDL_SaveBMP_RW(screen, file, 1);
+    writeScreenshot(screen);
 }
 
 SDL_Surface* menuCanvas() {
