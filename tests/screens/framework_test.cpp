@@ -183,9 +183,11 @@ TEST_F(ScreenTest, EveryMenuReturnsQuitAndUserCodesUnchanged) {
 }
 
 TEST_F(ScreenTest, F12WritesTheScreenshotAndTheScreenCarriesOn) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "screens-shot-test";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    // A folder of this run's own: runs side by side must not count or wipe
+    // each other's pictures.
+    std::string made = (std::filesystem::temp_directory_path() / "screens-shot-test-XXXXXX").string();
+    ASSERT_NE(mkdtemp(made.data()), nullptr);
+    const std::filesystem::path dir = made;
     const std::filesystem::path before = std::filesystem::current_path();
     std::filesystem::current_path(dir);
     const char* home = std::getenv("HOME");
