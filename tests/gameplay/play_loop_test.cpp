@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "base/files.h"
 #include "gameplay/play_loop.h"
@@ -52,6 +53,7 @@ class PlayLoopTest : public ::testing::Test {
 protected:
     std::filesystem::path workFolder, oldFolder;
     std::string oldHome;
+    std::optional<std::string> oldConfigHome;
 
     void SetUp() override {
         if (!fileExists(kResources + "/sprites.dat") || !fileExists(kResources + "/language.dat"))
@@ -76,8 +78,12 @@ protected:
         const char* home = std::getenv("HOME");
         oldHome = home ? home : "";
         setenv("HOME", workFolder.c_str(), 1);
-        // Completing a level writes the preferences: never the account's.
-        setenv("XDG_CONFIG_HOME", workFolder.c_str(), 0);
+        // Completing a level writes the preferences: never the account's,
+        // even where the environment names a configuration folder.
+        const char* configHome = std::getenv("XDG_CONFIG_HOME");
+        oldConfigHome.reset();
+        if (configHome) oldConfigHome = configHome;
+        setenv("XDG_CONFIG_HOME", workFolder.c_str(), 1);
         persistentState.difficulty = 1;
         persistentState.level = 0;
         persistentState.highestLevel = 0;
@@ -88,7 +94,13 @@ protected:
         stepped::stop();
         drainEvents();
         if (!oldFolder.empty()) std::filesystem::current_path(oldFolder);
-        if (!workFolder.empty()) setenv("HOME", oldHome.c_str(), 1);
+        if (!workFolder.empty()) {
+            setenv("HOME", oldHome.c_str(), 1);
+            if (oldConfigHome)
+                setenv("XDG_CONFIG_HOME", oldConfigHome->c_str(), 1);
+            else
+                unsetenv("XDG_CONFIG_HOME");
+        }
         if (!workFolder.empty()) std::filesystem::remove_all(workFolder);
         setResourceFolderForTesting("");
     }
