@@ -1,15 +1,22 @@
 # Makefile -- the two commands: `make run` builds and starts the game,
-# `make test` builds and runs every test headless.
+# `make test` builds and runs every test headless: the whole suite on the
+# normal build, then every unit and integration suite again on a build with
+# the address and undefined-behaviour sanitizers.
 BUILD ?= build
+SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
+# CI sets WERROR=ON: a warning fails the build there.
+WERROR ?= OFF
 
-.PHONY: run test build deps configure clean sheets
+.PHONY: run test test-normal test-sanitize build build-sanitize deps configure \
+	configure-sanitize clean sheets
 
 deps:
 	@bash tools/install-deps.sh
 
 configure: deps
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DFERROWICK_WERROR=$(WERROR) > /dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -17,11 +24,30 @@ build: configure
 run: build
 	cd $(BUILD) && ./ferrowick
 
-test: build
+test: test-normal test-sanitize
+
+test-normal: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The sanitizer tree generates no resources of its own: its Resources folder
+# is the normal tree's. It builds the test programs only (-O1 keeps both the
+# compile and the run short), and its tests leave out the end-to-end and
+# generator scripts, which the normal run has covered.
+configure-sanitize: deps
+	@cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g" \
+		-DFERROWICK_SANITIZE=ON -DFERROWICK_RESOURCES=OFF -DFERROWICK_BENCH=OFF \
+		-DFERROWICK_WERROR=$(WERROR) > /dev/null
+	@ln -sfn $(abspath $(BUILD))/Resources $(SANITIZE_BUILD)/Resources
+
+build-sanitize: configure-sanitize
+	@cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target test_suites
+
+test-sanitize: build build-sanitize
+	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 sheets: build
 	$(BUILD)/tools/art/gen_sprites assets $(BUILD)/sheets/out --sheets $(BUILD)/sheets
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD)

@@ -23,10 +23,14 @@ bool renderTune(const std::string& tunePath, const std::string& rawPath, double 
     if (ok) SDL_LockAudio();
     Mix_Music* music = ok ? Mix_LoadMUS(tunePath.c_str()) : nullptr;
     const bool playing = music && Mix_PlayMusic(music, -1) == 0;
+    // The silence written before the lock can be long on a loaded machine:
+    // the tune's samples are counted from what the file held here.
+    std::error_code sizeError;
+    const uintmax_t before = ok ? std::filesystem::file_size(rawPath, sizeError) : 0;
     if (ok) SDL_UnlockAudio();
     const size_t wantedSamples = static_cast<size_t>(seconds * kRenderRate);
     if (playing) {
-        const uintmax_t wanted = (wantedSamples + kRenderRate) * 2;
+        const uintmax_t wanted = (sizeError ? 0 : before) + (wantedSamples + kRenderRate) * 2;
         // The driver writes ahead of us; give up after a generous while.
         for (int waited = 0; waited < 120000; waited += 5) {
             if (std::filesystem::file_size(rawPath, ec) >= wanted && !ec) break;
@@ -40,7 +44,8 @@ bool renderTune(const std::string& tunePath, const std::string& rawPath, double 
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     if (!ok) return false;
     std::ifstream in(rawPath, std::ios::binary);
-    std::vector<int16_t> all(wantedSamples + kRenderRate, 0);
+    const uintmax_t written = std::filesystem::file_size(rawPath, ec);
+    std::vector<int16_t> all(ec ? wantedSamples + kRenderRate : static_cast<size_t>(written / 2), 0);
     in.read(reinterpret_cast<char*>(all.data()), static_cast<std::streamsize>(all.size() * 2));
     all.resize(static_cast<size_t>(in.gcount() / 2));
     size_t first = 0;
