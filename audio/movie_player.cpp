@@ -16,8 +16,8 @@
 
 #include "audio/movie_decoder.h"
 #include "audio/sound_manager.h"
-#include "core/files.h"
-#include "core/frame_clock.h"
+#include "base/files.h"
+#include "base/screen_surface.h"
 #include "core/host/host.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "core/screen_state.h"
+#include "base/screen_state.h"
 
 // Returns ScreenQuit when SDL's quit event arrived or the file did not open,
 // otherwise 6. Negative width and height mean the whole screen.

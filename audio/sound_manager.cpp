@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "core/files.h"
-#include "core/frame_clock.h"
-#include "core/persistent_state.h"
+#include "base/files.h"
+#include "base/frame_clock.h"
+#include "base/persistent_state.h"
 
 SoundManager soundManager;
 

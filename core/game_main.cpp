@@ -10,10 +10,11 @@
 
 #include "audio/movie_player.h"
 #include "audio/sound_manager.h"
-#include "core/frame_clock.h"
+#include "base/frame_clock.h"
+#include "base/identity.h"
+#include "base/persistent_state.h"
+#include "base/screen_surface.h"
 #include "core/host/host.h"
-#include "core/identity.h"
-#include "core/persistent_state.h"
 #include "editor/level_editor.h"
 #include "gameplay/level_set.h"
 #include "gameplay/play_loop.h"
@@ -95,6 +96,12 @@ void cleanUp() {
 
 }  // namespace
 
+DisplaySize defaultDisplaySize() {
+    const HostSize size = hostActiveMainWindow() ? hostFindInitialScreenResolution({kScreenWidth, kScreenHeight})
+                                                 : hostPrimaryScreenSize();
+    return {size.width, size.height};
+}
+
 ScreenState runScreen(ScreenState code) {
     switch (code) {
     case ScreenMainMenu: return runMainMenu(menuState);
@@ -117,6 +124,7 @@ ScreenState runScreen(ScreenState code) {
 }
 
 int gameMain(int, char**) {
+    setDefaultDisplaySizeSource(defaultDisplaySize);
     loadPreferences();
     startSdl();
     openScreen();

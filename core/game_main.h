@@ -1,7 +1,13 @@
 // core/game_main.h -- the game's own main function and the screen-state driver.
 #pragma once
 
-#include "core/screen_state.h"
+#include "base/persistent_state.h"
+#include "base/screen_state.h"
+
+// The display size a first start takes: with the main window registered,
+// the largest 4:3 size that fits the primary screen; else the primary
+// screen's size. The start-up hands it to the preferences' defaults.
+DisplaySize defaultDisplaySize();
 
 // Start-up, the driver, the clean-up. Never returns on a start-up failure.
 int gameMain(int argc, char** argv);

@@ -5,7 +5,7 @@
 #include <SDL.h>
 #include <cstdlib>
 
-#include "core/persistent_state.h"
+#include "base/persistent_state.h"
 #include "gameplay/level_set.h"
 #include "gameplay/play_loop.h"
 #include "graphics/sprite_bank.h"

@@ -2,7 +2,7 @@
 // level, apart from the screen loop that feeds them (so it can be tested).
 #pragma once
 
-#include "core/screen_state.h"
+#include "base/screen_state.h"
 #include "editor/level_editor.h"
 #include "gameplay/level_format.h"
 

@@ -4,7 +4,8 @@
 
 #include <SDL.h>
 
-#include "core/frame_clock.h"
+#include "base/frame_clock.h"
+#include "base/screen_surface.h"
 #include "core/host/host.h"
 #include "editor/editor_tools.h"
 #include "gameplay/board.h"

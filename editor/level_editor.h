@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "core/screen_state.h"
+#include "base/screen_state.h"
 
 struct LevelEditor {
     int32_t tool = 0;

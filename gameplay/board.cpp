@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "core/persistent_state.h"
+#include "base/persistent_state.h"
 #include "gameplay/level_set.h"
 #include "gameplay/play_state.h"
 #include "graphics/blit.h"

@@ -3,8 +3,8 @@
 #include "gameplay/items.h"
 
 #include "audio/sound_manager.h"
-#include "core/frame_clock.h"
-#include "core/persistent_state.h"
+#include "base/frame_clock.h"
+#include "base/persistent_state.h"
 #include "gameplay/level_format.h"
 #include "gameplay/play_state.h"
 #include "graphics/draw_list.h"

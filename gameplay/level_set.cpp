@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "core/files.h"
+#include "base/files.h"
 
 LevelSet levelSet;
 

@@ -1,6 +1,6 @@
 // gameplay/play_frame.cpp -- starting (or restarting) a level, and drawing
 // one frame of play through the page's draw list.
-#include "core/persistent_state.h"
+#include "base/persistent_state.h"
 #include "gameplay/items.h"
 #include "gameplay/level_set.h"
 #include "gameplay/play_state.h"

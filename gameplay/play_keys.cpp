@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "core/frame_clock.h"
+#include "base/screen_surface.h"
 #include "gameplay/play_state.h"
 
 namespace {

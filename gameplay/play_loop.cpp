@@ -6,9 +6,10 @@
 
 #include "audio/movie_player.h"
 #include "audio/sound_manager.h"
-#include "core/frame_clock.h"
+#include "base/frame_clock.h"
+#include "base/persistent_state.h"
+#include "base/screen_surface.h"
 #include "core/host/host.h"
-#include "core/persistent_state.h"
 #include "gameplay/level_set.h"
 #include "gameplay/play_state.h"
 #include "graphics/draw_list.h"

@@ -2,7 +2,7 @@
 // until it is lost, won, ended from the pause menu or the window is closed.
 #pragma once
 
-#include "core/screen_state.h"
+#include "base/screen_state.h"
 
 // Returns ScreenQuit, ScreenEnterHighScore, or what the pause menu returned
 // other than ScreenPlay.

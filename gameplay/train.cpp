@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 #include "audio/sound_manager.h"
-#include "core/frame_clock.h"
-#include "core/persistent_state.h"
+#include "base/frame_clock.h"
+#include "base/persistent_state.h"
 #include "gameplay/board.h"
 #include "gameplay/items.h"
 #include "gameplay/level_format.h"

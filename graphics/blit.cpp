@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/frame_clock.h"
+#include "base/screen_surface.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 // erasing from the background canvas, and the play screen's side panel.
 #include "graphics/draw_list.h"
 
-#include "core/frame_clock.h"
 #include "graphics/blit.h"
 #include "graphics/sprite_bank.h"
 #include "graphics/text.h"

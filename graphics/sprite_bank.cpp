@@ -8,10 +8,10 @@
 #include <string>
 #include <utility>
 
-#include "core/files.h"
-#include "core/frame_clock.h"
+#include "base/files.h"
+#include "base/persistent_state.h"
+#include "base/screen_surface.h"
 #include "core/host/host.h"
-#include "core/persistent_state.h"
 #include "graphics/blit.h"
 #include "graphics/text.h"
 
@@ -239,6 +239,9 @@ void showLoadingProgress() {
 }
 
 bool loadSpriteFiles() {
+    // Every file read while loading steps the animation; outside a load the
+    // animation draws nothing, so the observer may stay.
+    setFileReadObserver(showLoadingProgress);
     const std::string languagePath = resourcePath("language.dat");
     buildGlyphMap();
     if (!fileExists(languagePath)) return false;

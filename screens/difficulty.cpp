@@ -1,6 +1,6 @@
 // screens/difficulty.cpp -- the difficulty screen: three choices that set the
 // train's speed and start the game; also the level pages' shared background.
-#include "core/persistent_state.h"
+#include "base/persistent_state.h"
 #include "graphics/sprite_ids.h"
 #include "screens/level_pages.h"
 #include "screens/screens.h"

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "core/persistent_state.h"
+#include "base/persistent_state.h"
 
 constexpr int kNoHighScoreRow = -1;
 constexpr int kMaxNameLength = kHighScoreNameSize - 1;  // 79 characters

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/frame_clock.h"
-#include "core/persistent_state.h"
+#include "base/persistent_state.h"
+#include "base/screen_surface.h"
 #include "graphics/blit.h"
 #include "graphics/draw_list.h"
 #include "graphics/sprite_bank.h"

@@ -2,8 +2,8 @@
 // three columns; choosing another language reloads the pictures with text.
 #include <algorithm>
 
-#include "core/frame_clock.h"
-#include "core/persistent_state.h"
+#include "base/persistent_state.h"
+#include "base/screen_surface.h"
 #include "graphics/sprite_bank.h"
 #include "graphics/sprite_ids.h"
 #include "screens/language_grid.h"

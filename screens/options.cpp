@@ -5,9 +5,9 @@
 #include <cstdio>
 
 #include "audio/sound_manager.h"
-#include "core/frame_clock.h"
+#include "base/frame_clock.h"
+#include "base/persistent_state.h"
 #include "core/host/host.h"
-#include "core/persistent_state.h"
 #include "graphics/draw_list.h"
 #include "graphics/sprite_ids.h"
 #include "graphics/text.h"

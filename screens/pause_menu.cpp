@@ -1,9 +1,9 @@
 // screens/pause_menu.cpp -- the pause menu over the frozen game picture:
 // continue, options, end the game.
+#include "base/screen_surface.h"
 #include "graphics/sprite_bank.h"
 #include "graphics/sprite_ids.h"
 #include "screens/screens.h"
-#include "core/frame_clock.h"
 
 namespace {
 

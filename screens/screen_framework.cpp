@@ -4,9 +4,10 @@
 #include "screens/screen_framework.h"
 
 #include "audio/sound_manager.h"
-#include "core/frame_clock.h"
+#include "base/frame_clock.h"
+#include "base/persistent_state.h"
+#include "base/screen_surface.h"
 #include "core/host/host.h"
-#include "core/persistent_state.h"
 #include "graphics/blit.h"
 #include "graphics/draw_list.h"
 #include "graphics/sprite_bank.h"

@@ -6,7 +6,7 @@
 #include <SDL.h>
 #include <cstdint>
 
-#include "core/screen_state.h"
+#include "base/screen_state.h"
 
 constexpr int kHotspotCapacity = 20;  // 19 items and the end marker
 constexpr int kMaxPageItems = kHotspotCapacity - 1;

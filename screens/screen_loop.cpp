@@ -1,7 +1,8 @@
 // screens/screen_loop.cpp -- the loop every menu screen runs: drain the
 // event queue, then draw one frame of the animated pictures when it is empty.
 #include "audio/sound_manager.h"
-#include "core/frame_clock.h"
+#include "base/frame_clock.h"
+#include "base/screen_surface.h"
 #include "core/host/host.h"
 #include "graphics/draw_list.h"
 #include "graphics/sprite_ids.h"

@@ -1,7 +1,7 @@
 // screens/screens.h -- the menu screens, one unit each.
 #pragma once
 
-#include "core/screen_state.h"
+#include "base/screen_state.h"
 #include "screens/screen_framework.h"
 
 ScreenState runMainMenu(MenuState& menu);

@@ -1,6 +1,6 @@
 // screens/start_level.cpp -- the start-level screen: start anew, or continue
 // at any level up to the highest one reached, chosen with two arrow buttons.
-#include "core/persistent_state.h"
+#include "base/persistent_state.h"
 #include "graphics/blit.h"
 #include "graphics/draw_list.h"
 #include "graphics/sprite_ids.h"

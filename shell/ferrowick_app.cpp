@@ -2,7 +2,7 @@
 // the main window.
 #include "shell/ferrowick_app.h"
 
-#include "core/identity.h"
+#include "base/identity.h"
 #include "shell/ferrowick_window.h"
 #include "shell/single_instance.h"
 

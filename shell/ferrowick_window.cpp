@@ -9,8 +9,8 @@
 #include <QMessageBox>
 #include <QScreen>
 
+#include "base/identity.h"
 #include "core/host/host_view.h"
-#include "core/identity.h"
 #include "shell/about_dialog.h"
 #include "shell/ferrowick_window_form.h"
 #include "shell/help_manager.h"

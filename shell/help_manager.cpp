@@ -7,8 +7,8 @@
 #include <QFileInfo>
 #include <QUrl>
 
-#include "core/files.h"
-#include "core/identity.h"
+#include "base/files.h"
+#include "base/identity.h"
 
 HelpManager& HelpManager::instance()
 {

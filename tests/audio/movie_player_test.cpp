@@ -13,8 +13,8 @@
 
 #include "audio/movie_decoder.h"
 #include "audio/movie_player.h"
-#include "core/files.h"
-#include "core/frame_clock.h"
+#include "base/files.h"
+#include "base/screen_surface.h"
 #include "tests/audio/movie_test_movies.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "audio/sound_manager.h"
-#include "core/files.h"
-#include "core/frame_clock.h"
-#include "core/persistent_state.h"
+#include "base/files.h"
+#include "base/frame_clock.h"
+#include "base/persistent_state.h"
 
 namespace {
 

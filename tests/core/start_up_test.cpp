@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "core/files.h"
+#include "base/files.h"
+#include "base/persistent_state.h"
 #include "core/game_main.h"
-#include "core/persistent_state.h"
 
 namespace {
 

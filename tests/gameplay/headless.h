@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "core/frame_clock.h"
-#include "core/persistent_state.h"
+#include "base/frame_clock.h"
+#include "base/persistent_state.h"
+#include "base/screen_surface.h"
 #include "gameplay/level_set.h"
 #include "gameplay/play_state.h"
 #include "graphics/draw_list.h"

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/files.h"
+#include "base/files.h"
 #include "gameplay/level_set.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "core/files.h"
+#include "base/files.h"
 #include "gameplay/play_loop.h"
 #include "tests/gameplay/headless.h"
 

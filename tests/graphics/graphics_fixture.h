@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "core/frame_clock.h"
+#include "base/screen_surface.h"
 #include "graphics/sprite_bank.h"
 #include "graphics/sprite_format.h"
 

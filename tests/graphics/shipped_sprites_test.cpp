@@ -5,8 +5,8 @@
 #include <chrono>
 #include <cstdio>
 
-#include "core/files.h"
-#include "core/persistent_state.h"
+#include "base/files.h"
+#include "base/persistent_state.h"
 #include "graphics_fixture.h"
 
 using namespace testgfx;

@@ -6,9 +6,9 @@
 #include <fstream>
 #include <random>
 
-#include "core/files.h"
+#include "base/files.h"
+#include "base/persistent_state.h"
 #include "core/host/host.h"
-#include "core/persistent_state.h"
 #include "graphics/text.h"
 #include "graphics_fixture.h"
 

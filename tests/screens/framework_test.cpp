@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "core/frame_clock.h"
+#include "base/screen_surface.h"
 #include "graphics/sprite_ids.h"
 #include "screen_fixture.h"
 #include "screens/screens.h"

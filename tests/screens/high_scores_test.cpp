@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string>
 
-#include "core/frame_clock.h"
-#include "core/persistent_state.h"
+#include "base/persistent_state.h"
+#include "base/screen_surface.h"
 #include "graphics/sprite_bank.h"
 #include "graphics/sprite_ids.h"
 #include "screen_fixture.h"

@@ -1,6 +1,6 @@
 // tests/screens/language_test.cpp -- the flags in three columns, moving
 // through them, choosing one, and the first start's compulsory choice.
-#include "core/persistent_state.h"
+#include "base/persistent_state.h"
 #include "graphics/sprite_ids.h"
 #include "screen_fixture.h"
 #include "screens/language_grid.h"

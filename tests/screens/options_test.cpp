@@ -2,8 +2,8 @@
 // them, full screen or window, and stepping through the video modes.
 #include <vector>
 
+#include "base/persistent_state.h"
 #include "core/host/host.h"
-#include "core/persistent_state.h"
 #include "graphics/sprite_ids.h"
 #include "screen_fixture.h"
 #include "screens/options_page.h"

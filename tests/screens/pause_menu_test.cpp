@@ -2,9 +2,9 @@
 // continue, options and back, end of the game.
 #include <cstring>
 
+#include "base/screen_surface.h"
 #include "graphics/sprite_bank.h"
 #include "graphics/sprite_ids.h"
-#include "core/frame_clock.h"
 #include "screen_fixture.h"
 #include "screens/screens.h"
 

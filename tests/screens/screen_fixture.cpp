@@ -8,7 +8,8 @@
 #include <string>
 #include <unistd.h>
 
-#include "core/frame_clock.h"
+#include "base/frame_clock.h"
+#include "base/screen_surface.h"
 #include "core/host/host.h"
 #include "graphics/sprite_bank.h"
 #include "graphics/sprite_ids.h"

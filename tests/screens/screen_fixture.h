@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "core/persistent_state.h"
+#include "base/persistent_state.h"
 #include "graphics/draw_list.h"
 #include "screens/screen_framework.h"
 

@@ -1,6 +1,6 @@
 // tests/screens/selection_test.cpp -- Up and Down on every menu screen, the
 // wrap at both ends included, as one table.
-#include "core/persistent_state.h"
+#include "base/persistent_state.h"
 #include "screen_fixture.h"
 #include "screens/screens.h"
 

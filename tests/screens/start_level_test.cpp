@@ -1,6 +1,6 @@
 // tests/screens/start_level_test.cpp -- the start-level arrows and their
 // frames at both ends, and what each item starts.
-#include "core/persistent_state.h"
+#include "base/persistent_state.h"
 #include "graphics/sprite_ids.h"
 #include "screen_fixture.h"
 #include "screens/level_pages.h"

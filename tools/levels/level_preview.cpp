@@ -10,9 +10,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/files.h"
-#include "core/frame_clock.h"
-#include "core/persistent_state.h"
+#include "base/files.h"
+#include "base/frame_clock.h"
+#include "base/persistent_state.h"
+#include "base/screen_surface.h"
 #include "gameplay/level_set.h"
 #include "gameplay/play_state.h"
 #include "graphics/blit.h"

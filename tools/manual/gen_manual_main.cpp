@@ -16,7 +16,7 @@
 
 #include <cstdio>
 
-#include "core/identity.h"
+#include "base/identity.h"
 #include "shell/product_picture.h"
 #include "tools/manual/manual_markup.h"
 

@@ -1,4 +1,4 @@
-// core/identity.h -- the names the program goes by: the organisation, its
+// base/identity.h -- the names the program goes by: the organisation, its
 // reverse-domain identifier (which also names the preferences file) and the
 // product.
 #pragma once

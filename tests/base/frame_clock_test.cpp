@@ -1,10 +1,12 @@
-// tests/core/frame_clock_test.cpp -- frame pacing: how long a frame sleeps and
+// tests/base/frame_clock_test.cpp -- frame pacing: how long a frame sleeps and
 // that the wait really lands at least 16 ms after the frame began.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <cstdint>
 
-#include "core/frame_clock.h"
+#include "base/frame_clock.h"
 
 TEST(FramePacing, SleepMakesUpTheFrameTo16Ms) {
     struct Case {

@@ -1,10 +1,10 @@
-// core/frame_clock.cpp -- the frame tick counts, the screen surface and the
-// video information every loop shares, and the pacing that caps the frames.
-#include "core/frame_clock.h"
+// base/frame_clock.cpp -- the frame tick counts every loop shares and the
+// pacing that caps the frames.
+#include "base/frame_clock.h"
+
+#include <SDL.h>
 
 FrameClock frameClock = {0, 0};
-SDL_Surface* screen = nullptr;
-const SDL_VideoInfo* videoInfo = nullptr;
 
 int frameSleepMs(int32_t now, int32_t previous) {
     // Subtract modulo 2^32 so that a frame across the tick count's wrap

@@ -1,6 +1,6 @@
-// core/persistent_state.cpp -- the one record of settings, progress and the
+// base/persistent_state.cpp -- the one record of settings, progress and the
 // running game, its defaults, and the preferences file that holds its bytes.
-#include "core/persistent_state.h"
+#include "base/persistent_state.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,10 +13,9 @@
 #include <cstring>
 #include <memory>
 
-#include "core/files.h"
-#include "core/frame_clock.h"
-#include "core/host/host.h"
-#include "core/identity.h"
+#include "base/files.h"
+#include "base/identity.h"
+#include "base/screen_surface.h"
 
 // The record is written as it lies in memory and the file is little-endian.
 static_assert(std::endian::native == std::endian::little,
@@ -33,7 +32,8 @@ constexpr int kDefaultLives = 3;
 constexpr double kDefaultSpeed = 120.0;
 constexpr float kDefaultWagonSpacing = 13.0f;
 constexpr float kFullVolume = 128.0f;
-constexpr HostSize kWishedDisplaySize = {kScreenWidth, kScreenHeight};
+
+DisplaySizeSource defaultDisplaySizeSource = nullptr;
 
 float clampVolume(float volume) {
     if (std::isnan(volume)) return kFullVolume;
@@ -86,6 +86,8 @@ void loadPreferences() {
     applyDefaultPreferences();
 }
 
+void setDefaultDisplaySizeSource(DisplaySizeSource source) { defaultDisplaySizeSource = source; }
+
 void applyDefaultPreferences() {
     PersistentState& p = persistentState;
     std::memset(&p, 0, sizeof p);
@@ -95,8 +97,8 @@ void applyDefaultPreferences() {
     p.language = -1;
     p.effectsVolume = kFullVolume;
     p.musicVolume = kFullVolume;
-    const HostSize size = hostActiveMainWindow() ? hostFindInitialScreenResolution(kWishedDisplaySize)
-                                                 : hostPrimaryScreenSize();
+    const DisplaySize size = defaultDisplaySizeSource ? defaultDisplaySizeSource()
+                                                      : DisplaySize{kScreenWidth, kScreenHeight};
     p.displayWidth = size.width;
     p.displayHeight = size.height;
     for (HighScoreEntry& entry : p.highScores) {

@@ -1,6 +1,6 @@
-// core/files.cpp -- resource paths beside the executable and whole-file
+// base/files.cpp -- resource paths beside the executable and whole-file
 // reads and writes, reported in the style of perror.
-#include "core/files.h"
+#include "base/files.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -14,12 +14,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "graphics/sprite_bank.h"
-
 namespace {
 
 constexpr int kWriteBlockSize = 512;
 constexpr int kMissingResourceStatus = -1;
+
+FileReadObserver fileReadObserver = nullptr;
 
 std::string& resourceFolderOverride() {
     static std::string folder;
@@ -71,6 +71,8 @@ std::string resourceFolder() {
 
 void setResourceFolderForTesting(const std::string& folder) { resourceFolderOverride() = folder; }
 
+void setFileReadObserver(FileReadObserver observer) { fileReadObserver = observer; }
+
 std::string resourceFilePath(const std::string& name) {
     return resourceFolder() + "/" + QFile::encodeName(QString::fromLatin1(name.c_str())).toStdString();
 }
@@ -100,7 +102,7 @@ int readWholeFile(const std::string& path, std::unique_ptr<unsigned char[]>& buf
         return -1;
     }
     buffer.reset(new unsigned char[static_cast<size_t>(length) + 1]);
-    showLoadingProgress();
+    if (fileReadObserver) fileReadObserver();
     // A file that shrank since it was sized hands out only what was read, so
     // no caller ever looks at bytes that were never filled.
     const size_t got = std::fread(buffer.get(), 1, static_cast<size_t>(length), file);

@@ -1,4 +1,4 @@
-// tests/core/preferences_test.cpp -- the preferences file: every way a load
+// tests/base/preferences_test.cpp -- the preferences file: every way a load
 // can find it, the defaults, the byte-exact round trip, and the clamping of
 // loaded values to the data actually present.
 #include <gtest/gtest.h>
@@ -16,8 +16,9 @@
 #include <limits>
 #include <vector>
 
+#include "base/persistent_state.h"
+#include "core/game_main.h"
 #include "core/host/host.h"
-#include "core/persistent_state.h"
 
 namespace {
 
@@ -71,6 +72,8 @@ protected:
         // A configuration folder that does not exist yet: saving creates it.
         setenv("XDG_CONFIG_HOME", (dir.path() + "/config").toLocal8Bit().constData(), 1);
         std::memset(&persistentState, 0, sizeof persistentState);
+        // As the start-up does.
+        setDefaultDisplaySizeSource(defaultDisplaySize);
     }
 
     void writeFile(const Bytes& bytes) {
@@ -121,6 +124,13 @@ TEST_F(PreferencesTest, DefaultsAreTheFirstStartSettings) {
         EXPECT_EQ(e.score, 0);
         EXPECT_EQ(e.name[0], 0);
     }
+}
+
+TEST_F(PreferencesTest, DefaultsWithoutADisplaySourceTakeTheScreenSize) {
+    setDefaultDisplaySizeSource(nullptr);
+    applyDefaultPreferences();
+    EXPECT_EQ(persistentState.displayWidth, 1024);
+    EXPECT_EQ(persistentState.displayHeight, 768);
 }
 
 // Every shape of file a start can meet, and the record it leaves.

@@ -1,4 +1,4 @@
-// tests/core/files_test.cpp -- resource paths and the whole-file reader and
+// tests/base/files_test.cpp -- resource paths and the whole-file reader and
 // writer: block sizes, exact bytes, and failures that keep the old file.
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "core/files.h"
+#include "base/files.h"
 
 namespace {
 

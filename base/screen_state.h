@@ -1,4 +1,4 @@
-// core/screen_state.h -- the codes every screen returns to name the next one.
+// base/screen_state.h -- the codes every screen returns to name the next one.
 #pragma once
 
 using ScreenState = int;

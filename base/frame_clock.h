@@ -1,8 +1,7 @@
-// core/frame_clock.h -- the frame tick counts shared by every loop, the frame
-// pacing, and the SDL screen surface all drawing ends on.
+// base/frame_clock.h -- the frame tick counts shared by every loop and the
+// frame pacing.
 #pragma once
 
-#include <SDL.h>
 #include <cstdint>
 
 struct FrameClock {
@@ -11,13 +10,7 @@ struct FrameClock {
 };
 
 extern FrameClock frameClock;
-// The 1024 by 768 SDL video surface; screens flip it through hostFlip().
-extern SDL_Surface* screen;
-// SDL_GetVideoInfo() as read at start-up; the sprite loader reads blit_hw_A.
-extern const SDL_VideoInfo* videoInfo;
 
-constexpr int kScreenWidth = 1024;
-constexpr int kScreenHeight = 768;
 constexpr int kFrameMs = 16;
 
 // How long waitForNextFrame sleeps after a frame that began at previous and

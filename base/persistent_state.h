@@ -1,4 +1,4 @@
-// core/persistent_state.h -- the 752-byte record of settings, progress and the
+// base/persistent_state.h -- the 752-byte record of settings, progress and the
 // running game's counters; its bytes are the preferences file.
 #pragma once
 
@@ -62,6 +62,17 @@ extern PersistentState persistentState;
 // Full path of the preferences file (the user's configuration folder, then
 // the organisation's reverse-domain identifier and ".Ferrowick.pref").
 std::string preferencesPath();
+
+// A display size in pixels: the window's picture, not the 1024 by 768 screen.
+struct DisplaySize {
+    int32_t width;
+    int32_t height;
+};
+// Where the defaults take their display size from. The record lies below the
+// window layer and cannot ask it; the start-up registers the window's answer.
+// Without a source the defaults take 1024 by 768.
+using DisplaySizeSource = DisplaySize (*)();
+void setDefaultDisplaySizeSource(DisplaySizeSource source);
 
 // Reads the file or applies the defaults; settles the display size.
 void loadPreferences();

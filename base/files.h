@@ -1,4 +1,4 @@
-// core/files.h -- resource paths beside the executable and whole-file I/O.
+// base/files.h -- resource paths beside the executable and whole-file I/O.
 #pragma once
 
 #include <memory>
@@ -23,6 +23,12 @@ bool fileExists(const std::string& path);
 // buffer is handed out. A file that cannot be opened ends the process with
 // status -1.
 int readWholeFile(const std::string& path, std::unique_ptr<unsigned char[]>& buffer);
+
+// Called by readWholeFile once the file is sized, before its bytes are read,
+// so that a long load can keep the screen moving (the sprite bank steps its
+// loading animation there); null, the default, calls nothing.
+using FileReadObserver = void (*)();
+void setFileReadObserver(FileReadObserver observer);
 
 // Creates or replaces the file with exactly length bytes, written in blocks
 // of 512 to a temporary file beside it that is renamed over the target once
