@@ -1,6 +1,6 @@
 // audio/movie_player.cpp -- plays one movie full screen: pictures timed
 // against the sound handed to the mixer (or the tick count for a silent
-// movie), Escape or Space to skip, the interlude draw and the credits.
+// movie), Escape or Space to skip, and the interlude draw.
 #include "audio/movie_player.h"
 
 #include <SDL.h>
@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -23,13 +24,8 @@
 namespace {
 
 constexpr int kMovieNameSize = 512;
-constexpr int kResultNone = 0;
-constexpr int kResultEnded = ScreenPlay;  // ended or skipped: callers test only for quit
 constexpr Uint32 kPassMinMs = 4;          // a pass shorter than this sleeps
 constexpr Uint32 kPassSleepMs = 5;
-constexpr int kCreditsTune = 1;
-constexpr int kNoTune = 0;
-const char* const kCreditsMovie = "movies/credits.mov";
 
 struct MoviePlayer {
     MovieFile* movieFile = nullptr;
@@ -51,16 +47,16 @@ int defaultInterludeDraw(int count) {
 }
 
 // The result of the events waiting now: the first that matters, or none.
-int pollMovieEvents() {
+std::optional<MovieResult> pollMovieEvents() {
     SDL_Event event;
     while (hostPollEvent(&event)) {
-        if (event.type == SDL_QUIT) return ScreenQuit;
+        if (event.type == SDL_QUIT) return MovieResult::Quit;
         if (event.type == SDL_KEYDOWN &&
             (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_SPACE))
-            return kResultEnded;
+            return MovieResult::Ended;
         // Everything else, the menu bar's user events included, is dropped.
     }
-    return kResultNone;
+    return std::nullopt;
 }
 
 // The sound plays only when the mixer runs in a format the movie's samples
@@ -145,7 +141,7 @@ void movieAudioCallback(void* userData, uint8_t* stream, int length) {
     SDL_UnlockMutex(player.clockMutex);
 }
 
-ScreenState playMovie(const char* name, int width, int height) {
+MovieResult playMovie(const char* name, int width, int height) {
     player.audioClock = 0;
     player.hasSound = false;
     char nameBuffer[kMovieNameSize];
@@ -154,10 +150,10 @@ ScreenState playMovie(const char* name, int width, int height) {
 
     MovieFile* file = movieOpen(path.c_str());
     if (!file) {
-        // The caller ends the program on ScreenQuit; SDL stays up so that the
+        // The callers end the program on this; SDL stays up so that the
         // clean-up after the driver still runs and saves the preferences.
         moviePrintErrors(stderr);
-        return ScreenQuit;
+        return MovieResult::NotOpened;
     }
     if (!screen) {
         std::fprintf(stderr, "Couldn't open video: %s\n", SDL_GetError());
@@ -183,10 +179,10 @@ ScreenState playMovie(const char* name, int width, int height) {
 
     for (;;) {
         if (passHook) passHook();
-        int result = pollMovieEvents();
+        std::optional<MovieResult> result = pollMovieEvents();
         // An unknown length (0) leaves the end to the last picture.
         const int64_t videoDuration = movieVideoDuration(file);
-        if (videoDuration > 0 && moviePosition(file) >= videoDuration) result = kResultEnded;
+        if (videoDuration > 0 && moviePosition(file) >= videoDuration) result = MovieResult::Ended;
         if (videoFrame) {
             if (videoFrame->ready) {
                 if (videoFrame->timestamp <= movieClock()) {
@@ -198,16 +194,16 @@ ScreenState playMovie(const char* name, int width, int height) {
             } else {
                 movieGetVideoFrame(file, videoFrame);
             }
-            if (videoFrame->last) result = kResultEnded;
+            if (videoFrame->last) result = MovieResult::Ended;
         } else if (!sound || movieClock() >= static_cast<uint64_t>(std::max<int64_t>(movieDuration(file), 0))) {
             // No pictures: the sound alone, if any, sets the end.
-            result = kResultEnded;
+            result = MovieResult::Ended;
         }
         if (SDL_GetTicks() - paceMark <= kPassMinMs) SDL_Delay(kPassSleepMs);
         paceMark = SDL_GetTicks();
-        if (result != kResultNone) {
+        if (result) {
             closeMovie(videoFrame);
-            return result;
+            return *result;
         }
     }
 }
@@ -220,19 +216,11 @@ int drawInterludeNumber() {
     return 1 + (drawn >= 0 && drawn < kInterludeCount ? drawn : 0);
 }
 
-ScreenState playInterlude(const char* name) {
+MovieResult playInterlude(const char* name) {
     if (name) return playMovie(name, -1, -1);
     char interlude[kMovieNameSize];
     std::snprintf(interlude, sizeof interlude, "movies/movie%d.divx", drawInterludeNumber());
     return playMovie(interlude, -1, -1);
-}
-
-ScreenState showCredits() {
-    setMusic(kCreditsTune);
-    // The credits fill the game picture, whatever the video mode.
-    playMovie(kCreditsMovie, kScreenWidth, kScreenHeight);  // a quit here is dropped
-    setMusic(kNoTune);
-    return ScreenMainMenu;
 }
 
 void setMoviePassHook(void (*hook)()) { passHook = hook; }

@@ -4,15 +4,18 @@
 
 #include <cstdint>
 
-#include "base/screen_state.h"
+// How a movie ended. The player knows no screens: each caller decides what
+// comes next (today every caller ends the program on anything but Ended).
+enum class MovieResult {
+    Ended,      // played to its end, or skipped by Escape or Space
+    Quit,       // SDL's quit event arrived
+    NotOpened,  // the file did not open; its errors were printed
+};
 
-// Returns ScreenQuit when SDL's quit event arrived or the file did not open,
-// otherwise 6. Negative width and height mean the whole screen.
-ScreenState playMovie(const char* name, int width, int height);
+// Negative width and height mean the whole screen.
+MovieResult playMovie(const char* name, int width, int height);
 // name null: one of movies/movie1.divx to movie6.divx, equally likely.
-ScreenState playInterlude(const char* name);
-// The credits screen: always returns ScreenMainMenu.
-ScreenState showCredits();
+MovieResult playInterlude(const char* name);
 uint64_t movieClock();
 void movieAudioCallback(void* userData, uint8_t* stream, int length);
 

@@ -28,7 +28,10 @@ inline constexpr const char* kEffectFiles[EffectCount] = {
     "Sounds/end.wav",   "Sounds/lose.wav",  "Sounds/etire.wav",
     "Sounds/wagon.wav", "Sounds/reduit.wav", "Sounds/live.wav",
 };
+// The tune modes setMusic takes: the menu module, then the play tunes (the
+// first also plays under the credits).
 inline constexpr int kMenuTuneMode = 0;
+inline constexpr int kFirstPlayTuneMode = 1;
 inline constexpr int kLastTuneMode = 2;
 // Mode 0 is the menu module; the play tunes share one name in which the
 // mode's digit replaces the '1'.

@@ -1,18 +1,20 @@
 // base/screen_state.h -- the codes every screen returns to name the next one.
 #pragma once
 
-using ScreenState = int;
-
-enum : int {
-    ScreenMainMenu = 1,
-    ScreenDifficulty = 3,
-    ScreenStartLevel = 4,
-    ScreenLanguage = 5,
-    ScreenPlay = 6,
-    ScreenHighScores = 7,
-    ScreenEnterHighScore = 8,
-    ScreenOptions = 9,
-    ScreenCredits = 10,
-    ScreenQuit = 12,
-    ScreenEditor = 13,
+// The numbers are also the codes of the user events the window's menu bar
+// sends (New game, High scores, Options), which the screen loop hands on as
+// the next screen.
+enum class ScreenState : int {
+    Stay = 0,  // a key or event that leaves the current screen running
+    MainMenu = 1,
+    Difficulty = 3,
+    StartLevel = 4,
+    Language = 5,
+    Play = 6,
+    HighScores = 7,
+    EnterHighScore = 8,
+    Options = 9,
+    Credits = 10,
+    Quit = 12,
+    Editor = 13,
 };

@@ -1,5 +1,5 @@
 // core/game_main.cpp -- the game's own main function: start-up in its fixed
-// order, the screen for each driver code, and the clean-up after the driver.
+// order, then the driver, and the clean-up after it.
 #include "core/game_main.h"
 
 #include <SDL.h>
@@ -15,9 +15,7 @@
 #include "base/persistent_state.h"
 #include "base/screen_surface.h"
 #include "core/host/host.h"
-#include "editor/level_editor.h"
 #include "gameplay/level_set.h"
-#include "gameplay/play_loop.h"
 #include "graphics/sprite_bank.h"
 #include "screens/screens.h"
 
@@ -28,11 +26,6 @@ constexpr Uint32 kSdlInitFlags =
 constexpr int kScreenDepth = 32;
 constexpr int kRefusedDepth = 8;
 constexpr int kStartFailureStatus = -1;
-constexpr int kMusicMenu = 0;
-constexpr int kMusicFirstPlayTune = 1;
-constexpr int kHighScoreView = 0;
-constexpr int kHighScoreEntry = 1;
-constexpr int kEditorFirstLevel = 0;
 constexpr const char* kOpeningMovie = "movies/railway.mov";
 
 [[noreturn]] void failStart() { std::exit(kStartFailureStatus); }
@@ -44,6 +37,7 @@ void startSdl() {
         failStart();
     }
     std::atexit(SDL_Quit);
+    hostOpenGamepads();
     videoInfo = SDL_GetVideoInfo();
     // SDL's dummy driver reports an 8-bit desktop whatever the display is;
     // the host knows the real depth.
@@ -102,27 +96,6 @@ DisplaySize defaultDisplaySize() {
     return {size.width, size.height};
 }
 
-ScreenState runScreen(ScreenState code) {
-    switch (code) {
-    case ScreenMainMenu: return runMainMenu(menuState);
-    case ScreenDifficulty: return runDifficultyScreen(menuState);
-    case ScreenStartLevel: return runStartLevelScreen(menuState);
-    case ScreenLanguage: return runLanguageScreen(menuState);
-    case ScreenPlay: {
-        setMusic(kMusicFirstPlayTune);
-        const ScreenState next = runPlay();
-        setMusic(kMusicMenu);
-        return next;
-    }
-    case ScreenHighScores: return runHighScoreScreen(menuState, kHighScoreView);
-    case ScreenEnterHighScore: return runHighScoreScreen(menuState, kHighScoreEntry);
-    case ScreenOptions: return runOptionsScreen(menuState);
-    case ScreenCredits: return showCredits();
-    case ScreenEditor: return runEditor(kEditorFirstLevel);
-    default: return ScreenQuit;
-    }
-}
-
 int gameMain(int, char**) {
     setDefaultDisplaySizeSource(defaultDisplaySize);
     loadPreferences();
@@ -134,7 +107,8 @@ int gameMain(int, char**) {
     std::srand(SDL_GetTicks());
     openAudio();
     if (persistentState.language == -1) runLanguageScreen(menuState);
-    const ScreenState first = playInterlude(kOpeningMovie) == ScreenQuit ? ScreenQuit : ScreenMainMenu;
+    const ScreenState first =
+        playInterlude(kOpeningMovie) == MovieResult::Ended ? ScreenState::MainMenu : ScreenState::Quit;
     startMusic();
     runDriver(first, runScreen);
     cleanUp();

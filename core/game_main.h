@@ -12,12 +12,14 @@ DisplaySize defaultDisplaySize();
 // Start-up, the driver, the clean-up. Never returns on a start-up failure.
 int gameMain(int argc, char** argv);
 
-// Runs the screen for one code and returns the next one.
+// Runs the screen for one code and returns the next one; a code the table
+// does not hold ends the program with a message.
 ScreenState runScreen(ScreenState code);
 
-// True for the codes the driver runs (every code of the table but ScreenQuit).
+// True for the codes the table holds: every screen, not Quit or Stay.
 bool isDriverScreen(ScreenState code);
 
-// Runs screens from the first code until ScreenQuit or a code outside the
-// table; runner is runScreen in the game and a recorder in tests.
+// Runs screens from the first code until ScreenState::Quit; runner is
+// runScreen in the game and a recorder in tests. A code outside the table
+// ends the program with a message.
 void runDriver(ScreenState first, ScreenState (*runner)(ScreenState));

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <cstdlib>
+#include <iterator>
 
 #include "base/persistent_state.h"
 #include "gameplay/level_set.h"
@@ -129,7 +130,15 @@ void saveAndTestPlay() {
     setHotspots(nullptr);
 }
 
-int editorKeyOf(int sym, int unicode) { return unicode == '$' ? SDLK_DOLLAR : sym; }
+int editorKeyOf(int sym, int unicode, int topRowColumn) {
+    if (unicode == '$') return SDLK_DOLLAR;
+    // The six tools lie side by side on a French keyboard's top letter row;
+    // on every other layout the same six keys give them in the same order.
+    static constexpr SDLKey kTopRowTools[] = {SDLK_a, SDLK_z, SDLK_e, SDLK_r, SDLK_t, SDLK_y};
+    if (topRowColumn >= 0 && topRowColumn < static_cast<int>(std::size(kTopRowTools)))
+        return kTopRowTools[topRowColumn];
+    return sym;
+}
 
 void handleEditorKey(int key) {
     LevelEditor& ed = levelEditor;

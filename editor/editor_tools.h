@@ -55,8 +55,10 @@ void releaseEditorButton(LevelRecord& level, EditorStroke& stroke);
 int decorationKindCount();
 
 // The key a press stands for: $ when the character typed is a dollar sign
-// (keyboards that make it with Shift), else the key's own code.
-int editorKeyOf(int sym, int unicode);
+// (keyboards that make it with Shift); the tool keys A Z E R T Y for the
+// first six keys of the top letter row (topRowColumn 0 to 5, whatever the
+// layout prints on them); else the key's own code.
+int editorKeyOf(int sym, int unicode, int topRowColumn = -1);
 // The keys of the editor other than Escape, by SDL key code.
 void handleEditorKey(int key);
 

@@ -112,8 +112,9 @@ ScreenState runEditor(int firstLevel) {
                 break;
             case SDL_KEYDOWN:
                 if (event.key.state != SDL_PRESSED) break;
-                if (event.key.keysym.sym == SDLK_ESCAPE) return ScreenMainMenu;
-                handleEditorKey(editorKeyOf(event.key.keysym.sym, event.key.keysym.unicode));
+                if (event.key.keysym.sym == SDLK_ESCAPE) return ScreenState::MainMenu;
+                handleEditorKey(editorKeyOf(event.key.keysym.sym, event.key.keysym.unicode,
+                                            hostTopLetterRowColumn(event.key.keysym)));
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (event.button.state != SDL_PRESSED) break;
@@ -124,7 +125,7 @@ ScreenState runEditor(int firstLevel) {
                 releaseEditorButton(editedLevel(), stroke);
                 break;
             case SDL_QUIT:
-                return ScreenQuit;
+                return ScreenState::Quit;
             default:
                 break;
             }

@@ -40,6 +40,17 @@ int32_t arrowBit(int key) {
     }
 }
 
+bool actsOncePerPress(int key) {
+    switch (key) {
+    case SDLK_p:
+    case 'P':
+    case SDLK_h:
+    case 'H':
+    case SDLK_F12: return true;
+    default: return false;
+    }
+}
+
 void handlePlayKey(int key) {
     if (playState.paused && endsPause(key)) {
         playState.paused = 0;

@@ -43,7 +43,7 @@ void presentPlayCanvas() {
 ScreenState runPlay() {
     int i = persistentState.level;
     if (i < 0 || i >= levelSet.count) i = 0;
-    if (levelSet.count < 1) return ScreenMainMenu;
+    if (levelSet.count < 1) return ScreenState::MainMenu;
     playState.hintOn = 1;
     startLevel(i);
     presentPlayCanvas();
@@ -53,6 +53,8 @@ ScreenState runPlay() {
     playState.lastKey = 0;
     persistentState.lives = kStartLives;
     persistentState.score = 0;
+    // A held stick is a held arrow here, one press however long it is held.
+    const HostGamepadRepeat noRepeat(false);
     Train& train = playState.train;
     for (;;) {
         SDL_Event event;
@@ -72,11 +74,16 @@ ScreenState runPlay() {
                 if (event.key.state != SDL_PRESSED) break;
                 if (event.key.keysym.sym == SDLK_ESCAPE) {
                     const ScreenState next = runPauseMenu(menuState);
-                    if (next != ScreenPlay) return next;
+                    if (next != ScreenState::Play) return next;
                     composePlayCanvas(i);
                     presentPlayCanvas();
                     playState.paused = 1;
                     forgetHeldKeys();
+                } else if (actsOncePerPress(event.key.keysym.sym)) {
+                    // Handled as the key goes down, however long it is held;
+                    // the press is used up, so no held key acts in its stead.
+                    playState.lastKey = 0;
+                    if (train.stopUntil == -1) handlePlayKey(event.key.keysym.sym);
                 } else {
                     playState.lastKey = event.key.keysym.sym;
                     heldArrows |= arrowBit(event.key.keysym.sym);
@@ -90,7 +97,7 @@ ScreenState runPlay() {
                 if (event.button.state == SDL_PRESSED) cyclePreference();
                 break;
             case SDL_QUIT:
-                return ScreenQuit;
+                return ScreenState::Quit;
             default:
                 break;
             }
@@ -112,13 +119,14 @@ ScreenState runPlay() {
         flipPage();
         if (train.stopUntil >= 0 && frameClock.now > train.stopUntil) {
             if (persistentState.lives < 0)
-                return playInterlude(kCrashMovie) == ScreenQuit ? ScreenQuit : ScreenEnterHighScore;
+                return playInterlude(kCrashMovie) == MovieResult::Ended ? ScreenState::EnterHighScore
+                                                                        : ScreenState::Quit;
             if (train.levelComplete) {
-                if (playInterlude(nullptr) == ScreenQuit) return ScreenQuit;
+                if (playInterlude(nullptr) != MovieResult::Ended) return ScreenState::Quit;
                 i += 1;
                 if (i >= levelSet.count) {
                     persistentState.score += persistentState.lives * kLifeBonus;
-                    return ScreenEnterHighScore;
+                    return ScreenState::EnterHighScore;
                 }
                 if (i > persistentState.highestLevel) persistentState.highestLevel = i;
             }

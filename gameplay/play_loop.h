@@ -4,6 +4,6 @@
 
 #include "base/screen_state.h"
 
-// Returns ScreenQuit, ScreenEnterHighScore, or what the pause menu returned
-// other than ScreenPlay.
+// Returns ScreenState::Quit, ScreenState::EnterHighScore, or what the pause menu returned
+// other than ScreenState::Play.
 ScreenState runPlay();

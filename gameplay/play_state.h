@@ -34,6 +34,9 @@ constexpr int kLifeBonus = 100;  // for each life left after the last level
 void startLevel(int levelIndex);
 void drawPlayFrame();
 void handlePlayKey(int key);
+// P, H and F12: handled once as the key goes down, not once a frame while it
+// is held, so a press toggles once and takes one picture.
+bool actsOncePerPress(int key);
 void presentPlayCanvas();
 // The arrow-key bit of an SDL key code, 0 for other keys.
 int32_t arrowBit(int key);

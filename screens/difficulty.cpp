@@ -16,15 +16,15 @@ constexpr int kStartItem = 1;  // the middle difficulty, on every entry
 
 ScreenState onKey(MenuState& menu, const SDL_keysym& key, void*) {
     if (isChooseKey(key.sym)) {
-        if (menu.selected < 0 || menu.selected >= kItemCount) return kStayOnScreen;
+        if (menu.selected < 0 || menu.selected >= kItemCount) return ScreenState::Stay;
         persistentState.difficulty = menu.selected;
-        return ScreenPlay;
+        return ScreenState::Play;
     }
     switch (key.sym) {
-    case SDLK_ESCAPE: return ScreenMainMenu;
-    case SDLK_UP: menu.selected = wrapSelection(menu.selected, -1, kItemCount); return kStayOnScreen;
-    case SDLK_DOWN: menu.selected = wrapSelection(menu.selected, +1, kItemCount); return kStayOnScreen;
-    default: return kStayOnScreen;
+    case SDLK_ESCAPE: return ScreenState::MainMenu;
+    case SDLK_UP: menu.selected = wrapSelection(menu.selected, -1, kItemCount); return ScreenState::Stay;
+    case SDLK_DOWN: menu.selected = wrapSelection(menu.selected, +1, kItemCount); return ScreenState::Stay;
+    default: return ScreenState::Stay;
     }
 }
 

@@ -77,19 +77,19 @@ void setUpPage(MenuState&, const HighScoreRun& run) {
 
 ScreenState onKey(MenuState&, const SDL_keysym& key, void* context) {
     HighScoreRun& run = *static_cast<HighScoreRun*>(context);
-    if (run.mode == kViewMode) return ScreenMainMenu;
+    if (run.mode == kViewMode) return ScreenState::MainMenu;
     char (&name)[kHighScoreNameSize] = persistentState.highScores[run.row].name;
     switch (key.sym) {
     case SDLK_RETURN:
     case SDLK_ESCAPE:
     case SDLK_KP_ENTER:
-        return ScreenMainMenu;  // the name stays as typed
+        return ScreenState::MainMenu;  // the name stays as typed
     case SDLK_BACKSPACE:
         if (run.length > 0) name[--run.length] = '\0';
-        return kStayOnScreen;
+        return ScreenState::Stay;
     default:
         appendNameCharacter(name, run.length, key.unicode);
-        return kStayOnScreen;
+        return ScreenState::Stay;
     }
 }
 
@@ -141,7 +141,7 @@ ScreenState runHighScoreScreen(MenuState& menu, int mode) {
     HighScoreRun run{mode, kNoHighScoreRow, 0};
     if (mode != kViewMode) {
         run.row = insertHighScore(persistentState.highScores, persistentState.score);
-        if (run.row == kNoHighScoreRow) return ScreenMainMenu;
+        if (run.row == kNoHighScoreRow) return ScreenState::MainMenu;
     }
     setUpPage(menu, run);
     presentPage(menu);

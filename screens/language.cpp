@@ -23,15 +23,15 @@ ScreenState onKey(MenuState& menu, const SDL_keysym& key, void* context) {
     LanguageRun& run = *static_cast<LanguageRun*>(context);
     const int n = run.grid.count;
     if (isChooseKey(key.sym)) {
-        if (n <= 0) return ScreenMainMenu;
+        if (n <= 0) return ScreenState::MainMenu;
         persistentState.language = menu.selected;
         if (persistentState.language != run.languageOnEntry) loadLanguageImages();
-        return ScreenMainMenu;
+        return ScreenState::MainMenu;
     }
     switch (key.sym) {
     case SDLK_ESCAPE:
         // On the first start a language must be chosen.
-        return persistentState.language == kNoLanguage ? kStayOnScreen : ScreenMainMenu;
+        return persistentState.language == kNoLanguage ? ScreenState::Stay : ScreenState::MainMenu;
     case SDLK_UP: menu.selected = wrapSelection(menu.selected, -1, n); break;
     case SDLK_DOWN: menu.selected = wrapSelection(menu.selected, +1, n); break;
     case SDLK_RIGHT:
@@ -42,7 +42,7 @@ ScreenState onKey(MenuState& menu, const SDL_keysym& key, void* context) {
         break;
     default: break;
     }
-    return kStayOnScreen;
+    return ScreenState::Stay;
 }
 
 void drawFrame(MenuState& menu, void*) { drawSelectorBeside(menu); }

@@ -15,7 +15,7 @@ constexpr PageItem kItems[] = {
     {SpriteTextPlay, 334}, {SpriteTextHighScores, 404}, {SpriteTextOptions, 474},
     {SpriteTextCredits, 544}, {SpriteTextQuit, 614},
 };
-constexpr ScreenState kItemNext[] = {ScreenStartLevel, ScreenHighScores, ScreenOptions, ScreenCredits, ScreenQuit};
+constexpr ScreenState kItemNext[] = {ScreenState::StartLevel, ScreenState::HighScores, ScreenState::Options, ScreenState::Credits, ScreenState::Quit};
 constexpr int kItemCount = sizeof kItems / sizeof kItems[0];
 static_assert(sizeof kItemNext / sizeof kItemNext[0] == kItemCount);
 
@@ -41,19 +41,19 @@ bool acceptTypedCharacter(MainMenuRun& run, int unicode) {
 ScreenState onKey(MenuState& menu, const SDL_keysym& key, void* context) {
     MainMenuRun& run = *static_cast<MainMenuRun*>(context);
     if (isChooseKey(key.sym)) {
-        if (menu.selected < 0 || menu.selected >= kItemCount) return kStayOnScreen;
+        if (menu.selected < 0 || menu.selected >= kItemCount) return ScreenState::Stay;
         return kItemNext[menu.selected];
     }
     switch (key.sym) {
-    case SDLK_ESCAPE: return ScreenQuit;
-    case SDLK_UP: menu.selected = wrapSelection(menu.selected, -1, kItemCount); return kStayOnScreen;
-    case SDLK_DOWN: menu.selected = wrapSelection(menu.selected, +1, kItemCount); return kStayOnScreen;
+    case SDLK_ESCAPE: return ScreenState::Quit;
+    case SDLK_UP: menu.selected = wrapSelection(menu.selected, -1, kItemCount); return ScreenState::Stay;
+    case SDLK_DOWN: menu.selected = wrapSelection(menu.selected, +1, kItemCount); return ScreenState::Stay;
     case SDLK_e:
         // Only the left Ctrl alone: a lock key or another modifier held
         // with it is not the shortcut, and the letter never reaches the word.
-        return key.mod == KMOD_LCTRL ? ScreenEditor : kStayOnScreen;
+        return key.mod == KMOD_LCTRL ? ScreenState::Editor : ScreenState::Stay;
     default:
-        return acceptTypedCharacter(run, key.unicode) ? ScreenEditor : kStayOnScreen;
+        return acceptTypedCharacter(run, key.unicode) ? ScreenState::Editor : ScreenState::Stay;
     }
 }
 

@@ -136,14 +136,14 @@ ScreenState onChoose(MenuState& menu, OptionsRun& run) {
     case ItemModePrevious: stepVideoMode(menu, run, -1); break;
     case ItemModeNext: stepVideoMode(menu, run, +1); break;
     case ItemLanguage: chooseLanguage(menu); break;
-    case ItemBack: return ScreenMainMenu;
+    case ItemBack: return ScreenState::MainMenu;
     case ItemEffectsDown: changeEffects(-kVolumeStep); break;
     case ItemEffectsUp: changeEffects(kVolumeStep); break;
     case ItemMusicDown: changeMusic(-kVolumeStep); break;
     case ItemMusicUp: changeMusic(kVolumeStep); break;
     default: break;  // the row pictures themselves do nothing
     }
-    return kStayOnScreen;
+    return ScreenState::Stay;
 }
 
 // Left (-1) or Right (+1) on the selected row.
@@ -176,10 +176,10 @@ ScreenState onKey(MenuState& menu, const SDL_keysym& key, void* context) {
     case SDLK_LEFT: onSide(menu, run, -1); break;
     case SDLK_UP: menu.selected = wrapSelection(menu.selected, -1, kKeyboardItems); break;
     case SDLK_DOWN: menu.selected = wrapSelection(menu.selected, +1, kKeyboardItems); break;
-    case SDLK_ESCAPE: return ScreenMainMenu;
+    case SDLK_ESCAPE: return ScreenState::MainMenu;
     default: break;
     }
-    return kStayOnScreen;
+    return ScreenState::Stay;
 }
 
 void drawVolumeTrain(DrawList& list, float volume, int y) {

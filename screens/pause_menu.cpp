@@ -18,23 +18,23 @@ constexpr PageItem kItems[PauseItemCount] = {
 ScreenState onKey(MenuState& menu, const SDL_keysym& key, void*) {
     if (isChooseKey(key.sym)) {
         switch (menu.selected) {
-        case ItemContinue: return ScreenPlay;
+        case ItemContinue: return ScreenState::Play;
         case ItemOptions:
             runOptionsScreen(menu);  // its way out only leads back here
             setUpPauseMenu(menu);
             menu.selected = ItemOptions;
-            return kStayOnScreen;
-        case ItemEndGame: return ScreenEnterHighScore;
-        default: return kStayOnScreen;
+            return ScreenState::Stay;
+        case ItemEndGame: return ScreenState::EnterHighScore;
+        default: return ScreenState::Stay;
         }
     }
     switch (key.sym) {
-    case SDLK_ESCAPE: return ScreenPlay;  // Escape pauses and Escape continues
+    case SDLK_ESCAPE: return ScreenState::Play;  // Escape pauses and Escape continues
     case SDLK_UP: menu.selected = wrapSelection(menu.selected, -1, PauseItemCount); break;
     case SDLK_DOWN: menu.selected = wrapSelection(menu.selected, +1, PauseItemCount); break;
     default: break;
     }
-    return kStayOnScreen;
+    return ScreenState::Stay;
 }
 
 void drawFrame(MenuState& menu, void*) { drawSelectorMirrored(menu, kColumnX); }

@@ -95,7 +95,7 @@ int32_t wrapSelection(int32_t selected, int step, int count);
 
 // The common loop: drains the queue (translateEvent, focus, keys with the
 // click and F12, quit, user events), then draws one frame when it is empty.
-// onKey returns 0 to go on, or the ScreenState to return. drawFrame pushes the
+// onKey returns ScreenState::Stay to go on, or the next screen. drawFrame pushes the
 // screen's animated pictures; the pointer is drawn after it when showPointer.
 struct ScreenLoop {
     MenuState* menu;
@@ -104,5 +104,4 @@ struct ScreenLoop {
     void* context;
     bool showPointer;
 };
-constexpr ScreenState kStayOnScreen = 0;
 ScreenState runScreenLoop(const ScreenLoop& loop);

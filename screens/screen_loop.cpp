@@ -12,24 +12,24 @@ namespace {
 
 constexpr Uint8 kGained = 1;
 
-// One event after translation; kStayOnScreen unless it ends the screen.
+// One event after translation; ScreenState::Stay unless it ends the screen.
 ScreenState dispatch(const ScreenLoop& loop, MenuState& menu, const SDL_Event& event) {
     switch (event.type) {
     case SDL_ACTIVEEVENT:
         if (event.active.gain == kGained) presentPage(menu);
-        return kStayOnScreen;
+        return ScreenState::Stay;
     case SDL_KEYDOWN:
-        if (event.key.state != SDL_PRESSED) return kStayOnScreen;
+        if (event.key.state != SDL_PRESSED) return ScreenState::Stay;
         playEffect(EffectClick);  // every key, also the ones the screen ignores
         if (event.key.keysym.sym == SDLK_F12) {
             saveScreenshot();
-            return kStayOnScreen;
+            return ScreenState::Stay;
         }
-        return loop.onKey ? loop.onKey(menu, event.key.keysym, loop.context) : kStayOnScreen;
+        return loop.onKey ? loop.onKey(menu, event.key.keysym, loop.context) : ScreenState::Stay;
     case SDL_QUIT:
-        return ScreenQuit;
+        return ScreenState::Quit;
     default:
-        return kStayOnScreen;
+        return ScreenState::Stay;
     }
 }
 
@@ -48,15 +48,18 @@ void drawOneFrame(const ScreenLoop& loop, MenuState& menu) {
 
 ScreenState runScreenLoop(const ScreenLoop& loop) {
     MenuState& menu = *loop.menu;
+    // A direction held on a pad steps through a menu, as a keyboard's
+    // repeat would.
+    const HostGamepadRepeat repeat(true);
     for (;;) {
         SDL_Event event;
         while (hostPollEvent(&event)) {
             translateEvent(event, menu);
             // The menu bar's commands: their code is the next screen, even
             // one that would read as "stay" for a key.
-            if (event.type == SDL_USEREVENT) return event.user.code;
+            if (event.type == SDL_USEREVENT) return static_cast<ScreenState>(event.user.code);
             const ScreenState next = dispatch(loop, menu, event);
-            if (next != kStayOnScreen) return next;
+            if (next != ScreenState::Stay) return next;
         }
         drawOneFrame(loop, menu);
     }

@@ -13,4 +13,6 @@ ScreenState runOptionsScreen(MenuState& menu);
 void setUpOptionsPage(MenuState& menu);
 ScreenState runLanguageScreen(MenuState& menu);
 ScreenState runPauseMenu(MenuState& menu);
+// The credits movie; always returns ScreenState::MainMenu.
+ScreenState showCredits();
 void setUpPauseMenu(MenuState& menu);

@@ -37,29 +37,29 @@ void stepLevel(MenuState& menu, int step) {
 ScreenState onKey(MenuState& menu, const SDL_keysym& key, void*) {
     if (isChooseKey(key.sym)) {
         switch (menu.selected) {
-        case ItemStartFirst: return ScreenDifficulty;
-        case ItemContinueAt: persistentState.level = menu.chosenLevel; return ScreenDifficulty;
-        case ItemBack: return ScreenMainMenu;
-        case ItemPreviousLevel: stepLevel(menu, -1); return kStayOnScreen;
-        case ItemNextLevel: stepLevel(menu, +1); return kStayOnScreen;
-        default: return kStayOnScreen;
+        case ItemStartFirst: return ScreenState::Difficulty;
+        case ItemContinueAt: persistentState.level = menu.chosenLevel; return ScreenState::Difficulty;
+        case ItemBack: return ScreenState::MainMenu;
+        case ItemPreviousLevel: stepLevel(menu, -1); return ScreenState::Stay;
+        case ItemNextLevel: stepLevel(menu, +1); return ScreenState::Stay;
+        default: return ScreenState::Stay;
         }
     }
     switch (key.sym) {
-    case SDLK_ESCAPE: return ScreenMainMenu;
+    case SDLK_ESCAPE: return ScreenState::MainMenu;
     case SDLK_UP: {
         const int next = menu.selected - 1;
         menu.selected = next >= 0 && next < kKeyboardItems ? next : kKeyboardItems - 1;
-        return kStayOnScreen;
+        return ScreenState::Stay;
     }
     case SDLK_DOWN: {
         const int next = menu.selected + 1;
         menu.selected = next < kKeyboardItems ? next : 0;
-        return kStayOnScreen;
+        return ScreenState::Stay;
     }
-    case SDLK_RIGHT: stepLevel(menu, +1); menu.selected = ItemContinueAt; return kStayOnScreen;
-    case SDLK_LEFT: stepLevel(menu, -1); menu.selected = ItemContinueAt; return kStayOnScreen;
-    default: return kStayOnScreen;
+    case SDLK_RIGHT: stepLevel(menu, +1); menu.selected = ItemContinueAt; return ScreenState::Stay;
+    case SDLK_LEFT: stepLevel(menu, -1); menu.selected = ItemContinueAt; return ScreenState::Stay;
+    default: return ScreenState::Stay;
     }
 }
 
@@ -97,7 +97,7 @@ ScreenState runStartLevelScreen(MenuState& menu) {
     // a damaged record is treated the same way.
     if (persistentState.highestLevel <= 0) {
         menu.chosenLevel = 0;
-        return ScreenDifficulty;
+        return ScreenState::Difficulty;
     }
     drawLevelPageBackground();
     placeColumn(kItems, kKeyboardItems, kScreenCentreX);

@@ -4,16 +4,18 @@
 // switches between.
 #pragma once
 
+#include "base/screen_state.h"
 #include "core/host/host.h"
 #include "core/host/host_window.h"
 #include "shell/video_modes.h"
 
 struct FerrowickWindowForm;
 
-// The codes of the menu bar's SDL user events: the screens they open.
-constexpr int kUserEventNewGame = 6;
-constexpr int kUserEventHighScores = 7;
-constexpr int kUserEventOptions = 9;
+// The codes of the menu bar's SDL user events: the screens they open, which
+// the screen loop hands to the driver as the next screen.
+constexpr int kUserEventNewGame = static_cast<int>(ScreenState::Play);
+constexpr int kUserEventHighScores = static_cast<int>(ScreenState::HighScores);
+constexpr int kUserEventOptions = static_cast<int>(ScreenState::Options);
 
 class FerrowickWindow : public HostWindow, public HostMainWindow {
     Q_OBJECT

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/host/host_gamepad.h"
 #include "core/host/host_pages.h"
 #include "core/host/host_view.h"
 
@@ -71,7 +72,7 @@ int hostPollEvent(SDL_Event* event)
     if (QCoreApplication::instance() != nullptr)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     followSdlCursor(HostView::current());
-    return SDL_PollEvent(event);
+    return hostPollGamepadsAndEvents(*event);
 }
 
 int hostFlip(SDL_Surface* surface)

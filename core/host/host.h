@@ -70,3 +70,39 @@ void hostPushActiveEvent(bool gain, int state);
 // The largest 4:3 size that fits an area (1440 by 1080 in 1920 by 1080);
 // 0 by 0 when none does.
 HostSize hostLargestFourByThree(HostSize area);
+
+// Gamepads play as the keyboard: their stick, hat and buttons arrive as the
+// key presses and releases of the arrows, Return and Escape (the table is in
+// host_gamepad.h). Opens every joystick present; call after SDL_Init.
+void hostOpenGamepads();
+// A direction held on a pad presses again and again while this is on (the
+// menus turn it on; play keeps one press for a held stick). Returns the
+// previous setting.
+bool hostSetGamepadRepeat(bool on);
+// Sets the repeat for a scope (a screen's loop) and puts it back after.
+class HostGamepadRepeat {
+public:
+    explicit HostGamepadRepeat(bool on) : previous_(hostSetGamepadRepeat(on)) {}
+    ~HostGamepadRepeat() { hostSetGamepadRepeat(previous_); }
+    HostGamepadRepeat(const HostGamepadRepeat&) = delete;
+    HostGamepadRepeat& operator=(const HostGamepadRepeat&) = delete;
+
+private:
+    bool previous_;
+};
+
+// Key events made by a pad carry the control that made them in
+// keysym.scancode; a keyboard gives an X key code (8 and above) or 0 there.
+enum HostPadControl : Uint8 {
+    HostPadNone = 0,
+    HostPadDirection = 1,  // the stick or the hat
+    HostPadAccept = 2,     // the first button
+    HostPadBack = 3,       // the second button
+    HostPadStart = 4,
+};
+HostPadControl hostPadControlOf(const SDL_keysym& key);
+
+// The column of a key in the keyboard's top letter row (0 for its first
+// letter key, whatever letter the layout puts there); -1 for other keys and
+// for events without a scan code.
+int hostTopLetterRowColumn(const SDL_keysym& key);

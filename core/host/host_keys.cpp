@@ -4,6 +4,8 @@
 
 #include <QKeyEvent>
 
+#include "core/host/host.h"
+
 namespace {
 
 struct KeyPair {
@@ -250,4 +252,14 @@ bool hostTranslateKey(HostKeyboardState& state, const QKeyEvent& event, SDL_Even
     if (press && !text.isEmpty())
         out.key.keysym.unicode = text.at(0).unicode();
     return true;
+}
+
+int hostTopLetterRowColumn(const SDL_keysym& key)
+{
+    // X key codes 24 to 35: the row from Q (A on a French keyboard) to the
+    // right bracket of a standard keyboard.
+    constexpr int kFirst = 24;
+    constexpr int kLast = 35;
+    const int code = key.scancode;
+    return code >= kFirst && code <= kLast ? code - kFirst : -1;
 }

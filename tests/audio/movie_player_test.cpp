@@ -14,7 +14,9 @@
 #include "audio/movie_decoder.h"
 #include "audio/movie_player.h"
 #include "base/files.h"
+#include "base/screen_state.h"
 #include "base/screen_surface.h"
+#include "screens/screens.h"
 #include "tests/audio/movie_test_movies.h"
 
 namespace {
@@ -69,11 +71,11 @@ SDL_Event quitEvent() {
     return e;
 }
 
-SDL_Event menuBarEvent(int code) {
+SDL_Event menuBarEvent(ScreenState code) {
     SDL_Event e{};
     e.type = SDL_USEREVENT;
     e.user.type = SDL_USEREVENT;
-    e.user.code = code;
+    e.user.code = static_cast<int>(code);
     return e;
 }
 
@@ -108,9 +110,9 @@ protected:
         ASSERT_TRUE(writeGarbageFile(folder.path + "/movies/" + name, 2048));
     }
     // Plays and returns the result; `elapsed` gets the milliseconds it took.
-    int play(const char* name, Uint32& elapsed, int width = -1, int height = -1) {
+    MovieResult play(const char* name, Uint32& elapsed, int width = -1, int height = -1) {
         const Uint32 start = SDL_GetTicks();
-        const int result = playMovie(name, width, height);
+        const MovieResult result = playMovie(name, width, height);
         elapsed = SDL_GetTicks() - start;
         return result;
     }
@@ -126,17 +128,17 @@ TEST_F(MoviePlayerTest, EscapeOrSpaceSkipsAtOnceAndQuitEndsTheProgram) {
     struct Case {
         const char* what;
         std::vector<SDL_Event> events;
-        int result;
+        MovieResult result;
     };
     std::vector<SDL_Event> burst;
     for (int i = 0; i < 100; ++i) burst.push_back(motion(i));  // SDL's queue holds 127
     burst.push_back(keyDown(SDLK_ESCAPE));
     const Case cases[] = {
-        {"escape", {keyDown(SDLK_ESCAPE)}, ScreenPlay},
-        {"space", {keyDown(SDLK_SPACE)}, ScreenPlay},
-        {"quit", {quitEvent()}, ScreenQuit},
-        {"other keys first", {keyDown(SDLK_a), keyDown(SDLK_RETURN), click(), keyDown(SDLK_SPACE)}, ScreenPlay},
-        {"pointer burst", burst, ScreenPlay},
+        {"escape", {keyDown(SDLK_ESCAPE)}, MovieResult::Ended},
+        {"space", {keyDown(SDLK_SPACE)}, MovieResult::Ended},
+        {"quit", {quitEvent()}, MovieResult::Quit},
+        {"other keys first", {keyDown(SDLK_a), keyDown(SDLK_RETURN), click(), keyDown(SDLK_SPACE)}, MovieResult::Ended},
+        {"pointer burst", burst, MovieResult::Ended},
     };
     for (const Case& c : cases) {
         passLog = PassLog{};
@@ -152,9 +154,9 @@ TEST_F(MoviePlayerTest, EscapeOrSpaceSkipsAtOnceAndQuitEndsTheProgram) {
 TEST_F(MoviePlayerTest, OtherKeysClicksAndMenuEventsDoNotEndTheMovie) {
     addMovie("short.divx", kShortMoviePictures);
     passLog.toPush = {keyDown(SDLK_a), keyDown(SDLK_RETURN), keyDown(SDLK_LEFT), click(),
-                      menuBarEvent(ScreenPlay), menuBarEvent(ScreenHighScores), menuBarEvent(ScreenOptions)};
+                      menuBarEvent(ScreenState::Play), menuBarEvent(ScreenState::HighScores), menuBarEvent(ScreenState::Options)};
     Uint32 elapsed = 0;
-    EXPECT_EQ(play("movies/short.divx", elapsed), ScreenPlay);
+    EXPECT_EQ(play("movies/short.divx", elapsed), MovieResult::Ended);
     // It played to its end: the last picture is due 40 ms before the length.
     EXPECT_GE(elapsed, kShortMovieMs - 2 * kTestMsPerPicture);
     EXPECT_LT(elapsed, kShortMovieMs * 3);
@@ -166,7 +168,7 @@ TEST_F(MoviePlayerTest, TheLastPictureReachesTheScreen) {
     addMovie("short.divx", kShortMoviePictures);
     SDL_FillRect(screen, nullptr, 0);
     Uint32 elapsed = 0;
-    ASSERT_EQ(play("movies/short.divx", elapsed), ScreenPlay);
+    ASSERT_EQ(play("movies/short.divx", elapsed), MovieResult::Ended);
     // The movie turns from red to blue halfway; the picture left is blue
     // and covers the whole screen.
     for (const int x : {2, 512, 1021}) {
@@ -180,7 +182,7 @@ TEST_F(MoviePlayerTest, TheLastPictureReachesTheScreen) {
 TEST_F(MoviePlayerTest, ASilentMovieRunsOnTheTickClockWithinItsLength) {
     addMovie("short.mov", kShortMoviePictures);
     Uint32 elapsed = 0;
-    ASSERT_EQ(play("movies/short.mov", elapsed), ScreenPlay);
+    ASSERT_EQ(play("movies/short.mov", elapsed), MovieResult::Ended);
     ASSERT_GT(passLog.clocks.size(), 10u);
     for (size_t i = 0; i < passLog.clocks.size(); ++i) {
         EXPECT_LT(passLog.clocks[i], kShortMovieMs) << i;
@@ -242,7 +244,7 @@ protected:
 TEST_F(MovieSoundTest, PicturesFollowTheSoundHandedToTheMixer) {
     addMovie("sound.divx", 25, 48000);  // 1 s at level 9000
     Uint32 elapsed = 0;
-    ASSERT_EQ(play("movies/sound.divx", elapsed), ScreenPlay);
+    ASSERT_EQ(play("movies/sound.divx", elapsed), MovieResult::Ended);
     EXPECT_GE(elapsed, 1000u - 2 * kTestMsPerPicture);
     EXPECT_LT(elapsed, 3000u);
     ASSERT_FALSE(passLog.clocks.empty());
@@ -273,12 +275,12 @@ TEST_F(MovieSoundTest, PicturesFollowTheSoundHandedToTheMixer) {
 TEST_F(MoviePlayerTest, CreditsReturnToTheMainMenuWhateverHappens) {
     addMovie("credits.mov", kShortMoviePictures);
     passLog.toPush = {quitEvent()};
-    EXPECT_EQ(showCredits(), ScreenMainMenu) << "a quit during the credits is dropped";
+    EXPECT_EQ(showCredits(), ScreenState::MainMenu) << "a quit during the credits is dropped";
     passLog = PassLog{};
-    EXPECT_EQ(showCredits(), ScreenMainMenu) << "played to the end";
+    EXPECT_EQ(showCredits(), ScreenState::MainMenu) << "played to the end";
     addBrokenMovie("credits.mov");
     passLog = PassLog{};
-    EXPECT_EQ(showCredits(), ScreenMainMenu) << "a credits movie that does not open";
+    EXPECT_EQ(showCredits(), ScreenState::MainMenu) << "a credits movie that does not open";
 }
 
 TEST_F(MoviePlayerTest, CreditsFillA1024By768Rectangle) {
@@ -301,13 +303,13 @@ TEST_F(MoviePlayerTest, InterludeIsTheDrawnOneOfSix) {
         else addBrokenMovie(name);
     }
     setInterludeDraw(fixedDraw3);
-    EXPECT_EQ(playInterlude(nullptr), ScreenPlay) << "draw 3 plays movie4, the one that opens";
+    EXPECT_EQ(playInterlude(nullptr), MovieResult::Ended) << "draw 3 plays movie4, the one that opens";
     setInterludeDraw(fixedDraw0);
-    EXPECT_EQ(playInterlude(nullptr), ScreenQuit) << "draw 0 plays movie1";
+    EXPECT_EQ(playInterlude(nullptr), MovieResult::NotOpened) << "draw 0 plays movie1";
     setInterludeDraw(outOfRangeDraw);
     EXPECT_EQ(drawInterludeNumber(), 1);
     setInterludeDraw(nullptr);
-    EXPECT_EQ(playInterlude("movies/movie4.divx"), ScreenPlay) << "a named interlude is played as named";
+    EXPECT_EQ(playInterlude("movies/movie4.divx"), MovieResult::Ended) << "a named interlude is played as named";
 }
 
 TEST(InterludeDraw, EachOfTheSixIsEquallyLikely) {
@@ -331,14 +333,14 @@ TEST(InterludeDraw, EachOfTheSixIsEquallyLikely) {
 TEST_F(MoviePlayerTest, AMovieThatDoesNotOpenEndsCleanlyWithSdlStillUp) {
     addBrokenMovie("broken.divx");
     Uint32 elapsed = 0;
-    EXPECT_EQ(play("movies/broken.divx", elapsed), ScreenQuit);
+    EXPECT_EQ(play("movies/broken.divx", elapsed), MovieResult::NotOpened);
     EXPECT_TRUE(SDL_WasInit(SDL_INIT_VIDEO));
     EXPECT_EQ(SDL_GetVideoSurface(), screen);
     EXPECT_EQ(moviePendingErrorCount(), 0) << "its errors were printed";
     EXPECT_EQ(passLog.passes, 0);
     // And the next movie plays as usual.
     addMovie("short.divx", 3);
-    EXPECT_EQ(play("movies/short.divx", elapsed), ScreenPlay);
+    EXPECT_EQ(play("movies/short.divx", elapsed), MovieResult::Ended);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // recording runner: which codes it runs and where it stops.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "core/game_main.h"
@@ -13,7 +14,7 @@ std::vector<ScreenState> ran;     // what the driver asked it to run
 
 ScreenState recordingRunner(ScreenState code) {
     ran.push_back(code);
-    if (ran.size() > script.size()) return ScreenQuit;
+    if (ran.size() > script.size()) return ScreenState::Quit;
     return script[ran.size() - 1];
 }
 
@@ -27,24 +28,38 @@ std::vector<ScreenState> drive(ScreenState first, std::vector<ScreenState> resul
 }  // namespace
 
 TEST(ScreenDriver, RunsEachReturnedCodeUntilQuit) {
-    EXPECT_EQ(drive(ScreenMainMenu, {ScreenStartLevel, ScreenDifficulty, ScreenPlay, ScreenEnterHighScore,
-                                     ScreenHighScores, ScreenMainMenu, ScreenQuit}),
-              (std::vector<ScreenState>{ScreenMainMenu, ScreenStartLevel, ScreenDifficulty, ScreenPlay,
-                                        ScreenEnterHighScore, ScreenHighScores, ScreenMainMenu}));
-    EXPECT_EQ(drive(ScreenOptions, {ScreenLanguage, ScreenCredits, ScreenEditor, ScreenQuit}),
-              (std::vector<ScreenState>{ScreenOptions, ScreenLanguage, ScreenCredits, ScreenEditor}));
+    EXPECT_EQ(drive(ScreenState::MainMenu, {ScreenState::StartLevel, ScreenState::Difficulty, ScreenState::Play, ScreenState::EnterHighScore,
+                                     ScreenState::HighScores, ScreenState::MainMenu, ScreenState::Quit}),
+              (std::vector<ScreenState>{ScreenState::MainMenu, ScreenState::StartLevel, ScreenState::Difficulty, ScreenState::Play,
+                                        ScreenState::EnterHighScore, ScreenState::HighScores, ScreenState::MainMenu}));
+    EXPECT_EQ(drive(ScreenState::Options, {ScreenState::Language, ScreenState::Credits, ScreenState::Editor, ScreenState::Quit}),
+              (std::vector<ScreenState>{ScreenState::Options, ScreenState::Language, ScreenState::Credits, ScreenState::Editor}));
 }
 
-// Codes no screen answers to end the driver exactly as ScreenQuit does.
-TEST(ScreenDriver, CodesOutsideTheTableEndLikeQuit) {
-    for (ScreenState code : {0, 2, 11, 14, -1, 12}) {
-        SCOPED_TRACE(code);
-        EXPECT_EQ(drive(ScreenMainMenu, {code, ScreenMainMenu}), std::vector<ScreenState>{ScreenMainMenu});
-        EXPECT_TRUE(drive(code, {ScreenMainMenu}).empty());
-        EXPECT_FALSE(isDriverScreen(code));
+ScreenState code(int number) { return static_cast<ScreenState>(number); }
+
+// A code no screen answers to is a fault of the program: it ends the run at
+// once with a message naming the code, wherever it turns up.
+TEST(ScreenDriverDeathTest, CodesOutsideTheTableEndTheProgramWithAMessage) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (int number : {0, 2, 11, 14, -1}) {
+        SCOPED_TRACE(number);
+        const std::string message = "no screen answers to code " + std::to_string(number);
+        EXPECT_DEATH(drive(ScreenState::MainMenu, {code(number), ScreenState::MainMenu}), message);
+        EXPECT_DEATH(drive(code(number), {ScreenState::MainMenu}), message);
+        EXPECT_DEATH(runScreen(code(number)), message);
+        EXPECT_FALSE(isDriverScreen(code(number)));
     }
 }
 
+TEST(ScreenDriver, QuitEndsTheDriverWithoutRunningAScreen) {
+    EXPECT_EQ(drive(ScreenState::MainMenu, {ScreenState::Quit, ScreenState::MainMenu}),
+              std::vector<ScreenState>{ScreenState::MainMenu});
+    EXPECT_TRUE(drive(ScreenState::Quit, {ScreenState::MainMenu}).empty());
+    EXPECT_FALSE(isDriverScreen(ScreenState::Quit));
+    EXPECT_FALSE(isDriverScreen(ScreenState::Stay));
+}
+
 TEST(ScreenDriver, EveryTableCodeIsRun) {
-    for (ScreenState code : {1, 3, 4, 5, 6, 7, 8, 9, 10, 13}) EXPECT_TRUE(isDriverScreen(code)) << code;
+    for (int number : {1, 3, 4, 5, 6, 7, 8, 9, 10, 13}) EXPECT_TRUE(isDriverScreen(code(number))) << number;
 }

@@ -29,4 +29,31 @@ TEST(EditorKeys, OnlyATypedDollarSignCountsAsTheSaveKey) {
         EXPECT_EQ(editorKeyOf(c.sym, c.unicode), c.expected) << c.sym << " typed U+" << std::hex << c.unicode;
 }
 
+// The first six keys of the top letter row give the six tools in order on
+// every layout; keys elsewhere go by their letter.
+TEST(EditorKeys, TheToolKeysByPositionOnTheTopLetterRow) {
+    const struct {
+        int sym;
+        int column;
+        int expected;
+    } cases[] = {
+        {SDLK_q, 0, SDLK_a},  // QWERTY: Q W E R T Y
+        {SDLK_w, 1, SDLK_z},
+        {SDLK_e, 2, SDLK_e},
+        {SDLK_r, 3, SDLK_r},
+        {SDLK_t, 4, SDLK_t},
+        {SDLK_z, 5, SDLK_y},  // QWERTZ puts Z where the Y tool is
+        {SDLK_a, 0, SDLK_a},  // AZERTY: letters and places agree
+        {SDLK_z, 1, SDLK_z},
+        {SDLK_u, 6, SDLK_u},  // the seventh key is no tool
+        {SDLK_p, 9, SDLK_p},
+        {SDLK_a, -1, SDLK_a},  // off the row, or no scan code: the letter
+        {SDLK_z, -1, SDLK_z},
+        {SDLK_y, -1, SDLK_y},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(editorKeyOf(c.sym, c.sym, c.column), c.expected) << c.sym << " in column " << c.column;
+    EXPECT_EQ(editorKeyOf(SDLK_4, '$', 3), SDLK_DOLLAR);
+}
+
 }  // namespace

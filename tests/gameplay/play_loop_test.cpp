@@ -129,17 +129,58 @@ TEST_F(PlayLoopTest, TheGameWaitsPausedAndF12TakesNumberedScreenshots) {
     std::vector<Step> script;
     tap(script, 200, SDLK_F12);
     quitAt(script, 700);
-    EXPECT_EQ(play(script), ScreenQuit);
+    EXPECT_EQ(play(script), ScreenState::Quit);
     EXPECT_TRUE(playState.paused);
     EXPECT_FLOAT_EQ(playState.train.noseDistance, kStartNoseDistance);
     EXPECT_EQ(playState.playTime, 0);
-    // Held for several frames, F12 saves a picture each frame, numbered on.
+    // Held for several frames, F12 saves one picture: it acts on the press.
     const int taken = playState.screenshotCount - firstNumber;
-    EXPECT_GE(taken, 1);
+    EXPECT_EQ(taken, 1);
     for (int i = firstNumber; i < playState.screenshotCount; ++i)
         EXPECT_TRUE(std::filesystem::exists("screenshot" + std::to_string(i) + ".bmp")) << i;
     EXPECT_EQ(persistentState.lives, kStartLives);
     EXPECT_EQ(persistentState.score, 0);
+}
+
+// P and H held for half a second act once, as the key goes down; the
+// pause they toggle stands until the next press.
+TEST_F(PlayLoopTest, PAndHHeldActOncePerPress) {
+    ASSERT_TRUE(headless::putLevel(0, headless::levelText("", kRing)));
+    const struct {
+        const char* what;
+        int key;
+        bool paused;
+        bool hintOn;
+    } cases[] = {
+        {"P pauses the running game", SDLK_p, true, true},
+        {"H hides the hint", SDLK_h, false, false},
+    };
+    for (const auto& c : cases) {
+        std::vector<Step> script;
+        tap(script, 100, SDLK_RETURN);  // the train runs
+        script.push_back({400, keyEvent(c.key, true)});
+        script.push_back({900, keyEvent(c.key, false)});
+        quitAt(script, 1100);
+        EXPECT_EQ(play(script), ScreenState::Quit) << c.what;
+        EXPECT_EQ(playState.paused != 0, c.paused) << c.what;
+        EXPECT_EQ(playState.hintOn != 0, c.hintOn) << c.what;
+        drainEvents();
+    }
+    // P again, held, on the paused game: it runs on, once.
+    std::vector<Step> script;
+    tap(script, 100, SDLK_RETURN);
+    script.push_back({300, keyEvent(SDLK_p, true)});
+    script.push_back({800, keyEvent(SDLK_p, false)});
+    script.push_back({1000, keyEvent(SDLK_p, true)});
+    script.push_back({1500, keyEvent(SDLK_p, false)});
+    quitAt(script, 1700);
+    EXPECT_EQ(play(script), ScreenState::Quit);
+    EXPECT_FALSE(playState.paused);
+    const float ran = playState.train.noseDistance - kStartNoseDistance;
+    EXPECT_NEAR(ran, playState.playTime * 0.12, 2.0);
+    // Running from 100 to 300 ms and from 1000 ms on: about 0.9 s, not 1.6 s.
+    EXPECT_GT(playState.playTime, 600);
+    EXPECT_LT(playState.playTime, 1200);
 }
 
 TEST_F(PlayLoopTest, AnArrowEndsThePauseAndThenBecomesAPreference) {
@@ -147,7 +188,7 @@ TEST_F(PlayLoopTest, AnArrowEndsThePauseAndThenBecomesAPreference) {
     std::vector<Step> script;
     script.push_back({200, keyEvent(SDLK_UP, true)});
     quitAt(script, 700);
-    EXPECT_EQ(play(script), ScreenQuit);
+    EXPECT_EQ(play(script), ScreenState::Quit);
     EXPECT_FALSE(playState.paused);
     EXPECT_EQ(playState.preferences[0], DirUp);
     EXPECT_EQ(heldArrows, HeldUp);
@@ -164,7 +205,7 @@ TEST_F(PlayLoopTest, LosingFocusPausesAndPlayTimeStops) {
     lost.active.state = SDL_APPMOUSEFOCUS;
     script.push_back({500, lost});
     quitAt(script, 1300);
-    EXPECT_EQ(play(script), ScreenQuit);
+    EXPECT_EQ(play(script), ScreenState::Quit);
     EXPECT_TRUE(playState.paused);
     // About 0.4 s of running at 120 pixels a second, not 1.2 s.
     EXPECT_GT(playState.playTime, 200);
@@ -197,7 +238,7 @@ TEST_F(PlayLoopTest, AKeyHeldAcrossALostFocusOrThePauseMenuDoesNotEndThePause) {
             script.push_back({500, lost});
         }
         quitAt(script, 1500);
-        EXPECT_EQ(play(script), ScreenQuit) << c.what;
+        EXPECT_EQ(play(script), ScreenState::Quit) << c.what;
         EXPECT_TRUE(playState.paused) << c.what;
         // About 0.4 s of running, not a second or more.
         EXPECT_LT(playState.playTime, 650) << c.what;
@@ -212,7 +253,7 @@ TEST_F(PlayLoopTest, EscapeThenEscapeContinuesAndEndingTheGameKeepsTheScore) {
     tap(script, 500, SDLK_ESCAPE);
     tap(script, 900, SDLK_ESCAPE);
     quitAt(script, 1400);
-    EXPECT_EQ(play(script), ScreenQuit);
+    EXPECT_EQ(play(script), ScreenState::Quit);
     EXPECT_TRUE(playState.paused);
 
     persistentState.score = 0;
@@ -223,7 +264,7 @@ TEST_F(PlayLoopTest, EscapeThenEscapeContinuesAndEndingTheGameKeepsTheScore) {
     tap(end, 1200, SDLK_DOWN);
     tap(end, 1500, SDLK_RETURN);
     quitAt(end, 4000);  // not reached: the menu ends the game first
-    EXPECT_EQ(play(end), ScreenEnterHighScore);
+    EXPECT_EQ(play(end), ScreenState::EnterHighScore);
 }
 
 TEST_F(PlayLoopTest, ADeadEndIsACrashAndTheLevelStartsAgain) {
@@ -232,7 +273,7 @@ TEST_F(PlayLoopTest, ADeadEndIsACrashAndTheLevelStartsAgain) {
     std::vector<Step> script;
     tap(script, 100, SDLK_RETURN);
     quitAt(script, 5200);  // the buffer is hit after about 1.3 s, then 3 s stand still
-    EXPECT_EQ(play(script), ScreenQuit);
+    EXPECT_EQ(play(script), ScreenState::Quit);
     EXPECT_EQ(persistentState.lives, kStartLives - 1);
     EXPECT_EQ(playState.train.stopUntil, -1);
     EXPECT_TRUE(playState.paused);
@@ -245,7 +286,7 @@ TEST_F(PlayLoopTest, TheLastCrashPlaysTheCrashMovieAndEndsTheGame) {
     ASSERT_TRUE(headless::putLevel(0, headless::levelText("dead-ends", {"", "", "", "", "", "", "", "..##>###"})));
     std::vector<Step> script;
     keepPressingSpace(script, 100, 30000);
-    EXPECT_EQ(play(script), ScreenEnterHighScore);
+    EXPECT_EQ(play(script), ScreenState::EnterHighScore);
     EXPECT_EQ(persistentState.lives, -1);
 }
 
@@ -268,7 +309,7 @@ TEST_F(PlayLoopTest, CompletingALevelGoesOnAndRaisesTheHighestLevelOnlyUpwards) 
         std::vector<Step> script;
         keepPressingSpace(script, 100, 7000);
         quitAt(script, 7500);
-        EXPECT_EQ(play(script), ScreenQuit);
+        EXPECT_EQ(play(script), ScreenState::Quit);
         EXPECT_EQ(persistentState.level, 1);
         EXPECT_EQ(persistentState.highestLevel, std::max(highest, 1));
         EXPECT_EQ(persistentState.score, 5);
@@ -283,7 +324,7 @@ TEST_F(PlayLoopTest, TheLastLevelAddsAHundredForEachLifeLeft) {
     ASSERT_TRUE(headless::putLevel(0, headless::levelText("", kQuickLevel)));
     std::vector<Step> script;
     keepPressingSpace(script, 100, 12000);
-    EXPECT_EQ(play(script), ScreenEnterHighScore);
+    EXPECT_EQ(play(script), ScreenState::EnterHighScore);
     EXPECT_EQ(persistentState.score, 5 + 3 * 100);
     EXPECT_EQ(persistentState.highestLevel, 0);
 }

@@ -172,10 +172,10 @@ TEST_F(ScreenTest, TypeableCharactersAreTheFontsGlyphsAndTheSpace) {
 
 TEST_F(ScreenTest, EveryMenuReturnsQuitAndUserCodesUnchanged) {
     quit();
-    EXPECT_EQ(runDifficultyScreen(menu), ScreenQuit);
+    EXPECT_EQ(runDifficultyScreen(menu), ScreenState::Quit);
     for (int code : {6, 7, 9, 0, 42}) {
         userEvent(code);
-        EXPECT_EQ(runMainMenu(menu), code);
+        EXPECT_EQ(runMainMenu(menu), static_cast<ScreenState>(code));
     }
 }
 
@@ -189,7 +189,7 @@ TEST_F(ScreenTest, F12WritesTheScreenshotAndTheScreenCarriesOn) {
     key(SDLK_DOWN);
     key(SDLK_F12);
     quit();
-    EXPECT_EQ(runMainMenu(menu), ScreenQuit);
+    EXPECT_EQ(runMainMenu(menu), ScreenState::Quit);
     EXPECT_EQ(menu.selected, 1);  // keys after the first F12 were still handled
     SDL_Surface* shot = SDL_LoadBMP("screenshot.bmp");
     ASSERT_NE(shot, nullptr);
@@ -205,11 +205,11 @@ TEST_F(ScreenTest, FramesDrawOnlyWhenTheQueueIsEmptyAndAlternatePages) {
     drawLists[0].count = drawLists[1].count = 0;
     keys({SDLK_DOWN, SDLK_DOWN});
     quit();
-    EXPECT_EQ(runMainMenu(menu), ScreenQuit);
+    EXPECT_EQ(runMainMenu(menu), ScreenState::Quit);
     EXPECT_EQ(drawLists[0].count + drawLists[1].count, 0);
     // With frames drawn, each page holds its own selector pair and pointer.
     escapeLater();
-    EXPECT_EQ(runMainMenu(menu), ScreenQuit);
+    EXPECT_EQ(runMainMenu(menu), ScreenState::Quit);
     for (const DrawList& list : drawLists) {
         ASSERT_EQ(list.count, 3);
         EXPECT_EQ(list.entries[0].sprite, SpriteSelectorLeft);

@@ -96,7 +96,7 @@ TEST_F(NameEntry, TheScreenTypesIntoTheInsertedRow) {
     typeText("a b");
     key(SDLK_RETURN);
     typeText("late");  // after Return: never typed
-    EXPECT_EQ(runHighScoreScreen(menu, kEntryMode), ScreenMainMenu);
+    EXPECT_EQ(runHighScoreScreen(menu, kEntryMode), ScreenState::MainMenu);
     EXPECT_STREQ(persistentState.highScores[3].name, "Ana b");
     EXPECT_EQ(persistentState.highScores[3].score, 300);
     EXPECT_STREQ(persistentState.highScores[4].name, "row3");
@@ -108,7 +108,7 @@ TEST_F(NameEntry, BackspaceOnAnEmptyNameAndClosingKeepTheRow) {
     key(SDLK_BACKSPACE);
     typeText("Bo");
     quit();
-    EXPECT_EQ(runHighScoreScreen(menu, kEntryMode), ScreenQuit);
+    EXPECT_EQ(runHighScoreScreen(menu, kEntryMode), ScreenState::Quit);
     EXPECT_EQ(persistentState.highScores[1].score, 20);
     EXPECT_STREQ(persistentState.highScores[1].name, "Bo");
 }
@@ -139,7 +139,7 @@ TEST_F(NameEntry, BackspaceWipesTheWholeWidthALongNameTookUp) {
     for (int i = 0; i < 35; ++i) key(SDLK_w, 'w');
     SDL_AddTimer(100, pushBackspaces, nullptr);
     escapeLater(300);
-    ASSERT_EQ(runHighScoreScreen(menu, kEntryMode), ScreenMainMenu);
+    ASSERT_EQ(runHighScoreScreen(menu, kEntryMode), ScreenState::MainMenu);
     ASSERT_EQ(std::strlen(persistentState.highScores[0].name), 30u);
     SDL_LockSurface(screen);
     SDL_Surface* canvas = spriteBank[SpriteMenuCanvas].surfaces[0];
@@ -157,7 +157,7 @@ TEST_F(NameEntry, AScoreThatBeatsNoRowShowsNothing) {
     fillTable(persistentState.highScores, {});
     persistentState.score = 0;
     key(SDLK_a, 'a');
-    EXPECT_EQ(runHighScoreScreen(menu, kEntryMode), ScreenMainMenu);
+    EXPECT_EQ(runHighScoreScreen(menu, kEntryMode), ScreenState::MainMenu);
     SDL_Event e;
     EXPECT_EQ(SDL_PollEvent(&e), 1);  // the key is still queued: no loop ran
 }
@@ -167,10 +167,10 @@ TEST_F(ScreenTest, HighScoreViewEndsOnAnyKeyButF12AndOnAClickAnywhere) {
     for (SDLKey sym : {SDLK_a, SDLK_ESCAPE, SDLK_SPACE, SDLK_LEFT}) {
         key(SDLK_F12);
         key(sym);
-        EXPECT_EQ(runHighScoreScreen(menu, kViewMode), ScreenMainMenu) << sym;
+        EXPECT_EQ(runHighScoreScreen(menu, kViewMode), ScreenState::MainMenu) << sym;
     }
     button(1000, 20);
-    EXPECT_EQ(runHighScoreScreen(menu, kViewMode), ScreenMainMenu);
+    EXPECT_EQ(runHighScoreScreen(menu, kViewMode), ScreenState::MainMenu);
     EXPECT_EQ(persistentState.highScores[0].score, 500);
 }
 

@@ -55,7 +55,7 @@ TEST_F(Language, FlagHotspotsAndKeysFollowTheColumns) {
         persistentState.language = c.start;
         key(c.press);
         quit();
-        EXPECT_EQ(runLanguageScreen(menu), ScreenQuit);
+        EXPECT_EQ(runLanguageScreen(menu), ScreenState::Quit);
         EXPECT_EQ(menu.selected, c.selected) << c.start;
         EXPECT_EQ(persistentState.language, c.start);  // nothing chosen
     }
@@ -73,7 +73,7 @@ TEST_F(Language, MoreLanguagesThanAPageShowTheFirstNineteen) {
     keys({SDLK_DOWN});
     motion(852, 480);  // the last flag shown
     quit();
-    EXPECT_EQ(runLanguageScreen(menu), ScreenQuit);
+    EXPECT_EQ(runLanguageScreen(menu), ScreenState::Quit);
     EXPECT_EQ(menu.selected, 18);
     EXPECT_EQ(hotspotTable[19].x1, kHotspotEnd);
 }
@@ -81,15 +81,15 @@ TEST_F(Language, MoreLanguagesThanAPageShowTheFirstNineteen) {
 TEST_F(Language, ChoosingSetsTheLanguageAndEscapeKeepsIt) {
     persistentState.language = 4;
     keys({SDLK_DOWN, SDLK_RETURN});
-    EXPECT_EQ(runLanguageScreen(menu), ScreenMainMenu);
+    EXPECT_EQ(runLanguageScreen(menu), ScreenState::MainMenu);
     EXPECT_EQ(persistentState.language, 5);
     keys({SDLK_DOWN, SDLK_ESCAPE});
-    EXPECT_EQ(runLanguageScreen(menu), ScreenMainMenu);
+    EXPECT_EQ(runLanguageScreen(menu), ScreenState::MainMenu);
     EXPECT_EQ(persistentState.language, 5);
     // A click on a flag chooses it.
     motion(511, 96);
     button(511, 96);
-    EXPECT_EQ(runLanguageScreen(menu), ScreenMainMenu);
+    EXPECT_EQ(runLanguageScreen(menu), ScreenState::MainMenu);
     EXPECT_EQ(persistentState.language, 7);
 }
 
@@ -97,18 +97,18 @@ TEST_F(Language, FirstStartIgnoresEscapeAndOffersLanguageOne) {
     persistentState.language = -1;
     key(SDLK_ESCAPE);
     quit();
-    EXPECT_EQ(runLanguageScreen(menu), ScreenQuit);
+    EXPECT_EQ(runLanguageScreen(menu), ScreenState::Quit);
     EXPECT_EQ(menu.selected, 1);
     EXPECT_EQ(persistentState.language, -1);
     keys({SDLK_ESCAPE, SDLK_ESCAPE, SDLK_RETURN});
-    EXPECT_EQ(runLanguageScreen(menu), ScreenMainMenu);
+    EXPECT_EQ(runLanguageScreen(menu), ScreenState::MainMenu);
     EXPECT_EQ(persistentState.language, 1);
 }
 
 TEST_F(Language, SelectorStandsBesideTheFlag) {
     persistentState.language = 7;
     escapeLater();
-    EXPECT_EQ(runLanguageScreen(menu), ScreenMainMenu);
+    EXPECT_EQ(runLanguageScreen(menu), ScreenState::MainMenu);
     const std::vector<DrawEntry> left = lastFrame(SpriteSelectorLeft);
     const std::vector<DrawEntry> right = lastFrame(SpriteSelectorRight);
     ASSERT_EQ(left.size(), 1u);

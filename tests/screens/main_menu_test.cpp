@@ -9,7 +9,7 @@ namespace {
 using MainMenu = ScreenTest;
 
 TEST_F(MainMenu, ItemsReturnTheirScreensByKeyAndByClick) {
-    const ScreenState expected[] = {ScreenStartLevel, ScreenHighScores, ScreenOptions, ScreenCredits, ScreenQuit};
+    const ScreenState expected[] = {ScreenState::StartLevel, ScreenState::HighScores, ScreenState::Options, ScreenState::Credits, ScreenState::Quit};
     for (int item = 0; item < 5; ++item) {
         for (int i = 0; i < item; ++i) key(SDLK_DOWN);
         key(item % 2 ? SDLK_SPACE : SDLK_KP_ENTER);
@@ -21,7 +21,7 @@ TEST_F(MainMenu, ItemsReturnTheirScreensByKeyAndByClick) {
         EXPECT_EQ(runMainMenu(menu), expected[item]) << item;
     }
     key(SDLK_ESCAPE);
-    EXPECT_EQ(runMainMenu(menu), ScreenQuit);
+    EXPECT_EQ(runMainMenu(menu), ScreenState::Quit);
 }
 
 TEST_F(MainMenu, HiddenWordTypedBackwardsOpensTheEditor) {
@@ -44,9 +44,9 @@ TEST_F(MainMenu, HiddenWordTypedBackwardsOpensTheEditor) {
         quit();
         const ScreenState result = runMainMenu(menu);
         if (c.opens)
-            EXPECT_EQ(result, ScreenEditor) << c.typed;
+            EXPECT_EQ(result, ScreenState::Editor) << c.typed;
         else
-            EXPECT_NE(result, ScreenEditor) << c.typed;
+            EXPECT_NE(result, ScreenState::Editor) << c.typed;
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
         }
@@ -56,10 +56,10 @@ TEST_F(MainMenu, HiddenWordTypedBackwardsOpensTheEditor) {
 TEST_F(MainMenu, PartlyTypedLettersAreForgottenOnReentry) {
     typeText("mr");
     quit();
-    EXPECT_EQ(runMainMenu(menu), ScreenQuit);
+    EXPECT_EQ(runMainMenu(menu), ScreenState::Quit);
     typeText("og");
     quit();
-    EXPECT_EQ(runMainMenu(menu), ScreenQuit);
+    EXPECT_EQ(runMainMenu(menu), ScreenState::Quit);
 }
 
 TEST_F(MainMenu, CtrlEOpensTheEditorOnlyWithTheLeftCtrlAlone) {
@@ -67,13 +67,13 @@ TEST_F(MainMenu, CtrlEOpensTheEditorOnlyWithTheLeftCtrlAlone) {
         int mod;
         ScreenState result;
     } cases[] = {
-        {KMOD_LCTRL, ScreenEditor},
-        {KMOD_RCTRL, ScreenQuit},
-        {KMOD_LCTRL | KMOD_RCTRL, ScreenQuit},
-        {KMOD_LCTRL | KMOD_LSHIFT, ScreenQuit},
-        {KMOD_LCTRL | KMOD_CAPS, ScreenQuit},
-        {KMOD_LCTRL | KMOD_NUM, ScreenQuit},
-        {KMOD_NONE, ScreenQuit},
+        {KMOD_LCTRL, ScreenState::Editor},
+        {KMOD_RCTRL, ScreenState::Quit},
+        {KMOD_LCTRL | KMOD_RCTRL, ScreenState::Quit},
+        {KMOD_LCTRL | KMOD_LSHIFT, ScreenState::Quit},
+        {KMOD_LCTRL | KMOD_CAPS, ScreenState::Quit},
+        {KMOD_LCTRL | KMOD_NUM, ScreenState::Quit},
+        {KMOD_NONE, ScreenState::Quit},
     };
     for (const Case& c : cases) {
         key(SDLK_e, c.mod & KMOD_CTRL ? 5 : 'e', static_cast<SDLMod>(c.mod));
@@ -91,7 +91,7 @@ TEST_F(MainMenu, KeysWithoutACharacterLeaveTheWordAlone) {
     keys({SDLK_LEFT, SDLK_RIGHT, SDLK_F3, SDLK_F12});
     key(SDLK_o, 'o');
     key(SDLK_g, 'g');
-    EXPECT_EQ(runMainMenu(menu), ScreenEditor);
+    EXPECT_EQ(runMainMenu(menu), ScreenState::Editor);
 }
 
 }  // namespace

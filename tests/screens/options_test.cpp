@@ -62,7 +62,7 @@ TEST_F(Options, TenStepsUpFromSilenceShowNineWagonsAndTheEngineAt763) {
     key(SDLK_DOWN);
     key(SDLK_RIGHT);  // music: one step
     escapeLater();
-    EXPECT_EQ(runOptionsScreen(menu), ScreenMainMenu);
+    EXPECT_EQ(runOptionsScreen(menu), ScreenState::MainMenu);
     EXPECT_NEAR(persistentState.effectsVolume, 128.0f, 1e-3);
     const std::vector<DrawEntry> effects = train(kEffectsRowY);
     ASSERT_EQ(effects.size(), 10u);
@@ -99,7 +99,7 @@ TEST_F(Options, VolumesStayWithinTheirBounds) {
         key(SDLK_DOWN);
         keys(c.keys);
         key(SDLK_ESCAPE);
-        EXPECT_EQ(runOptionsScreen(menu), ScreenMainMenu);
+        EXPECT_EQ(runOptionsScreen(menu), ScreenState::MainMenu);
         EXPECT_NEAR(persistentState.effectsVolume, c.effects, 1e-3) << c.start;
         EXPECT_EQ(persistentState.musicVolume, c.start);
     }
@@ -116,7 +116,7 @@ TEST_F(Options, ClicksOnTheHalfRowsStepTheVolumes) {
     motion(252, 194);  // the row's own picture: a click does nothing
     button(252, 194);
     key(SDLK_ESCAPE);
-    EXPECT_EQ(runOptionsScreen(menu), ScreenMainMenu);
+    EXPECT_EQ(runOptionsScreen(menu), ScreenState::MainMenu);
     EXPECT_NEAR(persistentState.effectsVolume, 38.4f, 1e-3);
     EXPECT_NEAR(persistentState.musicVolume, 51.2f, 1e-3);
 }
@@ -143,7 +143,7 @@ TEST_F(Options, FullScreenRowInAWindow) {
         window.applied.clear();
         keys({SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, c.press});
         quit();
-        EXPECT_EQ(runOptionsScreen(menu), ScreenQuit);
+        EXPECT_EQ(runOptionsScreen(menu), ScreenState::Quit);
         EXPECT_EQ(persistentState.fullScreen, c.fullScreen);
         EXPECT_EQ(menu.selected, 2);
         ASSERT_EQ(window.applied.size(), c.applied ? 1u : 0u);
@@ -174,7 +174,7 @@ TEST_F(Options, VideoModesStepWithinTheListAndSetTheDisplaySize) {
         keys({SDLK_UP, SDLK_UP});  // back -> language -> video mode
         keys(c.keys);
         quit();
-        EXPECT_EQ(runOptionsScreen(menu), ScreenQuit);
+        EXPECT_EQ(runOptionsScreen(menu), ScreenState::Quit);
         EXPECT_EQ(window.index, c.index);
         EXPECT_EQ(window.applied.size(), c.keys.size());
         EXPECT_EQ(persistentState.displayWidth, c.display.width);
@@ -198,7 +198,7 @@ TEST_F(Options, AWindowWithoutModesKeepsTheDisplaySize) {
     hostRegisterMainWindow(&window);
     keys({SDLK_UP, SDLK_UP, SDLK_RIGHT, SDLK_LEFT});
     quit();
-    EXPECT_EQ(runOptionsScreen(menu), ScreenQuit);
+    EXPECT_EQ(runOptionsScreen(menu), ScreenState::Quit);
     EXPECT_TRUE(window.applied.empty());
     EXPECT_EQ(persistentState.displayWidth, 1024);
     EXPECT_EQ(persistentState.displayHeight, 768);
@@ -208,7 +208,7 @@ TEST_F(Options, WithoutAMainWindowOnlyTheFlagChanges) {
     persistentState.fullScreen = 0;
     keys({SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_LEFT});
     quit();
-    EXPECT_EQ(runOptionsScreen(menu), ScreenQuit);
+    EXPECT_EQ(runOptionsScreen(menu), ScreenState::Quit);
     EXPECT_EQ(persistentState.fullScreen, 1);
     EXPECT_EQ(menu.selected, 2);  // the page was not rebuilt
 }
@@ -218,12 +218,12 @@ TEST_F(Options, LanguageItemRunsTheLanguageScreenAndComesBackToIt) {
     keys({SDLK_UP, SDLK_RETURN});  // language item
     keys({SDLK_DOWN, SDLK_RETURN});  // on the language screen: language 3
     quit();
-    EXPECT_EQ(runOptionsScreen(menu), ScreenQuit);
+    EXPECT_EQ(runOptionsScreen(menu), ScreenState::Quit);
     EXPECT_EQ(persistentState.language, 3);
     EXPECT_EQ(menu.selected, 4);
     // Back, by its item, goes to the main menu.
     key(SDLK_RETURN);
-    EXPECT_EQ(runOptionsScreen(menu), ScreenMainMenu);
+    EXPECT_EQ(runOptionsScreen(menu), ScreenState::MainMenu);
 }
 
 }  // namespace

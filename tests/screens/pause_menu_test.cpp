@@ -31,12 +31,12 @@ TEST_F(PauseMenu, ItemsContinueOpenTheOptionsOrEndTheGame) {
         ScreenState result;
         int selected;
     } cases[] = {
-        {{SDLK_RETURN}, ScreenPlay, 0},
-        {{SDLK_ESCAPE}, ScreenPlay, 0},
-        {{SDLK_DOWN, SDLK_DOWN, SDLK_SPACE}, ScreenEnterHighScore, 2},
-        {{SDLK_UP, SDLK_KP_ENTER}, ScreenEnterHighScore, 2},
+        {{SDLK_RETURN}, ScreenState::Play, 0},
+        {{SDLK_ESCAPE}, ScreenState::Play, 0},
+        {{SDLK_DOWN, SDLK_DOWN, SDLK_SPACE}, ScreenState::EnterHighScore, 2},
+        {{SDLK_UP, SDLK_KP_ENTER}, ScreenState::EnterHighScore, 2},
         // Options, left by Escape, comes back to the pause menu on its item.
-        {{SDLK_DOWN, SDLK_RETURN, SDLK_ESCAPE, SDLK_ESCAPE}, ScreenPlay, 1},
+        {{SDLK_DOWN, SDLK_RETURN, SDLK_ESCAPE, SDLK_ESCAPE}, ScreenState::Play, 1},
     };
     for (const Case& c : cases) {
         keys(c.keys);
@@ -53,10 +53,10 @@ TEST_F(PauseMenu, TheOptionsResultIsNotUsedButQuitInThePauseMenuIs) {
     keys({SDLK_RETURN});
     userEvent(9);
     quit();
-    EXPECT_EQ(runPauseMenu(menu), ScreenQuit);
+    EXPECT_EQ(runPauseMenu(menu), ScreenState::Quit);
     EXPECT_EQ(menu.selected, 1);
     userEvent(6);  // the menu bar's new game: the play loop continues
-    EXPECT_EQ(runPauseMenu(menu), ScreenPlay);
+    EXPECT_EQ(runPauseMenu(menu), ScreenState::Play);
 }
 
 TEST_F(PauseMenu, ThePageBeginsWithTheScreenAsItIsWhenCalled) {

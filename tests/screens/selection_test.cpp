@@ -28,7 +28,7 @@ TEST_P(Selection, UpAndDownWrapAround) {
     c.prepare();
     keys(c.keys);
     quit();
-    EXPECT_EQ(c.run(menu), ScreenQuit);
+    EXPECT_EQ(c.run(menu), ScreenState::Quit);
     EXPECT_EQ(menu.selected, c.selected);
 }
 

@@ -24,7 +24,7 @@ TEST_F(StartLevel, NothingDoneGoesStraightToDifficultyAtTheFirstLevel) {
     persistentState.highestLevel = 0;
     persistentState.level = 5;
     key(SDLK_ESCAPE);  // never seen: no page is shown
-    EXPECT_EQ(runStartLevelScreen(menu), ScreenDifficulty);
+    EXPECT_EQ(runStartLevelScreen(menu), ScreenState::Difficulty);
     EXPECT_EQ(persistentState.level, 0);
     SDL_Event e;
     EXPECT_EQ(SDL_PollEvent(&e), 1);
@@ -46,7 +46,7 @@ TEST_F(StartLevel, ArrowsShowTheirFramesAtBothEnds) {
     for (const Case& c : cases) {
         keys(c.keys);
         escapeLater();
-        EXPECT_EQ(runStartLevelScreen(menu), ScreenMainMenu);
+        EXPECT_EQ(runStartLevelScreen(menu), ScreenState::MainMenu);
         EXPECT_EQ(menu.chosenLevel, c.chosen);
         const Buttons b = drawnButtons(lastFrame(SpriteArrowButtons));
         EXPECT_EQ(b.left, c.frames.left) << c.keys.size();
@@ -61,7 +61,7 @@ TEST_F(StartLevel, PointerOnAnArrowHighlightsItAndHidesTheSelector) {
     key(SDLK_LEFT);  // level 3 of 0..4: both arrows available
     motion(442, 464);
     escapeLater();
-    EXPECT_EQ(runStartLevelScreen(menu), ScreenMainMenu);
+    EXPECT_EQ(runStartLevelScreen(menu), ScreenState::MainMenu);
     EXPECT_EQ(menu.selected, 3);
     Buttons b = drawnButtons(lastFrame(SpriteArrowButtons));
     EXPECT_EQ(b.left, ArrowLeftHighlighted);
@@ -72,7 +72,7 @@ TEST_F(StartLevel, PointerOnAnArrowHighlightsItAndHidesTheSelector) {
     button(582, 464);
     button(582, 464);
     escapeLater();
-    EXPECT_EQ(runStartLevelScreen(menu), ScreenMainMenu);
+    EXPECT_EQ(runStartLevelScreen(menu), ScreenState::MainMenu);
     EXPECT_EQ(menu.chosenLevel, 4);
     b = drawnButtons(lastFrame(SpriteArrowButtons));
     EXPECT_EQ(b.right, ArrowRightUnavailable);
@@ -85,10 +85,10 @@ TEST_F(StartLevel, ItemsChooseTheLevelToStartAt) {
         ScreenState result;
         int level;
     } cases[] = {
-        {{SDLK_LEFT, SDLK_LEFT, SDLK_RETURN}, ScreenDifficulty, 2},        // continue at the level shown
-        {{SDLK_LEFT, SDLK_UP, SDLK_SPACE}, ScreenDifficulty, 0},           // start anew, whatever is shown
-        {{SDLK_DOWN, SDLK_DOWN, SDLK_KP_ENTER}, ScreenMainMenu, 0},        // back
-        {{SDLK_LEFT, SDLK_ESCAPE}, ScreenMainMenu, 0},
+        {{SDLK_LEFT, SDLK_LEFT, SDLK_RETURN}, ScreenState::Difficulty, 2},        // continue at the level shown
+        {{SDLK_LEFT, SDLK_UP, SDLK_SPACE}, ScreenState::Difficulty, 0},           // start anew, whatever is shown
+        {{SDLK_DOWN, SDLK_DOWN, SDLK_KP_ENTER}, ScreenState::MainMenu, 0},        // back
+        {{SDLK_LEFT, SDLK_ESCAPE}, ScreenState::MainMenu, 0},
     };
     for (const Case& c : cases) {
         keys(c.keys);
@@ -102,12 +102,12 @@ TEST_F(ScreenTest, DifficultyIsTheChosenItemAndStartsThePlay) {
         if (chosen == 0) key(SDLK_UP);
         if (chosen == 2) key(SDLK_DOWN);
         key(SDLK_RETURN);
-        EXPECT_EQ(runDifficultyScreen(menu), ScreenPlay);
+        EXPECT_EQ(runDifficultyScreen(menu), ScreenState::Play);
         EXPECT_EQ(persistentState.difficulty, chosen);
     }
     persistentState.difficulty = 2;
     key(SDLK_ESCAPE);
-    EXPECT_EQ(runDifficultyScreen(menu), ScreenMainMenu);
+    EXPECT_EQ(runDifficultyScreen(menu), ScreenState::MainMenu);
     EXPECT_EQ(persistentState.difficulty, 2);
 }
 
