@@ -20,12 +20,18 @@ bool gridIsEmpty(const LevelRecord& level) {
     return true;
 }
 
+// A decoration under the pointer (x, y) of the editor's board, in the units
+// play will draw there.
+Decoration decorationAt(int kind, int x, int y) { return Decoration{kind, decorationUnitsAt(x), decorationUnitsAt(y)}; }
+
 // The press's first frame over the board: pick up the decoration nearest in
-// list order (the later of overlapping ones), or put down a new one.
+// list order (the later of overlapping ones), measured to where it is drawn,
+// or put down a new one.
 void startDecorationStroke(LevelRecord& level, EditorStroke& stroke, int x, int y) {
     int picked = -1;
     for (int i = 0; i < level.decorationCount; ++i) {
-        const int dx = level.decorations[i].x - x, dy = level.decorations[i].y - y;
+        const int64_t dx = decorationBoardPixel(level.decorations[i].x) - x;
+        const int64_t dy = decorationBoardPixel(level.decorations[i].y) - y;
         if (dx * dx + dy * dy <= kPickUpRadiusSquared) picked = i;
     }
     if (picked >= 0) {
@@ -42,7 +48,7 @@ void startDecorationStroke(LevelRecord& level, EditorStroke& stroke, int x, int 
         stroke.marker = StrokeIgnored;
         return;
     }
-    level.decorations[level.decorationCount++] = Decoration{levelEditor.decorationKind, x, y};
+    level.decorations[level.decorationCount++] = decorationAt(levelEditor.decorationKind, x, y);
     stroke.marker = StrokeDragging;
 }
 
@@ -96,7 +102,7 @@ void applyEditorTool(LevelRecord& level, EditorStroke& stroke, int x, int y) {
         }
         if (level.decorationCount > 0) {
             Decoration& last = level.decorations[level.decorationCount - 1];
-            last = Decoration{levelEditor.decorationKind, x, y};
+            last = decorationAt(levelEditor.decorationKind, x, y);
         }
         break;
     default:

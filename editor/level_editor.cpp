@@ -69,7 +69,8 @@ void drawEditor() {
              cellCentre(cell % kBoardColumns), cellCentre(cell / kBoardColumns));
     }
     for (int i = 0; i < level.decorationCount; ++i)
-        draw(SpriteDecorations, level.decorations[i].kind, level.decorations[i].x, level.decorations[i].y);
+        draw(SpriteDecorations, level.decorations[i].kind, decorationBoardPixel(level.decorations[i].x),
+             decorationBoardPixel(level.decorations[i].y));
     if (findSprite(SpriteDigits) != nullptr) drawNumber(kLevelNumberX, kLevelNumberY, levelEditor.currentLevel + 1);
     for (int cell = 0; cell < kBoardCells; ++cell) {
         const int value = level.grid[cell];

@@ -30,13 +30,11 @@ constexpr int kLifeDivisorNormal = 9;
 constexpr int kLifeDivisorHard = 15;
 
 constexpr int kCellSize = 48;
-constexpr int kBoardOrigin = 24;  // board pixel (0, 0) on the screen
 constexpr int kCanvasCentreX = 512, kCanvasCentreY = 384;
 constexpr int kPanelX = 950;
 constexpr int kPanelTopY = 55;
 constexpr int kLevelTextY = 110, kScoreTextY = 180, kBonusTextY = 260, kLivesTextY = 340;
 constexpr int kLevelNumberY = 140;
-constexpr double kDecorationScale = 1.2;
 constexpr int kItemFramesPerSecond = 48;
 constexpr int kItemFrameCount = 50;
 constexpr int kItemCellStagger = 7;
@@ -172,8 +170,8 @@ void drawBoardPicture(int levelIndex, SDL_Surface* target) {
     const int decorations = level.decorationCount < kMaxDecorations ? level.decorationCount : kMaxDecorations;
     for (int d = 0; d < decorations; ++d) {
         const Decoration& deco = level.decorations[d];
-        drawFrame(spriteBank[SpriteDecorations], static_cast<int>(kBoardOrigin + kDecorationScale * deco.x),
-                  static_cast<int>(kBoardOrigin + kDecorationScale * deco.y), deco.kind, target);
+        drawFrame(spriteBank[SpriteDecorations], decorationPlayPixel(deco.x), decorationPlayPixel(deco.y), deco.kind,
+                  target);
     }
     drawFrame(spriteBank[SpritePanelTop], kPanelX, kPanelTopY, 0, target);
     drawFrame(spriteBank[SpriteTextLevel], kPanelX, kLevelTextY, 0, target);

@@ -1,6 +1,7 @@
 // gameplay/level_format.cpp -- reading and writing the levels.dat image.
 #include "gameplay/level_format.h"
 
+#include <cstdlib>
 #include <cstring>
 
 LevelSet::LevelSet() {
@@ -77,6 +78,32 @@ std::vector<uint8_t> serializeLevels(const LevelSet& set) {
         }
     }
     return out;
+}
+
+namespace {
+constexpr double kDecorationScale = 1.2;
+}  // namespace
+
+int decorationPlayPixel(int32_t units) { return static_cast<int>(kPlayBoardOrigin + kDecorationScale * units); }
+
+int decorationBoardPixel(int32_t units) { return decorationPlayPixel(units) - kPlayBoardOrigin; }
+
+int32_t decorationUnitsAt(int boardPixel) {
+    // Units are 5/6 of a pixel; the nearest lies within two of that guess.
+    const int64_t guess = static_cast<int64_t>(boardPixel) * 5 / 6;
+    int32_t best = 0;
+    int64_t bestDistance = -1;
+    for (int64_t units = guess - 2; units <= guess + 2; ++units) {
+        if (units < 0 || units > kMaxStoredNumber) continue;
+        const int64_t distance = std::llabs(static_cast<int64_t>(decorationBoardPixel(static_cast<int32_t>(units))) -
+                                            boardPixel);
+        if (bestDistance < 0 || distance < bestDistance) {
+            best = static_cast<int32_t>(units);
+            bestDistance = distance;
+        }
+    }
+    if (bestDistance < 0) best = boardPixel < 0 ? 0 : kMaxStoredNumber;
+    return best;
 }
 
 bool stepOnBoard(int cell, int d) {

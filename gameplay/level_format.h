@@ -40,8 +40,24 @@ constexpr int kOppositeDirection[4] = {DirRight, DirLeft, DirDown, DirUp};
 
 struct Decoration {
     int32_t kind;  // frame of sprite 20
-    int32_t x, y;  // level units: the editor's raw pointer position
+    int32_t x, y;  // level units, 40 to a cell: the board shows them 1.2 times larger
 };
+
+// The largest value a level file can hold (an unsigned 16-bit number).
+constexpr int32_t kMaxStoredNumber = 0xFFFF;
+// The play screen's board starts here on the screen, in both directions.
+constexpr int kPlayBoardOrigin = 24;
+// Where the play screen draws a decoration's centre along one axis, in
+// screen pixels: 24 + 1.2 x, truncated.
+int decorationPlayPixel(int32_t units);
+// The same point counted from the board's own corner, which is where the
+// editor, whose board starts at the screen's corner, draws it.
+int decorationBoardPixel(int32_t units);
+// The level units that the board draws nearest to a board pixel (the lower
+// one when two are as near), within what a file can hold. Every pixel that
+// decorationBoardPixel gives maps back to the units it came from, so a
+// decoration picked up and put down where it is drawn stays as it was.
+int32_t decorationUnitsAt(int boardPixel);
 
 struct LevelRecord {
     uint8_t grid[kBoardCells];

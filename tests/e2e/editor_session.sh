@@ -87,7 +87,10 @@ grid = grid[:]
 for c in range(1, 6):
     grid[c] = 1
 grid[6] = 2
-expected = (grid, 3, 0, 1, decos + [(1, 700, 650)])
+# The decoration stores the level units that play draws under the pointer.
+def units(p):
+    return min(range(max(0, p * 5 // 6 - 2), p * 5 // 6 + 3), key=lambda u: (abs(int(24 + 1.2 * u) - 24 - p), u))
+expected = (grid, 3, 0, 1, decos + [(1, units(700), units(650))])
 got = after[0]
 for name, e, g in zip(("grid", "column", "row", "direction", "decorations"), expected, got):
     assert e == g, f"{name}: expected {e}, got {g}"

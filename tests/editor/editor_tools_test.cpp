@@ -88,7 +88,7 @@ TEST_F(EditorTools, DecorationPickUpTakesTheLaterOfOverlappingOnes) {
     LevelRecord& level = editedLevel();
     level.decorationCount = 3;
     level.decorations[0] = {1, 200, 200};
-    level.decorations[1] = {2, 230, 200};  // both within 96 px of (210, 200)
+    level.decorations[1] = {2, 230, 200};  // drawn at (240, 240) and (276, 240): both near (210, 200)
     level.decorations[2] = {3, 600, 600};
     handleEditorKey(SDLK_p);  // decoration tool
     stroke({{210, 200}, {300, 320}});
@@ -96,8 +96,8 @@ TEST_F(EditorTools, DecorationPickUpTakesTheLaterOfOverlappingOnes) {
     EXPECT_EQ(level.decorations[0].kind, 1);
     EXPECT_EQ(level.decorations[1].kind, 3);  // the gap closed
     EXPECT_EQ(level.decorations[2].kind, 2);  // moved to the end and dragged
-    EXPECT_EQ(level.decorations[2].x, 300);
-    EXPECT_EQ(level.decorations[2].y, 320);
+    EXPECT_EQ(level.decorations[2].x, decorationUnitsAt(300));
+    EXPECT_EQ(level.decorations[2].y, decorationUnitsAt(320));
     EXPECT_EQ(levelEditor.decorationKind, 2);
 }
 
@@ -124,7 +124,7 @@ TEST_F(EditorTools, APressFarFromEveryDecorationAddsOneOfTheCurrentKind) {
     stroke({{400, 300}});
     ASSERT_EQ(editedLevel().decorationCount, 1);
     EXPECT_EQ(editedLevel().decorations[0].kind, 2);
-    EXPECT_EQ(editedLevel().decorations[0].x, 400);
+    EXPECT_EQ(editedLevel().decorations[0].x, decorationUnitsAt(400));
 }
 
 TEST_F(EditorTools, ThirtyThirdDecorationIsRefusedAndTheRestOfThePressDoesNothing) {

@@ -32,7 +32,7 @@
 //
 // KIND is a name (oak pine bush house church station windmill tower barn
 // bridge tunnel flowers pond fence signal birch) or the frame of the
-// decoration sprite; X and Y, the centre of the picture, are in the editor's
+// decoration sprite; X and Y, the centre of the picture, are in level
 // units, 40 to a cell (the centre of column c, row r is 40c + 20, 40r + 20);
 // the play screen shows them 1.2 times larger. A decoration must lie on the
 // board, and the body of its picture off the rails.
