@@ -2,11 +2,13 @@
 // areas back from a background surface, and the white coupling line.
 #include "graphics/blit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 
 #include "base/screen_surface.h"
+#include "core/host/host.h"
 
 namespace {
 
@@ -31,7 +33,9 @@ SDL_Rect rectAt(int x, int y, int width, int height) {
 
 int copyArea(SDL_Surface* background, SDL_Rect area) {
     SDL_Rect target = area;  // SDL rewrites the target rectangle
-    return SDL_UpperBlit(background, &area, screen, &target);
+    const int result = SDL_UpperBlit(background, &area, screen, &target);
+    hostNoteScreenChange(target);  // clipped by SDL to what it wrote
+    return result;
 }
 
 void plotWhite(int x, int y, void* context) {
@@ -52,6 +56,8 @@ void drawFrame(const Sprite& sprite, int x, int y, int frame, SDL_Surface* targe
     SDL_Rect source = rectAt(0, 0, f->width, f->height);
     SDL_Rect where = rectAt(x - f->hotX, y - f->hotY, 0, 0);
     SDL_UpperBlit(sprite.surfaces[static_cast<size_t>(frame)], &source, target, &where);
+    // The flip repaints only what was drawn on the screen.
+    if (target == screen) hostNoteScreenChange(where);
 }
 
 void drawFirstFrame(int x, int y, int spriteNumber, SDL_Surface* target) {
@@ -95,4 +101,7 @@ void drawLine(int x1, int y1, int x2, int y2) {
     SDL_LockSurface(screen);
     forEachLinePoint(x1, y1, x2, y2, plotWhite, screen);
     SDL_UnlockSurface(screen);
+    // Every point lies within the end points' box (truncated toward zero).
+    const int left = std::min(x1, x2), top = std::min(y1, y2);
+    hostNoteScreenChange(rectAt(left, top, std::abs(x2 - x1) + 1, std::abs(y2 - y1) + 1));
 }

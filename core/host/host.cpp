@@ -18,6 +18,21 @@
 namespace {
 
 HostMainWindow* registeredMainWindow = nullptr;
+HostFlipObserver flipObserver = nullptr;
+HostWindowFormListener windowFormListener = nullptr;
+
+// What the view shows, so that a present knows what its changes are
+// relative to: the second page (after flips), the copy of a presented
+// surface (movies), or something else (a new view, a new page).
+enum class ViewShows { Unknown, Page, Copy };
+ViewShows viewShows = ViewShows::Unknown;
+const HostView* viewShowing = nullptr;
+
+void observe(HostFlipStage stage, SDL_Surface* surface)
+{
+    if (flipObserver != nullptr)
+        flipObserver(stage, surface);
+}
 
 // The surface's pixels as a picture, without copying them. SDL's 32-bit
 // surfaces here are 0x00RRGGBB with an unused top byte, which is exactly
@@ -77,24 +92,29 @@ int hostPollEvent(SDL_Event* event)
 
 int hostFlip(SDL_Surface* surface)
 {
+    observe(HostFlipStage::Drawn, surface);
     const int result = SDL_Flip(surface);
     HostView* view = HostView::current();
     followSdlCursor(view);
-    if (view != nullptr && surface != nullptr) {
-        const QImage picture = wrapPixels(surface, surface->pixels);
-        if (!picture.isNull())
-            view->presentNow(picture);
-    }
-    const unsigned char* shown = hostExchangePages(surface);
+    // The frame just drawn goes to the second page, which the view then
+    // shows (and later repaints show: an exposed window, a dialog moved
+    // over it); the surface gets the picture of the flip before.
+    ChangeRegion changed;
+    const bool inStep = hostPagesInStep(surface) && viewShows == ViewShows::Page && viewShowing == view;
+    const unsigned char* shown = hostExchangeChangedPages(surface, hostWrittenRegion(), changed);
+    clearChanges(hostWrittenRegion());
     if (view != nullptr) {
-        // Later repaints (an exposed window, a dialog moved over it) show the
-        // page just presented, which now lives in the second buffer.
-        const QImage kept = wrapPixels(surface, shown);
-        if (kept.isNull())
+        const QImage picture = wrapPixels(surface, shown);
+        if (picture.isNull()) {
             view->forgetShown();
-        else
-            view->keepShown(kept);
+            viewShows = ViewShows::Unknown;
+        } else {
+            view->presentChanges(picture, inStep ? &changed : nullptr);
+            viewShows = ViewShows::Page;
+        }
+        viewShowing = view;
     }
+    observe(HostFlipStage::Flipped, surface);
     return result;
 }
 
@@ -103,20 +123,59 @@ void hostPresent(SDL_Surface* surface)
     HostView* view = HostView::current();
     if (view == nullptr || surface == nullptr)
         return;
+    observe(HostFlipStage::Drawn, surface);
     followSdlCursor(view);
+    // Drawn behind the blits' backs: the next flip compares whole pages.
+    hostPagesOutOfStep();
+    clearChanges(hostWrittenRegion());
     const QImage picture = wrapPixels(surface, surface->pixels);
     if (picture.isNull())
         return;
-    view->presentNow(picture);
-    // The surface keeps changing (and goes away when video stops): later
-    // repaints show a copy, kept in one reused buffer.
+    // The surface keeps changing (and goes away when video stops): the view
+    // shows a copy, kept in one reused buffer and brought up to date where
+    // the new picture differs from it.
     static QImage copy;
-    if (copy.size() != picture.size() || copy.format() != picture.format())
+    const bool sameLayout = copy.size() == picture.size() && copy.format() == picture.format()
+        && copy.bytesPerLine() == picture.bytesPerLine();
+    const bool inStep = sameLayout && viewShows == ViewShows::Copy && viewShowing == view;
+    if (!sameLayout)
         copy = QImage(picture.size(), picture.format());
-    const int rowBytes = static_cast<int>(std::min<qsizetype>(copy.bytesPerLine(), picture.bytesPerLine()));
-    for (int y = 0; y < picture.height(); ++y)
-        std::memcpy(copy.scanLine(y), picture.constScanLine(y), static_cast<size_t>(rowBytes));
-    view->keepShown(copy);
+    ChangeRegion changed;
+    const int bytesPerPixel = std::max(1, picture.depth() / 8);
+    if (inStep) {
+        ChangeRegion whole;
+        addChange(whole, {0, 0, picture.width(), picture.height()}, picture.width(), picture.height());
+        hostFindDifferences(picture.constBits(), copy.constBits(), static_cast<int>(picture.bytesPerLine()),
+                            bytesPerPixel, picture.width(), picture.height(), whole, changed);
+    } else {
+        addChange(changed, {0, 0, picture.width(), picture.height()}, picture.width(), picture.height());
+    }
+    for (int i = 0; i < changed.count; ++i) {
+        const ChangeRect& r = changed.rects[i];
+        for (int y = r.y; y < r.y + r.h; ++y)
+            std::memcpy(copy.scanLine(y) + r.x * bytesPerPixel, picture.constScanLine(y) + r.x * bytesPerPixel,
+                        static_cast<size_t>(r.w * bytesPerPixel));
+    }
+    view->presentChanges(copy, inStep ? &changed : nullptr);
+    viewShows = ViewShows::Copy;
+    viewShowing = view;
+    observe(HostFlipStage::Presented, surface);
+}
+
+void hostSetFlipObserverForTesting(HostFlipObserver observer)
+{
+    flipObserver = observer;
+}
+
+void hostSetWindowFormListener(HostWindowFormListener listener)
+{
+    windowFormListener = listener;
+}
+
+void hostReportWindowForm(bool fullScreen)
+{
+    if (windowFormListener != nullptr)
+        windowFormListener(fullScreen);
 }
 
 void hostShowSystemCursor(bool visible)

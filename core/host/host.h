@@ -18,14 +18,29 @@ void hostPrepareVideoDriver();
 // events), then SDL_PollEvent. Every game loop polls through this.
 int hostPollEvent(SDL_Event* event);
 
-// SDL_Flip, then shows the surface in the view scaled to its size, then
-// exchanges the surface's pixels with the second page, so that the next
-// frame draws into what that page held two flips ago.
+// SDL_Flip, then exchanges the surface's pixels with the second page, so
+// that the next frame draws into what that page held two flips ago, and
+// shows the frame just drawn in the view. Only the areas where the frame
+// differs from the one shown before are exchanged and repainted: they are
+// searched where the game noted its drawing (below).
 int hostFlip(SDL_Surface* surface);
 
 // Shows the surface in the view without the page exchange (movies: every
 // movie frame covers the whole display rectangle).
 void hostPresent(SDL_Surface* surface);
+
+// What the game drew onto the screen surface since the last flip: every
+// blit and line onto the screen notes its rectangle (clipped or not), and
+// whatever writes the surface another way notes the whole screen.
+void hostNoteScreenChange(const SDL_Rect& rect);
+void hostNoteWholeScreenChange();
+
+// Called with the surface as each flip or present begins (before
+// anything is shown or exchanged) and again as it ends; for tests that
+// compare what was shown with what was drawn.
+enum class HostFlipStage { Drawn, Flipped, Presented };
+using HostFlipObserver = void (*)(HostFlipStage stage, SDL_Surface* surface);
+void hostSetFlipObserverForTesting(HostFlipObserver observer);
 
 // Bits per pixel of the desktop (32 on a true-colour desktop).
 int hostDesktopDepth();
@@ -54,6 +69,12 @@ public:
     virtual void applyVideoMode(int index, bool fullScreen) = 0;
     virtual void applyVideoModeSize(HostSize size, bool fullScreen) = 0;
 };
+
+// The window switched itself between full screen and window (Alt+Enter,
+// F11): the game keeps the new form in its settings.
+using HostWindowFormListener = void (*)(bool fullScreen);
+void hostSetWindowFormListener(HostWindowFormListener listener);
+void hostReportWindowForm(bool fullScreen);
 
 // The main window when the application's active window is the game's main
 // window, else null.

@@ -1,19 +1,26 @@
-// core/host/host_view.cpp -- painting the game's picture scaled into the view
-// and turning the view's keyboard and mouse input into SDL events.
+// core/host/host_view.cpp -- painting the game's picture into its rectangle
+// of the view, only where it changed, and turning the view's keyboard and
+// mouse input into SDL events.
 #include "core/host/host_view.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/host/host.h"
 
 namespace {
 
 HostView* currentView = nullptr;
+
+// The game picture's size, which a scene of no size of its own stands for.
+constexpr int kScreenWidthPixels = 1024;
+constexpr int kScreenHeightPixels = 768;
 
 // SDL 1.2's button numbers; the wheel is buttons 4 and 5.
 Uint8 sdlButton(Qt::MouseButton button)
@@ -64,15 +71,23 @@ void HostScene::setSceneSize(int width, int height)
     height_ = std::max(0, height);
 }
 
-QPoint hostMapToScene(QPointF position, QSize widgetSize, QSize sceneSize)
+QPoint hostMapToScene(QPointF position, QSize widgetSize, QSize sceneSize, bool* onPicture, qreal devicePixelRatio)
 {
-    const int ww = std::max(1, widgetSize.width());
-    const int wh = std::max(1, widgetSize.height());
-    const int sw = sceneSize.width() > 0 ? sceneSize.width() : ww;
-    const int sh = sceneSize.height() > 0 ? sceneSize.height() : wh;
-    const int x = static_cast<int>(position.x() * sw / ww);
-    const int y = static_cast<int>(position.y() * sh / wh);
-    return {std::clamp(x, 0, sw - 1), std::clamp(y, 0, sh - 1)};
+    const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
+    const int deviceWidth = static_cast<int>(std::lround(std::max(1, widgetSize.width()) * ratio));
+    const int deviceHeight = static_cast<int>(std::lround(std::max(1, widgetSize.height()) * ratio));
+    const PictureRect picture = hostPictureRect(deviceWidth, deviceHeight, kScreenWidthPixels, kScreenHeightPixels);
+    // A scene that follows the view has the picture rectangle's own size.
+    const int mappedWidth =
+        sceneSize.width() > 0 ? sceneSize.width() : std::max(1, static_cast<int>(std::lround(picture.w / ratio)));
+    const int mappedHeight =
+        sceneSize.height() > 0 ? sceneSize.height() : std::max(1, static_cast<int>(std::lround(picture.h / ratio)));
+    int x = 0, y = 0;
+    const bool inside =
+        hostMapThroughPicture(position.x() * ratio, position.y() * ratio, picture, mappedWidth, mappedHeight, x, y);
+    if (onPicture != nullptr)
+        *onPicture = inside;
+    return {x, y};
 }
 
 HostView::HostView(QWidget* parent) : QWidget(parent)
@@ -98,10 +113,113 @@ HostView* HostView::current()
     return currentView;
 }
 
-void HostView::presentNow(const QImage& picture)
+QSize HostView::deviceSize() const
 {
+    const qreal ratio = devicePixelRatioF();
+    return {static_cast<int>(std::lround(width() * ratio)), static_cast<int>(std::lround(height() * ratio))};
+}
+
+PictureRect HostView::pictureRect() const
+{
+    const QSize device = deviceSize();
+    const int sourceWidth = shown_.isNull() ? kScreenWidthPixels : shown_.width();
+    const int sourceHeight = shown_.isNull() ? kScreenHeightPixels : shown_.height();
+    return hostPictureRect(device.width(), device.height(), sourceWidth, sourceHeight);
+}
+
+bool HostView::scaling() const
+{
+    const PictureRect picture = pictureRect();
+    return !shown_.isNull() && (picture.w != shown_.width() || picture.h != shown_.height());
+}
+
+QImage HostView::shownPicture() const
+{
+    if (shown_.isNull())
+        return {};
+    if (!scaling())
+        return shown_.copy();
+    return scaledValid_ ? scaled_.copy() : QImage();
+}
+
+QRegion HostView::toViewPixels(const QRegion& device) const
+{
+    const qreal ratio = devicePixelRatioF();
+    if (ratio == 1.0)
+        return device;
+    // Outward, so that every device pixel of the area is repainted.
+    QRegion view;
+    for (const QRect& r : device) {
+        const int x0 = static_cast<int>(std::floor(r.x() / ratio));
+        const int y0 = static_cast<int>(std::floor(r.y() / ratio));
+        const int x1 = static_cast<int>(std::ceil((r.x() + r.width()) / ratio));
+        const int y1 = static_cast<int>(std::ceil((r.y() + r.height()) / ratio));
+        view += QRect(x0, y0, x1 - x0, y1 - y0);
+    }
+    return view;
+}
+
+bool HostView::updateScaled(const ChangeRegion* changed, QRegion& redrawn)
+{
+    const PictureRect picture = pictureRect();
+    if (picture.w <= 0 || picture.h <= 0)
+        return false;
+    const bool whole = changed == nullptr || !scaledValid_ || scaled_.width() != picture.w
+        || scaled_.height() != picture.h
+        || !scaler_.configuredFor(shown_.width(), shown_.height(), picture.w, picture.h);
+    if (scaled_.width() != picture.w || scaled_.height() != picture.h)
+        scaled_ = QImage(picture.w, picture.h, QImage::Format_RGB32);
+    if (!scaler_.configuredFor(shown_.width(), shown_.height(), picture.w, picture.h))
+        scaler_.configure(shown_.width(), shown_.height(), picture.w, picture.h);
+    const auto* source = reinterpret_cast<const uint32_t*>(shown_.constBits());
+    const int sourcePitch = static_cast<int>(shown_.bytesPerLine() / 4);
+    auto* target = reinterpret_cast<uint32_t*>(scaled_.bits());
+    const int targetPitch = static_cast<int>(scaled_.bytesPerLine() / 4);
+    scaledValid_ = true;
+    if (whole) {
+        scaler_.scale(source, sourcePitch, target, targetPitch, {0, 0, picture.w, picture.h});
+        return true;
+    }
+    for (int i = 0; i < changed->count; ++i) {
+        const ChangeRect area = scaler_.affectedBy(changed->rects[i]);
+        if (area.w <= 0 || area.h <= 0)
+            continue;
+        scaler_.scale(source, sourcePitch, target, targetPitch, area);
+        redrawn += QRect(picture.x + area.x, picture.y + area.y, area.w, area.h);
+    }
+    return false;
+}
+
+void HostView::presentChanges(const QImage& picture, const ChangeRegion* changed)
+{
+    const bool sameLayout = !shown_.isNull() && picture.size() == shown_.size() && picture.format() == shown_.format();
     shown_ = picture;
-    repaint();
+    if (!sameLayout)
+        changed = nullptr;
+    if (shown_.format() != QImage::Format_RGB32)  // only 32-bit pictures are scaled by hand
+        changed = nullptr;
+    const PictureRect place = pictureRect();
+    QRegion device;
+    bool whole = changed == nullptr;
+    if (scaling() && shown_.format() == QImage::Format_RGB32) {
+        whole = updateScaled(changed, device) || whole;
+    } else if (!whole) {
+        scaledValid_ = false;
+        for (int i = 0; i < changed->count; ++i) {
+            const ChangeRect& r = changed->rects[i];
+            device += QRect(place.x + r.x, place.y + r.y, r.w, r.h);
+        }
+    }
+    if (whole) {
+        lastPresentArea_ = static_cast<long long>(place.w) * place.h;
+        repaint();
+        return;
+    }
+    lastPresentArea_ = 0;
+    for (const QRect& r : device)
+        lastPresentArea_ += static_cast<long long>(r.width()) * r.height();
+    if (!device.isEmpty())
+        repaint(toViewPixels(device));
 }
 
 void HostView::keepShown(const QImage& picture)
@@ -112,6 +230,14 @@ void HostView::keepShown(const QImage& picture)
 void HostView::forgetShown()
 {
     shown_ = QImage();
+    scaledValid_ = false;
+}
+
+void HostView::resizeEvent(QResizeEvent* event)
+{
+    // The next paint scales the whole picture to the new rectangle.
+    scaledValid_ = false;
+    QWidget::resizeEvent(event);
 }
 
 void HostView::setSystemCursorVisible(bool visible)
@@ -125,21 +251,53 @@ void HostView::setSystemCursorVisible(bool visible)
         setCursor(Qt::BlankCursor);
 }
 
-void HostView::paintEvent(QPaintEvent*)
+void HostView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    paintPicture(painter);
+    paintPicture(painter, event->region());
 }
 
-void HostView::paintPicture(QPainter& painter)
+void HostView::paintPicture(QPainter& painter, const QRegion& region)
 {
-    if (shown_.isNull()) {
-        painter.fillRect(rect(), Qt::black);
-        return;
+    const QRegion area = region.isEmpty() ? QRegion(rect()) : region & rect();
+    const qreal ratio = devicePixelRatioF();
+    // In device pixels from here on: the picture is drawn one to one.
+    QRegion device;
+    for (const QRect& r : area) {
+        const int x0 = static_cast<int>(std::floor(r.x() * ratio));
+        const int y0 = static_cast<int>(std::floor(r.y() * ratio));
+        const int x1 = static_cast<int>(std::ceil((r.x() + r.width()) * ratio));
+        const int y1 = static_cast<int>(std::ceil((r.y() + r.height()) * ratio));
+        device += QRect(x0, y0, x1 - x0, y1 - y0);
     }
-    if (shown_.size() != size())
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(rect(), shown_);
+    painter.save();
+    if (ratio != 1.0)
+        painter.scale(1.0 / ratio, 1.0 / ratio);
+    const QSize full = deviceSize();
+    device &= QRect(QPoint(0, 0), full);
+    const PictureRect place = pictureRect();
+    const QRect pictureArea(place.x, place.y, place.w, place.h);
+    const bool scaled = scaling();
+    if (scaled && !scaledValid_ && !shown_.isNull() && shown_.format() == QImage::Format_RGB32) {
+        QRegion ignored;
+        updateScaled(nullptr, ignored);
+    }
+    const QImage* source = scaled ? &scaled_ : &shown_;
+    const bool drawable = !shown_.isNull() && !pictureArea.isEmpty() && (!scaled || scaledValid_);
+    const QRegion bars = drawable ? device - QRegion(pictureArea) : device;
+    for (const QRect& r : bars)
+        painter.fillRect(r, Qt::black);
+    if (drawable) {
+        if (scaled && shown_.format() != QImage::Format_RGB32) {
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.setClipRegion(device);
+            painter.drawImage(pictureArea, shown_);
+        } else {
+            for (const QRect& r : device & QRegion(pictureArea))
+                painter.drawImage(r.topLeft(), *source, r.translated(-pictureArea.topLeft()));
+        }
+    }
+    painter.restore();
 }
 
 bool HostView::event(QEvent* event)
@@ -167,9 +325,10 @@ bool HostView::focusNextPrevChild(bool)
     return false;
 }
 
-QPoint HostView::toScene(QPointF position) const
+QPoint HostView::toScene(QPointF position, bool* onPicture) const
 {
-    return hostMapToScene(position, size(), QSize(scene_.sceneWidth(), scene_.sceneHeight()));
+    return hostMapToScene(position, size(), QSize(scene_.sceneWidth(), scene_.sceneHeight()), onPicture,
+                          devicePixelRatioF());
 }
 
 void HostView::pushMotion(QPoint at, Qt::MouseButtons buttons)
@@ -195,7 +354,13 @@ void HostView::pushButton(QMouseEvent* event, bool press)
     const Uint8 button = sdlButton(event->button());
     if (button == 0)
         return;
-    const QPoint at = toScene(event->position());
+    bool onPicture = false;
+    const QPoint at = toScene(event->position(), &onPicture);
+    const Uint8 mask = SDL_BUTTON(button);
+    // A press on a bar does nothing; a release only ends a press the game saw.
+    if (press ? !onPicture : (pressedButtons_ & mask) == 0)
+        return;
+    pressedButtons_ = static_cast<Uint8>(press ? pressedButtons_ | mask : pressedButtons_ & ~mask);
     pushMotion(at, event->buttons());
     pushButtonEvent(button, press, at);
 }
@@ -227,7 +392,10 @@ void HostView::wheelEvent(QWheelEvent* event)
     if (delta == 0)
         return;
     const Uint8 button = delta > 0 ? SDL_BUTTON_WHEELUP : SDL_BUTTON_WHEELDOWN;
-    const QPoint at = toScene(event->position());
+    bool onPicture = false;
+    const QPoint at = toScene(event->position(), &onPicture);
+    if (!onPicture)
+        return;
     pushButtonEvent(button, true, at);
     pushButtonEvent(button, false, at);
 }

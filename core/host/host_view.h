@@ -1,15 +1,21 @@
-// core/host/host_view.h -- the Qt widget that shows the game's surface scaled
-// to its size and turns the keyboard and mouse input it gets into SDL events;
-// its scene holds the size of the display area that pointer positions are
-// given in.
+// core/host/host_view.h -- the Qt widget that shows the game's surface at the
+// largest size of its shape that fits, centred on black, repainting only
+// what changed, and turns the keyboard and mouse input it gets into SDL
+// events; its scene holds the size of the display area that pointer
+// positions are given in.
 #pragma once
 
 #include <QImage>
 #include <QPainter>
 #include <QPointF>
+#include <QRegion>
 #include <QWidget>
 
+#include <SDL.h>
+
+#include "core/host/host_changes.h"
 #include "core/host/host_keys.h"
+#include "core/host/host_picture.h"
 
 // The display area behind the view: pointer positions are reported in its
 // pixels. A size of 0 follows the widget's own size.
@@ -26,8 +32,12 @@ private:
 };
 
 // A position in the view's pixels (widgetSize) mapped to the scene's pixels
-// (sceneSize; 0 means the same as the widget), clamped to the area.
-QPoint hostMapToScene(QPointF position, QSize widgetSize, QSize sceneSize);
+// through the picture's rectangle (sceneSize; 0 means the size of that
+// rectangle), clamped to the scene. `onPicture`, when given, tells whether
+// the position lies on the picture rather than on a bar. devicePixelRatio
+// is the view's device pixels per view pixel.
+QPoint hostMapToScene(QPointF position, QSize widgetSize, QSize sceneSize, bool* onPicture = nullptr,
+                      qreal devicePixelRatio = 1.0);
 
 class HostView : public QWidget {
     Q_OBJECT
@@ -37,13 +47,25 @@ public:
 
     HostScene* sdlScene() { return &scene_; }
 
-    // Paints the picture at once (the caller may change its pixels right
-    // after) and keeps it for later repaints.
-    void presentNow(const QImage& picture);
-    // What later repaints show, without painting now.
+    // Shows a new picture at once and keeps it for later repaints; its
+    // pixels must stay as they are until the next present. `changed` lists
+    // the areas (in the picture's pixels) where it differs from the picture
+    // shown before; null means anywhere. Only those areas are drawn again.
+    void presentChanges(const QImage& picture, const ChangeRegion* changed);
+    void presentNow(const QImage& picture) { presentChanges(picture, nullptr); }
+    // What later repaints show, without painting now: the same pixels as
+    // the picture shown, kept elsewhere.
     void keepShown(const QImage& picture);
     // Forgets a kept picture whose pixels are about to go away.
     void forgetShown();
+
+    // Where the picture lies in the view, in device pixels.
+    PictureRect pictureRect() const;
+    // The picture as the view shows it inside that rectangle.
+    QImage shownPicture() const;
+    // Device pixels repainted by the last present (a test's and the
+    // benchmark's measure of the work saved).
+    long long lastPresentArea() const { return lastPresentArea_; }
 
     void setSystemCursorVisible(bool visible);
     bool systemCursorVisible() const { return cursorVisible_; }
@@ -54,8 +76,10 @@ public:
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    // What a paint event draws: the kept picture scaled to the view.
-    void paintPicture(QPainter& painter);
+    void resizeEvent(QResizeEvent* event) override;
+    // What a paint event draws: the kept picture in its rectangle and black
+    // bars around it, inside `region` (view pixels; empty means all).
+    void paintPicture(QPainter& painter, const QRegion& region = QRegion());
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -66,12 +90,24 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    QPoint toScene(QPointF position) const;
+    QPoint toScene(QPointF position, bool* onPicture = nullptr) const;
     void pushButton(QMouseEvent* event, bool press);
     void pushMotion(QPoint at, Qt::MouseButtons buttons);
+    QSize deviceSize() const;
+    bool scaling() const;
+    // Brings the scaled picture up to date: the areas given, or all of it
+    // when the size changed or nothing says what changed. Returns the
+    // device-pixel areas redrawn, or an empty list for all of it.
+    bool updateScaled(const ChangeRegion* changed, QRegion& redrawn);
+    QRegion toViewPixels(const QRegion& device) const;
 
     HostScene scene_;
     QImage shown_;
+    QImage scaled_;
+    bool scaledValid_ = false;
+    PictureScaler scaler_;
+    long long lastPresentArea_ = 0;
+    Uint8 pressedButtons_ = 0;
     bool cursorVisible_ = true;
     HostKeyboardState keyboard_;
     QPoint lastPointer_{-1, -1};

@@ -24,13 +24,11 @@ constexpr Uint32 kGreen = 0x0000ff00;
 // the draw lists erase what their page showed two frames ago.
 TEST_F(PageExchangeTest, FrameNDrawsIntoThePictureOfFrameNMinus2)
 {
-    SDL_Rect mark{100, 50, 8, 8};
-    SDL_FillRect(screen, &mark, kRed);  // frame 1
+    fillRect({100, 50, 8, 8}, kRed);  // frame 1
     hostFlip(screen);
     EXPECT_EQ(pixelAt(100, 50), 0u) << "frame 2 starts on the other, still black page";
 
-    SDL_Rect other{300, 200, 8, 8};
-    SDL_FillRect(screen, &other, kBlue);  // frame 2
+    fillRect({300, 200, 8, 8}, kBlue);  // frame 2
     hostFlip(screen);
     EXPECT_EQ(pixelAt(100, 50), kRed) << "frame 3 starts on frame 1's picture";
     EXPECT_EQ(pixelAt(300, 200), 0u);

@@ -35,7 +35,17 @@ protected:
     // The next event in SDL's queue, without letting Qt run.
     static bool nextEvent(SDL_Event& e) { return SDL_PollEvent(&e) != 0; }
 
-    void fill(Uint32 colour) { SDL_FillRect(screen, nullptr, colour); }
+    // Fills the screen and tells the host, as the game's blits do.
+    void fill(Uint32 colour)
+    {
+        SDL_FillRect(screen, nullptr, colour);
+        hostNoteWholeScreenChange();
+    }
+    void fillRect(SDL_Rect rect, Uint32 colour)
+    {
+        SDL_FillRect(screen, &rect, colour);
+        hostNoteScreenChange(rect);
+    }
     Uint32 pixelAt(int x, int y) const
     {
         return static_cast<const Uint32*>(screen->pixels)[y * (screen->pitch / 4) + x];

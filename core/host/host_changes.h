@@ -1,0 +1,30 @@
+// core/host/host_changes.h -- regions of the screen surface as a short list
+// of rectangles: what the game wrote since the last flip, and what a flip
+// found different from the picture shown before it.
+#pragma once
+
+struct ChangeRect {
+    int x, y, w, h;
+};
+
+// A region never holds more rectangles than this; past it, a new rectangle
+// is merged into the one it grows least.
+constexpr int kChangeRectCapacity = 64;
+
+struct ChangeRegion {
+    ChangeRect rects[kChangeRectCapacity];
+    int count = 0;
+};
+
+// Adds a rectangle clipped to 0..width, 0..height. Rectangles that overlap
+// or nearly touch an existing one are merged with it when that wastes
+// little; the rectangles of a region may still overlap.
+void addChange(ChangeRegion& region, ChangeRect rect, int width, int height);
+void addRegion(ChangeRegion& region, const ChangeRegion& more, int width, int height);
+void clearChanges(ChangeRegion& region);
+// The area the rectangles cover, overlaps counted once.
+long long changedArea(const ChangeRegion& region, int height);
+
+// What the game wrote onto the screen surface since the last flip, as the
+// blits and the line drawing report it.
+ChangeRegion& hostWrittenRegion();

@@ -1,0 +1,164 @@
+// core/host/host_picture.cpp -- the picture rectangle in a view, pointer
+// mapping through it, and the nearest or bilinear scaler.
+#include "core/host/host_picture.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// a + (b - a) * weight / 256 on each 8-bit channel of 0x00RRGGBB.
+inline uint32_t blend(uint32_t a, uint32_t b, uint32_t weight)
+{
+    const uint32_t keep = 256 - weight;
+    const uint32_t redBlue = (((a & 0xFF00FFu) * keep + (b & 0xFF00FFu) * weight) >> 8) & 0xFF00FFu;
+    const uint32_t green = (((a & 0x00FF00u) * keep + (b & 0x00FF00u) * weight) >> 8) & 0x00FF00u;
+    return redBlue | green;
+}
+
+}  // namespace
+
+PictureRect hostPictureRect(int areaWidth, int areaHeight, int sourceWidth, int sourceHeight)
+{
+    if (areaWidth <= 0 || areaHeight <= 0 || sourceWidth <= 0 || sourceHeight <= 0)
+        return {0, 0, 0, 0};
+    const long long wide = static_cast<long long>(areaWidth) * sourceHeight;
+    const long long high = static_cast<long long>(areaHeight) * sourceWidth;
+    int w, h;
+    if (wide > high) {  // wider than the picture: bars left and right
+        h = areaHeight;
+        w = static_cast<int>((2LL * areaHeight * sourceWidth + sourceHeight) / (2LL * sourceHeight));
+    } else {  // taller (or the same shape): bars above and below
+        w = areaWidth;
+        h = static_cast<int>((2LL * areaWidth * sourceHeight + sourceWidth) / (2LL * sourceWidth));
+    }
+    w = std::clamp(w, 0, areaWidth);
+    h = std::clamp(h, 0, areaHeight);
+    if (w == 0 || h == 0)
+        return {0, 0, 0, 0};
+    return {(areaWidth - w) / 2, (areaHeight - h) / 2, w, h};
+}
+
+bool hostMapThroughPicture(double x, double y, PictureRect picture, int sceneWidth, int sceneHeight, int& sceneX,
+                           int& sceneY)
+{
+    sceneX = 0;
+    sceneY = 0;
+    if (picture.w <= 0 || picture.h <= 0 || sceneWidth <= 0 || sceneHeight <= 0)
+        return false;
+    const double u = x - picture.x;
+    const double v = y - picture.y;
+    const bool inside = u >= 0 && v >= 0 && u < picture.w && v < picture.h;
+    sceneX = std::clamp(static_cast<int>(std::floor(u * sceneWidth / picture.w)), 0, sceneWidth - 1);
+    sceneY = std::clamp(static_cast<int>(std::floor(v * sceneHeight / picture.h)), 0, sceneHeight - 1);
+    return inside;
+}
+
+void PictureScaler::buildAxis(std::vector<Tap>& taps, int sourceSize, int targetSize, bool nearest)
+{
+    taps.resize(static_cast<size_t>(targetSize));
+    for (int d = 0; d < targetSize; ++d) {
+        Tap tap{0, 0, 0};
+        if (nearest) {
+            tap.first = static_cast<int>(static_cast<long long>(d) * sourceSize / targetSize);
+        } else {
+            // The destination pixel's centre in source pixels, less half a
+            // pixel, in units of 1 / (2 * targetSize).
+            const long long position = (2LL * d + 1) * sourceSize - targetSize;
+            if (position > 0) {
+                const long long unit = 2LL * targetSize;
+                tap.first = static_cast<int>(position / unit);
+                tap.weight = static_cast<uint32_t>(position % unit * 256 / unit);
+            }
+        }
+        if (tap.first >= sourceSize - 1) {
+            tap.first = sourceSize - 1;
+            tap.weight = 0;
+        }
+        tap.second = std::min(tap.first + 1, sourceSize - 1);
+        taps[static_cast<size_t>(d)] = tap;
+    }
+}
+
+bool PictureScaler::configuredFor(int sourceWidth, int sourceHeight, int targetWidth, int targetHeight) const
+{
+    return sourceWidth == sourceWidth_ && sourceHeight == sourceHeight_ && targetWidth == targetWidth_
+        && targetHeight == targetHeight_;
+}
+
+void PictureScaler::configure(int sourceWidth, int sourceHeight, int targetWidth, int targetHeight)
+{
+    sourceWidth_ = std::max(sourceWidth, 0);
+    sourceHeight_ = std::max(sourceHeight, 0);
+    targetWidth_ = std::max(targetWidth, 0);
+    targetHeight_ = std::max(targetHeight, 0);
+    nearest_ = sourceWidth_ > 0 && sourceHeight_ > 0 && targetWidth_ % sourceWidth_ == 0
+        && targetHeight_ % sourceHeight_ == 0 && targetWidth_ / sourceWidth_ == targetHeight_ / sourceHeight_
+        && targetWidth_ > 0;
+    if (sourceWidth_ == 0 || sourceHeight_ == 0) {
+        columns_.clear();
+        rows_.clear();
+        return;
+    }
+    buildAxis(columns_, sourceWidth_, targetWidth_, nearest_);
+    buildAxis(rows_, sourceHeight_, targetHeight_, nearest_);
+    blendedRow_.assign(static_cast<size_t>(sourceWidth_), 0);
+}
+
+ChangeRect PictureScaler::affectedBy(ChangeRect source) const
+{
+    if (sourceWidth_ <= 0 || sourceHeight_ <= 0 || source.w <= 0 || source.h <= 0)
+        return {0, 0, 0, 0};
+    // A destination pixel reads its source pixel and the next one: widen
+    // the source area by one pixel before it, then map outward with a pixel
+    // to spare on each side.
+    const auto low = [](int from, int source, int target) {
+        return static_cast<int>(static_cast<long long>(from - 1) * target / source) - 1;
+    };
+    const auto high = [](int to, int source, int target) {
+        return static_cast<int>((static_cast<long long>(to + 1) * target + source - 1) / source) + 1;
+    };
+    const int x0 = std::max(0, low(source.x, sourceWidth_, targetWidth_));
+    const int y0 = std::max(0, low(source.y, sourceHeight_, targetHeight_));
+    const int x1 = std::min(targetWidth_, high(source.x + source.w, sourceWidth_, targetWidth_));
+    const int y1 = std::min(targetHeight_, high(source.y + source.h, sourceHeight_, targetHeight_));
+    if (x1 <= x0 || y1 <= y0)
+        return {0, 0, 0, 0};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void PictureScaler::scale(const uint32_t* source, int sourcePitch, uint32_t* target, int targetPitch,
+                          ChangeRect area)
+{
+    const int x0 = std::max(area.x, 0);
+    const int y0 = std::max(area.y, 0);
+    const int x1 = std::min(area.x + area.w, targetWidth_);
+    const int y1 = std::min(area.y + area.h, targetHeight_);
+    if (x1 <= x0 || y1 <= y0 || source == nullptr || target == nullptr)
+        return;
+    const Tap* columns = columns_.data();
+    const int from = columns[x0].first;
+    const int to = columns[x1 - 1].second + 1;
+    uint32_t* blended = blendedRow_.data();
+    for (int y = y0; y < y1; ++y) {
+        const Tap& row = rows_[static_cast<size_t>(y)];
+        const uint32_t* upper = source + static_cast<size_t>(row.first) * static_cast<size_t>(sourcePitch);
+        const uint32_t* line = upper;
+        if (row.weight != 0) {
+            const uint32_t* lower = source + static_cast<size_t>(row.second) * static_cast<size_t>(sourcePitch);
+            for (int c = from; c < to; ++c)
+                blended[c] = blend(upper[c], lower[c], row.weight);
+            line = blended;
+        }
+        uint32_t* out = target + static_cast<size_t>(y) * static_cast<size_t>(targetPitch);
+        if (nearest_) {
+            for (int x = x0; x < x1; ++x)
+                out[x] = line[columns[x].first];
+        } else {
+            for (int x = x0; x < x1; ++x) {
+                const Tap& c = columns[x];
+                out[x] = c.weight == 0 ? line[c.first] : blend(line[c.first], line[c.second], c.weight);
+            }
+        }
+    }
+}

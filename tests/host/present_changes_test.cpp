@@ -1,0 +1,363 @@
+// tests/host/present_changes_test.cpp -- presenting only what changed: the
+// rectangle lists, the search for differing pixels, the page exchange that
+// trades only those (against a model that trades everything), the scaler
+// whose redrawn areas match a whole redraw, and a view that repaints only
+// the changed areas and nothing for a frame that changed nothing.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QPaintEvent>
+
+#include <cstring>
+#include <random>
+#include <vector>
+
+#include "core/host/host_changes.h"
+#include "core/host/host_pages.h"
+#include "core/host/host_picture.h"
+#include "core/host/host_view.h"
+#include "sdl_video_fixture.h"
+
+namespace {
+
+constexpr int kWidth = 1024;
+constexpr int kHeight = 768;
+
+TEST(ChangeRegion, RectanglesAreClippedAndCloseOnesMerged)
+{
+    ChangeRegion region;
+    addChange(region, {-10, -10, 20, 20}, kWidth, kHeight);
+    ASSERT_EQ(region.count, 1);
+    EXPECT_EQ(region.rects[0].x, 0);
+    EXPECT_EQ(region.rects[0].w, 10);
+    addChange(region, {2000, 0, 10, 10}, kWidth, kHeight);  // off the surface
+    addChange(region, {5, 5, 0, 40}, kWidth, kHeight);      // empty
+    EXPECT_EQ(region.count, 1);
+    addChange(region, {4, 4, 10, 10}, kWidth, kHeight);  // overlapping: one rectangle
+    EXPECT_EQ(region.count, 1);
+    addChange(region, {500, 400, 10, 10}, kWidth, kHeight);  // far away: its own
+    EXPECT_EQ(region.count, 2);
+    EXPECT_EQ(changedArea(region, kHeight), 14 * 14 + 100);
+}
+
+TEST(ChangeRegion, APastCapacityRegionStillCoversEverything)
+{
+    ChangeRegion region;
+    std::mt19937 random(7);
+    std::vector<ChangeRect> added;
+    for (int i = 0; i < 500; ++i) {
+        const ChangeRect r{static_cast<int>(random() % 1000), static_cast<int>(random() % 740), 3, 3};
+        added.push_back(r);
+        addChange(region, r, kWidth, kHeight);
+    }
+    EXPECT_LE(region.count, kChangeRectCapacity);
+    for (const ChangeRect& r : added) {
+        bool covered = false;
+        for (int i = 0; i < region.count && !covered; ++i) {
+            const ChangeRect& c = region.rects[i];
+            covered = r.x >= c.x && r.y >= c.y && r.x + r.w <= c.x + c.w && r.y + r.h <= c.y + c.h;
+        }
+        EXPECT_TRUE(covered) << r.x << "," << r.y;
+    }
+}
+
+TEST(Differences, OnlyDifferingPixelsAreFoundInsideTheSearchedArea)
+{
+    std::vector<Uint32> a(kWidth * kHeight, 0x123456), b = a;
+    b[60 * kWidth + 160] = 0;    // inside the searched area
+    b[140 * kWidth + 340] = 0;   // inside, far from the first
+    b[600 * kWidth + 900] = 0;   // outside: not looked at
+    ChangeRegion where;
+    addChange(where, {150, 50, 200, 100}, kWidth, kHeight);
+    ChangeRegion found;
+    hostFindDifferences(reinterpret_cast<unsigned char*>(a.data()), reinterpret_cast<unsigned char*>(b.data()),
+                        kWidth * 4, 4, kWidth, kHeight, where, found);
+    ASSERT_EQ(found.count, 2);
+    EXPECT_EQ(changedArea(found, kHeight), 2);
+
+    ChangeRegion none;
+    hostFindDifferences(reinterpret_cast<unsigned char*>(a.data()), reinterpret_cast<unsigned char*>(a.data()),
+                        kWidth * 4, 4, kWidth, kHeight, where, none);
+    EXPECT_EQ(none.count, 0);
+}
+
+// Random frames drawn as the game draws them (noted rectangles, each drawn
+// on the page of two flips ago), exchanged by the host and by a model that
+// trades the whole pages: the surface and the shown page always agree.
+TEST_F(SdlVideoTest, TradingOnlyDifferencesMatchesTradingWholePages)
+{
+    const size_t pixels = static_cast<size_t>(screen->pitch / 4) * screen->h;
+    std::vector<Uint32> modelSurface(pixels, 0), modelPage(pixels, 0);
+    std::memset(screen->pixels, 0, pixels * 4);
+    std::mt19937 random(12);
+    for (int frame = 0; frame < 300; ++frame) {
+        const int rects = static_cast<int>(random() % 6);
+        for (int i = 0; i < rects; ++i) {
+            SDL_Rect r{static_cast<Sint16>(random() % 1100 - 40), static_cast<Sint16>(random() % 820 - 40),
+                       static_cast<Uint16>(random() % 120 + 1), static_cast<Uint16>(random() % 90 + 1)};
+            // Often the same colour again: a picture redrawn where it was.
+            const Uint32 colour = (random() % 3 == 0) ? 0x00a0b0c0u : static_cast<Uint32>(random() & 0xffffff);
+            fillRect(r, colour);
+            SDL_Rect clipped = r;
+            const int x0 = std::max<int>(clipped.x, 0), y0 = std::max<int>(clipped.y, 0);
+            const int x1 = std::min<int>(clipped.x + clipped.w, kWidth), y1 = std::min<int>(clipped.y + clipped.h, kHeight);
+            for (int y = y0; y < y1; ++y)
+                for (int x = x0; x < x1; ++x)
+                    modelSurface[static_cast<size_t>(y) * kWidth + static_cast<size_t>(x)] = colour;
+        }
+        if (frame == 150)
+            hostPagesOutOfStep();  // as after a movie
+        ChangeRegion changed;
+        const unsigned char* shown = hostExchangeChangedPages(screen, hostWrittenRegion(), changed);
+        clearChanges(hostWrittenRegion());
+        std::swap(modelSurface, modelPage);
+        ASSERT_EQ(std::memcmp(screen->pixels, modelSurface.data(), pixels * 4), 0) << "frame " << frame;
+        ASSERT_EQ(std::memcmp(shown, modelPage.data(), pixels * 4), 0) << "frame " << frame;
+    }
+}
+
+// A picture of soft gradients and hard edges, so that any wrong tap shows.
+QImage testPicture(int seed)
+{
+    QImage picture(kWidth, kHeight, QImage::Format_RGB32);
+    std::mt19937 random(static_cast<unsigned>(seed));
+    for (int y = 0; y < kHeight; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(picture.scanLine(y));
+        for (int x = 0; x < kWidth; ++x)
+            row[x] = static_cast<Uint32>((x * 3 + seed) & 0xff) << 16 | static_cast<Uint32>((y * 5) & 0xff) << 8
+                | static_cast<Uint32>(random() & 0xff);
+    }
+    return picture;
+}
+
+QImage scaledWhole(const QImage& source, int width, int height)
+{
+    QImage out(width, height, QImage::Format_RGB32);
+    PictureScaler scaler;
+    scaler.configure(source.width(), source.height(), width, height);
+    scaler.scale(reinterpret_cast<const uint32_t*>(source.constBits()), static_cast<int>(source.bytesPerLine() / 4),
+                 reinterpret_cast<uint32_t*>(out.bits()), static_cast<int>(out.bytesPerLine() / 4),
+                 {0, 0, width, height});
+    return out;
+}
+
+TEST(PictureScaler, RedrawingTheAreasOfChangedPixelsGivesTheWholeRedraw)
+{
+    struct Size {
+        int width, height;
+        bool nearest;
+    };
+    const Size sizes[] = {{1200, 900, false}, {1440, 1080, false}, {2048, 1536, true}, {3072, 2304, true},
+                          {800, 600, false},  {1001, 751, false},  {333, 250, false},  {2880, 2160, false}};
+    for (const Size& size : sizes) {
+        QImage before = testPicture(1);
+        QImage after = before;
+        ChangeRegion changed;
+        std::mt19937 random(static_cast<unsigned>(size.width));
+        for (int i = 0; i < 12; ++i) {
+            const int x = static_cast<int>(random() % kWidth), y = static_cast<int>(random() % kHeight);
+            const int w = std::min(static_cast<int>(random() % 60 + 1), kWidth - x);
+            const int h = std::min(static_cast<int>(random() % 60 + 1), kHeight - y);
+            for (int yy = y; yy < y + h; ++yy)
+                for (int xx = x; xx < x + w; ++xx)
+                    after.setPixel(xx, yy, static_cast<uint>(random() & 0xffffff));
+            addChange(changed, {x, y, w, h}, kWidth, kHeight);
+        }
+        addChange(changed, {0, 0, 1, 1}, kWidth, kHeight);                 // the corners
+        addChange(changed, {kWidth - 1, kHeight - 1, 1, 1}, kWidth, kHeight);
+        after.setPixel(0, 0, 0xffffff);
+        after.setPixel(kWidth - 1, kHeight - 1, 0xffffff);
+
+        QImage partial = scaledWhole(before, size.width, size.height);
+        PictureScaler scaler;
+        scaler.configure(kWidth, kHeight, size.width, size.height);
+        EXPECT_EQ(scaler.nearest(), size.nearest) << size.width;
+        for (int i = 0; i < changed.count; ++i)
+            scaler.scale(reinterpret_cast<const uint32_t*>(after.constBits()), kWidth,
+                         reinterpret_cast<uint32_t*>(partial.bits()), static_cast<int>(partial.bytesPerLine() / 4),
+                         scaler.affectedBy(changed.rects[i]));
+        EXPECT_TRUE(partial == scaledWhole(after, size.width, size.height)) << size.width << "x" << size.height;
+    }
+}
+
+TEST(PictureScaler, WholeNumberScalesRepeatPixelsAndOneToOneCopies)
+{
+    const QImage source = testPicture(3);
+    const QImage twice = scaledWhole(source, 2048, 1536);
+    for (const QPoint p : {QPoint(0, 0), QPoint(511, 300), QPoint(1023, 767)})
+        for (int dy = 0; dy < 2; ++dy)
+            for (int dx = 0; dx < 2; ++dx)
+                EXPECT_EQ(twice.pixel(p.x() * 2 + dx, p.y() * 2 + dy), source.pixel(p));
+    EXPECT_TRUE(scaledWhole(source, kWidth, kHeight) == source);
+}
+
+// Letterbox geometry and the pointer through it: the picture's rectangle for
+// windows of many shapes, and where the corners and the bars map.
+TEST(Letterbox, ThePictureIsTheLargestFourByThreeCentredAndThePointerMapsThroughIt)
+{
+    struct Case {
+        int width, height;
+        PictureRect picture;
+    };
+    const Case cases[] = {
+        {1024, 768, {0, 0, 1024, 768}},      // exact fits
+        {2048, 1536, {0, 0, 2048, 1536}},
+        {1600, 1200, {0, 0, 1600, 1200}},
+        {1600, 900, {200, 0, 1200, 900}},    // wider: bars left and right
+        {1920, 1080, {240, 0, 1440, 1080}},
+        {3840, 2160, {480, 0, 2880, 2160}},
+        {1024, 1000, {0, 116, 1024, 768}},   // taller: bars above and below
+        {1280, 1024, {0, 32, 1280, 960}},
+        {1001, 751, {0, 0, 1001, 751}},      // odd sizes round to the nearest pixel
+        {1003, 751, {1, 0, 1001, 751}},
+        {999, 1001, {0, 126, 999, 749}},
+        {800, 600, {0, 0, 800, 600}},        // smaller than the game's picture
+        {640, 700, {0, 110, 640, 480}},
+        {3, 2, {0, 0, 3, 2}},
+        {0, 768, {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        const PictureRect got = hostPictureRect(c.width, c.height, kWidth, kHeight);
+        EXPECT_EQ(got.x, c.picture.x) << c.width << "x" << c.height;
+        EXPECT_EQ(got.y, c.picture.y) << c.width << "x" << c.height;
+        EXPECT_EQ(got.w, c.picture.w) << c.width << "x" << c.height;
+        EXPECT_EQ(got.h, c.picture.h) << c.width << "x" << c.height;
+    }
+
+    struct Point {
+        QSize view;
+        QPointF at;
+        bool onPicture;
+        QPoint scene;  // in a 1024 by 768 scene
+    };
+    const Point points[] = {
+        {{1600, 900}, {200, 0}, true, {0, 0}},            // corners of the picture
+        {{1600, 900}, {1399.9, 899.9}, true, {1023, 767}},
+        {{1600, 900}, {200, 899.5}, true, {0, 767}},
+        {{1600, 900}, {1399.5, 0}, true, {1023, 0}},
+        {{1600, 900}, {800, 450}, true, {512, 384}},      // the middle
+        {{1600, 900}, {199, 450}, false, {0, 384}},       // the bars, clamped to the edge
+        {{1600, 900}, {1400, 450}, false, {1023, 384}},
+        {{1600, 900}, {10, 10}, false, {0, 8}},
+        {{1280, 1024}, {640, 31}, false, {512, 0}},       // bar above
+        {{1280, 1024}, {640, 32}, true, {512, 0}},
+        {{1280, 1024}, {640, 992}, false, {512, 767}},    // bar below
+        {{800, 600}, {799, 599}, true, {1022, 766}},      // smaller: scaled up into the scene
+    };
+    for (const Point& p : points) {
+        bool onPicture = !p.onPicture;
+        const QPoint got = hostMapToScene(p.at, p.view, QSize(kWidth, kHeight), &onPicture);
+        EXPECT_EQ(onPicture, p.onPicture) << p.at.x() << "," << p.at.y() << " in " << p.view.width();
+        EXPECT_EQ(got, p.scene) << p.at.x() << "," << p.at.y() << " in " << p.view.width();
+    }
+    // Device pixels: a view of 800 by 450 at two device pixels a point is a
+    // 1600 by 900 picture area.
+    bool onPicture = false;
+    EXPECT_EQ(hostMapToScene({400, 225}, {800, 450}, {kWidth, kHeight}, &onPicture, 2.0), QPoint(512, 384));
+    EXPECT_TRUE(onPicture);
+    EXPECT_EQ(hostMapToScene({99, 225}, {800, 450}, {kWidth, kHeight}, &onPicture, 2.0), QPoint(0, 384));
+    EXPECT_FALSE(onPicture);
+}
+
+// Counts paint events and the area they covered.
+class CountingView : public HostView {
+public:
+    int paints = 0;
+    QRegion painted;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        ++paints;
+        painted += event->region();
+        HostView::paintEvent(event);
+    }
+};
+
+class ViewPresentTest : public SdlVideoTest {
+protected:
+    void show(int width, int height)
+    {
+        view.resize(width, height);
+        view.show();
+        QCoreApplication::processEvents();
+        fill(0x00336699);
+        hostFlip(screen);
+        fill(0x00336699);  // both pages alike
+        hostFlip(screen);
+        QCoreApplication::processEvents();
+        view.paints = 0;
+        view.painted = QRegion();
+    }
+    CountingView view;
+};
+
+TEST_F(ViewPresentTest, AFlipThatChangedNothingRepaintsNothing)
+{
+    show(1024, 768);
+    hostFlip(screen);
+    // A picture redrawn exactly where it was changes no pixel either.
+    fillRect({100, 100, 40, 40}, 0x00336699);
+    hostFlip(screen);
+    EXPECT_EQ(view.paints, 0);
+    EXPECT_EQ(view.lastPresentArea(), 0);
+}
+
+TEST_F(ViewPresentTest, OnlyTheChangedAreaIsRepaintedAndTheViewShowsTheWholeFrame)
+{
+    show(1024, 768);
+    fillRect({300, 200, 20, 10}, 0x00ff0000);
+    hostFlip(screen);
+    EXPECT_EQ(view.paints, 1);
+    EXPECT_EQ(view.painted.boundingRect(), QRect(300, 200, 20, 10));
+    const QImage shown = view.grab().toImage();
+    EXPECT_EQ(shown.pixel(305, 205) & 0xffffff, 0xff0000u);
+    EXPECT_EQ(shown.pixel(10, 10) & 0xffffff, 0x336699u);
+}
+
+TEST_F(ViewPresentTest, ScaledTheChangedAreaIsRepaintedWithAMarginInsideThePicture)
+{
+    show(1600, 900);  // the picture at 1200 by 900 from x 200
+    fillRect({512, 384, 4, 4}, 0x00ff0000);
+    hostFlip(screen);
+    EXPECT_EQ(view.paints, 1);
+    const QRect area = view.painted.boundingRect();
+    EXPECT_TRUE(area.contains(QRect(200 + 600, 450, 4, 4))) << area.x() << "," << area.y();
+    EXPECT_LT(area.width(), 16);
+    const QImage shown = view.grab().toImage();
+    EXPECT_EQ(shown.pixel(100, 450) & 0xffffff, 0u) << "the bars are black";
+    EXPECT_EQ(shown.pixel(1500, 450) & 0xffffff, 0u);
+    EXPECT_EQ(shown.pixel(200 + 602, 452) & 0xffffff, 0xff0000u);
+    EXPECT_EQ(shown.pixel(210, 10) & 0xffffff, 0x336699u);
+}
+
+TEST_F(ViewPresentTest, PressesOnTheBarsDoNothing)
+{
+    show(1600, 900);
+    view.sdlScene()->setSceneSize(1024, 768);
+    drainEvents();
+    const auto send = [&](QEvent::Type type, QPointF at) {
+        QMouseEvent event(type, at, view.mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&view, &event);
+    };
+    send(QEvent::MouseButtonPress, {100, 450});
+    send(QEvent::MouseButtonRelease, {100, 450});
+    SDL_Event e;
+    EXPECT_FALSE(nextEvent(e)) << "nothing for a click on the bar";
+    send(QEvent::MouseButtonPress, {800, 450});
+    send(QEvent::MouseButtonRelease, {1500, 450});  // released over the bar
+    ASSERT_TRUE(nextEvent(e));
+    EXPECT_EQ(e.type, SDL_MOUSEMOTION);
+    ASSERT_TRUE(nextEvent(e));
+    EXPECT_EQ(e.type, SDL_MOUSEBUTTONDOWN);
+    EXPECT_EQ(e.button.x, 512);
+    ASSERT_TRUE(nextEvent(e));
+    EXPECT_EQ(e.type, SDL_MOUSEMOTION);
+    ASSERT_TRUE(nextEvent(e));
+    EXPECT_EQ(e.type, SDL_MOUSEBUTTONUP) << "the press the game saw ends";
+    EXPECT_EQ(e.button.x, 1023);
+}
+
+}  // namespace
