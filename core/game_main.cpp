@@ -30,6 +30,10 @@ constexpr const char* kOpeningMovie = "movies/railway.mov";
 
 [[noreturn]] void failStart() { std::exit(kStartFailureStatus); }
 
+// Alt+Enter or F11 switched the window itself: the settings keep the new
+// form, which the options page shows and the next start opens in.
+void keepWindowForm(bool fullScreen) { persistentState.fullScreen = fullScreen ? 1 : 0; }
+
 void startSdl() {
     hostPrepareVideoDriver();
     if (SDL_Init(kSdlInitFlags) < 0) {
@@ -98,6 +102,7 @@ DisplaySize defaultDisplaySize() {
 
 int gameMain(int, char**) {
     setDefaultDisplaySizeSource(defaultDisplaySize);
+    hostSetWindowFormListener(keepWindowForm);
     loadPreferences();
     startSdl();
     openScreen();

@@ -9,6 +9,7 @@
 
 #include "base/screen_surface.h"
 #include "core/host/host.h"
+#include "graphics/run_blit.h"
 
 namespace {
 
@@ -31,8 +32,14 @@ SDL_Rect rectAt(int x, int y, int width, int height) {
     return rect;
 }
 
+// Row copies keep the restored pixels in cache for the blends drawn over
+// them next; SDL's copy stores past the cache.
 int copyArea(SDL_Surface* background, SDL_Rect area) {
     SDL_Rect target = area;  // SDL rewrites the target rectangle
+    if (copyRectRows(background, area, screen, &target)) {
+        hostNoteScreenChange(target);
+        return 0;
+    }
     const int result = SDL_UpperBlit(background, &area, screen, &target);
     hostNoteScreenChange(target);  // clipped by SDL to what it wrote
     return result;
@@ -55,7 +62,10 @@ void drawFrame(const Sprite& sprite, int x, int y, int frame, SDL_Surface* targe
     if (!target) target = screen;
     SDL_Rect source = rectAt(0, 0, f->width, f->height);
     SDL_Rect where = rectAt(x - f->hotX, y - f->hotY, 0, 0);
-    SDL_UpperBlit(sprite.surfaces[static_cast<size_t>(frame)], &source, target, &where);
+    const size_t index = static_cast<size_t>(frame);
+    if (index >= sprite.runs.size() || !sprite.runs[index] ||
+        !blitFrameRuns(*sprite.runs[index], x - f->hotX, y - f->hotY, target, &where))
+        SDL_UpperBlit(sprite.surfaces[index], &source, target, &where);
     // The flip repaints only what was drawn on the screen.
     if (target == screen) hostNoteScreenChange(where);
 }

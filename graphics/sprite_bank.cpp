@@ -142,10 +142,14 @@ const Sprite* findSprite(int number) {
 }
 
 Sprite::Sprite(Sprite&& other) noexcept
-    : frameCount(other.frameCount), surfaces(std::move(other.surfaces)), frames(std::move(other.frames)) {
+    : frameCount(other.frameCount),
+      surfaces(std::move(other.surfaces)),
+      frames(std::move(other.frames)),
+      runs(std::move(other.runs)) {
     other.frameCount = 0;
     other.surfaces.clear();
     other.frames.clear();
+    other.runs.clear();
 }
 
 Sprite& Sprite::operator=(Sprite&& other) noexcept {
@@ -154,9 +158,11 @@ Sprite& Sprite::operator=(Sprite&& other) noexcept {
         frameCount = other.frameCount;
         surfaces = std::move(other.surfaces);
         frames = std::move(other.frames);
+        runs = std::move(other.runs);
         other.frameCount = 0;
         other.surfaces.clear();
         other.frames.clear();
+        other.runs.clear();
     }
     return *this;
 }
@@ -168,6 +174,7 @@ void freeSprite(Sprite& sprite) {
         if (surface) SDL_FreeSurface(surface);
     sprite.surfaces.clear();
     sprite.frames.clear();
+    sprite.runs.clear();
     sprite.frameCount = 0;
 }
 
@@ -182,6 +189,7 @@ bool decodeSprite(Sprite& sprite, const uint8_t* image, size_t length, size_t& p
     sprite.frameCount = static_cast<int32_t>(count);
     sprite.surfaces.assign(count, nullptr);
     sprite.frames.assign(count, SpriteFrame{});
+    sprite.runs.resize(count);
     for (unsigned i = 0; i < count; ++i) {
         showLoadingProgress();
         SpriteFrameHeader header;
@@ -208,6 +216,8 @@ bool decodeSprite(Sprite& sprite, const uint8_t* image, size_t length, size_t& p
         copyPixels(surface, reader.data + reader.position, header);
         reader.position += static_cast<size_t>(header.width) * header.height * header.bytesPerPixel;
         sprite.surfaces[i] = toDisplaySurface(surface);
+        // Built before the frame's first blit, while SDL still holds its pixels.
+        if (displayConversion) sprite.runs[i] = buildFrameRuns(sprite.surfaces[i]);
     }
     position = reader.position;
     return true;

@@ -5,8 +5,10 @@
 #include <SDL.h>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "graphics/alpha_runs.h"
 #include "graphics/sprite_format.h"
 #include "graphics/sprite_ids.h"
 
@@ -23,6 +25,9 @@ struct Sprite {
     int32_t frameCount = 0;
     std::vector<SDL_Surface*> surfaces;
     std::vector<SpriteFrame> frames;
+    // Per frame, the run lists of an alpha frame in the screen's format, for
+    // the game's own blitter; empty, or null entries, where SDL blits.
+    std::vector<std::unique_ptr<FrameRuns>> runs;
 
     Sprite() = default;
     Sprite(const Sprite&) = delete;

@@ -25,6 +25,8 @@ const char* const kCreditsPage = ":/productinfo/credits.html";
 const char* const kCopyrightYears = "2025\u20132026";
 const char* const kProductVersion = "1.0";
 constexpr QSize kProductPictureSize(240, 180);
+constexpr int kGamePictureWidth = 1024;
+constexpr int kGamePictureHeight = 768;
 
 bool askQuitQuestion()
 {
@@ -54,7 +56,7 @@ FerrowickWindow::FerrowickWindow(QWidget* parent) : HostWindow(parent), ui(new F
     for (QAction* action : {ui->actionNew_Game, ui->actionShow_High_Scores, ui->actionOptions,
                             ui->actionProduct_Page, ui->actionPellanor_Webpage, ui->actionPellanor_Support,
                             ui->actionSend_Feedback, ui->actionAbout_Pellanor_Ferrowick, ui->actionQuit,
-                            ui->actionSubscribe_Free_Newsletter, ui->actionManual})
+                            ui->actionSubscribe_Free_Newsletter, ui->actionManual, ui->actionFull_Screen})
         addAction(action);
     ui->menubar->setVisible(false);
     // The game owns the keyboard: the bar opens with the mouse and its
@@ -94,6 +96,7 @@ void FerrowickWindow::connectActions()
     connect(ui->actionSubscribe_Free_Newsletter, &QAction::triggered, this,
             &FerrowickWindow::on_actionSubscribe_Free_Newsletter_triggered);
     connect(ui->actionManual, &QAction::triggered, this, &FerrowickWindow::showHelp);
+    connect(ui->actionFull_Screen, &QAction::triggered, this, &FerrowickWindow::toggleFullScreen);
 }
 
 void FerrowickWindow::showAbout()
@@ -242,13 +245,11 @@ void FerrowickWindow::applyVideoMode(int index, bool fullScreen)
     QCoreApplication::processEvents();
 
     // No display-mode switch here: full screen is this window over the
-    // desktop at its own mode, the view at the mode's size in its middle;
-    // the window form is centred by setWindowMode.
-    HostView* view = getSDLWidget();
-    if (view != nullptr) {
+    // desktop at its own mode, the picture as large as fits; the window
+    // form takes the mode's size, centred, by setWindowMode. Pointer
+    // positions stay in the mode's pixels, which the game divides by.
+    if (HostView* view = getSDLWidget())
         view->sdlScene()->setSceneSize(mode.width, mode.height);
-        view->setFixedSize(mode.width, mode.height);
-    }
     setWindowMode(fullScreen, mode.width, mode.height);
 }
 
@@ -266,6 +267,19 @@ void FerrowickWindow::applyVideoModeSize(HostSize size, bool fullScreen)
     // positions by this size: the view reports them in its pixels.
     if (HostView* view = getSDLWidget(); view != nullptr && size.width > 0 && size.height > 0)
         view->sdlScene()->setSceneSize(size.width, size.height);
+}
+
+void FerrowickWindow::toggleFullScreen()
+{
+    const bool fullScreen = !isInFullScreenMode();
+    const VideoModeList& modes = videoModes();
+    if (modeIndex >= 0 && modeIndex < modes.count) {
+        applyVideoMode(modeIndex, fullScreen);
+    } else {
+        // No mode to take a size from: the window keeps the game's own.
+        setWindowMode(fullScreen, kGamePictureWidth, kGamePictureHeight);
+    }
+    hostReportWindowForm(fullScreen);
 }
 
 void FerrowickWindow::resizeEvent(QResizeEvent* event)

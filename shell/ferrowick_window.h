@@ -49,6 +49,9 @@ public slots:
     void on_actionOptions_activated();
     void on_actionNew_Game_activated();
     void on_actionSubscribe_Free_Newsletter_triggered();
+    // Alt+Enter and F11: full screen or window, from any screen; the game
+    // is told the new form, which it keeps in its settings.
+    void toggleFullScreen();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -45,6 +45,10 @@ void FerrowickWindowForm::setupUi(QMainWindow* window)
     actionQuit = newAction(window, "actionQuit");
     actionSubscribe_Free_Newsletter = newAction(window, "actionSubscribe_Free_Newsletter");
     actionManual = newAction(window, "actionManual");
+    actionFull_Screen = newAction(window, "actionFull_Screen");
+    // Keys, not words: the same on every keyboard layout and language.
+    actionFull_Screen->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_Return), QKeySequence(Qt::ALT | Qt::Key_Enter),
+                                     QKeySequence(Qt::Key_F11)});
 
     centralwidget = new QWidget(window);
     centralwidget->setObjectName(QStringLiteral("centralwidget"));

@@ -26,6 +26,8 @@ struct FerrowickWindowForm {
     QAction* actionSubscribe_Free_Newsletter = nullptr;
     // Not on the original form: the way to the manual.
     QAction* actionManual = nullptr;
+    // On no menu: the window's full-screen switch, by its keys alone.
+    QAction* actionFull_Screen = nullptr;
     QWidget* centralwidget = nullptr;
     QGridLayout* gridLayout = nullptr;
     HostView* widget = nullptr;

@@ -9,8 +9,18 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include <algorithm>
+
 #include "core/host/host.h"
 #include "core/host/host_view.h"
+
+namespace {
+
+// A window smaller than this shows too little of the game to play.
+constexpr int kSmallestWindowWidth = 320;
+constexpr int kSmallestWindowHeight = 240;
+
+}  // namespace
 
 HostWindow::HostWindow(QWidget* parent, Qt::WindowFlags flags) : QMainWindow(parent, flags)
 {
@@ -32,24 +42,27 @@ void HostWindow::setWindowMode(bool fullScreen, int width, int height)
     fullScreenMode_ = fullScreen;
     HostView* view = getSDLWidget();
     if (view != nullptr) {
-        view->setFixedSize(width, height);
+        // The view fills the window whatever its size and draws the picture
+        // at the largest size that fits, on black.
+        view->setMinimumSize(1, 1);
+        view->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         if (QWidget* central = centralWidget()) {
-            // Around a view smaller than the screen lies black, not the
-            // window's grey.
             QPalette black = central->palette();
             black.setColor(QPalette::Window, Qt::black);
             central->setPalette(black);
             central->setAutoFillBackground(true);
             if (QLayout* layout = central->layout())
-                layout->setAlignment(view, Qt::AlignCenter);
+                layout->setAlignment(view, Qt::Alignment());
         }
     }
     QScreen* screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
     const QRect desktop = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, width, height);
+    setMinimumSize(kSmallestWindowWidth, kSmallestWindowHeight);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 
     if (fullScreen) {
         menuBar()->setVisible(false);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         showFullScreen();
         // Without a window manager (a bare X server, a kiosk) nobody else
         // gives the window the screen's size.
@@ -57,13 +70,17 @@ void HostWindow::setWindowMode(bool fullScreen, int width, int height)
             setGeometry(screen->geometry());
     } else {
         showNormal();
-        // The bar shows only where the whole display area still fits below it.
+        // The display size is the size of the window's picture area when it
+        // is chosen, as far as the desktop has room; the player may resize
+        // the window afterwards.
         const int barHeight = menuBar()->sizeHint().height();
-        const bool withBar = menuBarInWindowedForm() && height + barHeight <= desktop.height();
+        const QSize area(std::min(width, desktop.width()), std::min(height, desktop.height()));
+        // The bar shows only where the whole display area still fits below it.
+        const bool withBar = menuBarInWindowedForm() && area.height() + barHeight <= desktop.height();
         menuBar()->setVisible(withBar);
-        const QSize frame(width, height + (withBar ? barHeight : 0));
-        // The layouts still hold the old view's size as their minimum until
-        // they are run; run them now, or a smaller mode never shrinks the window.
+        const QSize frame(area.width(), area.height() + (withBar ? barHeight : 0));
+        // The layouts still hold the old sizes until they are run; run them
+        // now, or a smaller mode never shrinks the window.
         if (QWidget* central = centralWidget())
             if (QLayout* layout = central->layout())
                 layout->activate();
@@ -72,6 +89,9 @@ void HostWindow::setWindowMode(bool fullScreen, int width, int height)
         resize(frame);
         move(desktop.left() + (desktop.width() - frame.width()) / 2,
              desktop.top() + (desktop.height() - frame.height()) / 2);
+        // The view takes its new size now, not when the window is next shown.
+        if (layout() != nullptr)
+            layout()->activate();
     }
     if (view != nullptr)
         view->setFocus(Qt::OtherFocusReason);

@@ -20,9 +20,11 @@ public:
     // The view that shows the game (the one the subclass's form holds).
     HostView* getSDLWidget() const;
 
-    // Full screen: the window covers the screen at the desktop's own mode and
-    // the view, at the given size, sits centred on black. Windowed: a window
-    // whose display area has the given size, centred on the desktop.
+    // Full screen: the window covers the screen at the desktop's own mode.
+    // Windowed: a window whose display area has the given size (as far as
+    // the desktop has room), centred on the desktop, which the player may
+    // then resize. Either way the view fills the window and shows the
+    // picture at the largest size of its shape that fits, centred on black.
     virtual void setWindowMode(bool fullScreen, int width, int height);
     bool isInFullScreenMode() const { return fullScreenMode_; }
 

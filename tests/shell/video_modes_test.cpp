@@ -4,15 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QAction>
+#include <QGuiApplication>
+#include <QLayout>
 #include <QMenuBar>
+#include <QScreen>
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 
 #include "core/host/host_view.h"
 #include "shell/ferrowick_window.h"
+#include "shell/ferrowick_window_form.h"
 
 namespace {
 
@@ -129,7 +135,9 @@ TEST_F(WindowModesTest, ApplyingASizeInTheListSelectsItAndSizesTheView)
     EXPECT_EQ(mode.height, 768);
     HostView* view = window.getSDLWidget();
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->size(), QSize(1024, 768));
+    // The view takes the mode's size as far as the desktop has room.
+    const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(view->size(), QSize(std::min(1024, desktop.width()), std::min(768, desktop.height())));
     EXPECT_EQ(view->sdlScene()->sceneWidth(), 1024);
     EXPECT_EQ(view->sdlScene()->sceneHeight(), 768);
     EXPECT_FALSE(window.isInFullScreenMode());
@@ -158,21 +166,63 @@ TEST_F(WindowModesTest, AnIndexOutsideTheListChangesNothing)
     }
 }
 
-TEST_F(WindowModesTest, FullScreenCentresTheViewAtTheModesSize)
+TEST_F(WindowModesTest, FullScreenFillsTheScreenWithThePictureWhateverTheMode)
 {
-    window.applyVideoMode(1, true);
-    QCoreApplication::processEvents();
-    window.resize(1280, 1024);  // as if the screen were larger than the mode
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(window.isInFullScreenMode());
-    EXPECT_FALSE(window.menuBar()->isVisible());
+    for (int mode : {0, 1, 2}) {
+        window.applyVideoMode(mode, true);
+        QCoreApplication::processEvents();
+        window.resize(1280, 1024);  // as if the screen were this size
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(window.isInFullScreenMode());
+        EXPECT_FALSE(window.menuBar()->isVisible());
+        HostView* view = window.getSDLWidget();
+        EXPECT_EQ(view->size(), window.centralWidget()->size()) << "the view fills the window";
+        const PictureRect picture = view->pictureRect();
+        EXPECT_EQ(picture.w, 1280) << mode;
+        EXPECT_EQ(picture.h, 960) << mode;
+        EXPECT_EQ(picture.y, 32) << mode;
+    }
+}
+
+TEST_F(WindowModesTest, TheWindowedFormTakesTheModesSizeAndMayThenBeResized)
+{
+    window.applyVideoMode(0, false);  // 800 by 600
+    EXPECT_FALSE(window.isInFullScreenMode());
     HostView* view = window.getSDLWidget();
-    EXPECT_EQ(view->size(), QSize(1024, 768));
-    QWidget* central = window.centralWidget();
-    const QPoint centre = view->geometry().center();
-    EXPECT_NEAR(centre.x(), central->width() / 2, 1);
-    EXPECT_NEAR(centre.y(), central->height() / 2, 1);
-    EXPECT_GT(central->width(), view->width());
+    EXPECT_EQ(view->size(), QSize(800, 600));
+    window.resize(1600, 900);
+    QCoreApplication::processEvents();
+    if (window.layout() != nullptr)
+        window.layout()->activate();
+    EXPECT_GE(view->width(), 1600 - 1) << "no fixed size holds the window back";
+}
+
+TEST_F(WindowModesTest, AltEnterAndF11SwitchTheFormAndTellTheGame)
+{
+    static int reports = 0;
+    static bool reported = false;
+    reports = 0;
+    hostSetWindowFormListener([](bool fullScreen) {
+        ++reports;
+        reported = fullScreen;
+    });
+    window.applyVideoMode(1, false);
+    ASSERT_NE(window.form().actionFull_Screen, nullptr);
+    const QList<QKeySequence> keys = window.form().actionFull_Screen->shortcuts();
+    EXPECT_TRUE(keys.contains(QKeySequence(Qt::ALT | Qt::Key_Return)));
+    EXPECT_TRUE(keys.contains(QKeySequence(Qt::Key_F11)));
+    EXPECT_TRUE(window.actions().contains(window.form().actionFull_Screen)) << "works with the menu bar hidden";
+
+    window.form().actionFull_Screen->trigger();
+    EXPECT_TRUE(window.isInFullScreenMode());
+    EXPECT_EQ(reports, 1);
+    EXPECT_TRUE(reported);
+    EXPECT_EQ(window.currentVideoModeIndex(), 1) << "the display size stays";
+    window.form().actionFull_Screen->trigger();
+    EXPECT_FALSE(window.isInFullScreenMode());
+    EXPECT_EQ(reports, 2);
+    EXPECT_FALSE(reported);
+    hostSetWindowFormListener(nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,87 @@
+// graphics/alpha_runs.cpp -- building a frame's run lists from its surface in
+// the screen's format: long opaque stretches become copies, transparent
+// stretches are skipped, the rest is blended.
+#include "graphics/alpha_runs.h"
+
+namespace {
+
+constexpr Uint32 kAlphaMask = 0xFF000000;
+constexpr Uint32 kColourMask = 0x00FFFFFF;
+// An opaque stretch shorter than this is cheaper blended with its neighbours
+// (the kernel keeps opaque pixels as they are) than copied on its own, and a
+// transparent gap this short between blended pixels is cheaper carried along
+// (the kernel leaves the target under it alone) than a run boundary.
+constexpr int kMinCopyRun = 16;
+constexpr int kMaxCarriedGap = 8;
+
+enum PixelPlan : uint8_t { PlanSkip, PlanCopy, PlanBlend };
+
+uint32_t alphaOf(uint32_t pixel) { return pixel >> 24; }
+
+// What happens to each pixel of one row.
+void planRow(const uint32_t* row, int width, std::vector<uint8_t>& plan) {
+    plan.assign(static_cast<size_t>(width), PlanSkip);
+    for (int x = 0; x < width;) {
+        const uint32_t a = alphaOf(row[x]);
+        int end = x + 1;
+        if (a == 255) {
+            while (end < width && alphaOf(row[end]) == 255) ++end;
+            const uint8_t p = end - x >= kMinCopyRun ? PlanCopy : PlanBlend;
+            for (int i = x; i < end; ++i) plan[static_cast<size_t>(i)] = p;
+        } else if (a != 0) {
+            plan[static_cast<size_t>(x)] = PlanBlend;
+        }
+        x = end;
+    }
+    // Carry short transparent gaps that lie between two blended pixels.
+    int lastBlend = -1;
+    for (int x = 0; x < width; ++x) {
+        if (plan[static_cast<size_t>(x)] == PlanCopy) {
+            lastBlend = -1;
+        } else if (plan[static_cast<size_t>(x)] == PlanBlend) {
+            if (lastBlend >= 0 && x - lastBlend - 1 > 0 && x - lastBlend - 1 <= kMaxCarriedGap)
+                for (int i = lastBlend + 1; i < x; ++i) plan[static_cast<size_t>(i)] = PlanBlend;
+            lastBlend = x;
+        }
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<FrameRuns> buildFrameRuns(SDL_Surface* surface) {
+    if (surface == nullptr || surface->pixels == nullptr || (surface->flags & SDL_SRCALPHA) == 0) return nullptr;
+    if ((surface->flags & SDL_RLEACCEL) != 0) return nullptr;  // SDL holds its pixels coded
+    const SDL_PixelFormat* f = surface->format;
+    if (f->BytesPerPixel != 4 || f->Amask != kAlphaMask || (f->Rmask | f->Gmask | f->Bmask) != kColourMask)
+        return nullptr;
+    // Each colour byte must be one channel for the per-byte blend.
+    for (Uint32 mask : {f->Rmask, f->Gmask, f->Bmask})
+        if (mask != 0xFF && mask != 0xFF00 && mask != 0xFF0000) return nullptr;
+    auto runs = std::make_unique<FrameRuns>();
+    runs->width = surface->w;
+    runs->height = surface->h;
+    runs->redMask = f->Rmask;
+    runs->greenMask = f->Gmask;
+    runs->blueMask = f->Bmask;
+    runs->rowFirst.reserve(static_cast<size_t>(surface->h) + 1);
+    std::vector<uint8_t> plan;
+    for (int y = 0; y < surface->h; ++y) {
+        runs->rowFirst.push_back(static_cast<int32_t>(runs->runs.size()));
+        const uint32_t* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
+                                                                static_cast<size_t>(y) * surface->pitch);
+        planRow(row, surface->w, plan);
+        for (int x = 0; x < surface->w;) {
+            const uint8_t p = plan[static_cast<size_t>(x)];
+            int end = x + 1;
+            while (end < surface->w && plan[static_cast<size_t>(end)] == p) ++end;
+            if (p != PlanSkip) {
+                runs->runs.push_back(AlphaRun{x, end - x, static_cast<int32_t>(runs->pixels.size()),
+                                              p == PlanCopy ? RunCopy : RunBlend});
+                runs->pixels.insert(runs->pixels.end(), row + x, row + end);
+            }
+            x = end;
+        }
+    }
+    runs->rowFirst.push_back(static_cast<int32_t>(runs->runs.size()));
+    return runs;
+}

@@ -1,0 +1,30 @@
+// graphics/alpha_runs.h -- an alpha picture kept as run lists in the screen's
+// pixel format, built once at load, for the game's own blitter.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "graphics/run_kernels.h"
+
+// One frame's runs: per row, the runs in column order; the pixels of every
+// run packed one after the other in the screen's 32-bit format with the
+// picture's alpha in the top byte.
+struct FrameRuns {
+    int32_t width = 0;
+    int32_t height = 0;
+    Uint32 redMask = 0, greenMask = 0, blueMask = 0;  // the format the pixels are in
+    std::vector<int32_t> rowFirst;                    // height + 1 entries into runs
+    std::vector<AlphaRun> runs;
+    std::vector<uint32_t> pixels;
+};
+
+// The runs of a per-pixel-alpha surface in a 32-bit format whose colour
+// bytes fill the low three bytes and alpha the top byte (what
+// SDL_DisplayFormatAlpha gives on a 32-bit screen); null for any other
+// surface, which then stays with SDL's blit. Reads the surface's pixels, so
+// call it before the surface's first blit: SDL's own run coding frees them.
+std::unique_ptr<FrameRuns> buildFrameRuns(SDL_Surface* surface);

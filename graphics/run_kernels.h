@@ -1,0 +1,38 @@
+// graphics/run_kernels.h -- what the run blitter hands its three kernels
+// (plain, SSE2, AVX2): plain data only, so that the kernel files, each built
+// for its own instruction set, share no inline code with the rest.
+#pragma once
+
+#include <cstdint>
+
+enum AlphaRunKind : int32_t {
+    RunCopy = 0,   // every pixel opaque: copied as it is
+    RunBlend = 1,  // translucent pixels, with short opaque or transparent stretches among them
+};
+
+// A stretch of one row of a frame.
+struct AlphaRun {
+    int32_t x;       // first column in the frame
+    int32_t length;  // pixels
+    int32_t pixel;   // index of its first pixel in the frame's pixel list
+    int32_t kind;    // AlphaRunKind
+};
+
+// One clipped blit: the visible columns [left, left + width) of the frame's
+// rows [top, top + height), landing at target with the given pitch.
+struct RunBlitJob {
+    const AlphaRun* runs;
+    const int32_t* rowFirst;  // index of each row's first run; one more entry at the end
+    const uint32_t* pixels;
+    int left, top, width, height;
+    uint8_t* target;  // where pixel (left, top) of the frame lands
+    int pitch;        // bytes between target rows
+};
+
+// Each kernel blends a run pixel by pixel: alpha 0 keeps the target pixel,
+// 255 puts the picture's pixel, anything else a gives, for each colour byte,
+// (s * a + d * (256 - a)) >> 8 with the top byte 0: exactly what SDL 1.2's
+// run-coded per-pixel-alpha blit writes onto a 32-bit target.
+void blitRunsPlain(const RunBlitJob& job);
+void blitRunsSse2(const RunBlitJob& job);  // x86 only
+void blitRunsAvx2(const RunBlitJob& job);  // x86 only, on a processor with AVX2
