@@ -17,11 +17,10 @@ struct MovieFile;   // opaque: the two demuxing sides and their decoders
 struct SwsContext;
 
 // One picture. The decoder always fills `surface` (a picture of the display
-// size in the screen's pixel format); `overlay` stays null.
+// size in the screen's pixel format).
 struct MovieVideoFrame {
     uint64_t timestamp = 0;          // ms from the movie's start
     SDL_Surface* surface = nullptr;
-    SDL_Overlay* overlay = nullptr;
     bool ready = false;              // a decoded picture waits to be shown
     bool last = false;               // the stream has no further picture
     SwsContext* scaler = nullptr;    // decoder's own: the conversion in use

@@ -10,6 +10,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -79,7 +80,10 @@ std::string resourceFilePath(const std::string& name) {
 
 std::string resourcePath(const std::string& name) {
     std::string path = resourceFilePath(name);
-    if (!fileExists(path)) std::exit(kMissingResourceStatus);
+    if (!fileExists(path)) {
+        std::fprintf(stderr, "Ferrowick: missing resource %s\n", path.c_str());
+        std::exit(kMissingResourceStatus);
+    }
     return path;
 }
 
@@ -92,7 +96,10 @@ bool fileExists(const std::string& path) {
 
 int readWholeFile(const std::string& path, std::unique_ptr<unsigned char[]>& buffer) {
     FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) std::exit(kMissingResourceStatus);
+    if (!file) {
+        std::fprintf(stderr, "Ferrowick: cannot open %s: %s\n", path.c_str(), std::strerror(errno));
+        std::exit(kMissingResourceStatus);
+    }
     long length = -1;
     if (std::fseek(file, 0, SEEK_END) == 0) length = std::ftell(file);
     if (length >= INT_MAX) errno = EFBIG;  // the length must fit the int we return

@@ -5,7 +5,8 @@
 #include <string>
 
 // Full path of a name relative to the Resources folder beside the executable.
-// A missing file ends the process at once with status -1 and no message.
+// A missing file ends the process at once with status -1, naming the file
+// on standard error.
 std::string resourcePath(const std::string& name);
 // The same path without the existence test, for optional files whose absence
 // the caller handles itself (a language's image file).
@@ -21,7 +22,7 @@ bool fileExists(const std::string& path);
 // number of bytes read (the length, unless the file shrank meanwhile); -1
 // (after a perror-style "lseek" report) when it cannot be sized, and then no
 // buffer is handed out. A file that cannot be opened ends the process with
-// status -1.
+// status -1 and a message naming it.
 int readWholeFile(const std::string& path, std::unique_ptr<unsigned char[]>& buffer);
 
 // Called by readWholeFile once the file is sized, before its bytes are read,

@@ -86,6 +86,11 @@ void loadPreferences() {
     applyDefaultPreferences();
 }
 
+DisplaySize settledDisplaySize(const PersistentState& p) {
+    if (p.displayWidth <= 0 || p.displayHeight <= 0) return {kScreenWidth, kScreenHeight};
+    return {p.displayWidth, p.displayHeight};
+}
+
 void setDefaultDisplaySizeSource(DisplaySizeSource source) { defaultDisplaySizeSource = source; }
 
 void applyDefaultPreferences() {
@@ -118,11 +123,9 @@ void clampPreferences(int languageCount, int levelCount) {
     if (p.language < -1 || p.language >= languageCount) p.language = -1;
     p.level = clampLevel(p.level, levelCount);
     p.highestLevel = clampLevel(p.highestLevel, levelCount);
-    // The pointer mapping divides by the display size.
-    if (p.displayWidth <= 0 || p.displayHeight <= 0) {
-        p.displayWidth = kScreenWidth;
-        p.displayHeight = kScreenHeight;
-    }
+    const DisplaySize display = settledDisplaySize(p);
+    p.displayWidth = display.width;
+    p.displayHeight = display.height;
     p.effectsVolume = clampVolume(p.effectsVolume);
     p.musicVolume = clampVolume(p.musicVolume);
     if (p.difficulty < 0 || p.difficulty > kMaxDifficulty) p.difficulty = kDefaultDifficulty;

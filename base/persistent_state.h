@@ -74,6 +74,11 @@ struct DisplaySize {
 using DisplaySizeSource = DisplaySize (*)();
 void setDefaultDisplaySizeSource(DisplaySizeSource source);
 
+// The record's display size, with a size never settled (0 or less on either
+// side) taken as the game's own 1024 by 768: the pointer mapping divides by
+// it.
+DisplaySize settledDisplaySize(const PersistentState& p);
+
 // Reads the file or applies the defaults; settles the display size.
 void loadPreferences();
 // Copies at most 752 bytes of the file over the record; true when at least

@@ -57,10 +57,9 @@ void openScreen() {
     screen = SDL_SetVideoMode(kScreenWidth, kScreenHeight, kScreenDepth, flags);
     // The window takes its size whether or not the mode could be set.
     if (HostMainWindow* window = hostActiveMainWindow()) {
-        if (p.displayWidth <= 0 || p.displayHeight <= 0) {
-            p.displayWidth = kScreenWidth;
-            p.displayHeight = kScreenHeight;
-        }
+        const DisplaySize display = settledDisplaySize(p);
+        p.displayWidth = display.width;
+        p.displayHeight = display.height;
         window->applyVideoModeSize({p.displayWidth, p.displayHeight}, p.fullScreen != 0);
     }
     if (!screen) {
@@ -76,7 +75,15 @@ void openScreen() {
 
 void loadData() {
     setSpriteDisplayConversion(true);
-    if (!loadSpriteFiles() || !loadLevels()) failStart();
+    // The loaders refuse a damaged file as a whole; the start says which.
+    if (!loadSpriteFiles()) {
+        std::fprintf(stderr, "Ferrowick: the pictures (language.dat, sprites.dat) could not be loaded\n");
+        failStart();
+    }
+    if (!loadLevels()) {
+        std::fprintf(stderr, "Ferrowick: the levels (levels.dat) could not be loaded\n");
+        failStart();
+    }
     clampPreferences(persistentState.languageCount, levelSet.count);
 }
 

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "base/persistent_state.h"
+#include "gameplay/board.h"
 #include "gameplay/level_set.h"
 #include "gameplay/play_loop.h"
 #include "graphics/sprite_bank.h"
@@ -68,7 +69,7 @@ int decorationKindCount() {
 }
 
 void applyEditorTool(LevelRecord& level, EditorStroke& stroke, int x, int y) {
-    const int column = x / kCellPixels, row = y / kCellPixels;
+    const int column = x / kCellSize, row = y / kCellSize;
     if (x < 0 || y < 0 || column >= kBoardColumns || row >= kBoardRows) return;
     const int cell = row * kBoardColumns + column;
     const int tool = levelEditor.tool;
@@ -86,7 +87,7 @@ void applyEditorTool(LevelRecord& level, EditorStroke& stroke, int x, int y) {
     case ToolCompact:
     case ToolSpeed:
     case ToolLife:
-        level.grid[cell] = static_cast<uint8_t>(tool - 4);
+        level.grid[cell] = static_cast<uint8_t>(tool - kItemSpriteOffset);
         break;
     case ToolTrack:
         // A stroke clears when it starts on plain track and lays track otherwise.

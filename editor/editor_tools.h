@@ -4,6 +4,7 @@
 
 #include "base/screen_state.h"
 #include "editor/level_editor.h"
+#include "gameplay/board_geometry.h"
 #include "gameplay/level_format.h"
 
 // Tool numbers; each one is also the sprite its icon comes from, except the
@@ -38,7 +39,6 @@ struct EditorStroke {
     int pointerColumn = 0;  // as last computed by the frame step
 };
 
-constexpr int kCellPixels = 48;
 // A press picks up a decoration whose position is within this distance.
 constexpr int kPickUpRadiusSquared = 96 * 96;
 

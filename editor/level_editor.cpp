@@ -9,6 +9,7 @@
 #include "core/host/host.h"
 #include "editor/editor_tools.h"
 #include "gameplay/board.h"
+#include "gameplay/board_geometry.h"
 #include "gameplay/level_set.h"
 #include "graphics/blit.h"
 #include "graphics/sprite_bank.h"
@@ -33,8 +34,6 @@ constexpr int kFacingFrame[4] = {80, 120, 0, 40};
 void draw(int sprite, int frame, int x, int y) {
     if (const Sprite* found = findSprite(sprite)) drawFrame(*found, x, y, frame);
 }
-
-int cellCentre(int index) { return kCellPixels * index + kCellPixels / 2; }
 
 void drawToolIcon(const LevelEditor& ed) {
     switch (ed.tool) {
@@ -75,7 +74,7 @@ void drawEditor() {
     for (int cell = 0; cell < kBoardCells; ++cell) {
         const int value = level.grid[cell];
         if (value < CellWagon || value > CellLife) continue;
-        draw(value + 4, kItemFrame, cellCentre(cell % kBoardColumns), cellCentre(cell / kBoardColumns));
+        draw(value + kItemSpriteOffset, kItemFrame, cellCentre(cell % kBoardColumns), cellCentre(cell / kBoardColumns));
     }
     if (level.startDirection >= DirLeft && level.startDirection <= DirDown)
         draw(SpriteEngine, kFacingFrame[level.startDirection], cellCentre(level.startColumn),
@@ -97,7 +96,7 @@ void showEditor() {
 ScreenState runEditor(int firstLevel) {
     levelEditor.currentLevel = firstLevel;
     showEditor();
-    frameClock.now = static_cast<int32_t>(SDL_GetTicks());
+    frameClock.now = frameTicks();
     levelEditor.tool = ToolTrack;
     setHotspots(nullptr);
 
@@ -132,11 +131,9 @@ ScreenState runEditor(int firstLevel) {
             }
             continue;
         }
-        stroke.pointerColumn = inputState.x / kCellPixels;
+        stroke.pointerColumn = inputState.x / kCellSize;
         if (stroke.buttonDown) applyEditorTool(editedLevel(), stroke, inputState.x, inputState.y);
-        frameClock.previous = frameClock.now;
-        frameClock.now = static_cast<int32_t>(SDL_GetTicks());
-        waitForNextFrame();
+        stepFrame();
         showEditor();
     }
 }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "base/persistent_state.h"
+#include "gameplay/board_geometry.h"
 #include "gameplay/level_set.h"
 #include "gameplay/play_state.h"
 #include "graphics/blit.h"
@@ -29,7 +30,6 @@ constexpr int kLifeDivisorEasy = 5;
 constexpr int kLifeDivisorNormal = 9;
 constexpr int kLifeDivisorHard = 15;
 
-constexpr int kCellSize = 48;
 constexpr int kCanvasCentreX = 512, kCanvasCentreY = 384;
 constexpr int kPanelX = 950;
 constexpr int kPanelTopY = 55;
@@ -38,14 +38,9 @@ constexpr int kLevelNumberY = 140;
 constexpr int kItemFramesPerSecond = 48;
 constexpr int kItemFrameCount = 50;
 constexpr int kItemCellStagger = 7;
-// The sprite showing an item is its CellKind plus this.
-constexpr int kItemSpriteOffset = static_cast<int>(SpriteItemWagon) - static_cast<int>(CellWagon);
 
 // Clockwise order for the mouse click.
 constexpr int kClockwise[4] = {DirLeft, DirUp, DirRight, DirDown};
-
-int cellCentreX(int cell) { return kCellSize * (cell % kBoardColumns) + kCellSize; }
-int cellCentreY(int cell) { return kCellSize * (cell / kBoardColumns) + kCellSize; }
 
 // First direction of the preference list, other than the side, leading from
 // cell to track; -1 when none does.
@@ -165,7 +160,7 @@ void drawBoardPicture(int levelIndex, SDL_Surface* target) {
         const int v = level.grid[i];
         if (v < CellTrack || v > CellLife) continue;
         const int frame = kPlayTileFrames[tileMask(level.grid, i)];
-        if (frame >= 0) drawFrame(spriteBank[SpriteTrackTiles], cellCentreX(i), cellCentreY(i), frame, target);
+        if (frame >= 0) drawFrame(spriteBank[SpriteTrackTiles], playCellCentreX(i), playCellCentreY(i), frame, target);
     }
     const int decorations = level.decorationCount < kMaxDecorations ? level.decorationCount : kMaxDecorations;
     for (int d = 0; d < decorations; ++d) {
@@ -196,12 +191,12 @@ void drawItems(DrawList& list, int playTime) {
     for (int i = 0; i < kBoardCells; ++i) {
         const int v = cells[i];
         if (v < CellWagon || v > CellLife) continue;
-        pushFrame(list, v + kItemSpriteOffset, itemFrame(i, playTime), cellCentreX(i), cellCentreY(i));
+        pushFrame(list, v + kItemSpriteOffset, itemFrame(i, playTime), playCellCentreX(i), playCellCentreY(i));
     }
 }
 
 void drawHint(DrawList& list) {
     const int cell = playState.train.nextCell;
     if (cell < 0 || !playState.hintOn) return;
-    pushFrame(list, SpriteHintArrows, hintFrame(), cellCentreX(cell), cellCentreY(cell));
+    pushFrame(list, SpriteHintArrows, hintFrame(), playCellCentreX(cell), playCellCentreY(cell));
 }

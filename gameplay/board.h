@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "gameplay/level_format.h"
+#include "graphics/sprite_ids.h"
 
 struct DrawList;
 struct SDL_Surface;
@@ -29,6 +30,10 @@ extern const int kEditorTileFrames[16];
 // Sprite 15 frame by [entry side][exit side], Direction indices; -1 is the
 // way back, which is never shown.
 extern const int kHintFrames[4][4];
+
+// The sprite showing an item is its CellKind plus this; the editor's item
+// tools carry those sprite numbers too.
+constexpr int kItemSpriteOffset = static_cast<int>(SpriteItemWagon) - static_cast<int>(CellWagon);
 
 // No usable exit: what chooseExit answers for a dead end.
 constexpr int kNoExit = -1;

@@ -26,6 +26,39 @@ bool wagonsLeft() {
     return false;
 }
 
+// Which way an effect moves a value toward its target.
+enum class Toward { Up, Down };
+
+constexpr Toward opposite(Toward way) { return way == Toward::Up ? Toward::Down : Toward::Up; }
+
+// One step of a value toward its target, never past it; a value already at
+// or beyond the target on that side stays as it is.
+template <typename T>
+void stepToward(T& value, T target, double step, Toward way) {
+    if (way == Toward::Up) {
+        if (!(value < target)) return;
+        value = static_cast<T>(value + step);
+        if (value > target) value = target;
+    } else {
+        if (!(value > target)) return;
+        value = static_cast<T>(value - step);
+        if (value < target) value = target;
+    }
+}
+
+// The wagon spacing under the two effects: while an effect lasts the
+// spacing moves its way to the effect's bound, afterwards back to normal.
+// Drawing together moves by the gather step, spreading out by the spread.
+struct SpacingMove {
+    int32_t Train::*until;
+    float target;
+    Toward way;
+};
+constexpr SpacingMove kSpacingMoves[] = {
+    {&Train::compactUntil, kLeastSpacing, Toward::Down},
+    {&Train::stretchUntil, kMostSpacing, Toward::Up},
+};
+
 int squaredDistance(int x1, int y1, int x2, int y2) {
     const int dx = x1 - x2, dy = y1 - y2;
     return dx * dx + dy * dy;
@@ -104,35 +137,14 @@ void updateEffects(int dt, int playTime) {
     // among the cars; both at the same pace of the train.
     const double gather = n > 1 ? kSpacingRate * speed * dt / ((n - 1) * 1000) : 0;
     const double spread = kSpacingRate * speed * dt / (n * 1000);
-    if (playTime < train.compactUntil) {
-        if (spacing > kLeastSpacing) {
-            spacing = static_cast<float>(spacing - gather);
-            if (spacing < kLeastSpacing) spacing = kLeastSpacing;
-        }
-    } else if (spacing < kNormalSpacing) {
-        spacing = static_cast<float>(spacing + spread);
-        if (spacing > kNormalSpacing) spacing = kNormalSpacing;
+    for (const SpacingMove& move : kSpacingMoves) {
+        const bool on = playTime < train.*move.until;
+        const Toward way = on ? move.way : opposite(move.way);
+        stepToward(spacing, on ? move.target : kNormalSpacing, way == Toward::Up ? spread : gather, way);
     }
-    if (playTime < train.stretchUntil) {
-        if (spacing < kMostSpacing) {
-            spacing = static_cast<float>(spacing + spread);
-            if (spacing > kMostSpacing) spacing = kMostSpacing;
-        }
-    } else if (spacing > kNormalSpacing) {
-        spacing = static_cast<float>(spacing - gather);
-        if (spacing < kNormalSpacing) spacing = kNormalSpacing;
-    }
-    const double most = kMostSpeedFactor * persistentState.baseSpeed;
-    double& current = persistentState.speed;
-    if (playTime < train.speedUntil) {
-        if (current < most) {
-            current += dt / kSpeedStepMs;
-            if (current > most) current = most;
-        }
-    } else if (current > persistentState.baseSpeed) {
-        current -= dt / kSpeedStepMs;
-        if (current < persistentState.baseSpeed) current = persistentState.baseSpeed;
-    }
+    const bool fast = playTime < train.speedUntil;
+    stepToward(persistentState.speed, fast ? kMostSpeedFactor * persistentState.baseSpeed : persistentState.baseSpeed,
+               dt / kSpeedStepMs, fast ? Toward::Up : Toward::Down);
 }
 
 void drawEffectIndicators(DrawList& list, int playTime) {

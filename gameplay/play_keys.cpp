@@ -43,9 +43,7 @@ int32_t arrowBit(int key) {
 bool actsOncePerPress(int key) {
     switch (key) {
     case SDLK_p:
-    case 'P':
     case SDLK_h:
-    case 'H':
     case SDLK_F12: return true;
     default: return false;
     }
@@ -58,11 +56,9 @@ void handlePlayKey(int key) {
     }
     switch (key) {
     case SDLK_p:
-    case 'P':
         playState.paused = 1;
         break;
     case SDLK_h:
-    case 'H':
         playState.hintOn = !playState.hintOn;
         break;
     case SDLK_UP: pressDirection(DirUp); break;

@@ -48,7 +48,7 @@ ScreenState runPlay() {
     startLevel(i);
     presentPlayCanvas();
     playState.paused = 1;
-    frameClock.now = static_cast<int32_t>(SDL_GetTicks());
+    frameClock.now = frameTicks();
     playState.playTime = 0;
     playState.lastKey = 0;
     persistentState.lives = kStartLives;
@@ -103,9 +103,7 @@ ScreenState runPlay() {
             }
         }
         if (playState.lastKey != 0 && train.stopUntil == -1) handlePlayKey(playState.lastKey);
-        frameClock.previous = frameClock.now;
-        frameClock.now = static_cast<int32_t>(SDL_GetTicks());
-        waitForNextFrame();
+        stepFrame();
         int dt;
         if (playState.paused || train.stopUntil > frameClock.now) {
             frameClock.previous = frameClock.now;

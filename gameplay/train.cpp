@@ -9,6 +9,7 @@
 #include "base/frame_clock.h"
 #include "base/persistent_state.h"
 #include "gameplay/board.h"
+#include "gameplay/board_geometry.h"
 #include "gameplay/items.h"
 #include "gameplay/level_format.h"
 #include "gameplay/play_state.h"
@@ -18,9 +19,6 @@
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr int kCellSize = 48;
-constexpr int kHalfCell = 24;
-constexpr int kBoardOrigin = 24;
 constexpr float kInitialSpacing = 13.0f;
 constexpr float kPuffMs = 750;
 // A remaining distance of exactly 0 would put the point on the next cell.
@@ -48,8 +46,7 @@ float cellLength(const PathEntry& entry) {
 }  // namespace
 
 bool isStraight(int entrySide, int exitSide) {
-    const int code = 4 * entrySide + exitSide;
-    return code == 1 || code == 4 || code == 11 || code == 14;
+    return entrySide >= DirLeft && entrySide <= DirDown && exitSide == kOppositeDirection[entrySide];
 }
 
 void placeTrain(int a, int d) {
@@ -203,14 +200,14 @@ void drawTrain(DrawList& list) {
         const double phi = h * kPi / 180;
         const int mx = (front.x + rear.x) / 2, my = (front.y + rear.y) / 2;
         if (i > 0)
-            pushLine(list, kBoardOrigin + mx - static_cast<int>(shape.couplingRadius * std::sin(phi)),
-                     kBoardOrigin + my - static_cast<int>(shape.couplingRadius * std::cos(phi)),
-                     kBoardOrigin + px, kBoardOrigin + py);
-        pushFrame(list, train.carKinds[i], carFrame(h, mx, my), kBoardOrigin + mx, kBoardOrigin + my);
+            pushLine(list, kPlayBoardOrigin + mx - static_cast<int>(shape.couplingRadius * std::sin(phi)),
+                     kPlayBoardOrigin + my - static_cast<int>(shape.couplingRadius * std::cos(phi)),
+                     kPlayBoardOrigin + px, kPlayBoardOrigin + py);
+        pushFrame(list, train.carKinds[i], carFrame(h, mx, my), kPlayBoardOrigin + mx, kPlayBoardOrigin + my);
         if (pose.puff < kPuffFrames) {
             pose.puff += train.frameMs * kPuffFrames / kPuffMs;
             if (pose.puff < kPuffFrames)
-                pushFrame(list, SpritePuff, static_cast<int>(pose.puff), kBoardOrigin + mx, kBoardOrigin + my);
+                pushFrame(list, SpritePuff, static_cast<int>(pose.puff), kPlayBoardOrigin + mx, kPlayBoardOrigin + my);
         }
         px = mx - static_cast<int>(shape.couplingRadius * std::sin(kPi + phi));
         py = my - static_cast<int>(shape.couplingRadius * std::cos(kPi + phi));

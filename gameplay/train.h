@@ -4,11 +4,13 @@
 
 #include <cstdint>
 
+#include "gameplay/board_geometry.h"
+
 struct DrawList;
 
 constexpr int kPathCapacity = 256;
 constexpr int kCarCapacity = 256;
-constexpr float kStraightLength = 48.0f;
+constexpr float kStraightLength = kCellSize;
 constexpr double kCurveLength = 31.416;  // the path length of a curved cell
 constexpr float kStartNoseDistance = 95.52f;
 // When the path is full the oldest entries go, keeping the rest.

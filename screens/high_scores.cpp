@@ -25,7 +25,6 @@ constexpr int kRankX = 182;
 constexpr int kNameX = 252;
 constexpr int kScoreRightX = 852;
 constexpr const char* kEmptyNameFiller = ". . . . . . . . . . . . . .";
-constexpr int kTypedCharMask = 0x7F;
 constexpr int kNumberTextSize = 16;
 
 // The name's glyphs lie above the text's y: this band is what the entry
@@ -125,7 +124,7 @@ int insertHighScore(HighScoreEntry (&table)[kHighScoreCount], int32_t score) {
 
 bool appendNameCharacter(char (&name)[kHighScoreNameSize], int& length, int unicode) {
     if (length < 0 || length >= kMaxNameLength) return false;
-    const char ch = static_cast<char>(unicode & kTypedCharMask);
+    const char ch = typedCharacter(unicode);
     if (!isTypeable(ch)) return false;
     name[length] = ch;
     name[length + 1] = '\0';

@@ -8,7 +8,6 @@
 namespace {
 
 constexpr int kItemX = 809;
-constexpr int kTypedCharMask = 0x7F;
 
 // One column at x = 809, 70 pixels apart from y = 334.
 constexpr PageItem kItems[] = {
@@ -30,7 +29,7 @@ struct MainMenuRun {
 };
 
 bool acceptTypedCharacter(MainMenuRun& run, int unicode) {
-    const char ch = static_cast<char>(unicode & kTypedCharMask);
+    const char ch = typedCharacter(unicode);
     if (!isTypeable(ch)) return false;
     std::memmove(run.word + 1, run.word, kWordLength - 1);
     run.word[0] = ch;

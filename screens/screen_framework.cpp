@@ -27,7 +27,6 @@ constexpr int kCursorMinX = 5;
 constexpr int kCursorMaxX = 985;
 constexpr int kCursorMinY = 10;
 constexpr int kCursorMaxY = 732;
-constexpr int kTypedCharMask = 0x7F;
 constexpr const char* kScreenshotName = "screenshot.bmp";
 
 const Sprite* bankSprite(int number) {
@@ -37,18 +36,12 @@ const Sprite* bankSprite(int number) {
     return &sprite;
 }
 
-// Window pixels of the display area to game coordinates. A display size
-// that was never settled (0 or less) counts as the game's own size, so the
-// division is always by a positive number.
+// Window pixels of the display area to game coordinates, always dividing by
+// a settled, positive display size.
 void scalePointer(int windowX, int windowY) {
-    int width = persistentState.displayWidth;
-    int height = persistentState.displayHeight;
-    if (width <= 0 || height <= 0) {
-        width = kScreenWidth;
-        height = kScreenHeight;
-    }
-    inputState.x = windowX * kScreenWidth / width;
-    inputState.y = windowY * kScreenHeight / height;
+    const DisplaySize display = settledDisplaySize(persistentState);
+    inputState.x = windowX * kScreenWidth / display.width;
+    inputState.y = windowY * kScreenHeight / display.height;
 }
 
 bool inside(const Hotspot& h, int x, int y) { return h.x1 <= x && x <= h.x2 && h.y1 <= y && y <= h.y2; }

@@ -63,6 +63,11 @@ void drawSelectorMirrored(MenuState& menu, int cx);
 // half-row buttons is selected).
 void drawSelectorMirroredAt(MenuState& menu, int record, int cx);
 void presentPage(MenuState& menu);
+// A typed character is SDL's unicode value cut to 7 bits: the font holds
+// no more.
+constexpr int kTypedCharMask = 0x7F;
+inline char typedCharacter(int unicode) { return static_cast<char>(unicode & kTypedCharMask); }
+// True when the font can show the (masked) character, or it is the space.
 bool isTypeable(int ch);
 void saveScreenshot();
 

@@ -34,9 +34,7 @@ ScreenState dispatch(const ScreenLoop& loop, MenuState& menu, const SDL_Event& e
 }
 
 void drawOneFrame(const ScreenLoop& loop, MenuState& menu) {
-    frameClock.previous = frameClock.now;
-    frameClock.now = static_cast<int32_t>(SDL_GetTicks());
-    waitForNextFrame();
+    stepFrame();
     eraseList(drawLists[menu.parity & 1], SpriteMenuCanvas);
     if (loop.drawFrame) loop.drawFrame(menu, loop.context);
     if (loop.showPointer) drawCursor(menu.parity);

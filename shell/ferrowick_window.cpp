@@ -282,13 +282,6 @@ void FerrowickWindow::toggleFullScreen()
     hostReportWindowForm(fullScreen);
 }
 
-void FerrowickWindow::resizeEvent(QResizeEvent* event)
-{
-    // The grid layout places the view (centred, at the mode's size); the
-    // base then handles the event.
-    HostWindow::resizeEvent(event);
-}
-
 void FerrowickWindow::changeEvent(QEvent* event)
 {
     HostWindow::changeEvent(event);

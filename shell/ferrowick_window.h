@@ -54,7 +54,6 @@ public slots:
     void toggleFullScreen();
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:

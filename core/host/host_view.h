@@ -68,7 +68,6 @@ public:
     long long lastPresentArea() const { return lastPresentArea_; }
 
     void setSystemCursorVisible(bool visible);
-    bool systemCursorVisible() const { return cursorVisible_; }
 
     // The view that presents the game: the last one built and still alive.
     static HostView* current();

@@ -26,12 +26,6 @@ HostWindow::HostWindow(QWidget* parent, Qt::WindowFlags flags) : QMainWindow(par
 {
 }
 
-QSize HostWindow::findInitialScreenResolution(const QSize& wished)
-{
-    const HostSize size = hostFindInitialScreenResolution({wished.width(), wished.height()});
-    return {size.width, size.height};
-}
-
 HostView* HostWindow::getSDLWidget() const
 {
     return findChild<HostView*>();
@@ -122,9 +116,4 @@ void HostWindow::changeEvent(QEvent* event)
             hostPushActiveEvent(!minimised, SDL_APPACTIVE);
     }
     QMainWindow::changeEvent(event);
-}
-
-void HostWindow::resizeEvent(QResizeEvent* event)
-{
-    QMainWindow::resizeEvent(event);
 }

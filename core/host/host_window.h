@@ -13,10 +13,6 @@ class HostWindow : public QMainWindow {
 public:
     explicit HostWindow(QWidget* parent = nullptr, Qt::WindowFlags flags = {});
 
-    // The default display size for a wished size: the largest 4:3 area that
-    // fits the primary screen.
-    static QSize findInitialScreenResolution(const QSize& wished);
-
     // The view that shows the game (the one the subclass's form holds).
     HostView* getSDLWidget() const;
 
@@ -35,7 +31,6 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     // Whether the menu bar shows in the windowed form; full screen never
     // shows it.
     virtual bool menuBarInWindowedForm() const { return true; }

@@ -42,10 +42,11 @@ protected:
 
 }  // namespace
 
-TEST_F(FilesTest, MissingResourceEndsTheProcessSilently) {
+TEST_F(FilesTest, MissingResourceEndsTheProcessNamingIt) {
     setResourceFolderForTesting(dir.path().toStdString());
-    EXPECT_EXIT(resourcePath("sprites.dat"), ::testing::ExitedWithCode(255), "^$");
-    EXPECT_EXIT(resourcePath("Sounds/clic.wav"), ::testing::ExitedWithCode(255), "^$");
+    EXPECT_EXIT(resourcePath("sprites.dat"), ::testing::ExitedWithCode(255), "missing resource .*/sprites\\.dat\n");
+    EXPECT_EXIT(resourcePath("Sounds/clic.wav"), ::testing::ExitedWithCode(255),
+                "missing resource .*/Sounds/clic\\.wav\n");
 }
 
 TEST_F(FilesTest, ResourcePathFindsAPresentFileInTheFolder) {
@@ -59,7 +60,8 @@ TEST_F(FilesTest, ResourcePathFindsAPresentFileInTheFolder) {
 
 TEST_F(FilesTest, ReadingAFileThatCannotBeOpenedEndsTheProcess) {
     std::unique_ptr<unsigned char[]> buffer;
-    EXPECT_EXIT(readWholeFile(path("absent"), buffer), ::testing::ExitedWithCode(255), "^$");
+    EXPECT_EXIT(readWholeFile(path("absent"), buffer), ::testing::ExitedWithCode(255),
+                "cannot open .*/absent: No such file or directory\n");
 }
 
 // Every size around the 512-byte block: the file holds exactly the bytes

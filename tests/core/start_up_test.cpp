@@ -33,14 +33,14 @@ protected:
 
 }  // namespace
 
-TEST_F(StartUpTest, MissingDataFilesEndTheStartSilently) {
-    EXPECT_EXIT(gameMain(0, nullptr), ::testing::ExitedWithCode(255), "^$");
+TEST_F(StartUpTest, MissingDataFilesEndTheStartNamingTheFile) {
+    EXPECT_EXIT(gameMain(0, nullptr), ::testing::ExitedWithCode(255), "missing resource .*language\\.dat\n");
     EXPECT_FALSE(preferencesWritten());
 }
 
 TEST_F(StartUpTest, DamagedLanguageFileEndsTheStart) {
     std::ofstream(dir.filePath("Resources/language.dat").toStdString(), std::ios::binary) << "\x00\x29\x00";
     std::ofstream(dir.filePath("Resources/sprites.dat").toStdString(), std::ios::binary) << "";
-    EXPECT_EXIT(gameMain(0, nullptr), ::testing::ExitedWithCode(255), "^$");
+    EXPECT_EXIT(gameMain(0, nullptr), ::testing::ExitedWithCode(255), "pictures .* could not be loaded\n");
     EXPECT_FALSE(preferencesWritten());
 }

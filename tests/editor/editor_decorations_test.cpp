@@ -28,7 +28,7 @@ protected:
         EditorStroke s;
         s.buttonDown = true;
         for (auto [x, y] : points) {
-            s.pointerColumn = x / kCellPixels;
+            s.pointerColumn = x / kCellSize;
             applyEditorTool(editedLevel(), s, x, y);
         }
         releaseEditorButton(editedLevel(), s);

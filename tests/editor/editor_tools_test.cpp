@@ -30,14 +30,14 @@ protected:
         EditorStroke s;
         s.buttonDown = true;
         for (auto [x, y] : points) {
-            s.pointerColumn = x / kCellPixels;
+            s.pointerColumn = x / kCellSize;
             applyEditorTool(editedLevel(), s, x, y);
         }
         releaseEditorButton(editedLevel(), s);
     }
     static int cellAt(int column, int row) { return row * kBoardColumns + column; }
     static uint8_t cell(int column, int row) { return editedLevel().grid[cellAt(column, row)]; }
-    static int px(int index) { return index * kCellPixels + 10; }
+    static int px(int index) { return index * kCellSize + 10; }
 };
 
 TEST_F(EditorTools, BrushLaysTrackWhenTheStrokeStartsOffTrack) {
@@ -80,7 +80,7 @@ TEST_F(EditorTools, ItemAndStartToolsSetTheCellUnderThePointer) {
 
 TEST_F(EditorTools, PressesOffTheBoardDoNothing) {
     handleEditorKey(SDLK_z);
-    stroke({{17 * kCellPixels, px(1)}, {px(1), 15 * kCellPixels}});
+    stroke({{17 * kCellSize, px(1)}, {px(1), 15 * kCellSize}});
     for (uint8_t value : editedLevel().grid) EXPECT_EQ(value, CellEmpty);
 }
 

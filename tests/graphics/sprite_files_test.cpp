@@ -215,7 +215,7 @@ TEST_F(SpriteFilesTest, LoadingAnimationIsDrawnAtItsPlace) {
 
 TEST_F(SpriteFilesTest, MissingDataFileEndsTheProcess) {
     std::remove(dir.filePath("sprites.dat").toStdString().c_str());
-    EXPECT_EXIT(loadSpriteFiles(), ::testing::ExitedWithCode(255), "^$");
+    EXPECT_EXIT(loadSpriteFiles(), ::testing::ExitedWithCode(255), "missing resource .*sprites\\.dat\n");
 }
 
 // Damaged files: each is refused and leaves no bank behind.
