@@ -1,26 +1,22 @@
-// tests/gameplay/play_loop_test.cpp -- the play loop run headless with events
-// pushed on a schedule as a player would press keys: the pause, focus,
-// screenshots, the pause menu, crashes, the next level and the final bonus.
+// tests/gameplay/play_loop_test.cpp -- the play loop run headless, frame by
+// frame on a stepped clock, with events delivered on a schedule as a player
+// would press keys: the pause, focus, screenshots, the pause menu, crashes,
+// the next level and the final bonus.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <atomic>
-#include <chrono>
 #include <filesystem>
-#include <thread>
 
 #include "base/files.h"
 #include "gameplay/play_loop.h"
 #include "tests/gameplay/headless.h"
+#include "tests/stepped_clock.h"
 
 namespace {
 
 const std::string kResources = std::string(FERROWICK_BUILD_DIR) + "/Resources";
 
-struct Step {
-    int atMs;
-    SDL_Event event;
-};
+using Step = stepped::Timed;
 
 SDL_Event keyEvent(int key, bool down) {
     SDL_Event e{};
@@ -32,12 +28,12 @@ SDL_Event keyEvent(int key, bool down) {
 
 // A key pressed at atMs and let go 120 ms later: longer than a frame, as a
 // real press is.
-void tap(std::vector<Step>& script, int atMs, int key) {
+void tap(std::vector<Step>& script, uint32_t atMs, int key) {
     script.push_back({atMs, keyEvent(key, true)});
     script.push_back({atMs + 120, keyEvent(key, false)});
 }
 
-void quitAt(std::vector<Step>& script, int atMs) {
+void quitAt(std::vector<Step>& script, uint32_t atMs) {
     SDL_Event e{};
     e.type = SDL_QUIT;
     script.push_back({atMs, e});
@@ -45,13 +41,12 @@ void quitAt(std::vector<Step>& script, int atMs) {
 
 // Space every 250 ms over a span: it ends each pause and skips each movie,
 // and does nothing while the train runs.
-void keepPressingSpace(std::vector<Step>& script, int fromMs, int toMs) {
-    for (int t = fromMs; t < toMs; t += 250) tap(script, t, SDLK_SPACE);
+void keepPressingSpace(std::vector<Step>& script, uint32_t fromMs, uint32_t toMs) {
+    for (uint32_t t = fromMs; t < toMs; t += 250) tap(script, t, SDLK_SPACE);
 }
 
 class PlayLoopTest : public ::testing::Test {
 protected:
-    std::thread player;
     std::filesystem::path workFolder, oldFolder;
 
     void SetUp() override {
@@ -80,7 +75,7 @@ protected:
         drainEvents();
     }
     void TearDown() override {
-        if (player.joinable()) player.join();
+        stepped::stop();
         drainEvents();
         if (!oldFolder.empty()) std::filesystem::current_path(oldFolder);
         if (!workFolder.empty()) std::filesystem::remove_all(workFolder);
@@ -96,24 +91,13 @@ protected:
             if (!fileExists(kResources + name)) return false;
         return true;
     }
-    // Runs the play loop while a second thread pushes the script's events;
-    // the script stops early once the loop has returned.
-    ScreenState play(std::vector<Step> script) {
-        std::sort(script.begin(), script.end(), [](const Step& a, const Step& b) { return a.atMs < b.atMs; });
-        std::atomic<bool> over{false};
-        player = std::thread([script, &over]() {
-            const auto start = std::chrono::steady_clock::now();
-            for (Step step : script) {
-                const auto due = start + std::chrono::milliseconds(step.atMs);
-                while (!over && std::chrono::steady_clock::now() < due)
-                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-                if (over) return;
-                SDL_PushEvent(&step.event);
-            }
-        });
+    // Runs the play loop on the stepped clock, each scripted event delivered
+    // at the first frame that reaches its time; the rest of the script is
+    // dropped once the loop has returned.
+    ScreenState play(const std::vector<Step>& script) {
+        stepped::start(script);
         const ScreenState result = runPlay();
-        over = true;
-        player.join();
+        stepped::stop();
         return result;
     }
 };

@@ -118,18 +118,6 @@ Uint32 pixelAt(SDL_Surface* surface, int x, int y) {
                                             x * surface->format->BytesPerPixel);
 }
 
-Uint32 pushBackspaces(Uint32, void*) {
-    for (int i = 0; i < 5; ++i) {
-        SDL_Event e;
-        std::memset(&e, 0, sizeof e);
-        e.type = SDL_KEYDOWN;
-        e.key.state = SDL_PRESSED;
-        e.key.keysym.sym = SDLK_BACKSPACE;
-        SDL_PushEvent(&e);
-    }
-    return 0;
-}
-
 TEST_F(NameEntry, BackspaceWipesTheWholeWidthALongNameTookUp) {
     // 35 fixture glyphs reach x = 252 + 35 * 12 - 2 = 670, past x = 600;
     // five Backspaces, pressed once both pages show the long name, bring
@@ -137,7 +125,7 @@ TEST_F(NameEntry, BackspaceWipesTheWholeWidthALongNameTookUp) {
     fillTable(persistentState.highScores, {});
     persistentState.score = 10;
     for (int i = 0; i < 35; ++i) key(SDLK_w, 'w');
-    SDL_AddTimer(100, pushBackspaces, nullptr);
+    for (int i = 0; i < 5; ++i) keyLater(SDLK_BACKSPACE, 100);
     escapeLater(300);
     ASSERT_EQ(runHighScoreScreen(menu, kEntryMode), ScreenState::MainMenu);
     ASSERT_EQ(std::strlen(persistentState.highScores[0].name), 30u);

@@ -1,5 +1,6 @@
 // tests/screens/screen_fixture.cpp -- the headless stage for the menu screens:
-// SDL's dummy video, a bank of fixture sprites, queued and delayed events.
+// SDL's dummy video, a bank of fixture sprites, queued events and events
+// delivered on the stepped frame clock.
 #include "screen_fixture.h"
 
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include "graphics/sprite_bank.h"
 #include "graphics/sprite_ids.h"
 #include "graphics/text.h"
+#include "tests/stepped_clock.h"
 
 namespace {
 
@@ -58,31 +60,9 @@ void buildBank() {
     SDL_FillRect(spriteBank[SpriteMenuCanvas].surfaces[0], nullptr, 0);
 }
 
-Uint32 pushLater(Uint32, void* param) {
-    SDL_Event* event = static_cast<SDL_Event*>(param);
-    SDL_PushEvent(event);
-    delete event;
-    return 0;
-}
-
 // A scenario that never reaches its closing event would hang the suite:
-// after this long, quit events arrive once a second until the test ends.
+// after this long on the stepped clock, quit events arrive once a second.
 constexpr Uint32 kWatchdogMs = 5000;
-constexpr Uint32 kWatchdogRepeatMs = 1000;
-SDL_TimerID watchdog = nullptr;
-
-Uint32 pushQuit(Uint32, void*) {
-    SDL_Event e;
-    std::memset(&e, 0, sizeof e);
-    e.type = SDL_QUIT;
-    SDL_PushEvent(&e);
-    ADD_FAILURE() << "the screen did not return by itself";
-    return kWatchdogRepeatMs;
-}
-
-void later(const SDL_Event& event, int ms) {
-    SDL_AddTimer(static_cast<Uint32>(ms), pushLater, new SDL_Event(event));
-}
 
 SDL_Event keyEvent(SDLKey sym, Uint16 unicode, SDLMod mod) {
     SDL_Event e;
@@ -100,7 +80,7 @@ SDL_Event keyEvent(SDLKey sym, Uint16 unicode, SDLMod mod) {
 void ScreenTest::SetUpTestSuite() {
     if (SDL_WasInit(SDL_INIT_VIDEO)) return;
     setenv("SDL_VIDEODRIVER", "dummy", 0);
-    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_NOPARACHUTE), 0) << SDL_GetError();
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_NOPARACHUTE), 0) << SDL_GetError();
     screen = SDL_SetVideoMode(kScreenWidth, kScreenHeight, 32, SDL_SWSURFACE);
     ASSERT_NE(screen, nullptr) << SDL_GetError();
     buildGlyphMap();
@@ -127,14 +107,14 @@ void ScreenTest::SetUp() {
     persistentState.language = 0;
     persistentState.effectsVolume = 0.0f;
     persistentState.musicVolume = 0.0f;
-    frameClock.now = frameClock.previous = static_cast<int32_t>(SDL_GetTicks());
+    stepped::start({}, kWatchdogMs);
     inputState.x = kPointerStartX;
     inputState.y = kPointerStartY;
-    watchdog = SDL_AddTimer(kWatchdogMs, pushQuit, nullptr);
 }
 
 void ScreenTest::TearDown() {
-    SDL_RemoveTimer(watchdog);
+    EXPECT_EQ(stepped::clock().watchdogQuits, 0) << "the screen did not return by itself";
+    stepped::stop();
     persistentState = savedState;
     hostRegisterMainWindow(nullptr);
     SDL_Event e;
@@ -197,14 +177,11 @@ void ScreenTest::userEvent(int code) {
     SDL_PushEvent(&e);
 }
 
-void ScreenTest::escapeLater(int ms) { later(keyEvent(SDLK_ESCAPE, 0, KMOD_NONE), ms); }
+void ScreenTest::keyLater(SDLKey sym, int ms) { stepped::after(static_cast<uint32_t>(ms), keyEvent(sym, 0, KMOD_NONE)); }
 
-void ScreenTest::quitLater(int ms) {
-    SDL_Event e;
-    std::memset(&e, 0, sizeof e);
-    e.type = SDL_QUIT;
-    later(e, ms);
-}
+void ScreenTest::escapeLater(int ms) { keyLater(SDLK_ESCAPE, ms); }
+
+void ScreenTest::quitLater(int ms) { stepped::after(static_cast<uint32_t>(ms), stepped::quitEvent()); }
 
 std::vector<DrawEntry> ScreenTest::lastFrame(int sprite) const {
     const DrawList& list = drawLists[(menu.parity + 1) & 1];

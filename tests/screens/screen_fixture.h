@@ -1,6 +1,7 @@
 // tests/screens/screen_fixture.h -- a headless stage for the menu screens: a
 // dummy 1024x768 screen, a bank of small fixture sprites, and events queued
-// before a screen runs or delivered while it draws its frames.
+// before a screen runs or delivered while it draws its frames, which run on
+// a stepped clock: 16 ms a frame, no waiting.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -34,7 +35,8 @@ protected:
     static void button(int x, int y, Uint8 which = SDL_BUTTON_LEFT);
     static void quit();
     static void userEvent(int code);
-    // An Escape delivered after ms, so the screen draws frames first.
+    // Delivered after ms of frames, so the screen draws frames first.
+    static void keyLater(SDLKey sym, int ms);
     static void escapeLater(int ms = 120);
     static void quitLater(int ms = 120);
 
