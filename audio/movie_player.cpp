@@ -150,9 +150,11 @@ MovieResult playMovie(const char* name, int width, int height) {
 
     MovieFile* file = movieOpen(path.c_str());
     if (!file) {
-        // The callers end the program on this; SDL stays up so that the
-        // clean-up after the driver still runs and saves the preferences.
+        // A damaged movie is skipped: the callers go on as if it had played
+        // to its end, so the opening movie alone cannot make the game
+        // unstartable.
         moviePrintErrors(stderr);
+        std::fprintf(stderr, "ferrowick: %s cannot be played; skipped\n", path.c_str());
         return MovieResult::NotOpened;
     }
     if (!screen) {

@@ -9,7 +9,8 @@
 enum class MovieResult {
     Ended,      // played to its end, or skipped by Escape or Space
     Quit,       // SDL's quit event arrived
-    NotOpened,  // the file did not open; its errors were printed
+    NotOpened,  // the file did not open; its errors were printed and the
+                // callers go on as if it had ended
 };
 
 // Negative width and height mean the whole screen.

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "audio/effects_limiter.h"
 #include "base/files.h"
 #include "base/frame_clock.h"
 #include "base/persistent_state.h"
@@ -42,6 +43,7 @@ void freeMusic() {
 bool openAudio() {
     if (Mix_OpenAudio(kMixerRate, AUDIO_S16LSB, kMixerChannels, kMixerChunkSamples) != 0)
         return false;
+    installEffectsLimiter();
     soundManager.effectCount = EffectCount;
     soundManager.effects = new Mix_Chunk*[EffectCount];
     for (int i = 0; i < EffectCount; ++i) {
@@ -76,7 +78,10 @@ void playEffect(int index) {
         soundManager.lastClickTicks = frameClock.now;
     }
     Mix_Chunk* chunk = soundManager.effects[index];
-    if (chunk) Mix_PlayChannelTimed(-1, chunk, 0, -1);
+    if (!chunk) return;
+    SDL_LockAudio();
+    limitChannel(Mix_PlayChannelTimed(-1, chunk, 0, -1));
+    SDL_UnlockAudio();
 }
 
 // Only the three tunes exist; another mode would name a missing file, which

@@ -11,7 +11,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -62,6 +64,52 @@ bool abandonWrite(FILE* file, const std::string& temporary) {
 }
 
 }  // namespace
+
+namespace {
+
+// The process id in a temporary's name, or -1 when the rest of the name is
+// not one.
+long temporaryOwner(const std::string& name, const std::string& prefix) {
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return -1;
+    long pid = 0;
+    for (size_t i = prefix.size(); i < name.size(); ++i) {
+        if (name[i] < '0' || name[i] > '9' || pid > 99999999) return -1;
+        pid = pid * 10 + (name[i] - '0');
+    }
+    return pid;
+}
+
+bool processIsGone(long pid) {
+    // Our own id: a temporary of ours cannot be in progress before we write.
+    if (pid == static_cast<long>(getpid())) return true;
+    return pid > 0 && kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
+}  // namespace
+
+void removeStaleTemporaries(const std::string& requested) {
+    std::string target = requested;
+    if (char* resolved = realpath(requested.c_str(), nullptr)) {
+        target = resolved;
+        std::free(resolved);
+    }
+    const size_t slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash == 0 ? 1 : slash);
+    const std::string prefix = (slash == std::string::npos ? target : target.substr(slash + 1)) + ".tmp";
+    DIR* dir = opendir(folder.c_str());
+    if (!dir) return;
+    while (const dirent* entry = readdir(dir)) {
+        const long pid = temporaryOwner(entry->d_name, prefix);
+        if (pid < 0 || !processIsGone(pid)) continue;
+        unlink((folder + "/" + entry->d_name).c_str());
+    }
+    closedir(dir);
+}
+
+bool isOtherThanRegularFile(const std::string& path) {
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode);
+}
 
 std::string resourceFolder() {
     const std::string& folder = resourceFolderOverride();

@@ -37,3 +37,13 @@ void setFileReadObserver(FileReadObserver observer);
 // step fails) as perror does and returns false on failure; the previous file
 // is then left whole. A length of 0 or less leaves an empty file.
 bool writeWholeFile(const std::string& path, const void* data, int length);
+
+// Removes the temporaries "<target>.tmp<pid>" that a write of the target
+// killed half-way left beside it (writeWholeFile names them so), when the
+// process that made them is gone. Called at start, before anything writes.
+void removeStaleTemporaries(const std::string& target);
+
+// Whether the path names something other than a regular file (a folder, a
+// named pipe, a device), found without opening it, so that nothing blocks.
+// False when nothing is there.
+bool isOtherThanRegularFile(const std::string& path);

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -61,6 +62,12 @@ namespace {
 // Copies the file over the start of the record; the number of bytes copied.
 size_t copyPreferencesFile() {
     const std::string path = preferencesPath();
+    // Opening a named pipe would wait for a writer for ever, and a folder
+    // opens but cannot be read: only a regular file is taken.
+    if (isOtherThanRegularFile(path)) {
+        std::fprintf(stderr, "ferrowick: %s is not a regular file; using the default preferences\n", path.c_str());
+        return 0;
+    }
     if (!fileExists(path)) return 0;
     std::unique_ptr<unsigned char[]> buffer;
     const int length = readWholeFile(path, buffer);
@@ -135,5 +142,11 @@ void clampPreferences(int languageCount, int levelCount) {
 }
 
 void savePreferences() {
-    writeWholeFile(preferencesPath(), &persistentState, static_cast<int>(sizeof persistentState));
+    const std::string path = preferencesPath();
+    // What stands there is the player's, not ours to replace.
+    if (isOtherThanRegularFile(path)) {
+        std::fprintf(stderr, "ferrowick: %s is not a regular file; the preferences are not saved\n", path.c_str());
+        return;
+    }
+    writeWholeFile(path, &persistentState, static_cast<int>(sizeof persistentState));
 }

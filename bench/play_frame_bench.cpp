@@ -1,12 +1,16 @@
-// bench/play_frame_bench.cpp -- the cost of one play frame drawn with the
-// draw lists (erase what moved, draw the moving pictures) against a full
-// redraw of the same picture, for trains of 2, 60 and 200 cars.
+// bench/play_frame_bench.cpp -- the cost of one play frame (erase what moved,
+// draw the moving pictures) with SDL's blits and with the game's own, beside
+// a memcpy of as many bytes as the frame reads and writes, for trains of 2,
+// 60 and 200 cars.
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "base/files.h"
 #include "base/frame_clock.h"
@@ -16,12 +20,14 @@
 #include "gameplay/level_set.h"
 #include "gameplay/play_state.h"
 #include "graphics/draw_list.h"
+#include "graphics/run_blit.h"
 #include "graphics/sprite_bank.h"
 
 namespace {
 
-constexpr int kFrames = 600;
+constexpr int kFrames = 300;
 constexpr int kWarmUpFrames = 20;
+constexpr int kRounds = 5;  // each figure is the median of the rounds' means
 constexpr int kTrainLengths[] = {2, 60, 200};
 
 // A winding line over most of the board, so that long trains lie along
@@ -76,85 +82,140 @@ double msSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-// One frame as the play loop draws it, page by page.
-double dirtyFrameMs() {
+long long clippedArea(int x, int y, int w, int h) {
+    const int x0 = std::max(x, 0), y0 = std::max(y, 0);
+    const int x1 = std::min(x + w, kScreenWidth), y1 = std::min(y + h, kScreenHeight);
+    return x1 > x0 && y1 > y0 ? static_cast<long long>(x1 - x0) * (y1 - y0) : 0;
+}
+
+// The bytes one frame's pictures cost at least: each picture's rectangle is
+// restored from the canvas two frames later (read the canvas, write the
+// screen) and drawn (read the picture, read and write the screen); each
+// line's box is restored. Transparent parts the blit skips are counted too.
+long long bytesOfList(const DrawList& list) {
+    long long bytes = 0;
+    for (int i = 0; i < list.count && i < kDrawListCapacity; ++i) {
+        const DrawEntry& e = list.entries[i];
+        if (e.sprite == SpriteLineMarker) {
+            bytes += 2 * 4 * clippedArea(std::min(e.x, e.x2), std::min(e.y, e.y2), std::abs(e.x2 - e.x) + 1,
+                                         std::abs(e.y2 - e.y) + 1);
+            continue;
+        }
+        const Sprite* s = findSprite(e.sprite);
+        if (!s || e.frame < 0 || e.frame >= s->frameCount) continue;
+        const SpriteFrame& f = s->frames[static_cast<size_t>(e.frame)];
+        bytes += 5 * 4 * clippedArea(e.x - f.hotX, e.y - f.hotY, f.width, f.height);
+    }
+    return bytes;
+}
+
+struct FrameCost {
+    double ms;
+    long long bytes;  // read and written, per frame
+};
+
+// One frame as the play loop draws it, page by page, on the given path.
+FrameCost frameCost(int cars, BlitPath path) {
+    setBlitPath(path);
+    prepareTrain(cars);
     double total = 0;
+    long long bytes = 0;
     for (int frame = -kWarmUpFrames; frame < kFrames; ++frame) {
         playState.train.stopUntil = -1;
         advanceTrain(16, 16 * frame);
         const auto start = std::chrono::steady_clock::now();
         drawPlayFrame();
-        if (frame >= 0) total += msSince(start);
+        if (frame >= 0) {
+            total += msSince(start);
+            bytes += bytesOfList(drawLists[playState.parity]);
+        }
         playState.parity = (playState.parity + 1) % 2;
     }
-    return total / kFrames;
+    return {total / kFrames, bytes / kFrames};
 }
 
-// The same picture drawn whole from its sprites: the backdrop, the track, the
-// decorations and the panel, then every moving picture, nothing erased.
-double fullFrameMs() {
-    double total = 0;
-    for (int frame = -kWarmUpFrames; frame < kFrames; ++frame) {
-        playState.train.stopUntil = -1;
-        advanceTrain(16, 16 * frame);
-        DrawList& list = drawLists[playState.parity];
-        const auto start = std::chrono::steady_clock::now();
-        drawBoardPicture(0, screen);
-        list.count = 0;
-        list.panelIcons = 0;
-        list.panelScore = -1;
-        drawTrain(list);
-        drawHint(list);
-        drawItems(list, playState.playTime);
-        pushFirstFrame(list, SpriteTextPressKey, 408, 384);
-        updatePanel(list, persistentState.lives, persistentState.score);
-        drawEffectIndicators(list, playState.playTime);
-        if (frame >= 0) total += msSince(start);
-        list.count = 0;
-        playState.parity = (playState.parity + 1) % 2;
+// A memcpy that reads and writes as many bytes as the frame: half of them
+// copied from one buffer to another.
+double memcpyMs(long long frameBytes) {
+    const size_t n = static_cast<size_t>(frameBytes / 2);
+    std::vector<unsigned char> from(n, 1), to(n, 2);
+    for (int i = 0; i < kWarmUpFrames; ++i) std::memcpy(to.data(), from.data(), n);
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kFrames; ++i) {
+        from[static_cast<size_t>(i) % n] = static_cast<unsigned char>(i);  // keep every copy alive
+        std::memcpy(to.data(), from.data(), n);
     }
-    return total / kFrames;
+    const double ms = msSince(start) / kFrames;
+    volatile unsigned char sink = to[n / 2];  // the copies must not be optimised away
+    (void)sink;
+    return ms;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
 
 void measureEveryLength() {
-    std::printf("%-6s %14s %14s %8s\n", "cars", "draw lists ms", "full ms", "ratio");
+    const BlitPath ours = bestBlitPath();
+    std::printf("median of %d rounds of %d frames; ours = the %s path\n", kRounds, kFrames, blitPathName(ours));
+    std::printf("%-5s %10s %10s %10s %10s %10s %9s %9s\n", "cars", "SDL ms", "ours ms", "SSE2 ms", "plain ms",
+                "memcpy ms", "MB moved", "ours/mem");
     for (int cars : kTrainLengths) {
-        prepareTrain(cars);
-        const double dirty = dirtyFrameMs();
-        prepareTrain(cars);
-        const double full = fullFrameMs();
-        std::printf("%-6d %14.4f %14.4f %8.1f\n", cars, dirty, full, full / dirty);
+        std::vector<double> sdl, best, sse2, plain, copy;
+        long long bytes = 0;
+        for (int round = 0; round < kRounds; ++round) {
+            sdl.push_back(frameCost(cars, BlitPath::Sdl).ms);
+            const FrameCost c = frameCost(cars, ours);
+            best.push_back(c.ms);
+            bytes = c.bytes;
+            sse2.push_back(blitPathAvailable(BlitPath::Sse2) ? frameCost(cars, BlitPath::Sse2).ms : 0);
+            plain.push_back(frameCost(cars, BlitPath::Plain).ms);
+            copy.push_back(memcpyMs(bytes));
+        }
+        const double m = median(copy);
+        std::printf("%-5d %10.4f %10.4f %10.4f %10.4f %10.4f %9.2f %9.2f\n", cars, median(sdl), median(best),
+                    median(sse2), median(plain), m, static_cast<double>(bytes) / 1e6, median(best) / m);
     }
+    setBlitPath(ours);
 }
 
 }  // namespace
 
-int main() {
+// Many frames of one train on our path only, for a profiler.
+void profileFrames(int cars) {
+    prepareTrain(cars);
+    for (int frame = 0; frame < 20000; ++frame) {
+        playState.train.stopUntil = -1;
+        advanceTrain(16, 16 * frame);
+        drawPlayFrame();
+        playState.parity = (playState.parity + 1) % 2;
+    }
+}
+
+int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
     screen = SDL_SetVideoMode(kScreenWidth, kScreenHeight, 32, 0);
     if (screen == nullptr) return 1;
     const std::string resources = std::string(FERROWICK_BUILD_DIR) + "/Resources";
-    bool realSprites = false;
-    if (fileExists(resources + "/sprites.dat") && fileExists(resources + "/language.dat")) {
-        setResourceFolderForTesting(resources);
-        persistentState.language = 0;
-        realSprites = loadSpriteFiles();
+    if (!fileExists(resources + "/sprites.dat") || !fileExists(resources + "/language.dat")) {
+        std::fprintf(stderr, "play_frame_bench: no generated Resources beside the build\n");
+        return 1;
     }
-    if (!realSprites) spriteBank.sprites.resize(SpriteFlagFirst);
+    setResourceFolderForTesting(resources);
+    persistentState.language = 0;
+    // The sprites as the game loads them: in the screen's format, with runs.
+    setSpriteDisplayConversion(true);
+    if (!loadSpriteFiles()) return 1;
     buildLevel();
     persistentState.lives = 3;
     persistentState.score = 1234;
-    std::printf(realSprites ? "sprites as loaded:\n" : "empty sprites:\n");
-    measureEveryLength();
-    if (realSprites) {
-        // The same again with the sprites as the game loads them: converted
-        // to the screen's own pixel format, transparent runs coded.
-        setSpriteDisplayConversion(true);
-        if (!loadSpriteFiles()) return 1;
-        buildLevel();
-        std::printf("sprites as the game loads them (screen format):\n");
-        measureEveryLength();
+    // "profile N": only frames of N cars on our path, for perf or callgrind.
+    if (argc == 3 && std::strcmp(argv[1], "profile") == 0) {
+        profileFrames(std::atoi(argv[2]));
+        return 0;
     }
+    measureEveryLength();
     return 0;
 }

@@ -10,11 +10,13 @@
 
 #include "audio/movie_player.h"
 #include "audio/sound_manager.h"
+#include "base/files.h"
 #include "base/frame_clock.h"
 #include "base/identity.h"
 #include "base/persistent_state.h"
 #include "base/screen_surface.h"
 #include "core/host/host.h"
+#include "core/host/host_signals.h"
 #include "gameplay/level_set.h"
 #include "graphics/sprite_bank.h"
 #include "screens/screens.h"
@@ -27,6 +29,7 @@ constexpr int kScreenDepth = 32;
 constexpr int kRefusedDepth = 8;
 constexpr int kStartFailureStatus = -1;
 constexpr const char* kOpeningMovie = "movies/railway.mov";
+constexpr const char* kLevelsFile = "levels.dat";
 
 [[noreturn]] void failStart() { std::exit(kStartFailureStatus); }
 
@@ -36,6 +39,7 @@ void keepWindowForm(bool fullScreen) { persistentState.fullScreen = fullScreen ?
 
 void startSdl() {
     hostPrepareVideoDriver();
+    hostCatchEndSignals();
     if (SDL_Init(kSdlInitFlags) < 0) {
         std::fprintf(stderr, "Impossible d'initialiser SDL:%s\n", SDL_GetError());
         failStart();
@@ -99,6 +103,21 @@ void cleanUp() {
     closeAudio();
 }
 
+// The first start asks for a language before anything else. A quit there
+// ends the program (the preferences are still written, with no language, so
+// the next start asks again); a menu-bar command does not skip the choice.
+bool chooseFirstLanguage() {
+    while (persistentState.language == -1 && persistentState.languageCount > 0)
+        if (runLanguageScreen(menuState) == ScreenState::Quit) return false;
+    return true;
+}
+
+// Temporaries left beside the files we write by a write that was killed.
+void removeStaleWrites() {
+    removeStaleTemporaries(preferencesPath());
+    removeStaleTemporaries(resourceFilePath(kLevelsFile));
+}
+
 }  // namespace
 
 DisplaySize defaultDisplaySize() {
@@ -108,6 +127,7 @@ DisplaySize defaultDisplaySize() {
 }
 
 int gameMain(int, char**) {
+    removeStaleWrites();
     setDefaultDisplaySizeSource(defaultDisplaySize);
     hostSetWindowFormListener(keepWindowForm);
     loadPreferences();
@@ -118,9 +138,12 @@ int gameMain(int, char**) {
     frameClock.now = frameClock.previous = static_cast<int32_t>(SDL_GetTicks());
     std::srand(SDL_GetTicks());
     openAudio();
-    if (persistentState.language == -1) runLanguageScreen(menuState);
+    if (!chooseFirstLanguage()) {
+        cleanUp();
+        return 0;
+    }
     const ScreenState first =
-        playInterlude(kOpeningMovie) == MovieResult::Ended ? ScreenState::MainMenu : ScreenState::Quit;
+        playInterlude(kOpeningMovie) == MovieResult::Quit ? ScreenState::Quit : ScreenState::MainMenu;
     startMusic();
     runDriver(first, runScreen);
     cleanUp();

@@ -117,16 +117,21 @@ ScreenState runPlay() {
         flipPage();
         if (train.stopUntil >= 0 && frameClock.now > train.stopUntil) {
             if (persistentState.lives < 0)
-                return playInterlude(kCrashMovie) == MovieResult::Ended ? ScreenState::EnterHighScore
-                                                                        : ScreenState::Quit;
+                return playInterlude(kCrashMovie) == MovieResult::Quit ? ScreenState::Quit
+                                                                       : ScreenState::EnterHighScore;
             if (train.levelComplete) {
-                if (playInterlude(nullptr) != MovieResult::Ended) return ScreenState::Quit;
+                // The level reached is the player's from the moment it is
+                // won: written before the interlude, so a crash, a hang-up
+                // or a power cut during it keeps it.
+                const bool lastLevel = i + 1 >= levelSet.count;
+                if (!lastLevel && i + 1 > persistentState.highestLevel) persistentState.highestLevel = i + 1;
+                savePreferences();
+                if (playInterlude(nullptr) == MovieResult::Quit) return ScreenState::Quit;
                 i += 1;
-                if (i >= levelSet.count) {
+                if (lastLevel) {
                     persistentState.score += persistentState.lives * kLifeBonus;
                     return ScreenState::EnterHighScore;
                 }
-                if (i > persistentState.highestLevel) persistentState.highestLevel = i;
             }
             nextTune();
             startLevel(i);

@@ -54,6 +54,29 @@ void plotWhite(int x, int y, void* context) {
     std::memset(pixel, kWhiteByte, static_cast<size_t>(bytes));
 }
 
+// The points of a line, in order: one walk for the plotting and for anyone
+// asking which points it plots.
+template <class Visit>
+void walkLine(int x1, int y1, int x2, int y2, Visit&& visit) {
+    const int dx = x2 - x1;
+    const int dy = y2 - y1;
+    const float length = static_cast<float>(std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy));
+    const int n = static_cast<int>(std::ceil(length));
+    if (n == 0) {
+        visit(x1, y1);
+        return;
+    }
+    const float sx = static_cast<float>(dx) / static_cast<float>(n);
+    const float sy = static_cast<float>(dy) / static_cast<float>(n);
+    float px = static_cast<float>(x1);
+    float py = static_cast<float>(y1);
+    for (int i = 0; i <= n; ++i) {
+        visit(static_cast<int>(px), static_cast<int>(py));  // truncated toward zero
+        px += sx;
+        py += sy;
+    }
+}
+
 }  // namespace
 
 void drawFrame(const Sprite& sprite, int x, int y, int frame, SDL_Surface* target) {
@@ -87,29 +110,23 @@ void restoreRect(const Sprite& guard, int x1, int y1, int x2, int y2, SDL_Surfac
 
 void forEachLinePoint(int x1, int y1, int x2, int y2, void (*visit)(int x, int y, void* context),
                       void* context) {
-    const int dx = x2 - x1;
-    const int dy = y2 - y1;
-    const float length = static_cast<float>(std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy));
-    const int n = static_cast<int>(std::ceil(length));
-    if (n == 0) {
-        visit(x1, y1, context);
-        return;
-    }
-    const float sx = static_cast<float>(dx) / static_cast<float>(n);
-    const float sy = static_cast<float>(dy) / static_cast<float>(n);
-    float px = static_cast<float>(x1);
-    float py = static_cast<float>(y1);
-    for (int i = 0; i <= n; ++i) {
-        visit(static_cast<int>(px), static_cast<int>(py), context);  // truncated toward zero
-        px += sx;
-        py += sy;
-    }
+    walkLine(x1, y1, x2, y2, [&](int x, int y) { visit(x, y, context); });
 }
 
 void drawLine(int x1, int y1, int x2, int y2) {
     if (!screen) return;
     SDL_LockSurface(screen);
-    forEachLinePoint(x1, y1, x2, y2, plotWhite, screen);
+    if (screen->format->BytesPerPixel == 4) {
+        // The play screen's case, a few hundred lines a frame: straight stores.
+        uint8_t* pixels = static_cast<uint8_t*>(screen->pixels);
+        const int w = screen->w, h = screen->h, pitch = screen->pitch;
+        walkLine(x1, y1, x2, y2, [&](int x, int y) {
+            if (x < 0 || y < 0 || x >= w || y >= h) return;
+            reinterpret_cast<uint32_t*>(pixels + static_cast<size_t>(y) * pitch)[x] = 0xFFFFFFFFu;
+        });
+    } else {
+        walkLine(x1, y1, x2, y2, [&](int x, int y) { plotWhite(x, y, screen); });
+    }
     SDL_UnlockSurface(screen);
     // Every point lies within the end points' box (truncated toward zero).
     const int left = std::min(x1, x2), top = std::min(y1, y2);

@@ -21,8 +21,14 @@ inline __m256i blendEight(__m256i s, __m256i d) {
     // pixels come back in their order.
     __m256i sLow = _mm256_unpacklo_epi8(s, zero), sHigh = _mm256_unpackhi_epi8(s, zero);
     __m256i dLow = _mm256_unpacklo_epi8(d, zero), dHigh = _mm256_unpackhi_epi8(d, zero);
-    __m256i aLow = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(sLow, 0xFF), 0xFF);
-    __m256i aHigh = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(sHigh, 0xFF), 0xFF);
+    // Each pixel's alpha byte spread over its four 16-bit lanes, in one
+    // shuffle per half (the shuffle too stays within each 128-bit half).
+    const __m256i spreadLow = _mm256_setr_epi8(3, -1, 3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1, 3, -1, 3, -1,
+                                               3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1);
+    const __m256i spreadHigh = _mm256_setr_epi8(11, -1, 11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1, 11,
+                                                -1, 11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1);
+    __m256i aLow = _mm256_shuffle_epi8(s, spreadLow);
+    __m256i aHigh = _mm256_shuffle_epi8(s, spreadHigh);
     __m256i low = _mm256_add_epi16(_mm256_mullo_epi16(sLow, aLow),
                                    _mm256_mullo_epi16(dLow, _mm256_sub_epi16(lane256, aLow)));
     __m256i high = _mm256_add_epi16(_mm256_mullo_epi16(sHigh, aHigh),

@@ -3,6 +3,7 @@
 // animation shown while they load.
 #include "graphics/sprite_bank.h"
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -298,9 +299,23 @@ bool loadSpriteFiles() {
         }
     }
     spritesFile = ImageFile{};
-    if (persistentState.language != -1) loadLanguageImages();
+    // The chosen language's pictures are data like the rest: a file that
+    // is missing, empty or cut short would leave every sign blank. A
+    // language this language.dat does not have is asked again later.
+    const int language = persistentState.language;
+    if (language >= 0 && language < loadedLanguageCount && !loadLanguageImages()) {
+        reportRefusedLanguageImages();
+        return abandonLoad();
+    }
     loading = false;
     return true;
+}
+
+void reportRefusedLanguageImages() {
+    const int language = persistentState.language;
+    if (language < 0 || language >= loadedLanguageCount) return;
+    std::fprintf(stderr, "ferrowick: %s refused: missing, empty or cut short\n",
+                 resourceFilePath(languageFileTable[language]).c_str());
 }
 
 bool loadLanguageImages() {

@@ -57,6 +57,9 @@ extern char languageFileTable[kMaxLanguages][kLanguageNameSize];
 bool loadSpriteFiles();
 // Fills sprites 45 to 65 from the chosen language's image file.
 bool loadLanguageImages();
+// One line naming the chosen language's image file, which loadLanguageImages
+// refused.
+void reportRefusedLanguageImages();
 // Decodes the record at position and advances position past it; false
 // (and an empty sprite) when the record does not fit the image.
 bool decodeSprite(Sprite& sprite, const uint8_t* image, size_t length, size_t& position);

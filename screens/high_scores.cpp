@@ -145,5 +145,9 @@ ScreenState runHighScoreScreen(MenuState& menu, int mode) {
     setUpPage(menu, run);
     presentPage(menu);
     // No pointer on this page.
-    return runScreenLoop({&menu, onKey, drawFrame, &run, false});
+    const ScreenState next = runScreenLoop({&menu, onKey, drawFrame, &run, false});
+    // The new row and its name are on disk as soon as the entry ends, not
+    // only when the program ends well.
+    if (mode != kViewMode) savePreferences();
+    return next;
 }

@@ -281,5 +281,8 @@ ScreenState runOptionsScreen(MenuState& menu) {
         run.mode = run.window->currentVideoModeIndex();
         run.modeCount = run.window->videoModeCount();
     }
-    return runScreenLoop({&menu, onKey, drawFrame, &run, true});
+    const ScreenState next = runScreenLoop({&menu, onKey, drawFrame, &run, true});
+    // Every change is kept on disk at once, whatever ends the program later.
+    savePreferences();
+    return next;
 }

@@ -15,13 +15,17 @@ constexpr int kPanelY = 384;
 constexpr PageItem kItems[PauseItemCount] = {
     {SpriteTextContinue, 269}, {SpriteTextOptions, 384}, {SpriteTextEndGame, 499}};
 
-ScreenState onKey(MenuState& menu, const SDL_keysym& key, void*) {
+void buildPausePage(MenuState& menu, SDL_Surface* picture);
+
+ScreenState onKey(MenuState& menu, const SDL_keysym& key, void* context) {
     if (isChooseKey(key.sym)) {
         switch (menu.selected) {
         case ItemContinue: return ScreenState::Play;
         case ItemOptions:
             runOptionsScreen(menu);  // its way out only leads back here
-            setUpPauseMenu(menu);
+            // The screen now shows the options page: the panel goes back
+            // over the game as it was when the pause began.
+            buildPausePage(menu, static_cast<SDL_Surface*>(context));
             menu.selected = ItemOptions;
             return ScreenState::Stay;
         case ItemEndGame: return ScreenState::EnterHighScore;
@@ -39,18 +43,16 @@ ScreenState onKey(MenuState& menu, const SDL_keysym& key, void*) {
 
 void drawFrame(MenuState& menu, void*) { drawSelectorMirrored(menu, kColumnX); }
 
-}  // namespace
-
-void setUpPauseMenu(MenuState& menu) {
+// The page: the picture given (the game as it was when the pause began),
+// the panel and the three items over it.
+void buildPausePage(MenuState& menu, SDL_Surface* picture) {
     setHotspots(hotspotTable);
     menu.selected = ItemContinue;
-    // The page begins with the screen exactly as it is now: the page being
-    // drawn, no extra frame presented first.
-    if (SDL_Surface* canvas = menuCanvas(); canvas && screen) {
+    if (SDL_Surface* canvas = menuCanvas(); canvas && picture) {
         SDL_Rect area{0, 0, static_cast<Uint16>(spriteWidth(SpriteMenuCanvas)),
                       static_cast<Uint16>(spriteHeight(SpriteMenuCanvas))};
         SDL_Rect to = area;
-        SDL_UpperBlit(screen, &area, canvas, &to);
+        SDL_UpperBlit(picture, &area, canvas, &to);
     }
     drawOnCanvas(SpriteMenuPanel, kColumnX, kPanelY);
     placeColumn(kItems, PauseItemCount, kColumnX);
@@ -58,7 +60,24 @@ void setUpPauseMenu(MenuState& menu) {
     presentPage(menu);
 }
 
+// A copy of the screen as it is now, kept while the pause menu runs.
+SDL_Surface* copyOfScreen() {
+    if (!screen) return nullptr;
+    return SDL_ConvertSurface(screen, screen->format, SDL_SWSURFACE);
+}
+
+}  // namespace
+
+void setUpPauseMenu(MenuState& menu) {
+    // The page begins with the screen exactly as it is now: the page being
+    // drawn, no extra frame presented first.
+    buildPausePage(menu, screen);
+}
+
 ScreenState runPauseMenu(MenuState& menu) {
-    setUpPauseMenu(menu);
-    return runScreenLoop({&menu, onKey, drawFrame, nullptr, true});
+    SDL_Surface* pausedGame = copyOfScreen();
+    buildPausePage(menu, pausedGame ? pausedGame : screen);
+    const ScreenState result = runScreenLoop({&menu, onKey, drawFrame, pausedGame, true});
+    if (pausedGame) SDL_FreeSurface(pausedGame);
+    return result;
 }

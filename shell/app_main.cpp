@@ -5,14 +5,41 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "core/game_main.h"
 #include "core/host/host.h"
 #include "shell/ferrowick_app.h"
 
+namespace {
+
+QtMessageHandler handlerBeforeStart = nullptr;
+
+// While the application object connects to the display, Qt's complaints are
+// held back: when no display answers it ends with a fatal message (and an
+// abort), and the player gets one line and status 1 instead.
+void startMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type != QtFatalMsg)
+        return;
+    (void)context;
+    (void)message;
+    const char* display = std::getenv("DISPLAY");
+    std::fprintf(stderr, "ferrowick: no display could be opened (DISPLAY=%s)\n",
+                 display != nullptr && *display != '\0' ? display : "unset");
+    std::fflush(stderr);
+    std::_Exit(kNoDisplayStatus);
+}
+
+}  // namespace
+
 int appMain(int argc, char** argv)
 {
     hostPrepareVideoDriver();
+    handlerBeforeStart = qInstallMessageHandler(startMessageHandler);
     FerrowickApp app(argc, argv);
+    qInstallMessageHandler(handlerBeforeStart);
     if (app.isRunning())
         return 0;
     app.newMainWindow();

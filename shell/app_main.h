@@ -5,6 +5,9 @@
 
 #include <QString>
 
+// The exit status when no display can be opened.
+constexpr int kNoDisplayStatus = 1;
+
 // Builds the application; unless another instance runs, creates the main
 // window and runs the game. Returns 0.
 int appMain(int argc, char** argv);

@@ -4,9 +4,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 
 #include "base/identity.h"
@@ -40,7 +42,24 @@ bool askQuitQuestion()
 
 QuitQuestion quitQuestion = askQuitQuestion;
 
+void tellWhereTheManualIs(QWidget* parent, const QString& path)
+{
+    QMessageBox box(QMessageBox::Information, QString::fromUtf8(kApplicationName),
+                    FerrowickWindow::tr("No program could open the manual. You will find it here:"),
+                    QMessageBox::Ok, parent);
+    box.setInformativeText(QDir::toNativeSeparators(path));
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    box.exec();
+}
+
+ManualNotice manualNotice = tellWhereTheManualIs;
+
 }  // namespace
+
+void setManualNoticeForTesting(ManualNotice notice)
+{
+    manualNotice = notice != nullptr ? notice : tellWhereTheManualIs;
+}
 
 void setQuitQuestionForTesting(QuitQuestion question)
 {
@@ -114,7 +133,15 @@ void FerrowickWindow::showAbout()
 
 void FerrowickWindow::showHelp()
 {
-    HelpManager::instance().showManual();
+    // The opener may answer after the window is gone.
+    QPointer<FerrowickWindow> self(this);
+    HelpManager::instance().showManual([self](const QString& path) {
+        if (self.isNull())
+            return;
+        self->beginDialog();
+        manualNotice(self.data(), path);
+        self->endDialog();
+    });
 }
 
 void FerrowickWindow::on_actionQuit_activated()

@@ -74,3 +74,8 @@ private:
 // The question asked before quitting, and its answer; tests replace the box.
 using QuitQuestion = bool (*)();
 void setQuitQuestionForTesting(QuitQuestion question);
+
+// Tells where the manual lies when no program could open it; tests replace
+// the box.
+using ManualNotice = void (*)(QWidget* parent, const QString& path);
+void setManualNoticeForTesting(ManualNotice notice);

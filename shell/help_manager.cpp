@@ -5,6 +5,8 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include "base/files.h"
@@ -69,7 +71,30 @@ void HelpManager::sendFeedback()
     openLocalFile(pagePath(HelpPage::Feedback));
 }
 
-void HelpManager::showManual()
+void HelpManager::showManual(std::function<void(const QString&)> noViewer)
 {
-    openLocalFile(manualPath());
+    const QString path = manualPath();
+    // The desktop's opener is started and left running; it only says later,
+    // by its exit status, that no program takes PDF files. Qt's own way
+    // starts it the same way but never listens for that answer.
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty() || !QFileInfo::exists(path)) {
+        if (!openLocalFile(path))
+            noViewer(path);
+        return;
+    }
+    auto* process = new QProcess(this);
+    connect(process, &QProcess::finished, this, [process, path, noViewer](int code, QProcess::ExitStatus status) {
+        if (status != QProcess::NormalExit || code != 0)
+            noViewer(path);
+        process->deleteLater();
+    });
+    connect(process, &QProcess::errorOccurred, this, [process, path, noViewer](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        noViewer(path);
+        process->deleteLater();
+    });
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->start(opener, {path});
 }

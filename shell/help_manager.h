@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 enum class HelpPage { Product, Website, Support, Feedback };
 
 class HelpManager : public QObject {
@@ -24,7 +26,10 @@ public:
     void openWebsite();
     void openSupportWebsite();
     void sendFeedback();
-    void showManual();
+    // Opens the manual with the desktop's viewer. When nothing takes it (at
+    // once, or when the desktop's opener reports it failed), noViewer is
+    // called with the manual's path.
+    void showManual(std::function<void(const QString&)> noViewer);
 
     // Opens a local file with the desktop's viewer; false when it is missing
     // or nothing could open it.

@@ -13,6 +13,7 @@
 
 #include "core/host/host_gamepad.h"
 #include "core/host/host_pages.h"
+#include "core/host/host_signals.h"
 #include "core/host/host_view.h"
 
 namespace {
@@ -87,6 +88,8 @@ int hostPollEvent(SDL_Event* event)
     if (QCoreApplication::instance() != nullptr)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     followSdlCursor(HostView::current());
+    if (hostTakeEndSignal())
+        hostPushQuit();
     return hostPollGamepadsAndEvents(*event);
 }
 

@@ -330,10 +330,15 @@ TEST(InterludeDraw, EachOfTheSixIsEquallyLikely) {
     EXPECT_LT(chi2, 20.5);
 }
 
-TEST_F(MoviePlayerTest, AMovieThatDoesNotOpenEndsCleanlyWithSdlStillUp) {
+// A damaged movie is not a quit (which would end the program with status 0
+// and no game): its callers skip it; a line names it.
+TEST_F(MoviePlayerTest, AMovieThatDoesNotOpenIsSkippedWithSdlStillUp) {
     addBrokenMovie("broken.divx");
     Uint32 elapsed = 0;
+    testing::internal::CaptureStderr();
     EXPECT_EQ(play("movies/broken.divx", elapsed), MovieResult::NotOpened);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("movies/broken.divx cannot be played"), std::string::npos) << said;
     EXPECT_TRUE(SDL_WasInit(SDL_INIT_VIDEO));
     EXPECT_EQ(SDL_GetVideoSurface(), screen);
     EXPECT_EQ(moviePendingErrorCount(), 0) << "its errors were printed";
@@ -341,6 +346,28 @@ TEST_F(MoviePlayerTest, AMovieThatDoesNotOpenEndsCleanlyWithSdlStillUp) {
     // And the next movie plays as usual.
     addMovie("short.divx", 3);
     EXPECT_EQ(play("movies/short.divx", elapsed), MovieResult::Ended);
+}
+
+TEST_F(MoviePlayerTest, AnEmptyOrTruncatedMovieIsSkippedToo) {
+    addMovie("whole.divx", 20);
+    const std::string whole = folder.path + "/movies/whole.divx";
+    std::FILE* in = std::fopen(whole.c_str(), "rb");
+    ASSERT_NE(in, nullptr);
+    std::vector<char> bytes(1 << 20);
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), in));
+    std::fclose(in);
+    for (const size_t keep : {size_t{0}, size_t{64}, bytes.size() / 2}) {
+        const std::string name = "cut" + std::to_string(keep) + ".divx";
+        std::FILE* out = std::fopen((folder.path + "/movies/" + name).c_str(), "wb");
+        ASSERT_NE(out, nullptr);
+        std::fwrite(bytes.data(), 1, keep, out);
+        std::fclose(out);
+        Uint32 elapsed = 0;
+        testing::internal::CaptureStderr();
+        EXPECT_NE(play(("movies/" + name).c_str(), elapsed), MovieResult::Quit) << keep;
+        testing::internal::GetCapturedStderr();
+        EXPECT_LT(elapsed, 5000u) << keep;
+    }
 }
 
 }  // namespace

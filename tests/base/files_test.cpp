@@ -9,6 +9,7 @@
 #include <iterator>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -149,4 +150,40 @@ TEST_F(FilesTest, WritingThroughALinkReplacesItsTarget) {
     struct stat info;
     ASSERT_EQ(lstat(path("link").c_str(), &info), 0);
     EXPECT_TRUE(S_ISLNK(info.st_mode));
+}
+
+namespace {
+
+// The id of a process that has ended (and been reaped).
+long endedProcessId() {
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return static_cast<long>(child);
+}
+
+}  // namespace
+
+// A write killed half-way leaves "<file>.tmp<pid>"; the next start removes
+// those whose process is gone, and nothing else.
+TEST_F(FilesTest, StaleTemporariesOfEndedWritersAreRemoved) {
+    const std::string target = path("com.example.pref");
+    const std::string ended = target + ".tmp" + std::to_string(endedProcessId());
+    const std::string running = target + ".tmp" + std::to_string(static_cast<long>(getppid()));
+    const std::vector<std::string> kept = {running, target, target + ".tmpx12", target + ".tmp", path("other.tmp1"),
+                                           target + ".bak"};
+    for (const std::string& name : kept) std::ofstream(name) << "x";
+    std::ofstream(ended) << "half a record";
+    removeStaleTemporaries(target);
+    struct stat info;
+    EXPECT_NE(stat(ended.c_str(), &info), 0) << "the ended writer's temporary is gone";
+    for (const std::string& name : kept) EXPECT_EQ(stat(name.c_str(), &info), 0) << name;
+    // Through a link, the temporaries lie beside the file it names.
+    const std::string link = path("link.pref");
+    ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0);
+    std::ofstream(ended) << "again";
+    removeStaleTemporaries(link);
+    EXPECT_NE(stat(ended.c_str(), &info), 0);
+    removeStaleTemporaries(path("missing-folder/x.pref"));  // nothing there: nothing happens
 }

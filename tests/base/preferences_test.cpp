@@ -14,6 +14,8 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "base/persistent_state.h"
@@ -254,4 +256,33 @@ TEST_F(PreferencesTest, ClampLeavesAValidRecordAlone) {
     const Bytes before = recordBytes(persistentState);
     clampPreferences(5, 10);
     EXPECT_EQ(recordBytes(persistentState), before);
+}
+
+// A named pipe would hold the start in fopen for ever and a folder gives odd
+// errors: anything but a regular file is refused at once, the defaults are
+// used, it is said, and saving leaves it in place.
+TEST_F(PreferencesTest, APathThatIsNotARegularFileIsRefusedWithoutBlocking) {
+    const Bytes expected = defaults();
+    const std::string path = preferencesPath();
+    for (const char* kind : {"named pipe", "folder"}) {
+        SCOPED_TRACE(kind);
+        std::remove(path.c_str());
+        rmdir(path.c_str());
+        ASSERT_EQ(std::string(kind) == "folder" ? mkdir(path.c_str(), 0755) : mkfifo(path.c_str(), 0644), 0);
+        std::memset(&persistentState, 0x33, sizeof persistentState);
+        testing::internal::CaptureStderr();
+        loadPreferences();  // a blocking open would hang the test here
+        std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(recordBytes(persistentState), expected);
+        EXPECT_NE(said.find("not a regular file"), std::string::npos) << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        testing::internal::CaptureStderr();
+        savePreferences();
+        said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find("not saved"), std::string::npos) << said;
+        struct stat info;
+        ASSERT_EQ(stat(path.c_str(), &info), 0);
+        EXPECT_FALSE(S_ISREG(info.st_mode)) << "the player's pipe or folder stays";
+    }
+    rmdir(path.c_str());
 }

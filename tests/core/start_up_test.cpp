@@ -3,7 +3,12 @@
 // preferences.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QTemporaryDir>
+
+#include <csignal>
+#include <filesystem>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -11,11 +16,19 @@
 #include "base/files.h"
 #include "base/persistent_state.h"
 #include "core/game_main.h"
+#include "core/host/host_signals.h"
 
 namespace {
 
 class StartUpTest : public ::testing::Test {
 protected:
+    static void SetUpTestSuite() {
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        static int argc = 1;
+        static char name[] = "test_core";
+        static char* argv[] = {name, nullptr};
+        if (!QGuiApplication::instance()) static QGuiApplication app(argc, argv);
+    }
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         setenv("XDG_CONFIG_HOME", (dir.path() + "/config").toLocal8Bit().constData(), 1);
@@ -43,4 +56,64 @@ TEST_F(StartUpTest, DamagedLanguageFileEndsTheStart) {
     std::ofstream(dir.filePath("Resources/sprites.dat").toStdString(), std::ios::binary) << "";
     EXPECT_EXIT(gameMain(0, nullptr), ::testing::ExitedWithCode(255), "pictures .* could not be loaded\n");
     EXPECT_FALSE(preferencesWritten());
+}
+
+namespace {
+
+const std::filesystem::path kBuiltResources = std::filesystem::path(FERROWICK_BUILD_DIR) / "Resources";
+
+// The built resources, linked into the test's folder; the language picture
+// files are copied, cut to `keep` bytes (all of them: whichever the first
+// language names).
+void linkBuiltResources(const QString& folder, long keep) {
+    for (const auto& entry : std::filesystem::directory_iterator(kBuiltResources)) {
+        const std::filesystem::path to = std::filesystem::path(folder.toStdString()) / entry.path().filename();
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("lang_", 0) == 0 && keep >= 0) {
+            std::filesystem::copy_file(entry.path(), to);
+            std::filesystem::resize_file(to, static_cast<uintmax_t>(keep));
+        } else {
+            std::filesystem::create_symlink(entry.path(), to);
+        }
+    }
+}
+
+}  // namespace
+
+// An empty or cut-short picture file of the chosen language used to start
+// the game with every sign blank; it is refused like the other data files.
+TEST_F(StartUpTest, AnEmptyOrTruncatedLanguagePictureFileEndsTheStart) {
+    if (!std::filesystem::exists(kBuiltResources / "language.dat")) GTEST_SKIP() << "no generated resources";
+    for (const long keep : {0L, 100L, 5000L}) {
+        SCOPED_TRACE(keep);
+        QTemporaryDir resources;
+        linkBuiltResources(resources.path(), keep);
+        setResourceFolderForTesting(resources.path().toStdString());
+        applyDefaultPreferences();
+        persistentState.language = 0;
+        savePreferences();
+        EXPECT_EXIT(gameMain(0, nullptr), ::testing::ExitedWithCode(255), "lang_[a-z]+\\.dat refused");
+    }
+}
+
+// Closing the window or SIGTERM on the first start's language page ends the
+// program: no opening movie, no main menu with blank signs; the preferences
+// are written with no language, so the next start asks again.
+TEST_F(StartUpTest, AQuitOnTheFirstStartLanguagePageEndsTheProgram) {
+    if (!std::filesystem::exists(kBuiltResources / "language.dat")) GTEST_SKIP() << "no generated resources";
+    setResourceFolderForTesting(kBuiltResources.string());
+    EXPECT_EXIT(
+        {
+            alarm(60);  // the old way went on to the movie and the menu, for ever
+            hostCatchEndSignals();
+            std::raise(SIGTERM);  // noted now, seen by the language page's first poll
+            std::exit(gameMain(0, nullptr));
+        },
+        ::testing::ExitedWithCode(0), "");
+    ASSERT_TRUE(preferencesWritten());
+    QFile file(dir.path() + "/config/com.pellanor.Ferrowick.pref");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    PersistentState record{};
+    ASSERT_EQ(file.read(reinterpret_cast<char*>(&record), sizeof record), static_cast<qint64>(sizeof record));
+    EXPECT_EQ(record.language, -1);
 }

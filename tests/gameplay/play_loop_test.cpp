@@ -3,6 +3,9 @@
 // would press keys: the pause, focus, screenshots, the pause menu, crashes,
 // the next level and the final bonus.
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
 #include <unistd.h>
 
 #include <filesystem>
@@ -68,6 +71,8 @@ protected:
         workFolder = std::filesystem::temp_directory_path() / ("ferrowick-play-" + std::to_string(::getpid()));
         std::filesystem::create_directories(workFolder);
         std::filesystem::current_path(workFolder);
+        // Completing a level writes the preferences: never the account's.
+        setenv("XDG_CONFIG_HOME", workFolder.c_str(), 0);
         persistentState.difficulty = 1;
         persistentState.level = 0;
         persistentState.highestLevel = 0;
@@ -290,12 +295,19 @@ TEST_F(PlayLoopTest, CompletingALevelGoesOnAndRaisesTheHighestLevelOnlyUpwards) 
         ASSERT_TRUE(headless::putLevel(1, headless::levelText("", kFarWagonRing)));
         persistentState.level = 0;
         persistentState.highestLevel = highest;
+        std::remove(preferencesPath().c_str());
         std::vector<Step> script;
         keepPressingSpace(script, 100, 7000);
         quitAt(script, 7500);
         EXPECT_EQ(play(script), ScreenState::Quit);
         EXPECT_EQ(persistentState.level, 1);
         EXPECT_EQ(persistentState.highestLevel, std::max(highest, 1));
+        // The level reached is on disk at once: a crash or a hang-up after
+        // it keeps it (the program's own end would write it only later).
+        PersistentState onDisk{};
+        std::ifstream(preferencesPath(), std::ios::binary).read(reinterpret_cast<char*>(&onDisk), sizeof onDisk);
+        EXPECT_EQ(onDisk.highestLevel, std::max(highest, 1));
+        EXPECT_EQ(onDisk.score, 5);
         EXPECT_EQ(persistentState.score, 5);
         EXPECT_EQ(persistentState.lives, kStartLives);
         TearDown();

@@ -282,3 +282,35 @@ TEST_F(RunBlitTest, RestoresBetweenDifferentFormatsAreLeftToSdl) {
     EXPECT_FALSE(copyRectRows(reference, SDL_Rect{0, 0, 10, 10}, ours));
     SDL_FreeSurface(other);
 }
+
+// The flip repaints what the blits report: ours must report the rectangle
+// SDL_UpperBlit writes back, clipped alike, empty when nothing shows.
+TEST_F(RunBlitTest, WrittenRectanglesAreTheOnesSdlReports) {
+    Sprite sprite;
+    buildSprite(sprite, {raggedFrame(5)});
+    const SpriteFrame& f = sprite.frames[0];
+    setBlitPath(BlitPath::Plain);
+    for (const Placement& at : placements(f.width, f.height, kTargetW, kTargetH)) {
+        SDL_Rect source{0, 0, static_cast<Uint16>(f.width), static_cast<Uint16>(f.height)};
+        SDL_Rect bySdl{static_cast<Sint16>(at.x), static_cast<Sint16>(at.y), 0, 0};
+        SDL_UpperBlit(sprite.surfaces[0], &source, reference, &bySdl);
+        SDL_Rect byUs{0, 0, 0, 0};
+        ASSERT_TRUE(blitFrameRuns(*sprite.runs[0], at.x, at.y, ours, &byUs));
+        if (bySdl.w == 0 || bySdl.h == 0) {
+            EXPECT_TRUE(byUs.w == 0 || byUs.h == 0) << at.name;
+            continue;
+        }
+        EXPECT_EQ(std::vector<int>({byUs.x, byUs.y, byUs.w, byUs.h}),
+                  std::vector<int>({bySdl.x, bySdl.y, bySdl.w, bySdl.h}))
+            << at.name;
+
+        SDL_Rect area{static_cast<Sint16>(at.x), static_cast<Sint16>(at.y), static_cast<Uint16>(f.width),
+                      static_cast<Uint16>(f.height)};
+        SDL_Rect from = area, copiedBySdl = area, copiedByUs{0, 0, 0, 0};
+        SDL_UpperBlit(ours, &from, reference, &copiedBySdl);
+        ASSERT_TRUE(copyRectRows(ours, area, reference, &copiedByUs));
+        EXPECT_EQ(std::vector<int>({copiedByUs.x, copiedByUs.y, copiedByUs.w, copiedByUs.h}),
+                  std::vector<int>({copiedBySdl.x, copiedBySdl.y, copiedBySdl.w, copiedBySdl.h}))
+            << at.name;
+    }
+}

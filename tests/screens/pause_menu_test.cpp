@@ -1,6 +1,7 @@
 // tests/screens/pause_menu_test.cpp -- the pause menu over the frozen game:
 // continue, options and back, end of the game.
 #include <cstring>
+#include <utility>
 
 #include "base/screen_surface.h"
 #include "graphics/sprite_bank.h"
@@ -74,6 +75,19 @@ TEST_F(PauseMenu, ThePageBeginsWithTheScreenAsItIsWhenCalled) {
     EXPECT_NE(pixelAt(canvas, 462, 269), 0x123456u);
     EXPECT_EQ(menu.selected, 0);
     EXPECT_EQ(menu.parity, 0);
+}
+
+// Back from the options, the panel stands over the game as it was when the
+// pause began, not over the options page the screen shows then.
+TEST_F(PauseMenu, BackFromTheOptionsThePanelStandsOverTheGameAgain) {
+    SDL_FillRect(screen, nullptr, 0x00123456);
+    keys({SDLK_DOWN, SDLK_RETURN, SDLK_ESCAPE, SDLK_ESCAPE});
+    EXPECT_EQ(runPauseMenu(menu), ScreenState::Play);
+    SDL_Surface* canvas = spriteBank[SpriteMenuCanvas].surfaces[0];
+    // Where the options page has its background and pictures, and where
+    // the pause panel does not reach.
+    for (const auto& [x, y] : {std::pair{512, 384}, std::pair{812, 194}, std::pair{362, 484}, std::pair{10, 10}})
+        EXPECT_EQ(pixelAt(canvas, x, y), 0x123456u) << x << "," << y;
 }
 
 }  // namespace

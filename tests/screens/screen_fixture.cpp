@@ -89,6 +89,9 @@ void ScreenTest::SetUpTestSuite() {
     static std::string folder = (std::filesystem::temp_directory_path() / "screens-test-XXXXXX").string();
     if (mkdtemp(folder.data())) {
         std::filesystem::current_path(folder);
+        // The options page and the name entry write the preferences: into
+        // this folder when the test is run by hand, not the account's.
+        setenv("XDG_CONFIG_HOME", folder.c_str(), 0);
         std::atexit([] {
             std::error_code ignored;
             std::filesystem::remove_all(folder, ignored);

@@ -6,6 +6,10 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -16,6 +20,8 @@
 #include "core/host/host_view.h"
 #include "shell/ferrowick_window.h"
 #include "shell/ferrowick_window_form.h"
+#include "shell/help_manager.h"
+#include "base/files.h"
 
 namespace {
 
@@ -202,3 +208,69 @@ TEST_F(MainWindowTest, TheWindowIsTheGamesMainWindowWhileItLives)
 }
 
 }  // namespace
+
+namespace {
+
+QString noticedManual;
+int notices = 0;
+void recordManualNotice(QWidget*, const QString& path)
+{
+    noticedManual = path;
+    ++notices;
+}
+
+// A folder with an "xdg-open" that ends with the given status, or none.
+QString openerFolder(const QString& base, int status)
+{
+    const QString folder = base + QStringLiteral("/bin%1").arg(status);
+    QDir().mkpath(folder);
+    if (status >= 0) {
+        QFile script(folder + QStringLiteral("/xdg-open"));
+        script.open(QIODevice::WriteOnly);
+        script.write(QStringLiteral("#!/bin/sh\nexit %1\n").arg(status).toLatin1());
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    return folder;
+}
+
+}  // namespace
+
+// Help, Manual with nothing that opens PDF files used to do nothing at all:
+// the player is told where the manual lies.
+TEST_F(MainWindowTest, TheManualWithNoViewerShowsWhereItLies)
+{
+    QTemporaryDir base;
+    const QByteArray savedPath = qgetenv("PATH");
+    setManualNoticeForTesting(recordManualNotice);
+    // The manual must exist for a viewer to be tried at all.
+    QTemporaryDir resources;
+    QFile manual(resources.filePath(HelpManager::manualPath().section(QLatin1Char('/'), -1)));
+    manual.open(QIODevice::WriteOnly);
+    manual.write("%PDF-1.4\n");
+    manual.close();
+    setResourceFolderForTesting(resources.path().toStdString());
+    const struct {
+        int opener;  // the opener's exit status; -1: no opener on the PATH
+        bool told;
+    } cases[] = {{-1, true}, {3, true}, {0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.opener);
+        notices = 0;
+        noticedManual.clear();
+        // Only the test's folder: no opener and no browser to fall back on.
+        qputenv("PATH", openerFolder(base.path(), c.opener).toLocal8Bit());
+        window.showHelp();
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < (c.told ? 5000 : 800) && notices == 0)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_EQ(notices, c.told ? 1 : 0);
+        if (c.told) {
+            EXPECT_EQ(noticedManual, HelpManager::manualPath());
+        }
+    }
+    qputenv("PATH", savedPath);
+    setResourceFolderForTesting("");
+    setManualNoticeForTesting(nullptr);
+}
