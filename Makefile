@@ -8,8 +8,12 @@ JOBS ?= $(shell nproc)
 # CI sets WERROR=ON: a warning fails the build there.
 WERROR ?= OFF
 
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 600
+FUZZ_PARALLEL ?= 4
+
 .PHONY: run test test-normal test-sanitize build build-sanitize deps configure \
-	configure-sanitize clean sheets
+	configure-sanitize clean sheets fuzz fuzz-run
 
 deps:
 	@bash tools/install-deps.sh
@@ -46,8 +50,23 @@ build-sanitize: configure-sanitize
 test-sanitize: build build-sanitize
 	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# The fuzz targets, with clang's libFuzzer and both sanitizers, in a tree of
+# their own; `make fuzz-run` runs each for FUZZ_SECONDS, FUZZ_PARALLEL at a
+# time, from seeds cut from the normal tree's resources (see fuzz/run.sh).
+fuzz: build
+	@bash tools/install-deps.sh fuzz
+	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g" \
+		-DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link" -DCMAKE_C_FLAGS="-fsanitize=fuzzer-no-link" \
+		-DFERROWICK_FUZZ=ON -DFERROWICK_SANITIZE=ON -DFERROWICK_RESOURCES=OFF \
+		-DFERROWICK_BENCH=OFF > /dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets seed_corpora
+
+fuzz-run: fuzz
+	bash fuzz/run.sh $(FUZZ_BUILD) $(BUILD)/Resources $(FUZZ_SECONDS) $(FUZZ_PARALLEL)
+
 sheets: build
 	$(BUILD)/tools/art/gen_sprites assets $(BUILD)/sheets/out --sheets $(BUILD)/sheets
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

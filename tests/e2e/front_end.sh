@@ -117,28 +117,16 @@ wait_exit 30
 [ "$GAME_STATUS" = 0 ] || fail "the first session ended with status $GAME_STATUS"
 [ -s "$PREF_FILE" ] || fail "no preferences file after the first session"
 
-language=$(pref_field 52 i)
+language=$(pref_field language)
 [ "$language" = 0 ] || fail "language $language saved instead of English"
-score=$(pref_field 16 i)
+score=$(pref_field score)
 [ "$score" -gt 0 ] || fail "the game scored nothing ($score): no row to enter"
-names=$(python3 -c "
-import struct
-rec = open('$PREF_FILE','rb').read()
-for i in range(8):
-    s, = struct.unpack_from('<i', rec, 68 + 84*i)
-    n = rec[72 + 84*i:152 + 84*i].split(b'\0')[0].decode()
-    print(s, n)")
+names=$("$PREFS_RECORD" scores "$PREF_FILE")
 echo "$names"
 echo "$names" | grep -q "^$score $PLAYER\$" || fail "the table has no row '$score $PLAYER'"
 
 # A level completed in the meantime opens the start-level page next time.
-python3 - "$PREF_FILE" <<'PY'
-import struct, sys
-path = sys.argv[1]
-rec = bytearray(open(path, 'rb').read())
-struct.pack_into('<i', rec, 44, 2)
-open(path, 'wb').write(rec)
-PY
+"$PREFS_RECORD" set "$PREF_FILE" highestLevel=2
 
 # --- second start: the language is known ---
 start_game
@@ -183,5 +171,5 @@ same_page fe_main_menu fe_back_from_start_level
 key Escape
 wait_exit 30
 [ "$GAME_STATUS" = 0 ] || fail "the second session ended with status $GAME_STATUS"
-[ "$(pref_field 8 i)" = 0 ] || fail "leaving the start-level page by Escape changed the level"
+[ "$(pref_field level)" = 0 ] || fail "leaving the start-level page by Escape changed the level"
 echo "front end: language, movie, menus, a game, its score and name, and a second start all behave"
