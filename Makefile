@@ -1,7 +1,8 @@
 # Makefile -- the two commands: `make run` builds and starts the game,
 # `make test` builds and runs every test headless: the whole suite on the
 # normal build, then every unit and integration suite again on a build with
-# the address and undefined-behaviour sanitizers.
+# the address and undefined-behaviour sanitizers; `make package` builds the
+# Debian package.
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
@@ -12,8 +13,8 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 600
 FUZZ_PARALLEL ?= 4
 
-.PHONY: run test test-normal test-sanitize build build-sanitize deps configure \
-	configure-sanitize clean sheets fuzz fuzz-run
+.PHONY: run test test-normal test-sanitize build build-sanitize game deps configure \
+	configure-sanitize clean sheets package fuzz fuzz-run
 
 deps:
 	@bash tools/install-deps.sh
@@ -25,8 +26,15 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The game and its resources only: no tests, no benchmarks.
+game: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target ferrowick resources
+
+run: game
 	cd $(BUILD) && ./ferrowick
+
+package: game
+	cd $(BUILD) && cpack -G DEB
 
 test: test-normal test-sanitize
 

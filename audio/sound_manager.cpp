@@ -30,6 +30,15 @@ int volumeOf(float setting) {
     return v;
 }
 
+// A tune that does not decode leaves the music silent, and says so.
+Mix_Music* loadTune(int mode) {
+    const std::string name = tuneFile(mode);
+    const std::string path = resourcePath(name);
+    Mix_Music* music = Mix_LoadMUS(path.c_str());
+    if (!music) reportRefusedResource(name, path, Mix_GetError());
+    return music;
+}
+
 void freeMusic() {
     if (soundManager.music == nullptr) return;
     Mix_PauseMusic();
@@ -49,11 +58,13 @@ bool openAudio() {
     for (int i = 0; i < EffectCount; ++i) {
         const std::string path = resourcePath(kEffectFiles[i]);
         SDL_RWops* stream = SDL_RWFromFile(path.c_str(), "rb");
-        // A file that opens but does not decode leaves its effect silent.
+        // A file that opens but does not decode leaves its effect silent,
+        // and says so.
         soundManager.effects[i] = stream ? Mix_LoadWAV_RW(stream, 1) : nullptr;
+        if (!soundManager.effects[i]) reportRefusedResource(kEffectFiles[i], path, Mix_GetError());
     }
     soundManager.musicMode = kMenuTuneMode;
-    soundManager.music = Mix_LoadMUS(resourcePath(tuneFile(kMenuTuneMode)).c_str());
+    soundManager.music = loadTune(kMenuTuneMode);
     return true;
 }
 
@@ -90,7 +101,7 @@ void setMusic(int mode) {
     if (silent() || mode < kMenuTuneMode || mode > kLastTuneMode) return;
     soundManager.musicMode = mode;
     freeMusic();
-    soundManager.music = Mix_LoadMUS(resourcePath(tuneFile(mode)).c_str());
+    soundManager.music = loadTune(mode);
     startMusic();
 }
 

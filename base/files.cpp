@@ -1,9 +1,12 @@
-// base/files.cpp -- resource paths beside the executable and whole-file
-// reads and writes, reported in the style of perror.
+// base/files.cpp -- resource lookup in the build or installed tree, the
+// reports of missing and refused resources, the player's data folder, and
+// whole-file reads and writes, reported in the style of perror.
 #include "base/files.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QString>
 
 #include <cerrno>
@@ -111,28 +114,117 @@ bool isOtherThanRegularFile(const std::string& path) {
     return stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode);
 }
 
-std::string resourceFolder() {
+std::vector<std::string> resourceFolders() {
     const std::string& folder = resourceFolderOverride();
-    if (!folder.empty()) return folder;
-    return QFile::encodeName(QCoreApplication::applicationDirPath() + QStringLiteral("/Resources"))
-        .toStdString();
+    if (!folder.empty()) return {folder};
+    const QString binary = QCoreApplication::applicationDirPath();
+    return {QFile::encodeName(binary + QStringLiteral("/Resources")).toStdString(),
+            QFile::encodeName(QDir::cleanPath(binary + QStringLiteral("/../share/ferrowick"))).toStdString()};
 }
 
 void setResourceFolderForTesting(const std::string& folder) { resourceFolderOverride() = folder; }
 
 void setFileReadObserver(FileReadObserver observer) { fileReadObserver = observer; }
 
+namespace {
+
+std::string encodedName(const std::string& name) {
+    return QFile::encodeName(QString::fromLatin1(name.c_str())).toStdString();
+}
+
+// The first path of that name that exists at all, so that a directory or an
+// unreadable file in the first folder is reported rather than passed over.
+bool findResource(const std::string& name, std::string& found) {
+    for (const std::string& folder : resourceFolders()) {
+        const std::string path = folder + "/" + encodedName(name);
+        struct stat info;
+        if (stat(path.c_str(), &info) == 0) {
+            found = path;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string foldersLookedIn() {
+    std::string list;
+    for (const std::string& folder : resourceFolders()) {
+        if (!list.empty()) list += ", ";
+        list += folder;
+    }
+    return list;
+}
+
+}  // namespace
+
+std::string resourceFolder(const std::string& name) {
+    std::string path;
+    if (findResource(name, path)) return path.substr(0, path.size() - encodedName(name).size() - 1);
+    return resourceFolders().front();
+}
+
 std::string resourceFilePath(const std::string& name) {
-    return resourceFolder() + "/" + QFile::encodeName(QString::fromLatin1(name.c_str())).toStdString();
+    std::string path;
+    if (findResource(name, path)) return path;
+    return resourceFolders().front() + "/" + encodedName(name);
 }
 
 std::string resourcePath(const std::string& name) {
-    std::string path = resourceFilePath(name);
+    std::string path;
+    if (!findResource(name, path)) {
+        reportMissingResource(name);
+        std::exit(kMissingResourceStatus);
+    }
+    if (!isRegularFile(path)) {
+        reportRefusedResource(name, path, "not a regular file");
+        std::exit(kMissingResourceStatus);
+    }
     if (!fileExists(path)) {
-        std::fprintf(stderr, "Ferrowick: missing resource %s\n", path.c_str());
+        reportRefusedResource(name, path, std::string("cannot be opened: ") + std::strerror(errno));
         std::exit(kMissingResourceStatus);
     }
     return path;
+}
+
+void reportMissingResource(const std::string& name) {
+    std::fprintf(stderr, "ferrowick: %s missing; looked in: %s\n", name.c_str(), foldersLookedIn().c_str());
+}
+
+void reportRefusedResource(const std::string& name, const std::string& path, const std::string& reason) {
+    std::fprintf(stderr, "ferrowick: %s refused (%s): %s; looked in: %s\n", name.c_str(), reason.c_str(),
+                 path.c_str(), foldersLookedIn().c_str());
+}
+
+std::string userDataFolder() {
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return QFile::encodeName(data + QStringLiteral("/ferrowick")).toStdString();
+}
+
+std::string userLevelsPath() { return userDataFolder() + "/levels.dat"; }
+
+bool makeFolders(const std::string& folder) {
+    // Each step in turn, so that the report carries the system's reason for
+    // the step that failed (a parent that is a regular file, a full disk).
+    for (size_t end = folder.find('/', 1);; end = folder.find('/', end + 1)) {
+        const std::string step = folder.substr(0, end);
+        if (!step.empty() && mkdir(step.c_str(), 0777) != 0 && errno != EEXIST) {
+            std::perror("mkdir");
+            return false;
+        }
+        if (end == std::string::npos) break;
+    }
+    struct stat info;
+    if (stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+        errno = ENOTDIR;
+        std::perror("mkdir");
+        return false;
+    }
+    return true;
+}
+
+bool isRegularFile(const std::string& path) {
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 bool fileExists(const std::string& path) {
@@ -145,7 +237,7 @@ bool fileExists(const std::string& path) {
 int readWholeFile(const std::string& path, std::unique_ptr<unsigned char[]>& buffer) {
     FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) {
-        std::fprintf(stderr, "Ferrowick: cannot open %s: %s\n", path.c_str(), std::strerror(errno));
+        std::fprintf(stderr, "ferrowick: %s cannot be opened: %s\n", path.c_str(), std::strerror(errno));
         std::exit(kMissingResourceStatus);
     }
     long length = -1;

@@ -1,28 +1,55 @@
-// base/files.h -- resource paths beside the executable and whole-file I/O.
+// base/files.h -- where the resources are found, the one-line reports of a
+// missing or refused resource, the player's own folders, and whole-file I/O.
 #pragma once
 
 #include <memory>
 #include <string>
+#include <vector>
 
-// Full path of a name relative to the Resources folder beside the executable.
-// A missing file ends the process at once with status -1, naming the file
-// on standard error.
-std::string resourcePath(const std::string& name);
-// The same path without the existence test, for optional files whose absence
-// the caller handles itself (a language's image file).
-std::string resourceFilePath(const std::string& name);
-// The folder resourcePath() resolves against (tests may point it elsewhere).
-std::string resourceFolder();
+// The folders a resource is looked for in, in order: Resources/ beside the
+// executable (the build tree), then ../share/ferrowick/ from the
+// executable's folder (an installed tree, wherever its prefix lies). Tests
+// may replace them with a single folder.
+std::vector<std::string> resourceFolders();
 void setResourceFolderForTesting(const std::string& folder);
+// The first folder that holds the named resource, else the first folder
+// looked in.
+std::string resourceFolder(const std::string& name = "language.dat");
+
+// Full path of a resource name (such as "sprites.dat" or "Sounds/clic.wav"):
+// the first regular file of that name in the folders above. A missing file
+// is reported in one line (reportMissingResource) and ends the process with
+// status -1.
+std::string resourcePath(const std::string& name);
+// The same lookup without the ending, for optional files whose absence the
+// caller handles itself (a language's image file): the path in the first
+// folder when none holds it.
+std::string resourceFilePath(const std::string& name);
+
+// One line on standard error: the resource's name, the folders looked in,
+// and for a refused file its path and what was wrong with it.
+void reportMissingResource(const std::string& name);
+void reportRefusedResource(const std::string& name, const std::string& path, const std::string& reason);
+
+// The player's own data folder, $XDG_DATA_HOME/ferrowick (by default
+// ~/.local/share/ferrowick), and the levels file the editor writes there.
+// The folder is not created here; writers create it.
+std::string userDataFolder();
+std::string userLevelsPath();
+// Creates the folder and its parents; false (after a perror-style "mkdir"
+// report) when it cannot.
+bool makeFolders(const std::string& folder);
 
 // True when the file can be opened for reading.
 bool fileExists(const std::string& path);
+// True when the path names a regular file (not a folder or a device).
+bool isRegularFile(const std::string& path);
 
 // Reads the whole file into a new buffer of length + 1 bytes and returns the
 // number of bytes read (the length, unless the file shrank meanwhile); -1
 // (after a perror-style "lseek" report) when it cannot be sized, and then no
 // buffer is handed out. A file that cannot be opened ends the process with
-// status -1 and a message naming it.
+// status -1.
 int readWholeFile(const std::string& path, std::unique_ptr<unsigned char[]>& buffer);
 
 // Called by readWholeFile once the file is sized, before its bytes are read,

@@ -8,3 +8,10 @@ constexpr const char* kOrganisationDomain = "com.pellanor";
 constexpr const char* kApplicationName = "Pellanor Ferrowick";
 constexpr const char* kWindowCaption = "Pellanor Ferrowick";
 constexpr const char* kManualFileName = "Pellanor Ferrowick.pdf";
+// The version of the build (the project's, given by CMake), shown by About
+// and printed by --version.
+#ifdef FERROWICK_VERSION
+constexpr const char* kProductVersion = FERROWICK_VERSION;
+#else
+constexpr const char* kProductVersion = "unknown";
+#endif

@@ -31,6 +31,8 @@ constexpr int kStartFailureStatus = -1;
 constexpr const char* kOpeningMovie = "movies/railway.mov";
 constexpr const char* kLevelsFile = "levels.dat";
 
+int requestedFullScreen = -1;
+
 [[noreturn]] void failStart() { std::exit(kStartFailureStatus); }
 
 // Alt+Enter or F11 switched the window itself: the settings keep the new
@@ -79,15 +81,9 @@ void openScreen() {
 
 void loadData() {
     setSpriteDisplayConversion(true);
-    // The loaders refuse a damaged file as a whole; the start says which.
-    if (!loadSpriteFiles()) {
-        std::fprintf(stderr, "Ferrowick: the pictures (language.dat, sprites.dat) could not be loaded\n");
-        failStart();
-    }
-    if (!loadLevels()) {
-        std::fprintf(stderr, "Ferrowick: the levels (levels.dat) could not be loaded\n");
-        failStart();
-    }
+    // The loaders refuse a damaged file as a whole and say in one line which
+    // file it was, where it was looked for and what was wrong with it.
+    if (!loadSpriteFiles() || !loadLevels()) failStart();
     clampPreferences(persistentState.languageCount, levelSet.count);
 }
 
@@ -126,11 +122,14 @@ DisplaySize defaultDisplaySize() {
     return {size.width, size.height};
 }
 
+void requestWindowForm(int fullScreen) { requestedFullScreen = fullScreen; }
+
 int gameMain(int, char**) {
     removeStaleWrites();
     setDefaultDisplaySizeSource(defaultDisplaySize);
     hostSetWindowFormListener(keepWindowForm);
     loadPreferences();
+    if (requestedFullScreen == 0 || requestedFullScreen == 1) persistentState.fullScreen = requestedFullScreen;
     startSdl();
     openScreen();
     resetPointer();

@@ -12,6 +12,11 @@ DisplaySize defaultDisplaySize();
 // Start-up, the driver, the clean-up. Never returns on a start-up failure.
 int gameMain(int argc, char** argv);
 
+// The window form asked for on the command line (0 windowed, 1 full screen,
+// -1 none): gameMain puts it over the loaded preferences, which keep it for
+// later starts.
+void requestWindowForm(int fullScreen);
+
 // Runs the screen for one code and returns the next one; a code the table
 // does not hold ends the program with a message.
 ScreenState runScreen(ScreenState code);

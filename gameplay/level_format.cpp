@@ -32,27 +32,47 @@ void put16(std::vector<uint8_t>& out, int32_t value) {
 
 }  // namespace
 
-bool parseLevels(const uint8_t* image, size_t length, LevelSet& set) {
+namespace {
+
+bool refuseLevels(std::string* why, const std::string& reason) {
+    if (why) *why = reason;
+    return false;
+}
+
+std::string inLevel(int index, const char* what) { return std::string(what) + " in level " + std::to_string(index + 1); }
+
+}  // namespace
+
+bool parseLevels(const uint8_t* image, size_t length, LevelSet& set, std::string* why) {
     Reader reader{image, length};
     int32_t count = 0;
-    if (!reader.u16(count) || count > kMaxLevels) return false;
+    if (length == 0) return refuseLevels(why, "empty");
+    if (!reader.u16(count)) return refuseLevels(why, "truncated");
+    if (count > kMaxLevels) return refuseLevels(why, "more than 256 levels");
+    // The smallest level is a bare block: a count the file cannot hold is
+    // refused before any level is read.
+    if (static_cast<size_t>(count) * kLevelBlockBaseSize > length - reader.position)
+        return refuseLevels(why, "count past the file");
     // Parse into a scratch copy so that a refused file leaves the set as it was.
     static LevelSet scratch;
     for (int i = 0; i < count; ++i) {
         LevelRecord& level = scratch.levels[i];
-        if (length - reader.position < static_cast<size_t>(kBoardCells)) return false;
+        if (length - reader.position < static_cast<size_t>(kBoardCells))
+            return refuseLevels(why, inLevel(i, "truncated"));
         std::memcpy(level.grid, image + reader.position, kBoardCells);
         reader.position += kBoardCells;
         int32_t decorations = 0;
         if (!reader.u16(level.startColumn) || !reader.u16(level.startRow) ||
             !reader.u16(level.startDirection) || !reader.u16(decorations))
-            return false;
-        if (level.startColumn >= kBoardColumns || level.startRow >= kBoardRows) return false;
-        if (decorations > kMaxDecorations) return false;
+            return refuseLevels(why, inLevel(i, "truncated"));
+        if (level.startColumn >= kBoardColumns || level.startRow >= kBoardRows)
+            return refuseLevels(why, inLevel(i, "start outside the board"));
+        if (decorations > kMaxDecorations) return refuseLevels(why, inLevel(i, "more than 32 decorations"));
         level.decorationCount = decorations;
         for (int d = 0; d < decorations; ++d) {
             Decoration& deco = level.decorations[d];
-            if (!reader.u16(deco.kind) || !reader.u16(deco.x) || !reader.u16(deco.y)) return false;
+            if (!reader.u16(deco.kind) || !reader.u16(deco.x) || !reader.u16(deco.y))
+                return refuseLevels(why, inLevel(i, "decorations past the file"));
         }
     }
     for (int i = 0; i < count; ++i) set.levels[i] = scratch.levels[i];

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 constexpr int kBoardColumns = 17;
@@ -76,8 +77,9 @@ struct LevelSet {
 
 // Parses a whole levels.dat image into set. False, with set unchanged, when
 // the image announces more than 256 levels or 32 decorations in a level, a
-// start outside the board, or needs more bytes than it holds.
-bool parseLevels(const uint8_t* image, size_t length, LevelSet& set);
+// start outside the board, or needs more bytes than it holds; why (when
+// given) then says which.
+bool parseLevels(const uint8_t* image, size_t length, LevelSet& set, std::string* why = nullptr);
 // The file image of the first set.count levels.
 std::vector<uint8_t> serializeLevels(const LevelSet& set);
 

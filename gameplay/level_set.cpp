@@ -1,8 +1,11 @@
-// gameplay/level_set.cpp -- the process-wide LevelSet, its file and the
-// editor's level operations.
+// gameplay/level_set.cpp -- the process-wide LevelSet, its files (the
+// player's own levels, else the shipped ones) and the editor's level
+// operations.
 #include "gameplay/level_set.h"
 
+#include <cstdio>
 #include <memory>
+#include <string>
 
 #include "base/files.h"
 
@@ -24,19 +27,46 @@ void copyLevel(LevelRecord& to, const LevelRecord& from) {
 
 }  // namespace
 
-bool loadLevels() {
+namespace {
+
+// Reads and parses one levels file; false with the reason when refused.
+bool loadLevelsFrom(const std::string& path, std::string& why) {
     std::unique_ptr<unsigned char[]> image;
-    const int length = readWholeFile(resourcePath(kLevelsFileName), image);
-    if (length < 1) return false;
+    const int length = readWholeFile(path, image);
+    if (length < 0) {
+        why = "cannot be sized";
+        return false;
+    }
     // parseLevels refuses counts beyond the model's limits and files shorter
     // than their counts announce, leaving the set as it was.
-    return parseLevels(image.get(), static_cast<size_t>(length), levelSet);
+    return parseLevels(image.get(), static_cast<size_t>(length), levelSet, &why);
+}
+
+}  // namespace
+
+bool loadLevels() {
+    std::string why;
+    // The levels the player made in the editor replace the shipped ones. A
+    // broken file of theirs is said and left alone for them to mend; the
+    // game goes on with the shipped levels.
+    const std::string user = userLevelsPath();
+    if (isRegularFile(user) && fileExists(user)) {
+        if (loadLevelsFrom(user, why)) return true;
+        std::fprintf(stderr, "ferrowick: %s refused (%s); the shipped levels are used\n", user.c_str(),
+                     why.c_str());
+    }
+    const std::string shipped = resourcePath(kLevelsFileName);
+    if (loadLevelsFrom(shipped, why)) return true;
+    reportRefusedResource(kLevelsFileName, shipped, why);
+    return false;
 }
 
 bool saveLevels() {
+    // The shipped file may lie under a read-only prefix: the editor's work
+    // always goes to the player's own folder.
+    if (!makeFolders(userDataFolder())) return false;
     const std::vector<uint8_t> image = serializeLevels(levelSet);
-    return writeWholeFile(resourcePath(kLevelsFileName), image.data(),
-                          static_cast<int>(image.size()));
+    return writeWholeFile(userLevelsPath(), image.data(), static_cast<int>(image.size()));
 }
 
 void deleteLevel(int index) {

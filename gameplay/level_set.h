@@ -6,7 +6,13 @@
 
 extern LevelSet levelSet;
 
+// The player's levels file (userLevelsPath(), in their data folder) when it
+// is there and sound, else the shipped levels.dat; false, after a line on
+// standard error, when the shipped file is refused too. A refused player's
+// file is reported and left in place.
 bool loadLevels();
+// Writes the set to the player's levels file, creating its folder; the
+// shipped file is never written. False after a perror-style report.
 bool saveLevels();
 void deleteLevel(int index);
 void insertLevel(int index);  // does nothing at 256 levels

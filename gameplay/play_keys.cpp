@@ -2,14 +2,11 @@
 // P and H, the arrows' preferences and the numbered screenshots.
 #include <SDL.h>
 
-#include <cstdio>
-
 #include "base/screen_surface.h"
 #include "gameplay/play_state.h"
+#include "graphics/screenshot.h"
 
 namespace {
-
-constexpr char kScreenshotPattern[] = "screenshot%i.bmp";
 
 // Keys that end the pause by themselves: Return, space to F11, and Num Lock
 // to the left Ctrl. The control codes below space, F12 to F15 and the keys
@@ -20,12 +17,11 @@ bool endsPause(int key) {
            (key > SDLK_F15 && key <= SDLK_LCTRL);
 }
 
+// The count still numbers the pictures of this game; the file's name comes
+// from the time it was taken, so no earlier picture is ever replaced.
 void saveNumberedScreenshot() {
-    char name[32];
-    std::snprintf(name, sizeof name, kScreenshotPattern, playState.screenshotCount);
     playState.screenshotCount += 1;
-    SDL_RWops* file = SDL_RWFromFile(name, "wb");
-    if (file != nullptr) SDL_SaveBMP_RW(screen, file, 1);
+    writeScreenshot(screen);
 }
 
 }  // namespace

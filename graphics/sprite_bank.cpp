@@ -37,8 +37,12 @@ constexpr int kReservedSprites = kCanvasCount + 2;  // canvases, line marker, an
 constexpr int kLoadingFrameMs = 40;
 constexpr int kLoadingX = 400;
 constexpr int kLoadingY = 300;
+constexpr const char* kLanguageFileName = "language.dat";
+constexpr const char* kSpritesFileName = "sprites.dat";
 
 bool loading = false;
+// What was wrong with the language pictures the last load refused.
+std::string languageImagesFault;
 int lastLoadingFrame = -1;
 int loadedLanguageCount = 0;
 
@@ -100,8 +104,13 @@ bool readImageFile(const std::string& path, ImageFile& file) {
     return true;
 }
 
-bool decodeRecord(Sprite& sprite, const ImageFile& file, ByteReader& reader) {
-    return decodeSprite(sprite, file.data.get(), file.length, reader.position);
+bool decodeRecord(Sprite& sprite, const ImageFile& file, ByteReader& reader, std::string& why) {
+    return decodeSprite(sprite, file.data.get(), file.length, reader.position, &why);
+}
+
+bool refuse(std::string& why, const char* reason) {
+    why = reason;
+    return false;
 }
 
 // Clears everything a failed start-up load may have built.
@@ -113,21 +122,31 @@ bool abandonLoad() {
     return false;
 }
 
+// Says in one line which file was refused and why, then clears the load.
+bool refuseFile(const char* name, const std::string& path, const std::string& why) {
+    reportRefusedResource(name, path, why);
+    return abandonLoad();
+}
+
 // The head of language.dat: the counts, the image file names.
-bool readLanguageHeader(ByteReader& reader, unsigned& languages) {
+bool readLanguageHeader(ByteReader& reader, unsigned& languages, std::string& why) {
     unsigned spriteCount, imageCount;
     if (!reader.readU16(spriteCount) || !reader.readU16(imageCount) || !reader.readU16(languages))
-        return false;
-    // The game addresses sprites 41 to 45 and 66 by number: only this layout fits.
-    if (spriteCount != kSpriteFileCount || imageCount != kLanguageImageCount) return false;
-    if (languages < 1 || languages > static_cast<unsigned>(kMaxLanguages)) return false;
+        return refuse(why, "truncated");
+    // The game addresses sprites 41 to 45 and 66 by number: only this layout
+    // fits. The two counts are the nearest thing the file has to a magic.
+    if (spriteCount != kSpriteFileCount || imageCount != kLanguageImageCount)
+        return refuse(why, "bad magic: not 41 sprites and 21 pictures");
+    if (languages < 1 || languages > static_cast<unsigned>(kMaxLanguages))
+        return refuse(why, "language count not within 1 to 31");
     for (unsigned k = 0; k < languages; ++k) {
         const size_t left = reader.length - reader.position;
         const size_t window = left < kLanguageNameSize ? left : kLanguageNameSize;
         const void* end = std::memchr(reader.data + reader.position, 0, window);
-        if (!end) return false;  // longer than 15 characters, or past the end
+        if (!end) return refuse(why, window < kLanguageNameSize ? "language name past the file"
+                                                                : "language name longer than 15 characters");
         const size_t nameLength = static_cast<const uint8_t*>(end) - (reader.data + reader.position);
-        if (nameLength == 0) return false;
+        if (nameLength == 0) return refuse(why, "empty language name");
         std::memset(languageFileTable[k], 0, kLanguageNameSize);
         std::memcpy(languageFileTable[k], reader.data + reader.position, nameLength);
         reader.position += nameLength + 1;
@@ -179,14 +198,16 @@ void freeSprite(Sprite& sprite) {
     sprite.frameCount = 0;
 }
 
-bool decodeSprite(Sprite& sprite, const uint8_t* image, size_t length, size_t& position) {
+bool decodeSprite(Sprite& sprite, const uint8_t* image, size_t length, size_t& position, std::string* why) {
     freeSprite(sprite);
+    std::string ignored;
+    std::string& reason = why ? *why : ignored;
     ByteReader reader{image, length, position};
     unsigned count;
-    if (!reader.readU16(count)) return false;
+    if (!reader.readU16(count)) return refuse(reason, "truncated");
     // Each frame needs at least its header: refuse a count the file cannot
     // hold before anything is allocated for it.
-    if (!reader.has(static_cast<size_t>(count) * kFrameHeaderBytes)) return false;
+    if (!reader.has(static_cast<size_t>(count) * kFrameHeaderBytes)) return refuse(reason, "count past the file");
     sprite.frameCount = static_cast<int32_t>(count);
     sprite.surfaces.assign(count, nullptr);
     sprite.frames.assign(count, SpriteFrame{});
@@ -194,10 +215,12 @@ bool decodeSprite(Sprite& sprite, const uint8_t* image, size_t length, size_t& p
     for (unsigned i = 0; i < count; ++i) {
         showLoadingProgress();
         SpriteFrameHeader header;
-        if (!readSpriteFrameHeader(reader, header) || header.width > kMaxFrameSide ||
-            header.height > kMaxFrameSide) {
+        const char* fault = spriteFrameHeaderFault(reader, header);
+        if (!fault && (header.width > kMaxFrameSide || header.height > kMaxFrameSide))
+            fault = "frame larger than 4096 pixels";
+        if (fault) {
             freeSprite(sprite);
-            return false;
+            return refuse(reason, fault);
         }
         sprite.frames[i] = {static_cast<int32_t>(header.width), static_cast<int32_t>(header.height),
                             static_cast<int32_t>(header.hotX), static_cast<int32_t>(header.hotY),
@@ -212,7 +235,7 @@ bool decodeSprite(Sprite& sprite, const uint8_t* image, size_t length, size_t& p
         }
         if (!surface) {
             freeSprite(sprite);
-            return false;
+            return refuse(reason, "no memory for a frame");
         }
         copyPixels(surface, reader.data + reader.position, header);
         reader.position += static_cast<size_t>(header.width) * header.height * header.bytesPerPixel;
@@ -253,49 +276,54 @@ bool loadSpriteFiles() {
     // Every file read while loading steps the animation; outside a load the
     // animation draws nothing, so the observer may stay.
     setFileReadObserver(showLoadingProgress);
-    const std::string languagePath = resourcePath("language.dat");
+    const std::string languagePath = resourcePath(kLanguageFileName);
     buildGlyphMap();
-    if (!fileExists(languagePath)) return false;
+    std::string why;
     ImageFile languageFile;
-    if (!readImageFile(languagePath, languageFile)) return false;
+    if (!readImageFile(languagePath, languageFile)) return refuseFile(kLanguageFileName, languagePath, "cannot be sized");
     ByteReader reader{languageFile.data.get(), languageFile.length, 0};
     unsigned languages = 0;
-    if (!reader.has(kFileHeaderBytes) || !readLanguageHeader(reader, languages)) return abandonLoad();
+    if (languageFile.length == 0) why = "empty";
+    if (!why.empty() || !readLanguageHeader(reader, languages, why))
+        return refuseFile(kLanguageFileName, languagePath, why);
 
     const int total = kSpriteFileCount + kReservedSprites + kLanguageImageCount + static_cast<int>(languages);
     spriteBank.sprites = std::vector<Sprite>(static_cast<size_t>(total));
     spriteBank.size = total;
     loadedLanguageCount = static_cast<int>(languages);
     for (unsigned k = 0; k < languages; ++k)
-        if (!decodeRecord(spriteBank[SpriteFlagFirst + static_cast<int>(k)], languageFile, reader))
-            return abandonLoad();
+        if (!decodeRecord(spriteBank[SpriteFlagFirst + static_cast<int>(k)], languageFile, reader, why))
+            return refuseFile(kLanguageFileName, languagePath, "flag " + std::to_string(k) + ": " + why);
     // The animation's modulo needs at least one frame.
-    if (!decodeRecord(spriteBank[SpriteLoading], languageFile, reader) ||
-        spriteBank[SpriteLoading].frameCount < 1)
-        return abandonLoad();
+    if (!decodeRecord(spriteBank[SpriteLoading], languageFile, reader, why))
+        return refuseFile(kLanguageFileName, languagePath, "loading animation: " + why);
+    if (spriteBank[SpriteLoading].frameCount < 1)
+        return refuseFile(kLanguageFileName, languagePath, "loading animation without frames");
     persistentState.languageCount = static_cast<int32_t>(languages);
     // Each load shows its animation from its first step.
     lastLoadingFrame = -1;
     loading = true;
     languageFile = ImageFile{};
 
-    const std::string spritesPath = resourcePath("sprites.dat");
-    if (!fileExists(spritesPath)) return abandonLoad();
+    const std::string spritesPath = resourcePath(kSpritesFileName);
     ImageFile spritesFile;
-    if (!readImageFile(spritesPath, spritesFile)) return abandonLoad();
+    if (!readImageFile(spritesPath, spritesFile)) return refuseFile(kSpritesFileName, spritesPath, "cannot be sized");
+    if (spritesFile.length == 0) return refuseFile(kSpritesFileName, spritesPath, "empty");
     ByteReader sprites{spritesFile.data.get(), spritesFile.length, 0};
     for (int j = 0; j < kSpriteFileCount + kReservedSprites; ++j) {
         showLoadingProgress();
         switch (j) {
         case SpritePlayCanvas:
         case SpriteMenuCanvas:
-            if (!makeCanvasSprite(spriteBank[j], kScreenWidth, kScreenHeight)) return abandonLoad();
+            if (!makeCanvasSprite(spriteBank[j], kScreenWidth, kScreenHeight))
+                return refuseFile(kSpritesFileName, spritesPath, "no memory for the canvases");
             break;
         case SpriteLineMarker:  // stays empty: its number marks lines
         case SpriteLoading:     // already decoded from language.dat
             break;
         default:
-            if (!decodeRecord(spriteBank[j], spritesFile, sprites)) return abandonLoad();
+            if (!decodeRecord(spriteBank[j], spritesFile, sprites, why))
+                return refuseFile(kSpritesFileName, spritesPath, "sprite " + std::to_string(j) + ": " + why);
         }
     }
     spritesFile = ImageFile{};
@@ -314,8 +342,12 @@ bool loadSpriteFiles() {
 void reportRefusedLanguageImages() {
     const int language = persistentState.language;
     if (language < 0 || language >= loadedLanguageCount) return;
-    std::fprintf(stderr, "ferrowick: %s refused: missing, empty or cut short\n",
-                 resourceFilePath(languageFileTable[language]).c_str());
+    const char* name = languageFileTable[language];
+    const std::string path = resourceFilePath(name);
+    if (languageImagesFault == "missing")
+        reportMissingResource(name);
+    else
+        reportRefusedResource(name, path, languageImagesFault.empty() ? "cannot be read" : languageImagesFault);
 }
 
 bool loadLanguageImages() {
@@ -324,14 +356,24 @@ bool loadLanguageImages() {
     if (language < 0 || language >= loadedLanguageCount) return false;
     if (spriteBank.size < kFirstLanguageSprite + kLanguageImageCount) return false;
     const std::string path = resourceFilePath(languageFileTable[language]);
-    if (!fileExists(path)) return false;
+    languageImagesFault = "missing";
+    if (!isRegularFile(path) || !fileExists(path)) return false;
     ImageFile file;
+    languageImagesFault = "cannot be sized";
     if (!readImageFile(path, file)) return false;
+    languageImagesFault = "empty";
+    if (file.length == 0) return false;
     // Decode the whole set first: a bad file leaves the shown images alone.
     std::vector<Sprite> images(kLanguageImageCount);
     size_t position = 0;
-    for (Sprite& image : images)
-        if (!decodeSprite(image, file.data.get(), file.length, position)) return false;
+    for (int k = 0; k < kLanguageImageCount; ++k) {
+        std::string why;
+        if (!decodeSprite(images[static_cast<size_t>(k)], file.data.get(), file.length, position, &why)) {
+            languageImagesFault = "picture " + std::to_string(k) + ": " + why;
+            return false;
+        }
+    }
+    languageImagesFault.clear();
     for (int i = 0; i < kLanguageImageCount; ++i) spriteBank[kFirstLanguageSprite + i] = std::move(images[i]);
     return true;
 }

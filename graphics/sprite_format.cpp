@@ -27,13 +27,17 @@ bool ByteReader::readU16(unsigned& value) {
 }
 
 bool readSpriteFrameHeader(ByteReader& reader, SpriteFrameHeader& header) {
+    return spriteFrameHeaderFault(reader, header) == nullptr;
+}
+
+const char* spriteFrameHeaderFault(ByteReader& reader, SpriteFrameHeader& header) {
     if (!reader.readU16(header.width) || !reader.readU16(header.height) ||
         !reader.readU16(header.hotX) || !reader.readU16(header.hotY) ||
         !reader.readU16(header.bytesPerPixel))
-        return false;
-    if (header.bytesPerPixel != 3 && header.bytesPerPixel != 4) return false;
+        return "truncated";
+    if (header.bytesPerPixel != 3 && header.bytesPerPixel != 4) return "bad bytes per pixel";
     const size_t pixelBytes = static_cast<size_t>(header.width) * header.height * header.bytesPerPixel;
-    return reader.has(pixelBytes);
+    return reader.has(pixelBytes) ? nullptr : "frame past the file";
 }
 
 std::vector<uint8_t> buildLanguageFile(const std::vector<std::string>& imageFileNames,

@@ -46,6 +46,9 @@ struct SpriteFrameHeader {
     unsigned width, height, hotX, hotY, bytesPerPixel;
 };
 bool readSpriteFrameHeader(ByteReader& reader, SpriteFrameHeader& header);
+// The same, saying what was wrong: null when the header was read, else
+// "truncated", "bad bytes per pixel" or "frame past the file".
+const char* spriteFrameHeaderFault(ByteReader& reader, SpriteFrameHeader& header);
 
 // Whole-file writers used by the generator.
 std::vector<uint8_t> buildLanguageFile(const std::vector<std::string>& imageFileNames,

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "base/persistent_state.h"
+#include "core/host/host.h"
 
 constexpr int kNoHighScoreRow = -1;
 constexpr int kMaxNameLength = kHighScoreNameSize - 1;  // 79 characters
@@ -19,3 +20,20 @@ int insertHighScore(HighScoreEntry (&table)[kHighScoreCount], int32_t score);
 // has a glyph or is a space, the name is below 79 characters and it stays
 // within 459 pixels. length is the name's length and follows it.
 bool appendNameCharacter(char (&name)[kHighScoreNameSize], int& length, int unicode);
+
+// The letters a pad steps through at the name's cursor.
+inline constexpr char kPadLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.-! ";
+inline constexpr int kPadLetterCount = static_cast<int>(sizeof kPadLetters) - 1;
+
+// The name entry by pad: up and down show and step the letter at the
+// cursor, right or the first button puts it into the name, the second
+// button takes it away (or the name's last character when none is shown),
+// Start ends the entry, and so does the first button with no letter shown.
+struct PadNameEntry {
+    int letter = -1;  // the index into kPadLetters shown at the cursor, -1 for none
+    int last = 0;     // where the next letter starts: the one put in last
+};
+
+// Acts on a pad's key; returns true when the entry is done.
+bool padNameKey(PadNameEntry& pad, char (&name)[kHighScoreNameSize], int& length, SDLKey sym,
+                HostPadControl control);

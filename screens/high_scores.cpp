@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/frame_clock.h"
 #include "base/persistent_state.h"
 #include "base/screen_surface.h"
 #include "graphics/blit.h"
@@ -36,16 +37,38 @@ constexpr int kNameBandRight = kNameX + kMaxNameWidth;
 // The arrows framing the name stand at the band's middle height, level with
 // the glyphs, not on the text's baseline below them.
 constexpr int kNameArrowDropFromTop = (kNameBandTop + kNameBandBottom) / 2;
-constexpr int kLeftArrowX = 222;
-constexpr int kRightArrowGap = 40;  // from the name's end to the right arrow
+// The left arrow's tip stands just before the name, clear of the rank's
+// digits; the right one as far after the name's end.
+constexpr int kLeftArrowX = kNameX - 2;
+constexpr int kRightArrowGap = 6;  // from the name's end to the right arrow
+// An empty row's dots stop this far before its score, however wide it is.
+constexpr int kFillerGapBeforeScore = 24;
+
+// The pad's letter at the cursor blinks, shown three quarters of the time,
+// so it reads as not yet part of the name.
+constexpr int kPadLetterBlinkMs = 150;
+constexpr int kPadLetterBlinkPhases = 4;
 
 struct HighScoreRun {
     int mode;
     int row;     // the inserted row; kNoHighScoreRow in view mode
     int length;  // of the name being typed
+    PadNameEntry pad;
 };
 
 int rowY(int row) { return kFirstRowY + kRowStepY * row; }
+
+// The dots of an empty name, as many as end clear of the row's score.
+void drawFiller(int y, int scoreLeft, SDL_Surface* canvas) {
+    char filler[sizeof ". . . . . . . . . . . . . ."];
+    std::snprintf(filler, sizeof filler, "%s", kEmptyNameFiller);
+    size_t length = std::strlen(filler);
+    while (length > 1 && kNameX + textWidth(filler) > scoreLeft - kFillerGapBeforeScore) {
+        length -= 2;  // one dot and its space
+        filler[length] = '\0';
+    }
+    drawText(kNameX, y, filler, canvas);
+}
 
 void composeRows(const HighScoreRun& run) {
     SDL_Surface* canvas = menuCanvas();
@@ -57,9 +80,15 @@ void composeRows(const HighScoreRun& run) {
         char text[kNumberTextSize];
         std::snprintf(text, sizeof text, "%u", static_cast<unsigned>(i + 1));
         drawText(kRankX, y, text, canvas);
-        if (i != run.row) drawText(kNameX, y, entry.name[0] ? entry.name : kEmptyNameFiller, canvas);
         std::snprintf(text, sizeof text, "%i", entry.score);
-        drawText(kScoreRightX - textWidth(text), y, text, canvas);
+        const int scoreLeft = kScoreRightX - textWidth(text);
+        if (i != run.row) {
+            if (entry.name[0])
+                drawText(kNameX, y, entry.name, canvas);
+            else
+                drawFiller(y, scoreLeft, canvas);
+        }
+        drawText(scoreLeft, y, text, canvas);
     }
 }
 
@@ -70,7 +99,8 @@ void setUpPage(MenuState&, const HighScoreRun& run) {
     endHotspots(1);
     drawOnCanvas(SpriteBackHighScores, kScreenCentreX, kScreenCentreY);
     drawOnCanvas(SpriteTextHighScoreTitle, kScreenCentreX, kTitleY);
-    drawOnCanvas(SpriteTextPressKey, kScreenCentreX, kFooterY);
+    // The entry asks for a name; the table alone waits for any key.
+    drawOnCanvas(run.mode == kViewMode ? SpriteTextPressKey : SpriteTextTypeName, kScreenCentreX, kFooterY);
     composeRows(run);
 }
 
@@ -78,6 +108,9 @@ ScreenState onKey(MenuState&, const SDL_keysym& key, void* context) {
     HighScoreRun& run = *static_cast<HighScoreRun*>(context);
     if (run.mode == kViewMode) return ScreenState::MainMenu;
     char (&name)[kHighScoreNameSize] = persistentState.highScores[run.row].name;
+    if (const HostPadControl control = hostPadControlOf(key); control != HostPadNone)
+        return padNameKey(run.pad, name, run.length, key.sym, control) ? ScreenState::MainMenu : ScreenState::Stay;
+    run.pad.letter = -1;  // the keyboard types on its own
     switch (key.sym) {
     case SDLK_RETURN:
     case SDLK_ESCAPE:
@@ -96,11 +129,20 @@ void drawFrame(MenuState& menu, void* context) {
     const HighScoreRun& run = *static_cast<HighScoreRun*>(context);
     if (run.mode == kViewMode) return;
     const int y = rowY(run.row);
-    const char* name = persistentState.highScores[run.row].name;
+    const char* typed = persistentState.highScores[run.row].name;
+    // The name with the pad's letter at its cursor, when one is shown and
+    // would fit; the arrows frame both.
+    char shown[kHighScoreNameSize];
+    int shownLength = run.length;
+    std::snprintf(shown, sizeof shown, "%s", typed);
+    if (run.pad.letter >= 0 && run.pad.letter < kPadLetterCount)
+        appendNameCharacter(shown, shownLength, kPadLetters[run.pad.letter]);
+    const bool letterLit = (frameClock.now / kPadLetterBlinkMs) % kPadLetterBlinkPhases != 0;
+    const char* name = shown;
     if (SDL_Surface* canvas = menuCanvas())
         restoreRect(spriteBank[SpriteMenuCanvas], kNameX, y - kNameBandBottom, kNameBandRight, y - kNameBandTop,
                     canvas);
-    drawText(kNameX, y, name);  // erased by the band above two frames later
+    drawText(kNameX, y, letterLit ? shown : typed);  // erased by the band above two frames later
     const int arrowY = y - kNameArrowDropFromTop;
     const int f = selectorFrame();
     DrawList& list = drawLists[menu.parity & 1];
@@ -110,6 +152,38 @@ void drawFrame(MenuState& menu, void* context) {
 }
 
 }  // namespace
+
+bool padNameKey(PadNameEntry& pad, char (&name)[kHighScoreNameSize], int& length, SDLKey sym,
+                HostPadControl control) {
+    const bool shown = pad.letter >= 0;
+    switch (control) {
+    case HostPadStart: return true;
+    case HostPadBack:
+        if (shown)
+            pad.letter = -1;
+        else if (length > 0)
+            name[--length] = '\0';
+        return false;
+    case HostPadAccept:
+        if (!shown) return true;  // nothing at the cursor: the name is done
+        break;
+    case HostPadDirection:
+        if (sym == SDLK_UP || sym == SDLK_DOWN) {
+            const int step = sym == SDLK_UP ? 1 : kPadLetterCount - 1;
+            pad.letter = shown ? (pad.letter + step) % kPadLetterCount : pad.last;
+            return false;
+        }
+        if (sym != SDLK_RIGHT || !shown) return false;
+        break;
+    default: return false;
+    }
+    // Right or the first button: the letter goes into the name, and the next
+    // one starts from it.
+    pad.last = pad.letter;
+    appendNameCharacter(name, length, kPadLetters[pad.letter]);
+    pad.letter = -1;
+    return false;
+}
 
 int insertHighScore(HighScoreEntry (&table)[kHighScoreCount], int32_t score) {
     int row = kNoHighScoreRow;
@@ -137,7 +211,7 @@ bool appendNameCharacter(char (&name)[kHighScoreNameSize], int& length, int unic
 }
 
 ScreenState runHighScoreScreen(MenuState& menu, int mode) {
-    HighScoreRun run{mode, kNoHighScoreRow, 0};
+    HighScoreRun run{mode, kNoHighScoreRow, 0, {}};
     if (mode != kViewMode) {
         run.row = insertHighScore(persistentState.highScores, persistentState.score);
         if (run.row == kNoHighScoreRow) return ScreenState::MainMenu;

@@ -10,6 +10,7 @@
 #include "core/host/host.h"
 #include "graphics/blit.h"
 #include "graphics/draw_list.h"
+#include "graphics/screenshot.h"
 #include "graphics/sprite_bank.h"
 #include "graphics/text.h"
 
@@ -27,7 +28,6 @@ constexpr int kCursorMinX = 5;
 constexpr int kCursorMaxX = 985;
 constexpr int kCursorMinY = 10;
 constexpr int kCursorMaxY = 732;
-constexpr const char* kScreenshotName = "screenshot.bmp";
 
 const Sprite* bankSprite(int number) {
     if (number < 0 || static_cast<size_t>(number) >= spriteBank.sprites.size()) return nullptr;
@@ -96,6 +96,9 @@ void translateEvent(SDL_Event& event, MenuState& menu) {
             event.key.type = SDL_KEYDOWN;
             event.key.state = SDL_PRESSED;
             event.key.keysym.sym = SDLK_RETURN;
+            // The byte under the scan code held the pointer's x: a click is
+            // no key of a keyboard or of a pad.
+            event.key.keysym.scancode = 0;
         }
     }
 }
@@ -142,6 +145,11 @@ void drawSelectorMirroredAt(MenuState& menu, int record, int cx) {
     pushSelectorPair(menu, record, leftX, 2 * cx - leftX, true);
 }
 
+void drawSelectorFramingAt(MenuState& menu, int record, int rightX) {
+    if (record < 0 || record >= kMaxPageItems) return;
+    pushSelectorPair(menu, record, hotspotTable[record].x1 - kSelectorMirroredGap, rightX, true);
+}
+
 void presentPage(MenuState& menu) {
     menu.parity = 0;
     resetPage(drawLists[1], SpriteMenuCanvas);
@@ -156,9 +164,7 @@ bool isTypeable(int ch) {
 
 void saveScreenshot() {
     if (!screen) return;
-    SDL_RWops* file = SDL_RWFromFile(kScreenshotName, "wb");
-    if (!file) return;  // nothing is written, nothing reported
-    SDL_SaveBMP_RW(screen, file, 1);
+    writeScreenshot(screen);
 }
 
 SDL_Surface* menuCanvas() {

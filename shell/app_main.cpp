@@ -10,6 +10,7 @@
 
 #include "core/game_main.h"
 #include "core/host/host.h"
+#include "shell/command_line.h"
 #include "shell/ferrowick_app.h"
 
 namespace {
@@ -36,6 +37,10 @@ void startMessageHandler(QtMsgType type, const QMessageLogContext& context, cons
 
 int appMain(int argc, char** argv)
 {
+    // Help, the version and a refused option need no display.
+    const int status = handleCommandLine(argc, argv);
+    if (status >= 0)
+        return status;
     hostPrepareVideoDriver();
     handlerBeforeStart = qInstallMessageHandler(startMessageHandler);
     FerrowickApp app(argc, argv);

@@ -2,15 +2,46 @@
 // the main window.
 #include "shell/ferrowick_app.h"
 
+#include <QFile>
+#include <QIcon>
+
+#include "base/files.h"
 #include "base/identity.h"
 #include "shell/ferrowick_window.h"
 #include "shell/single_instance.h"
+
+namespace {
+
+constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256, 512};
+
+}  // namespace
+
+QIcon gameIcon()
+{
+    // The pictures the art generator painted for the icon theme, so the
+    // window, the task bar and the menu entry show the same engine.
+    QIcon icon;
+    for (int size : kIconSizes) {
+        const std::string name = "icons/ferrowick-" + std::to_string(size) + ".png";
+        const QString path = QFile::decodeName(resourceFilePath(name).c_str());
+        if (QFile::exists(path))
+            icon.addFile(path, QSize(size, size));
+    }
+    if (icon.isNull())
+        reportMissingResource("icons/ferrowick-*.png");
+    return icon;
+}
 
 FerrowickApp::FerrowickApp(int& argc, char** argv) : QApplication(argc, argv)
 {
     setOrganizationName(QString::fromUtf8(kOrganisationName));
     setOrganizationDomain(QString::fromUtf8(kOrganisationDomain));
     setApplicationName(QString::fromUtf8(kApplicationName));
+    setApplicationVersion(QString::fromLatin1(kProductVersion));
+    // The desktop entry's name, so that the desktop matches the window to
+    // its menu entry and icon.
+    setDesktopFileName(QStringLiteral("ferrowick"));
+    setWindowIcon(gameIcon());
     instance_ = new SingleInstance(SingleInstance::defaultKey(), this);
     connect(instance_, &SingleInstance::raiseRequested, this, &FerrowickApp::raiseMainWindow);
 }

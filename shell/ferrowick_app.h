@@ -4,7 +4,12 @@
 
 #include <QApplication>
 
+#include <QIcon>
+
 class FerrowickWindow;
+
+// The game's icon at every size painted for it, from the resources.
+QIcon gameIcon();
 class SingleInstance;
 
 class FerrowickApp : public QApplication {

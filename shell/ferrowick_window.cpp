@@ -25,7 +25,6 @@ namespace {
 
 const char* const kCreditsPage = ":/productinfo/credits.html";
 const char* const kCopyrightYears = "2025\u20132026";
-const char* const kProductVersion = "1.0";
 constexpr QSize kProductPictureSize(240, 180);
 constexpr int kGamePictureWidth = 1024;
 constexpr int kGamePictureHeight = 768;
@@ -123,8 +122,8 @@ void FerrowickWindow::showAbout()
     registerProductResources();
     AboutDialog dialog(this);
     dialog.setFullProductName(QCoreApplication::applicationName());
-    const QString version = QCoreApplication::applicationVersion();
-    dialog.setVersion(version.isEmpty() ? QString::fromLatin1(kProductVersion) : version);
+    // The build's own version, the one --version prints.
+    dialog.setVersion(QString::fromLatin1(kProductVersion));
     dialog.setProductPicture(paintProductPicture(kProductPictureSize));
     dialog.setCreditsPage(QString::fromLatin1(kCreditsPage));
     dialog.setCopyrightYears(QString::fromUtf8(kCopyrightYears));

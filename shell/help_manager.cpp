@@ -4,6 +4,7 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -31,12 +32,12 @@ QString HelpManager::pageFileName(HelpPage page)
 
 QString HelpManager::pagePath(HelpPage page)
 {
-    return QDir(QString::fromLocal8Bit(resourceFolder().c_str())).filePath(QStringLiteral("help/") + pageFileName(page));
+    return QFile::decodeName(resourceFilePath("help/" + pageFileName(page).toStdString()).c_str());
 }
 
 QString HelpManager::manualPath()
 {
-    return QDir(QString::fromLocal8Bit(resourceFolder().c_str())).filePath(QString::fromUtf8(kManualFileName));
+    return QFile::decodeName(resourceFilePath(kManualFileName).c_str());
 }
 
 bool HelpManager::openLocalFile(const QString& path)

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # tools/install-deps.sh -- installs the Debian packages the build, the
-# resource generators and the tests need, skipping those already present.
+# resource generators, the package and the tests need, skipping those
+# already present. Without root and without sudo it prints the apt-get line
+# to run and fails.
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config make
@@ -10,6 +12,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-noto-core fonts-comfortaa fonts-wqy-microhei
   xvfb xdotool x11-utils imagemagick sox python3
+  desktop-file-utils appstream man-db dpkg-dev file
 )
 # `install-deps.sh fuzz`: also clang and libFuzzer, for `make fuzz` only.
 if [ "${1:-}" = fuzz ]; then
@@ -22,8 +25,20 @@ for p in "${packages[@]}"; do
   fi
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
-echo "Installing: ${missing[*]}"
+line="apt-get install -y ${missing[*]}"
 sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null 2>&1; then
+    echo "install-deps: missing packages and neither root nor sudo; as root run: $line" >&2
+    exit 1
+  fi
+  sudo="sudo"
+fi
+echo "Installing: ${missing[*]}"
+if ! $sudo apt-get update -qq >/dev/null 2>&1; then
+  echo "install-deps: the package lists cannot be reached (apt-get update failed); trying the local lists" >&2
+fi
+if ! DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"; then
+  echo "install-deps: installing failed; run: $line" >&2
+  exit 1
+fi

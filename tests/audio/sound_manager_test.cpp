@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -156,6 +157,23 @@ TEST_F(SoundManagerTest, OpensWithEveryEffectAndTheMenuTuneLoadedButSilent) {
 
 // Clicks closer than 121 ms are dropped, and a dropped click does not move
 // the time the next one is measured from; other effects are never limited.
+// A missing effect ends the start like any resource, in one line; one that
+// does not decode is said and stays silent.
+TEST_F(SoundManagerTest, AMissingEffectEndsTheStartAndABrokenOneIsSaid) {
+    std::filesystem::remove(folder / kEffectFiles[EffectCrash]);
+    EXPECT_EXIT(openAudio(), ::testing::ExitedWithCode(255),
+                std::string("^ferrowick: ") + kEffectFiles[EffectCrash] + " missing; looked in: " + folder.string() +
+                    "\n$");
+    writeFile(folder / kEffectFiles[EffectCrash], std::vector<uint8_t>(40, 7));
+    ::testing::internal::CaptureStderr();
+    ASSERT_TRUE(openAudio());
+    const std::string report = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(report.rfind(std::string("ferrowick: ") + kEffectFiles[EffectCrash] + " refused (", 0), 0u) << report;
+    EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 1) << report;
+    EXPECT_EQ(soundManager.effects[EffectCrash], nullptr);
+    EXPECT_NE(soundManager.effects[EffectClick], nullptr);
+}
+
 TEST_F(SoundManagerTest, ClickThrottle) {
     ASSERT_TRUE(openAudio());
     const struct {

@@ -2,6 +2,8 @@
 // writer: block sizes, exact bytes, and failures that keep the old file.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -43,11 +45,30 @@ protected:
 
 }  // namespace
 
-TEST_F(FilesTest, MissingResourceEndsTheProcessNamingIt) {
+// A missing resource, and one that is there but cannot serve, each end the
+// process with one line naming it and the folders looked in.
+TEST_F(FilesTest, MissingOrUnusableResourceEndsTheProcessWithOneLine) {
     setResourceFolderForTesting(dir.path().toStdString());
-    EXPECT_EXIT(resourcePath("sprites.dat"), ::testing::ExitedWithCode(255), "missing resource .*/sprites\\.dat\n");
+    const std::string folder = dir.path().toStdString();
+    EXPECT_EXIT(resourcePath("sprites.dat"), ::testing::ExitedWithCode(255),
+                "^ferrowick: sprites.dat missing; looked in: " + folder + "\n$");
     EXPECT_EXIT(resourcePath("Sounds/clic.wav"), ::testing::ExitedWithCode(255),
-                "missing resource .*/Sounds/clic\\.wav\n");
+                "^ferrowick: Sounds/clic.wav missing; looked in: " + folder + "\n$");
+    ASSERT_TRUE(QDir(dir.path()).mkpath("levels.dat"));
+    EXPECT_EXIT(resourcePath("levels.dat"), ::testing::ExitedWithCode(255),
+                "^ferrowick: levels.dat refused \\(not a regular file\\): " + folder + "/levels.dat; looked in: " +
+                    folder + "\n$");
+}
+
+// The build tree's folder beside the program comes first, then the
+// installed tree's share folder, from the program's own folder.
+TEST_F(FilesTest, ResourcesAreLookedForBesideTheProgramThenInItsShareFolder) {
+    setResourceFolderForTesting("");
+    const std::vector<std::string> folders = resourceFolders();
+    const std::string binary = QCoreApplication::applicationDirPath().toStdString();
+    ASSERT_EQ(folders.size(), 2u);
+    EXPECT_EQ(folders[0], binary + "/Resources");
+    EXPECT_EQ(folders[1], QDir::cleanPath(QString::fromStdString(binary + "/../share/ferrowick")).toStdString());
 }
 
 TEST_F(FilesTest, ResourcePathFindsAPresentFileInTheFolder) {
@@ -62,7 +83,7 @@ TEST_F(FilesTest, ResourcePathFindsAPresentFileInTheFolder) {
 TEST_F(FilesTest, ReadingAFileThatCannotBeOpenedEndsTheProcess) {
     std::unique_ptr<unsigned char[]> buffer;
     EXPECT_EXIT(readWholeFile(path("absent"), buffer), ::testing::ExitedWithCode(255),
-                "cannot open .*/absent: No such file or directory\n");
+                "^ferrowick: " + path("absent") + " cannot be opened: No such file or directory\n$");
 }
 
 // Every size around the 512-byte block: the file holds exactly the bytes

@@ -3,6 +3,9 @@
 // preferences.
 #include <gtest/gtest.h>
 
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
@@ -11,6 +14,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <string>
 #include <fstream>
 
 #include "base/files.h"
@@ -32,6 +36,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         setenv("XDG_CONFIG_HOME", (dir.path() + "/config").toLocal8Bit().constData(), 1);
+        setenv("XDG_DATA_HOME", (dir.path() + "/data").toLocal8Bit().constData(), 1);
         setenv("SDL_VIDEODRIVER", "dummy", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         ASSERT_TRUE(QDir(dir.path()).mkpath("Resources"));
@@ -46,18 +51,68 @@ protected:
 
 }  // namespace
 
-TEST_F(StartUpTest, MissingDataFilesEndTheStartNamingTheFile) {
-    EXPECT_EXIT(gameMain(0, nullptr), ::testing::ExitedWithCode(255), "missing resource .*language\\.dat\n");
+TEST_F(StartUpTest, MissingDataFilesEndTheStartWithOneLine) {
+    EXPECT_EXIT(gameMain(0, nullptr), ::testing::ExitedWithCode(255),
+                "^ferrowick: language.dat missing; looked in: [^\n]*/Resources\n$");
     EXPECT_FALSE(preferencesWritten());
 }
 
 TEST_F(StartUpTest, DamagedLanguageFileEndsTheStart) {
     std::ofstream(dir.filePath("Resources/language.dat").toStdString(), std::ios::binary) << "\x00\x29\x00";
     std::ofstream(dir.filePath("Resources/sprites.dat").toStdString(), std::ios::binary) << "";
-    EXPECT_EXIT(gameMain(0, nullptr), ::testing::ExitedWithCode(255), "pictures .* could not be loaded\n");
+    EXPECT_EXIT(gameMain(0, nullptr), ::testing::ExitedWithCode(255),
+                "^ferrowick: language.dat refused \\(empty\\): [^\n]*; looked in: [^\n]*\n$");
     EXPECT_FALSE(preferencesWritten());
 }
 
+// The shipped resources with one file taken away or damaged: each start
+// ends with status 255 and one line that names the file and what was wrong.
+// (The sounds are looked up only once a device opens: the sound manager's
+// tests cover them.)
+TEST_F(StartUpTest, EachMissingOrRefusedResourceIsNamedInOneLine) {
+    const QString shipped = QStringLiteral(FERROWICK_BUILD_DIR "/Resources");
+    if (!QFile::exists(shipped + "/sprites.dat")) GTEST_SKIP() << "no generated resources in this build";
+    // A returning player: no language page waits for a key.
+    applyDefaultPreferences();
+    persistentState.language = 0;
+    savePreferences();
+    const std::string resources = (dir.path() + "/Resources").toStdString();
+    struct Case {
+        const char* file;
+        bool present;
+        std::string content;
+        const char* line;     // the report's regular expression, after "ferrowick: "
+    };
+    const Case cases[] = {
+        {"sprites.dat", false, {}, "sprites.dat missing; looked in: "},
+        {"sprites.dat", true, std::string("\x00\x05\x00", 3), "sprites.dat refused \\(sprite 0: count past the file\\): "},
+        {"language.dat", true, std::string("\x00\x28\x00\x15\x00\x01", 6), "language.dat refused \\(bad magic[^)]*\\): "},
+        {"levels.dat", false, {}, "levels.dat missing; looked in: "},
+        {"levels.dat", true, std::string("\x00\x07\x00\x00", 4), "levels.dat refused \\(count past the file\\): "},
+        {"movies/railway.mov", false, {}, "movies/railway.mov missing; looked in: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        QDir(dir.path()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(QString::fromStdString(resources) + "/Sounds"));
+        ASSERT_TRUE(QDir().mkpath(QString::fromStdString(resources) + "/movies"));
+        savePreferences();
+        QDirIterator files(shipped, QDir::Files | QDir::AllDirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString from = files.next();
+            if (!files.fileInfo().isFile()) continue;
+            const QString name = QDir(shipped).relativeFilePath(from);
+            if (name == QLatin1String(c.file)) continue;
+            QDir().mkpath(QFileInfo(QString::fromStdString(resources) + "/" + name).path());
+            ASSERT_TRUE(QFile::link(from, QString::fromStdString(resources) + "/" + name)) << name.toStdString();
+        }
+        if (c.present)
+            std::ofstream(resources + "/" + c.file, std::ios::binary)
+                .write(c.content.data(), static_cast<std::streamsize>(c.content.size()));
+        EXPECT_EXIT(gameMain(0, nullptr), ::testing::ExitedWithCode(255),
+                    std::string("(^|\n)ferrowick: ") + c.line + "[^\n]*\n$");
+    }
+}
 namespace {
 
 const std::filesystem::path kBuiltResources = std::filesystem::path(FERROWICK_BUILD_DIR) / "Resources";

@@ -64,8 +64,10 @@ key Escape                 # the main menu: quit
 wait_exit 30
 [ "$GAME_STATUS" -eq 0 ] || fail "exit status $GAME_STATUS"
 
-SAVED=$E2E_BUILD/Resources/levels.dat
-[ -L "$SAVED" ] && fail "levels.dat is still the build's"
+# The editor writes the player's own levels file; the shipped one is kept.
+SAVED=$USER_LEVELS
+[ -f "$SAVED" ] || fail "the editor wrote no $SAVED"
+cmp -s "$ORIGINAL_LEVELS" "$E2E_BUILD/Resources/levels.dat" || fail "the shipped levels.dat was changed"
 python3 - "$ORIGINAL_LEVELS" "$SAVED" <<'PY' || fail "saved levels differ from what the editor did"
 import struct, sys
 def levels(path):

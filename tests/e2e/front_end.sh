@@ -73,10 +73,15 @@ other_page fe_language fe_opening_movie
 key Escape
 wait_still fe_main_menu 30
 
-# F12 writes the menu's screenshot into the working folder.
+# F12 writes the menu's screenshot into the pictures folder, as a PNG.
 key F12
-sleep 0.5
-[ -s "$E2E_TMP/screenshot.bmp" ] || fail "F12 wrote no screenshot.bmp"
+for _ in $(seq 50); do
+  ls "$PICTURES"/Ferrowick_*.png >/dev/null 2>&1 && break
+  sleep 0.1
+done
+[ "$(ls "$PICTURES" 2>/dev/null | wc -l)" -eq 1 ] || fail "F12 did not write one picture: $(ls "$PICTURES" 2>&1)"
+file "$PICTURES"/Ferrowick_*.png | grep -q "PNG image data, 1024 x 768" || fail "the screenshot is no 1024x768 PNG"
+ls "$E2E_TMP"/*.bmp >/dev/null 2>&1 && fail "a screenshot landed in the working folder"
 
 # Play: no level completed yet, so straight to the difficulty page.
 key Return

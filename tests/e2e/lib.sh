@@ -10,6 +10,12 @@ E2E_SHOTS=${E2E_SHOTS:-$E2E_BUILD/e2e-shots}
 mkdir -p "$E2E_SHOTS"
 export XDG_CONFIG_HOME=$E2E_TMP/config
 mkdir -p "$XDG_CONFIG_HOME"
+# The player's own files (saved levels, screenshots) stay private too.
+export XDG_DATA_HOME=$E2E_TMP/data
+export HOME=$E2E_TMP/home
+mkdir -p "$HOME"
+PICTURES=$HOME/Pictures/Ferrowick
+USER_LEVELS=$XDG_DATA_HOME/ferrowick/levels.dat
 PREF_FILE=$XDG_CONFIG_HOME/com.pellanor.Ferrowick.pref
 # The preferences record's reader and writer, built from its definition.
 PREFS_RECORD=$E2E_BUILD/tests/prefs_record

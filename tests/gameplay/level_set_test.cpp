@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -105,42 +106,107 @@ TEST(LevelsFile, DamagedFilesAreRefusedAndLeaveTheLevelsAsTheyWere) {
     }
 }
 
-// loadLevels and saveLevels on a levels.dat in a scratch Resources folder.
+// loadLevels and saveLevels: the shipped levels.dat in a scratch Resources
+// folder, the player's own file in a scratch data folder.
 class LevelsOnDisk : public ::testing::Test {
 protected:
-    std::filesystem::path folder;
+    std::filesystem::path folder, userFolder;
+    std::string oldDataHome;
     void SetUp() override {
         folder = std::filesystem::temp_directory_path() / ("ferrowick-levels-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
-        setResourceFolderForTesting(folder.string());
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder / "Resources");
+        setResourceFolderForTesting((folder / "Resources").string());
+        const char* dataHome = std::getenv("XDG_DATA_HOME");
+        oldDataHome = dataHome ? dataHome : "";
+        setenv("XDG_DATA_HOME", (folder / "data").c_str(), 1);
+        userFolder = folder / "data" / "ferrowick";
     }
     void TearDown() override {
         setResourceFolderForTesting("");
+        if (oldDataHome.empty())
+            unsetenv("XDG_DATA_HOME");
+        else
+            setenv("XDG_DATA_HOME", oldDataHome.c_str(), 1);
         std::filesystem::remove_all(folder);
     }
-    void write(const std::vector<uint8_t>& bytes) {
-        std::ofstream out(folder / "levels.dat", std::ios::binary | std::ios::trunc);
+    static void put(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
-    std::vector<uint8_t> read() {
-        std::ifstream in(folder / "levels.dat", std::ios::binary);
+    static std::vector<uint8_t> get(const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
         return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
     }
+    void write(const std::vector<uint8_t>& bytes) { put(folder / "Resources" / "levels.dat", bytes); }
+    std::vector<uint8_t> shipped() { return get(folder / "Resources" / "levels.dat"); }
+    std::vector<uint8_t> user() { return get(userFolder / "levels.dat"); }
 };
 
-TEST_F(LevelsOnDisk, LoadThenSaveRewritesTheFileUnchanged) {
+TEST_F(LevelsOnDisk, TheEditorsSaveGoesToThePlayersFolderAndIsLoadedFromThere) {
     const std::vector<uint8_t> image = imageOf({4, 0, 32});
     write(image);
     ASSERT_TRUE(loadLevels());
     EXPECT_EQ(levelSet.count, 3);
-    write({});
-    ASSERT_TRUE(saveLevels());
-    EXPECT_EQ(read(), image);
+    EXPECT_EQ(userLevelsPath(), (userFolder / "levels.dat").string());
+    ASSERT_TRUE(saveLevels());  // makes the folder
+    EXPECT_EQ(user(), image);
+    EXPECT_EQ(shipped(), image);  // the shipped file is never written
+
+    put(userFolder / "levels.dat", imageOf({1}));
+    ASSERT_TRUE(loadLevels());
+    EXPECT_EQ(levelSet.count, 1);
 }
 
-TEST_F(LevelsOnDisk, AnEmptyFileIsRefused) {
+// A damaged file of the player's is said in one line, kept as it is, and
+// the shipped levels are played.
+TEST_F(LevelsOnDisk, ABrokenPlayersFileIsReportedKeptAndTheShippedOnesPlayed) {
+    write(imageOf({0, 1}));
+    const std::vector<uint8_t> good = imageOf({2});
+    const struct {
+        const char* what;
+        std::vector<uint8_t> image;
+        const char* reason;
+    } cases[] = {
+        {"empty", {}, "empty"},
+        {"one byte", {0}, "truncated"},
+        {"count past the file", std::vector<uint8_t>(good.begin(), good.begin() + 200), "count past the file"},
+        {"cut in the decorations", std::vector<uint8_t>(good.begin(), good.end() - 1),
+         "decorations past the file in level 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        put(userFolder / "levels.dat", c.image);
+        ::testing::internal::CaptureStderr();
+        ASSERT_TRUE(loadLevels());
+        const std::string report = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(report, "ferrowick: " + (userFolder / "levels.dat").string() + " refused (" + c.reason +
+                              "); the shipped levels are used\n");
+        EXPECT_EQ(levelSet.count, 2);
+        EXPECT_EQ(user(), c.image);
+    }
+}
+
+TEST_F(LevelsOnDisk, AnEmptyShippedFileIsRefusedInOneLine) {
     write({});
+    ::testing::internal::CaptureStderr();
     EXPECT_FALSE(loadLevels());
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "ferrowick: levels.dat refused (empty): " + (folder / "Resources" / "levels.dat").string() +
+                  "; looked in: " + (folder / "Resources").string() + "\n");
+}
+
+// Where the player's folder cannot be made, the save fails with a report
+// and nothing is written anywhere.
+TEST_F(LevelsOnDisk, ASaveThatCannotMakeTheFolderFailsAndSaysWhy) {
+    write(imageOf({1}));
+    ASSERT_TRUE(loadLevels());
+    put(folder / "data", {1});  // a file where the data folder should be
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(saveLevels());
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("mkdir: "), std::string::npos);
+    EXPECT_EQ(shipped(), imageOf({1}));
 }
 
 // The editor's operations on a set of numbered levels: each level's grid

@@ -51,6 +51,7 @@ void keepPressingSpace(std::vector<Step>& script, uint32_t fromMs, uint32_t toMs
 class PlayLoopTest : public ::testing::Test {
 protected:
     std::filesystem::path workFolder, oldFolder;
+    std::string oldHome;
 
     void SetUp() override {
         if (!fileExists(kResources + "/sprites.dat") || !fileExists(kResources + "/language.dat"))
@@ -71,6 +72,10 @@ protected:
         workFolder = std::filesystem::temp_directory_path() / ("ferrowick-play-" + std::to_string(::getpid()));
         std::filesystem::create_directories(workFolder);
         std::filesystem::current_path(workFolder);
+        // Screenshots go to the pictures folder of this home.
+        const char* home = std::getenv("HOME");
+        oldHome = home ? home : "";
+        setenv("HOME", workFolder.c_str(), 1);
         // Completing a level writes the preferences: never the account's.
         setenv("XDG_CONFIG_HOME", workFolder.c_str(), 0);
         persistentState.difficulty = 1;
@@ -83,6 +88,7 @@ protected:
         stepped::stop();
         drainEvents();
         if (!oldFolder.empty()) std::filesystem::current_path(oldFolder);
+        if (!workFolder.empty()) setenv("HOME", oldHome.c_str(), 1);
         if (!workFolder.empty()) std::filesystem::remove_all(workFolder);
         setResourceFolderForTesting("");
     }
@@ -123,10 +129,15 @@ TEST_F(PlayLoopTest, TheGameWaitsPausedAndF12TakesNumberedScreenshots) {
     EXPECT_FLOAT_EQ(playState.train.noseDistance, kStartNoseDistance);
     EXPECT_EQ(playState.playTime, 0);
     // Held for several frames, F12 saves one picture: it acts on the press.
+    // The picture is a file of the pictures folder, none in the working folder.
     const int taken = playState.screenshotCount - firstNumber;
     EXPECT_EQ(taken, 1);
-    for (int i = firstNumber; i < playState.screenshotCount; ++i)
-        EXPECT_TRUE(std::filesystem::exists("screenshot" + std::to_string(i) + ".bmp")) << i;
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(workFolder / "Pictures" / "Ferrowick"))
+        files += entry.path().extension() == ".png";
+    EXPECT_EQ(files, taken);
+    for (const auto& entry : std::filesystem::directory_iterator(workFolder))
+        EXPECT_FALSE(entry.is_regular_file()) << entry.path();
     EXPECT_EQ(persistentState.lives, kStartLives);
     EXPECT_EQ(persistentState.score, 0);
 }

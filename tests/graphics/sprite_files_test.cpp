@@ -3,6 +3,7 @@
 // must be refused without a crash or a half-built bank.
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <fstream>
 #include <random>
 
@@ -215,10 +216,12 @@ TEST_F(SpriteFilesTest, LoadingAnimationIsDrawnAtItsPlace) {
 
 TEST_F(SpriteFilesTest, MissingDataFileEndsTheProcess) {
     std::remove(dir.filePath("sprites.dat").toStdString().c_str());
-    EXPECT_EXIT(loadSpriteFiles(), ::testing::ExitedWithCode(255), "missing resource .*sprites\\.dat\n");
+    EXPECT_EXIT(loadSpriteFiles(), ::testing::ExitedWithCode(255),
+                "^ferrowick: sprites.dat missing; looked in: [^\n]+\n$");
 }
 
-// Damaged files: each is refused and leaves no bank behind.
+// Damaged files: each is refused in one line that names the file and says
+// what was wrong, and leaves no bank behind.
 TEST_F(SpriteFilesTest, CorruptFilesAreRefused) {
     const Bytes language = languageFile();
     const Bytes sprites = spritesFile();
@@ -242,32 +245,41 @@ TEST_F(SpriteFilesTest, CorruptFilesAreRefused) {
     struct Case {
         const char* name;
         Bytes language, sprites;
+        const char* line;  // the report, after "ferrowick: "
     };
     const std::vector<Case> cases = {
-        {"language.dat empty", {}, sprites},
-        {"header cut short", truncated(language, 5), sprites},
-        {"A not 41", lang([](Bytes& b) { putU16(b, 0, 40); }), sprites},
-        {"L not 21", lang([](Bytes& b) { putU16(b, 2, 20); }), sprites},
-        {"more languages than names", lang([](Bytes& b) { putU16(b, 4, 3); }), sprites},
-        {"32 languages", manyLanguages, sprites},
-        {"no languages", noLanguages, sprites},
-        {"name of 16 characters", longName, sprites},
-        {"empty name", emptyName, sprites},
-        {"names run off the end", truncated(language, 10), sprites},
-        {"flag cut short", truncated(language, namesEnd + 20), sprites},
-        {"animation cut short", truncated(language, language.size() - 1), sprites},
-        {"animation without frames", noAnimation, sprites},
-        {"sprites.dat empty", language, {}},
-        {"sprites.dat missing its last record", language, truncated(sprites, sprites.size() - 13)},
-        {"sprites.dat cut in a header", language, truncated(sprites, 7)},
-        {"sprites.dat bad pixel size", language, spritesBadDepth},
-        {"sprites.dat impossible count", language, spritesHugeCount},
+        {"language.dat empty", {}, sprites, "language.dat refused (empty)"},
+        {"header cut short", truncated(language, 5), sprites, "language.dat refused (truncated)"},
+        {"A not 41", lang([](Bytes& b) { putU16(b, 0, 40); }), sprites, "language.dat refused (bad magic"},
+        {"L not 21", lang([](Bytes& b) { putU16(b, 2, 20); }), sprites, "language.dat refused (bad magic"},
+        {"more languages than names", lang([](Bytes& b) { putU16(b, 4, 3); }), sprites,
+         "language.dat refused (empty language name)"},
+        {"32 languages", manyLanguages, sprites, "language.dat refused (language count not within 1 to 31)"},
+        {"no languages", noLanguages, sprites, "language.dat refused (language count not within 1 to 31)"},
+        {"name of 16 characters", longName, sprites, "language.dat refused (language name longer than 15"},
+        {"empty name", emptyName, sprites, "language.dat refused (empty language name)"},
+        {"names run off the end", truncated(language, 10), sprites, "language.dat refused (language name past the file)"},
+        {"flag cut short", truncated(language, namesEnd + 20), sprites, "language.dat refused (flag 0: frame past the file)"},
+        {"animation cut short", truncated(language, language.size() - 1), sprites,
+         "language.dat refused (loading animation: frame past the file)"},
+        {"animation without frames", noAnimation, sprites, "language.dat refused (loading animation without frames)"},
+        {"sprites.dat empty", language, {}, "sprites.dat refused (empty)"},
+        {"sprites.dat missing its last record", language, truncated(sprites, sprites.size() - 13),
+         "sprites.dat refused (sprite 40: frame past the file)"},
+        {"sprites.dat cut in a header", language, truncated(sprites, 7), "sprites.dat refused (sprite 0: count past the file)"},
+        {"sprites.dat bad pixel size", language, spritesBadDepth, "sprites.dat refused (sprite 0: bad bytes per pixel)"},
+        {"sprites.dat impossible count", language, spritesHugeCount, "sprites.dat refused (sprite 0: count past the file)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         write("language.dat", c.language);
         write("sprites.dat", c.sprites);
+        ::testing::internal::CaptureStderr();
         EXPECT_FALSE(loadSpriteFiles());
+        const std::string report = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(report.rfind(std::string("ferrowick: ") + c.line, 0), 0u) << report;
+        EXPECT_NE(report.find("; looked in: " + dir.path().toStdString()), std::string::npos) << report;
+        EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 1) << report;
         EXPECT_TRUE(spriteBank.sprites.empty());
         EXPECT_EQ(spriteBank.size, 0);
         showLoadingProgress();  // the animation is off after a failed load

@@ -1,6 +1,9 @@
 // tests/screens/framework_test.cpp -- pointer scaling, hover and click on
 // hotspots, the pointer's clamped drawing, the common loop's exits.
+#include <QImage>
+
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
 
@@ -181,21 +184,32 @@ TEST_F(ScreenTest, EveryMenuReturnsQuitAndUserCodesUnchanged) {
 
 TEST_F(ScreenTest, F12WritesTheScreenshotAndTheScreenCarriesOn) {
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "screens-shot-test";
+    std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     const std::filesystem::path before = std::filesystem::current_path();
     std::filesystem::current_path(dir);
-    std::filesystem::remove("screenshot.bmp");
+    const char* home = std::getenv("HOME");
+    const std::string oldHome = home ? home : "";
+    setenv("HOME", dir.c_str(), 1);
     key(SDLK_F12);
     key(SDLK_DOWN);
     key(SDLK_F12);
     quit();
     EXPECT_EQ(runMainMenu(menu), ScreenState::Quit);
     EXPECT_EQ(menu.selected, 1);  // keys after the first F12 were still handled
-    SDL_Surface* shot = SDL_LoadBMP("screenshot.bmp");
-    ASSERT_NE(shot, nullptr);
-    EXPECT_EQ(shot->w, kScreenWidth);
-    EXPECT_EQ(shot->h, kScreenHeight);
-    SDL_FreeSurface(shot);
+    // Two presses, two pictures of the whole screen in the pictures folder,
+    // nothing in the working folder.
+    std::vector<std::filesystem::path> shots;
+    for (const auto& entry : std::filesystem::directory_iterator(dir / "Pictures" / "Ferrowick"))
+        shots.push_back(entry.path());
+    ASSERT_EQ(shots.size(), 2u);
+    for (const auto& shot : shots) {
+        const QImage picture(QString::fromStdString(shot.string()), "PNG");
+        EXPECT_EQ(picture.size(), QSize(kScreenWidth, kScreenHeight)) << shot;
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        EXPECT_FALSE(entry.is_regular_file()) << entry.path();
+    setenv("HOME", oldHome.c_str(), 1);
     std::filesystem::current_path(before);
     std::filesystem::remove_all(dir);
 }

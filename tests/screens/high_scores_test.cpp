@@ -170,4 +170,121 @@ TEST_F(ScreenTest, HighScoreViewEndsOnAnyKeyButF12AndOnAClickAnywhere) {
     EXPECT_EQ(persistentState.highScores[0].score, 500);
 }
 
+// A pad's key as the host makes it: the control that made it in the scan
+// code.
+void padKey(SDLKey sym, HostPadControl control) {
+    SDL_Event e;
+    std::memset(&e, 0, sizeof e);
+    e.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = sym;
+    e.key.keysym.scancode = control;
+    e.key.keysym.unicode = sym == SDLK_RETURN ? '\r' : sym == SDLK_ESCAPE ? 0x1b : 0;
+    SDL_PushEvent(&e);
+}
+void padUp() { padKey(SDLK_UP, HostPadDirection); }
+void padDown() { padKey(SDLK_DOWN, HostPadDirection); }
+void padAccept() { padKey(SDLK_RETURN, HostPadAccept); }
+void padBack() { padKey(SDLK_ESCAPE, HostPadBack); }
+
+TEST(PadNameEntry, StepsAcceptsDeletesAndEnds) {
+    char name[kHighScoreNameSize] = {};
+    int length = 0;
+    PadNameEntry pad;
+    const struct {
+        SDLKey sym;
+        HostPadControl control;
+        bool done;
+        const char* name;
+        int letter;  // shown at the cursor afterwards, -1 for none
+    } steps[] = {
+        {SDLK_RIGHT, HostPadDirection, false, "", -1},  // nothing to accept yet
+        {SDLK_LEFT, HostPadDirection, false, "", -1},
+        {SDLK_UP, HostPadDirection, false, "", 0},     // A appears
+        {SDLK_UP, HostPadDirection, false, "", 1},     // B
+        {SDLK_RETURN, HostPadAccept, false, "B", -1},  // the first button puts it in
+        {SDLK_DOWN, HostPadDirection, false, "B", 1},  // the next starts from B
+        {SDLK_DOWN, HostPadDirection, false, "B", 0},
+        {SDLK_DOWN, HostPadDirection, false, "B", kPadLetterCount - 1},  // wraps to the space
+        {SDLK_UP, HostPadDirection, false, "B", 0},
+        {SDLK_RIGHT, HostPadDirection, false, "BA", -1},  // so does right
+        {SDLK_UP, HostPadDirection, false, "BA", 0},
+        {SDLK_ESCAPE, HostPadBack, false, "BA", -1},  // the second button takes the letter back
+        {SDLK_ESCAPE, HostPadBack, false, "B", -1},   // then the name's last character
+        {SDLK_ESCAPE, HostPadBack, false, "", -1},
+        {SDLK_ESCAPE, HostPadBack, false, "", -1},  // on an empty name: nothing
+        {SDLK_UP, HostPadDirection, false, "", 0},
+        {SDLK_ESCAPE, HostPadStart, true, "", 0},    // Start ends the entry
+        {SDLK_RETURN, HostPadAccept, false, "A", -1},
+        {SDLK_RETURN, HostPadAccept, true, "A", -1},  // no letter shown: done
+    };
+    for (const auto& s : steps) {
+        EXPECT_EQ(padNameKey(pad, name, length, s.sym, s.control), s.done) << s.name;
+        EXPECT_STREQ(name, s.name);
+        EXPECT_EQ(length, static_cast<int>(std::strlen(name)));
+        EXPECT_EQ(pad.letter, s.letter) << s.name;
+    }
+    // Every letter the pad offers has a glyph in the game's font, or is the
+    // space, so each can go into a name.
+    for (int i = 0; i < kPadLetterCount; ++i)
+        EXPECT_TRUE(kPadLetters[i] == ' ' || (kPadLetters[i] >= '!' && kPadLetters[i] <= 'Z')) << i;
+}
+
+TEST_F(NameEntry, APadTypesANameAndTheKeyboardStillWorks) {
+    fillTable(persistentState.highScores, {500, 300, 300, 100});
+    persistentState.score = 300;
+    padUp();
+    padUp();
+    padUp();  // C
+    padAccept();
+    padUp();  // C again
+    padDown();
+    padDown();  // A
+    padAccept();
+    padUp();  // A shown
+    padBack();  // taken back
+    padUp();
+    padUp();  // B
+    padKey(SDLK_RIGHT, HostPadDirection);
+    typeText("x");  // the keyboard types beside the pad
+    padAccept();    // nothing shown: done
+    typeText("late");
+    EXPECT_EQ(runHighScoreScreen(menu, kEntryMode), ScreenState::MainMenu);
+    EXPECT_STREQ(persistentState.highScores[3].name, "CABx");
+    SDL_Event left;
+    while (SDL_PollEvent(&left)) {
+    }
+
+    // A keyboard's Escape and Return still end the entry at once, and a
+    // click does too, whatever byte of the pointer's x lands in the scan code.
+    for (int x : {2, 258, 515}) {
+        fillTable(persistentState.highScores, {500});
+        persistentState.score = 20;
+        padUp();
+        button(x, 300);
+        typeText("late");
+        EXPECT_EQ(runHighScoreScreen(menu, kEntryMode), ScreenState::MainMenu) << x;
+        EXPECT_STREQ(persistentState.highScores[1].name, "") << x;
+        while (SDL_PollEvent(&left)) {
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The left selector arrow's tip stands just before the name, clear of the
+// rank's digits at x 182.
+TEST_F(NameEntry, TheSelectorClearsTheRankDigit) {
+    fillTable(persistentState.highScores, {});
+    persistentState.score = 10;
+    escapeLater();
+    runHighScoreScreen(menu, kEntryMode);
+    const std::vector<DrawEntry> left = lastFrame(SpriteSelectorLeft);
+    ASSERT_FALSE(left.empty());
+    EXPECT_GE(left[0].x - 26, 182 + 2 * kFixtureGlyphWidth) << "the arrow's tail stops short of the rank";
+    EXPECT_LE(left[0].x, 252);
+}
+
 }  // namespace

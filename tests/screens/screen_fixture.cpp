@@ -85,13 +85,16 @@ void ScreenTest::SetUpTestSuite() {
     ASSERT_NE(screen, nullptr) << SDL_GetError();
     buildGlyphMap();
     buildBank();
-    // Screenshots (F12) land in the working folder: keep them out of the build.
+    // Screenshots (F12) land in the pictures folder of the home: keep them
+    // out of the build and out of the real home.
     static std::string folder = (std::filesystem::temp_directory_path() / "screens-test-XXXXXX").string();
     if (mkdtemp(folder.data())) {
         std::filesystem::current_path(folder);
-        // The options page and the name entry write the preferences: into
-        // this folder when the test is run by hand, not the account's.
-        setenv("XDG_CONFIG_HOME", folder.c_str(), 0);
+        // Screenshots go to the pictures folder of this home, and the
+        // options page and the name entry write the preferences into this
+        // folder: never the account's.
+        setenv("HOME", folder.c_str(), 1);
+        setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
         std::atexit([] {
             std::error_code ignored;
             std::filesystem::remove_all(folder, ignored);

@@ -1,0 +1,113 @@
+// shell/command_line.cpp -- the options parsed with QCommandLineParser; help
+// and version are printed without opening a display, and an unknown option
+// is refused in one line with status 2.
+#include "shell/command_line.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <cstdio>
+
+#include "core/game_main.h"
+#include "base/identity.h"
+
+namespace {
+
+constexpr int kRefusedStatus = 2;
+
+struct Options {
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                            QStringLiteral("Show this help and exit.")};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                               QStringLiteral("Show the version and exit.")};
+    QCommandLineOption windowed{QStringLiteral("windowed"),
+                                QStringLiteral("Play in a window, now and at later starts.")};
+    QCommandLineOption fullScreen{QStringLiteral("fullscreen"),
+                                  QStringLiteral("Play full screen, now and at later starts.")};
+};
+
+void addOptions(QCommandLineParser& parser, const Options& options) {
+    parser.setApplicationDescription(
+        QStringLiteral("A toy wooden railway: steer the engine at the junctions and couple every wagon."));
+    parser.addOption(options.help);
+    parser.addOption(options.version);
+    parser.addOption(options.windowed);
+    parser.addOption(options.fullScreen);
+}
+
+}  // namespace
+
+CommandLineChoice parseCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    Options options;
+    addOptions(parser, options);
+    CommandLineChoice choice;
+    if (!parser.parse(arguments)) {
+        choice.action = CommandLineChoice::Refuse;
+        choice.error = parser.errorText();
+        return choice;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        choice.action = CommandLineChoice::Refuse;
+        choice.error = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first());
+        return choice;
+    }
+    if (parser.isSet(options.windowed) && parser.isSet(options.fullScreen)) {
+        choice.action = CommandLineChoice::Refuse;
+        choice.error = QStringLiteral("--windowed and --fullscreen exclude each other.");
+        return choice;
+    }
+    if (parser.isSet(options.help))
+        choice.action = CommandLineChoice::ShowHelp;
+    else if (parser.isSet(options.version))
+        choice.action = CommandLineChoice::ShowVersion;
+    if (parser.isSet(options.windowed)) choice.fullScreen = 0;
+    if (parser.isSet(options.fullScreen)) choice.fullScreen = 1;
+    return choice;
+}
+
+QString commandLineHelp() {
+    // QCommandLineParser words its help from the running application's
+    // arguments; this runs before any application object exists, so the
+    // usage line is written here and the options are listed the same way.
+    QString text = QStringLiteral("Usage: ferrowick [options]\n"
+                                  "A toy wooden railway: steer the engine at the junctions and couple every "
+                                  "wagon.\n\nOptions:\n");
+    Options options;
+    for (const QCommandLineOption* option :
+         {&options.help, &options.version, &options.windowed, &options.fullScreen}) {
+        QString names;
+        for (const QString& name : option->names())
+            names += (names.isEmpty() ? QString() : QStringLiteral(", ")) +
+                     (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+        text += QStringLiteral("  %1%2\n").arg(names, -18).arg(option->description());
+    }
+    text += QStringLiteral(
+        "\nKeys: the arrows steer, P pauses, H shows the hint, Escape opens the pause menu, F12 saves a\n"
+        "screenshot in the pictures folder under Ferrowick/. See ferrowick(6) for more.\n");
+    return text;
+}
+
+QString commandLineVersion() { return QStringLiteral("ferrowick %1\n").arg(QString::fromLatin1(kProductVersion)); }
+
+int handleCommandLine(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    if (arguments.isEmpty()) arguments << QStringLiteral("ferrowick");
+    const CommandLineChoice choice = parseCommandLine(arguments);
+    switch (choice.action) {
+    case CommandLineChoice::ShowHelp:
+        std::fputs(commandLineHelp().toLocal8Bit().constData(), stdout);
+        return 0;
+    case CommandLineChoice::ShowVersion:
+        std::fputs(commandLineVersion().toLocal8Bit().constData(), stdout);
+        return 0;
+    case CommandLineChoice::Refuse:
+        std::fprintf(stderr, "ferrowick: %s Try 'ferrowick --help'.\n", qPrintable(choice.error));
+        return kRefusedStatus;
+    case CommandLineChoice::Run:
+        break;
+    }
+    requestWindowForm(choice.fullScreen);
+    return -1;
+}

@@ -1,0 +1,100 @@
+# tests/e2e/installed_game.sh -- the game as a player installs it: the build
+# installed with DESTDIR into a temporary root and with --prefix into another
+# folder; the installed game started from an unrelated working folder
+# finds its data beside its own binary, reaches the main menu, saves a
+# screenshot in the pictures folder, and writes nothing under its prefix;
+# --version, --help and a refused option; the desktop entry, the metadata
+# and the manual page pass their validators where these are installed.
+source "$2/tests/e2e/lib.sh"
+source "$2/tests/e2e/window_helpers.bash"
+
+version=$(sed -n 's/^project(Ferrowick VERSION \([0-9.]*\).*/\1/p' "$E2E_SOURCE/CMakeLists.txt")
+[ -n "$version" ] || fail "no project version in CMakeLists.txt"
+
+# Installed twice: into a staging root (DESTDIR, as packagers do) and
+# straight into a prefix.
+stage=$E2E_TMP/stage
+DESTDIR=$stage cmake --install "$E2E_BUILD" --prefix /opt/ferrowick >"$E2E_TMP/install.log" 2>&1 \
+  || fail "install with DESTDIR failed: $(tail -5 "$E2E_TMP/install.log")"
+prefix=$E2E_TMP/prefix
+cmake --install "$E2E_BUILD" --prefix "$prefix" >"$E2E_TMP/install2.log" 2>&1 \
+  || fail "install with --prefix failed: $(tail -5 "$E2E_TMP/install2.log")"
+for root in "$stage/opt/ferrowick" "$prefix"; do
+  for f in bin/ferrowick share/ferrowick/sprites.dat share/ferrowick/language.dat share/ferrowick/levels.dat \
+           share/ferrowick/Sounds/clic.wav share/ferrowick/movies/railway.mov "share/ferrowick/Pellanor Ferrowick.pdf" \
+           share/applications/ferrowick.desktop share/metainfo/com.pellanor.Ferrowick.metainfo.xml \
+           share/man/man6/ferrowick.6 share/doc/ferrowick/LICENSE; do
+    [ -e "$root/$f" ] || fail "not installed: $root/$f"
+  done
+  for size in 16 24 32 48 64 128 256 512; do
+    icon=$root/share/icons/hicolor/${size}x${size}/apps/ferrowick.png
+    [ -e "$icon" ] || fail "no $size px icon"
+    file "$icon" | grep -q "PNG image data, $size x $size" || fail "$icon is not $size by $size"
+  done
+done
+# The build tree is no part of the installed one.
+[ -e "$stage/opt/ferrowick/bin/Resources" ] && fail "Resources installed beside the binary"
+
+game=$stage/opt/ferrowick/bin/ferrowick
+"$game" --version >"$E2E_TMP/version" 2>&1 || fail "--version failed"
+[ "$(cat "$E2E_TMP/version")" = "ferrowick $version" ] || fail "--version said: $(cat "$E2E_TMP/version")"
+"$game" --help >"$E2E_TMP/help" 2>&1 || fail "--help failed"
+for option in --help --version --windowed --fullscreen; do
+  grep -q -- "$option" "$E2E_TMP/help" || fail "--help does not list $option"
+done
+status=0
+"$game" --no-such-option >"$E2E_TMP/refused" 2>&1 || status=$?
+[ "$status" -eq 2 ] || fail "an unknown option gave status $status"
+[ "$(wc -l <"$E2E_TMP/refused")" -eq 1 ] || fail "an unknown option said: $(cat "$E2E_TMP/refused")"
+grep -q "no-such-option" "$E2E_TMP/refused" || fail "the refusal does not name the option"
+
+if command -v desktop-file-validate >/dev/null; then
+  desktop-file-validate "$stage/opt/ferrowick/share/applications/ferrowick.desktop" \
+    || fail "desktop-file-validate refused the desktop entry"
+fi
+if command -v appstreamcli >/dev/null; then
+  appstreamcli validate --no-net "$stage/opt/ferrowick/share/metainfo/com.pellanor.Ferrowick.metainfo.xml" \
+    >"$E2E_TMP/appstream" 2>&1 || fail "appstreamcli refused the metadata: $(cat "$E2E_TMP/appstream")"
+fi
+if command -v man >/dev/null; then
+  MANWIDTH=80 man -l "$stage/opt/ferrowick/share/man/man6/ferrowick.6" >"$E2E_TMP/man" 2>"$E2E_TMP/man.err" \
+    || fail "man -l failed: $(cat "$E2E_TMP/man.err")"
+  for section in NAME SYNOPSIS OPTIONS KEYS FILES; do
+    grep -q "^$section" "$E2E_TMP/man" || fail "the manual page has no $section"
+  done
+  grep -q "Ferrowick $version" "$E2E_TMP/man" || fail "the manual page does not carry version $version"
+fi
+
+# Everything under the prefix, before and after a session.
+listing() { (cd "$stage" && find . -printf '%p %s %T@\n' | sort); }
+listing >"$E2E_TMP/before"
+
+# A returning player in a window, started from a folder that has nothing to
+# do with the game.
+write_prefs 0 0 1024 768
+mkdir -p "$E2E_TMP/elsewhere"
+start_xvfb 1280x1024x24
+(cd "$E2E_TMP/elsewhere" && QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy exec "$game" >"$E2E_TMP/game.log" 2>&1) &
+GAME_PID=$!
+wait_window 60
+# The window carries the painted icons (Qt hands the largest, 128 px, on).
+xprop -id "$WINDOW" _NET_WM_ICON 2>/dev/null | grep -q "Icon (128 x 128)" || fail "the window has no icon"
+wait_picture installed_movie 60
+key Escape                 # the opening movie
+wait_picture installed_main_menu 30
+key F12
+for _ in $(seq 50); do
+  ls "$PICTURES"/Ferrowick_*.png >/dev/null 2>&1 && break
+  sleep 0.1
+done
+ls "$PICTURES"/Ferrowick_*.png >/dev/null 2>&1 || fail "F12 saved no picture in $PICTURES"
+key Escape                 # the main menu: quit
+wait_exit 30
+[ "$GAME_STATUS" -eq 0 ] || fail "the installed game ended with $GAME_STATUS: $(cat "$E2E_TMP/game.log")"
+check_preferences
+grep -q "ferrowick:" "$E2E_TMP/game.log" && fail "the installed game reported: $(grep ferrowick: "$E2E_TMP/game.log")"
+
+listing >"$E2E_TMP/after"
+diff "$E2E_TMP/before" "$E2E_TMP/after" >"$E2E_TMP/changes" || fail "written under the prefix: $(head -5 "$E2E_TMP/changes")"
+[ -z "$(ls -A "$E2E_TMP/elsewhere")" ] || fail "written in the working folder: $(ls -A "$E2E_TMP/elsewhere")"
+echo "installed game ran from its prefix, version $version"

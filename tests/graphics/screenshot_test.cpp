@@ -1,0 +1,94 @@
+// tests/graphics/screenshot_test.cpp -- screenshot files: names by the time
+// and a number within the second, never over an existing file, one file per
+// call, and a failure that says why and leaves nothing behind.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <SDL.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "graphics/screenshot.h"
+
+namespace {
+
+class ScreenshotTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        surface = SDL_CreateRGBSurface(SDL_SWSURFACE, 64, 48, 32, 0x00FF0000, 0x0000FF00, 0x000000FF, 0);
+        ASSERT_NE(surface, nullptr);
+        SDL_FillRect(surface, nullptr, 0x00336699);
+        SDL_Rect corner = {0, 0, 8, 8};
+        SDL_FillRect(surface, &corner, 0x00FF0000);
+    }
+    void TearDown() override { SDL_FreeSurface(surface); }
+    std::string folder() const { return (dir.path() + "/Pictures/Ferrowick").toStdString(); }
+    static std::string contents(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    QTemporaryDir dir;
+    SDL_Surface* surface = nullptr;
+    const std::time_t when = 1798000000;  // one fixed second
+};
+
+}  // namespace
+
+TEST_F(ScreenshotTest, NamesSortByTimeAndNumberWithinTheSecond) {
+    const std::string first = screenshotFileName(when, 1);
+    EXPECT_EQ(first.rfind("Ferrowick_", 0), 0u);
+    EXPECT_EQ(first.size(), std::string("Ferrowick_2026-12-22_05-32-07.png").size());
+    EXPECT_EQ(screenshotFileName(when, 2), first.substr(0, first.size() - 4) + "_2.png");
+    EXPECT_EQ(screenshotFileName(when, 12), first.substr(0, first.size() - 4) + "_12.png");
+    EXPECT_LT(first, screenshotFileName(when + 1, 1));
+}
+
+// Each call makes one new file, numbered on within the second, and the
+// picture is the surface's, pixel for pixel.
+TEST_F(ScreenshotTest, EachCallWritesOneNewPictureOfTheSurface) {
+    std::string paths[3];
+    for (std::string& path : paths) path = writeScreenshotTo(surface, folder(), when);
+    EXPECT_EQ(paths[0], folder() + "/" + screenshotFileName(when, 1));
+    EXPECT_EQ(paths[1], folder() + "/" + screenshotFileName(when, 2));
+    EXPECT_EQ(paths[2], folder() + "/" + screenshotFileName(when, 3));
+    EXPECT_EQ(QDir(QString::fromStdString(folder())).entryList(QDir::Files).size(), 3);
+    const QImage picture(QString::fromStdString(paths[0]), "PNG");
+    ASSERT_EQ(picture.size(), QSize(64, 48));
+    EXPECT_EQ(picture.pixel(0, 0) & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(picture.pixel(63, 47) & 0xFFFFFF, 0x336699u);
+}
+
+// A name already taken (by an earlier session, or any other program) is
+// passed over and the file in it left exactly as it was.
+TEST_F(ScreenshotTest, AnExistingFileIsNeverReplaced) {
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder())));
+    const std::string taken1 = folder() + "/" + screenshotFileName(when, 1);
+    const std::string taken2 = folder() + "/" + screenshotFileName(when, 2);
+    std::ofstream(taken1) << "a picture of last week";
+    std::ofstream(taken2) << "and another";
+    EXPECT_EQ(writeScreenshotTo(surface, folder(), when), folder() + "/" + screenshotFileName(when, 3));
+    EXPECT_EQ(contents(taken1), "a picture of last week");
+    EXPECT_EQ(contents(taken2), "and another");
+}
+
+// The pictures folder cannot be made (a file stands where a folder of its
+// path should be): nothing is written and one line says so.
+TEST_F(ScreenshotTest, AFolderThatCannotBeMadeIsReported) {
+    std::ofstream(dir.filePath("Pictures").toStdString()) << "not a folder";
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(writeScreenshotTo(surface, folder(), when), "");
+    const std::string report = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(report.find("ferrowick: screenshot not saved: " + folder()), std::string::npos) << report;
+    EXPECT_EQ(contents(dir.filePath("Pictures").toStdString()), "not a folder");
+}
+
+TEST_F(ScreenshotTest, TheFolderIsFerrowickInThePicturesLocation) {
+    const std::string folder = screenshotFolder();
+    EXPECT_EQ(folder.substr(folder.size() - std::string("/Ferrowick").size()), "/Ferrowick");
+}
