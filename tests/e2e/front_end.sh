@@ -46,6 +46,26 @@ wait_page() {
   done
   fail "$2 never showed the page of $1"
 }
+# wait_other REF NAME TIMEOUT: waits until the screen no longer shows REF.
+wait_other() {
+  local i d
+  for i in $(seq $((${3:-20} * 5))); do
+    shot "$2"
+    d=$(difference "$1" "$2")
+    awk "BEGIN{exit !($d > 0.08)}" && return 0
+    sleep 0.2
+  done
+  fail "$2 still shows $1 after ${3:-20} s (difference $d)"
+}
+# wait_file PATH TIMEOUT: waits until the file exists and is not empty.
+wait_file() {
+  local i
+  for i in $(seq $((${2:-10} * 10))); do
+    [ -s "$1" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
 other_page() {
   local d; d=$(difference "$1" "$2")
   awk "BEGIN{exit !($d > 0.08)}" || fail "$2 still shows $1 (difference $d)"
@@ -64,12 +84,9 @@ sleep 0.5
 shot fe_language_after_escape
 same_page fe_language fe_language_after_escape
 key Up            # language 1 is offered; 0 is English
-sleep 0.3
 shot fe_language_english
 key Return
-sleep 2
-shot fe_opening_movie
-other_page fe_language fe_opening_movie
+wait_other fe_language fe_opening_movie
 key Escape
 wait_still fe_main_menu 30
 
@@ -85,34 +102,26 @@ ls "$E2E_TMP"/*.bmp >/dev/null 2>&1 && fail "a screenshot landed in the working 
 
 # Play: no level completed yet, so straight to the difficulty page.
 key Return
-sleep 1
-shot fe_difficulty
-other_page fe_main_menu fe_difficulty
+wait_other fe_main_menu fe_difficulty
+wait_still fe_difficulty 10
 key Up
-sleep 0.3
 key Down          # back on the middle difficulty
-sleep 0.3
 key Return
-sleep 2
-shot fe_play_start
+wait_other fe_difficulty fe_play_start
 # The train starts once a key is pressed; let it run and gather wagons.
 hold Up 200
 sleep 5
 shot fe_play
 key Escape
-sleep 1
-shot fe_pause_menu
+wait_still fe_pause_menu 10
 other_page fe_play fe_pause_menu
 key Down
-sleep 0.3
 key Down
-sleep 0.3
 shot fe_pause_end_selected
 key Return        # end the game
-sleep 1.5
-shot fe_high_score_entry
+wait_other fe_pause_end_selected fe_high_score_entry
+wait_still fe_high_score_entry 10
 type_text "$PLAYER"
-sleep 0.5
 shot fe_high_score_name
 key Return
 wait_still fe_main_menu_again 20
@@ -147,7 +156,6 @@ done
 wait_page fe_main_menu fe_second_menu 60
 
 key Down          # high scores
-sleep 0.3
 key Return
 wait_still fe_high_scores 10
 other_page fe_second_menu fe_high_scores
@@ -156,9 +164,7 @@ wait_still fe_back_from_scores 10
 same_page fe_main_menu fe_back_from_scores
 
 key Down          # the menu starts on its first item again
-sleep 0.3
 key Down
-sleep 0.3
 key Return        # options
 wait_still fe_options 10
 key Escape
@@ -168,7 +174,6 @@ key Return        # play: the start-level page, showing level 3
 wait_still fe_start_level 10
 other_page fe_main_menu fe_start_level
 key Left
-sleep 0.3
 shot fe_start_level_left
 key Escape
 wait_still fe_back_from_start_level 10
