@@ -9,8 +9,8 @@
 #
 # soak.sh BUILD SOURCE MINUTES [REPORT]: BUILD holds ferrowick and Resources/.
 # Fails on a crash, a sanitizer report, a hang (no exit within 5 s of a
-# close) or a resident size that grows more than 5 MB past its size after
-# the warm-up. A quit chosen by the random input ends one session and starts
+# close) or a resident size whose floor (the smallest of five samples) grows
+# more than 5 MB past its floor after the warm-up. A quit chosen by the random input ends one session and starts
 # the next; each session is judged on its own. REPORT keeps samples.csv,
 # the game's output and any sanitizer report.
 set -u
@@ -54,7 +54,7 @@ begin_session() {
   # Every start plays the opening movie: skip it and remember the menu.
   sleep 1; xdotool key Escape; sleep 2
   shot soak_menu
-  session_start=$SECONDS baseline_kb="" peak_kb=0 last_ticks="" last_time=""
+  session_start=$SECONDS baseline_kb="" peak_kb=0 last_ticks="" last_time="" window="" after_warmup=0
 }
 
 # in_main_menu: the screen shows the main menu (its selector may differ).
@@ -79,11 +79,18 @@ sample() {
   fi
   last_ticks=$ticks last_time=$now
   echo "$now,$sessions,$rss,$cpu,$threads,$files" >>"$report/samples.csv"
+  # A movie or a screen's pictures add several MB while they show, so one
+  # sample says little: a leak raises the floor, the smallest of the last
+  # five samples, above the floor of the first five after the warm-up.
   if [ $((now - session_start)) -ge "$warmup_s" ]; then
-    if [ -z "$baseline_kb" ]; then
-      baseline_kb=$rss
-    elif [ $((rss - baseline_kb)) -gt "$GROWTH_KB" ]; then
-      note_failure "session $sessions grew from $baseline_kb to $rss kB after its warm-up"
+    window="$window $rss"
+    window=$(echo $window | tr ' ' '\n' | tail -5 | tr '\n' ' ')
+    local floor; floor=$(echo $window | tr ' ' '\n' | sort -n | head -1)
+    after_warmup=$((after_warmup + 1))
+    if [ "$after_warmup" -le 5 ]; then
+      baseline_kb=$floor
+    elif [ $((floor - baseline_kb)) -gt "$GROWTH_KB" ]; then
+      note_failure "session $sessions: its floor grew from $baseline_kb to $floor kB after its warm-up"
     fi
   fi
   [ "$rss" -gt "$peak_kb" ] && peak_kb=$rss
