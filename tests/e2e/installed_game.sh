@@ -77,6 +77,8 @@ start_xvfb 1280x1024x24
 (cd "$E2E_TMP/elsewhere" && QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy exec "$game" >"$E2E_TMP/game.log" 2>&1) &
 GAME_PID=$!
 wait_window 60
+# The window carries the painted icons (Qt hands the largest, 128 px, on).
+xprop -id "$WINDOW" _NET_WM_ICON 2>/dev/null | grep -q "Icon (128 x 128)" || fail "the window has no icon"
 wait_picture installed_movie 60
 key Escape                 # the opening movie
 wait_picture installed_main_menu 30
