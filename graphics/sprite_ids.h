@@ -66,6 +66,6 @@ enum SpriteId : int {
     SpriteTextEasy = 62,
     SpriteTextNormal = 63,
     SpriteTextHard = 64,
-    SpriteTextFree65 = 65,
+    SpriteTextTypeName = 65,   // the name entry's prompt
     SpriteFlagFirst = 66,      // one flag per language
 };

@@ -37,8 +37,12 @@ constexpr int kNameBandRight = kNameX + kMaxNameWidth;
 // The arrows framing the name stand at the band's middle height, level with
 // the glyphs, not on the text's baseline below them.
 constexpr int kNameArrowDropFromTop = (kNameBandTop + kNameBandBottom) / 2;
-constexpr int kLeftArrowX = 222;
-constexpr int kRightArrowGap = 40;  // from the name's end to the right arrow
+// The left arrow's tip stands just before the name, clear of the rank's
+// digits; the right one as far after the name's end.
+constexpr int kLeftArrowX = kNameX - 2;
+constexpr int kRightArrowGap = 6;  // from the name's end to the right arrow
+// An empty row's dots stop this far before its score, however wide it is.
+constexpr int kFillerGapBeforeScore = 24;
 
 // The pad's letter at the cursor blinks, shown three quarters of the time,
 // so it reads as not yet part of the name.
@@ -54,6 +58,18 @@ struct HighScoreRun {
 
 int rowY(int row) { return kFirstRowY + kRowStepY * row; }
 
+// The dots of an empty name, as many as end clear of the row's score.
+void drawFiller(int y, int scoreLeft, SDL_Surface* canvas) {
+    char filler[sizeof ". . . . . . . . . . . . . ."];
+    std::snprintf(filler, sizeof filler, "%s", kEmptyNameFiller);
+    size_t length = std::strlen(filler);
+    while (length > 1 && kNameX + textWidth(filler) > scoreLeft - kFillerGapBeforeScore) {
+        length -= 2;  // one dot and its space
+        filler[length] = '\0';
+    }
+    drawText(kNameX, y, filler, canvas);
+}
+
 void composeRows(const HighScoreRun& run) {
     SDL_Surface* canvas = menuCanvas();
     for (int i = 0; i < kHighScoreCount; ++i) {
@@ -64,9 +80,15 @@ void composeRows(const HighScoreRun& run) {
         char text[kNumberTextSize];
         std::snprintf(text, sizeof text, "%u", static_cast<unsigned>(i + 1));
         drawText(kRankX, y, text, canvas);
-        if (i != run.row) drawText(kNameX, y, entry.name[0] ? entry.name : kEmptyNameFiller, canvas);
         std::snprintf(text, sizeof text, "%i", entry.score);
-        drawText(kScoreRightX - textWidth(text), y, text, canvas);
+        const int scoreLeft = kScoreRightX - textWidth(text);
+        if (i != run.row) {
+            if (entry.name[0])
+                drawText(kNameX, y, entry.name, canvas);
+            else
+                drawFiller(y, scoreLeft, canvas);
+        }
+        drawText(scoreLeft, y, text, canvas);
     }
 }
 
@@ -77,7 +99,8 @@ void setUpPage(MenuState&, const HighScoreRun& run) {
     endHotspots(1);
     drawOnCanvas(SpriteBackHighScores, kScreenCentreX, kScreenCentreY);
     drawOnCanvas(SpriteTextHighScoreTitle, kScreenCentreX, kTitleY);
-    drawOnCanvas(SpriteTextPressKey, kScreenCentreX, kFooterY);
+    // The entry asks for a name; the table alone waits for any key.
+    drawOnCanvas(run.mode == kViewMode ? SpriteTextPressKey : SpriteTextTypeName, kScreenCentreX, kFooterY);
     composeRows(run);
 }
 

@@ -59,6 +59,9 @@ constexpr int kSideStepMs = 50;
 constexpr int kSideFrames = 50;
 
 constexpr int kSelectorColumn = 512;
+// Past the right arrow buttons (x 812, 27 px to their right edge), with the
+// right selector's 27 px beyond.
+constexpr int kRowSelectorRightX = 846;
 constexpr int kLanguageSelectorColumn = 282;
 
 struct OptionsRun {
@@ -191,21 +194,26 @@ void drawVolumeTrain(DrawList& list, float volume, int y) {
     }
 }
 
+// The rows with arrow buttons are framed as a whole: the right arrow stands
+// past the right button, never on it, whatever the width of the row's
+// picture that places the left one.
+void drawRowSelector(MenuState& menu, int record) { drawSelectorFramingAt(menu, record, kRowSelectorRightX); }
+
 void drawSelector(MenuState& menu) {
     switch (menu.selected) {
     case ItemEffects:
     case ItemMusic:
-    case ItemScreenMode:
-    case ItemVideoMode: drawSelectorMirrored(menu, kSelectorColumn); break;
+    case ItemVideoMode: drawRowSelector(menu, menu.selected); break;
+    case ItemScreenMode: drawSelectorMirrored(menu, kSelectorColumn); break;
     case ItemLanguage: drawSelectorMirrored(menu, kLanguageSelectorColumn); break;
     case ItemBack: drawSelectorMirrored(menu, menu.backItemX); break;
-    // A half-row button frames its row's picture.
+    // A half-row button frames its row.
     case ItemEffectsDown:
-    case ItemEffectsUp: drawSelectorMirroredAt(menu, ItemEffects, kSelectorColumn); break;
+    case ItemEffectsUp: drawRowSelector(menu, ItemEffects); break;
     case ItemMusicDown:
-    case ItemMusicUp: drawSelectorMirroredAt(menu, ItemMusic, kSelectorColumn); break;
+    case ItemMusicUp: drawRowSelector(menu, ItemMusic); break;
     case ItemModePrevious:
-    case ItemModeNext: drawSelectorMirroredAt(menu, ItemVideoMode, kSelectorColumn); break;
+    case ItemModeNext: drawRowSelector(menu, ItemVideoMode); break;
     default: break;
     }
 }
@@ -213,11 +221,12 @@ void drawSelector(MenuState& menu) {
 void drawFrame(MenuState& menu, void*) {
     DrawList& list = drawLists[menu.parity & 1];
     const bool full = persistentState.fullScreen != 0;
-    // The lit arrow points at the current choice.
-    pushFrame(list, SpriteArrowButtons, boundedFrame(SpriteArrowButtons, full ? ArrowLeft : ArrowLeftUnavailable),
+    // The lit arrow is the one that acts: Right leads to the window from
+    // full screen, Left back to full screen from the window.
+    pushFrame(list, SpriteArrowButtons, boundedFrame(SpriteArrowButtons, full ? ArrowLeftUnavailable : ArrowLeft),
               kScreenModeArrowLeftX, kScreenModeRowY);
     pushFrame(list, SpriteArrowButtons,
-              boundedFrame(SpriteArrowButtons, full ? ArrowRightUnavailable : ArrowRight), kScreenModeArrowRightX,
+              boundedFrame(SpriteArrowButtons, full ? ArrowRight : ArrowRightUnavailable), kScreenModeArrowRightX,
               kScreenModeRowY);
     const int rowFrame = frameClock.now / kRowPictureStepMs % kRowPictureFrames;
     pushFrame(list, SpriteOptionEffects, boundedFrame(SpriteOptionEffects, rowFrame), kVolumeRowPictureX,

@@ -145,6 +145,11 @@ void drawSelectorMirroredAt(MenuState& menu, int record, int cx) {
     pushSelectorPair(menu, record, leftX, 2 * cx - leftX, true);
 }
 
+void drawSelectorFramingAt(MenuState& menu, int record, int rightX) {
+    if (record < 0 || record >= kMaxPageItems) return;
+    pushSelectorPair(menu, record, hotspotTable[record].x1 - kSelectorMirroredGap, rightX, true);
+}
+
 void presentPage(MenuState& menu) {
     menu.parity = 0;
     resetPage(drawLists[1], SpriteMenuCanvas);

@@ -62,6 +62,9 @@ void drawSelectorMirrored(MenuState& menu, int cx);
 // selected one (the options page frames a row's picture when one of its
 // half-row buttons is selected).
 void drawSelectorMirroredAt(MenuState& menu, int record, int cx);
+// The left arrow as drawSelectorMirroredAt puts it, the right one at rightX:
+// a row whose buttons stand right of its picture is framed as a whole.
+void drawSelectorFramingAt(MenuState& menu, int record, int rightX);
 void presentPage(MenuState& menu);
 // A typed character is SDL's unicode value cut to 7 bits: the font holds
 // no more.

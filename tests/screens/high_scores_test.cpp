@@ -263,3 +263,20 @@ TEST_F(NameEntry, APadTypesANameAndTheKeyboardStillWorks) {
 }
 
 }  // namespace
+
+namespace {
+
+// The left selector arrow's tip stands just before the name, clear of the
+// rank's digits at x 182.
+TEST_F(NameEntry, TheSelectorClearsTheRankDigit) {
+    fillTable(persistentState.highScores, {});
+    persistentState.score = 10;
+    escapeLater();
+    runHighScoreScreen(menu, kEntryMode);
+    const std::vector<DrawEntry> left = lastFrame(SpriteSelectorLeft);
+    ASSERT_FALSE(left.empty());
+    EXPECT_GE(left[0].x - 26, 182 + 2 * kFixtureGlyphWidth) << "the arrow's tail stops short of the rank";
+    EXPECT_LE(left[0].x, 252);
+}
+
+}  // namespace

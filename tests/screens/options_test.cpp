@@ -6,6 +6,7 @@
 #include "core/host/host.h"
 #include "graphics/sprite_ids.h"
 #include "screen_fixture.h"
+#include "screens/level_pages.h"
 #include "screens/options_page.h"
 #include "screens/screens.h"
 
@@ -224,6 +225,45 @@ TEST_F(Options, LanguageItemRunsTheLanguageScreenAndComesBackToIt) {
     // Back, by its item, goes to the main menu.
     key(SDLK_RETURN);
     EXPECT_EQ(runOptionsScreen(menu), ScreenState::MainMenu);
+}
+
+}  // namespace
+
+namespace {
+
+using OptionsFinish = Options;
+
+// The window-form switch lights the arrow that acts: from full screen only
+// Right (to the window) does something, from the window only Left.
+TEST_F(OptionsFinish, TheLitScreenModeArrowIsTheOneThatActs) {
+    for (const int full : {1, 0}) {
+        persistentState.fullScreen = full;
+        escapeLater();
+        runOptionsScreen(menu);
+        int left = -1, right = -1;
+        for (const DrawEntry& e : lastFrame(SpriteArrowButtons))
+            if (e.y == 384) (e.x == 462 ? left : right) = e.frame;
+        EXPECT_EQ(left, full ? ArrowLeftUnavailable : ArrowLeft) << full;
+        EXPECT_EQ(right, full ? ArrowRight : ArrowRightUnavailable) << full;
+    }
+}
+
+// On the rows with arrow buttons the selector arrows stand clear of the
+// buttons (x 812 and 362, 27 px either side of their centres).
+TEST_F(OptionsFinish, TheSelectorNeverCoversAnArrowButton) {
+    for (const int downs : {1, 2, 4}) {  // effects, music, display size
+        std::vector<SDLKey> presses(static_cast<size_t>(downs), SDLK_DOWN);
+        keys(presses);
+        escapeLater();
+        runOptionsScreen(menu);
+        for (int sprite : {SpriteSelectorLeft, SpriteSelectorRight})
+            for (const DrawEntry& e : lastFrame(sprite))
+                for (int button : {362, 812}) {
+                    const int from = sprite == SpriteSelectorLeft ? e.x - 26 : e.x - 1;
+                    EXPECT_TRUE(from + 27 < button - 27 || from > button + 27)
+                        << "row " << downs << " arrow at " << e.x << " over the button at " << button;
+                }
+    }
 }
 
 }  // namespace

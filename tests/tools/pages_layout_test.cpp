@@ -225,12 +225,16 @@ TEST_F(PagesLayoutTest, WordSignsFitTheirMenusInEveryLanguage) {
         const Frame& back = sign(SpriteTextBack);
         const int backX = 662 + back.w / 2, backArrow = backX - back.w / 2 - 25;
         EXPECT_LE(2 * backX - backArrow + arrow / 2, kScreenW - 1);
-        // Side panel words within the panel column 850..1023 around x = 950.
+        // Side panel words inside the floor of the panel's tray (x 888 to
+        // 1012) around x = 950, shadows included.
         for (int s = SpriteTextLevel; s <= SpriteTextScore; ++s) {
-            EXPECT_LE(sign(s).w, 140) << s;
-            EXPECT_GE(sign(s).left(950), 850) << s;
-            EXPECT_LE(sign(s).right(950), kScreenW) << s;
+            EXPECT_LE(sign(s).w, 124) << s;
+            EXPECT_GE(sign(s).left(950), 888) << s;
+            EXPECT_LE(sign(s).right(950), 1012) << s;
         }
+        // The name entry's prompt stands where the table's prompt does.
+        EXPECT_GE(sign(SpriteTextTypeName).left(512), 0);
+        EXPECT_LE(sign(SpriteTextTypeName).right(512), kScreenW);
         // The pause prompt over the board (24..839) and on the high-score page.
         EXPECT_GE(sign(SpriteTextPressKey).left(408), 24);
         EXPECT_LE(sign(SpriteTextPressKey).right(408), 840);
@@ -277,4 +281,16 @@ TEST_F(PagesLayoutTest, PagePicturesAreWholeAndOnTheScreen) {
     // The plaque above the start-level panel does not reach into it (their
     // soft shadows may meet).
     EXPECT_LT(lowestInkRow(first(SpriteLevelPageTop), 149, 128), highestInkRow(first(SpriteMenuPanel), 424, 128));
+}
+
+// The side panel's picture stands inside its tray with room on every side:
+// below the tray's top edge (y 10, its floor from 18) and above the first
+// word sign, within the floor's width (x 888 to 1012).
+TEST_F(PagesLayoutTest, ThePanelPictureHasRoomInsideItsTray) {
+    ASSERT_EQ(game[SpritePanelTop].size(), 1u);
+    const Frame& top = first(SpritePanelTop);
+    EXPECT_GE(top.left(950), 888 + 4);
+    EXPECT_LE(top.right(950), 1012 - 4);
+    EXPECT_GE(highestInkRow(top, 55, 40), 18 + 6);
+    EXPECT_LE(lowestInkRow(top, 55, 40), 92);
 }

@@ -171,16 +171,12 @@ QImage paintItem(int cellKind, int frame) {
     beginPainter(p, image);
     const double phase = 2.0 * kPi * frame / kItemFrames;
     const QPointF centre(kItemFrame / 2.0, kItemFrame / 2.0);
-    if (cellKind == ItemWagon) {
-        p.translate(centre + QPointF(0, -1.0 - std::sin(phase) * 0.8));
-        paintWagonItem(p, phase);
-        p.end();
-        return image;
-    }
     // Tokens bob gently; their shadow stays on the board.
     const double bob = std::sin(phase) * 1.3;
     const QPointF at = centre + QPointF(-0.5, -0.5 - bob);
-    QRgb face = paint::kLacquerBlue;
+    // The wagon is a token like the others, with a small wagon on it: a car
+    // drawn lying across the track would seem to stand across vertical rails.
+    QRgb face = cellKind == ItemWagon ? paint::kLacquerYellow : paint::kLacquerBlue;
     if (cellKind == ItemCompact) face = paint::kLacquerGreen;
     if (cellKind == ItemSpeed) face = paint::kLacquerRed;
     if (cellKind == ItemLife) face = paint::kCream;
@@ -189,6 +185,10 @@ QImage paintItem(int cellKind, int frame) {
                QPointF(2.0 + bob * 0.5, 3.0 + bob * 0.8));
     p.translate(at);
     switch (cellKind) {
+    case ItemWagon:
+        p.scale(0.62, 0.62);
+        paintWagonItem(p, phase);
+        break;
     case ItemStretch: paintSpring(p, phase); break;
     case ItemCompact: paintCompact(p, phase); break;
     case ItemSpeed: paintSpeed(p, phase); break;

@@ -17,8 +17,11 @@ using namespace board_art;
 
 namespace {
 
-constexpr int kPanelWidth = 144, kPanelHeight = 88;
-constexpr int kPanelHotX = 72, kPanelHotY = 50;
+constexpr int kPanelWidth = 144;  // the design's width, before the scale
+constexpr double kShownScale = 0.7;
+constexpr int kShownWidth = 101, kShownHeight = 62;  // 144 by 88 scaled
+// The picture's top lands at y 27 and its bottom at y 86 on the play screen.
+constexpr int kShownHotX = 50, kShownHotY = 28;
 const char kGameName[] = "Ferrowick";
 
 void paintSideWheel(QPainter& p, double x, double y, double r) {
@@ -99,9 +102,13 @@ void paintSideEngine(QPainter& p, double cx, double base) {
 }  // namespace
 
 ArtSprite makePanelTopSprite() {
-    QImage image = newArtImage(kPanelWidth, kPanelHeight);
+    // Painted at the design size, scaled to sit inside the panel's tray with
+    // room on every side: the game draws it at (950, 55), between the tray's
+    // top edge (y 10) and the first word sign (from y 93).
+    QImage image = newArtImage(kShownWidth, kShownHeight);
     QPainter p;
     beginPainter(p, image);
+    p.scale(kShownScale, kShownScale);
     // The plaque: a beech board with bevelled, rounded edges.
     const QPainterPath plaque = roundedBox(3, 50, kPanelWidth - 10, 32, 8);
     paint::paintSoftShadow(p, plaque);
@@ -127,5 +134,5 @@ ArtSprite makePanelTopSprite() {
     }(), 2.0, paint::kCream, false);
     paintSideEngine(p, kPanelWidth / 2.0 - 2.0, 49.0);
     p.end();
-    return {frameWithHotSpot(image, kPanelHotX, kPanelHotY)};
+    return {frameWithHotSpot(image, kShownHotX, kShownHotY)};
 }

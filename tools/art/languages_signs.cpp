@@ -16,9 +16,9 @@ namespace {
 using paint::FontFace;
 
 // Which menu a sign belongs to; the signs of a menu are painted alike.
-// The two spare pictures (56 level editor, 65 game over) are painted like
-// menu signs but sized on their own, so their long words never shrink the
-// main menu's.
+// The spare picture (56 level editor) is painted like the menu signs but
+// sized on its own, so its long words never shrink the main menu's. The name
+// entry's prompt (65) is painted like the pause prompt (49).
 // The pause menu's own items (50 continue, 52 end the game) may be wider
 // than the main menu's, since the pause column has the panel's room; its
 // third item is the main menu's options sign (51), so their letters are never
@@ -35,11 +35,12 @@ struct SignStyle {
     int margin;  // room for the shadow around the board
 };
 
-// Side panel words: the panel column is 174 px, its pictures at most 140.
+// Side panel words: the panel's tray floor is 124 px wide, its word boards
+// at most 108 so that room stays on both sides.
 // Main menu and pause menu: at most 300 px with selector arrows beside them.
 // Start-level and difficulty pages: inside the 520 px panel.
 const SignStyle kStyles[] = {
-    /* GroupPanel */ {paint::kLacquerRed, 34, 21.0, 112, 140, 8},
+    /* GroupPanel */ {paint::kLacquerRed, 34, 21.0, 104, 124, 8},
     /* GroupPrompt */ {paint::kLacquerRed, 50, 28.0, 300, 780, pages::kShadowMargin},
     /* GroupMenu */ {paint::kLacquerBlue, 54, 30.0, 200, 300, pages::kShadowMargin},
     /* GroupTitle */ {paint::kLacquerRed, 66, 40.0, 360, 640, pages::kShadowMargin},
@@ -64,11 +65,11 @@ constexpr int kTitleHotFromBottom = 10;
 SignGroup groupOf(int k) {
     const int sprite = kFirstLanguageSprite + k;
     if (sprite <= 48) return GroupPanel;
-    if (sprite == 49) return GroupPrompt;
+    if (sprite == 49 || sprite == 65) return GroupPrompt;
     if (sprite == 55) return GroupTitle;
     if (sprite >= 59 && sprite <= 61) return GroupStart;
     if (sprite >= 62 && sprite <= 64) return GroupDifficulty;
-    if (sprite == 56 || sprite == 65) return GroupSpare;
+    if (sprite == 56) return GroupSpare;
     if (sprite == 50 || sprite == 52) return GroupPause;
     return GroupMenu;  // 51, 53, 54, 57, 58
 }

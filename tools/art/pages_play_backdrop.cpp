@@ -21,10 +21,10 @@ constexpr int kHotX = 512;
 constexpr int kHotY = 384;
 // The play board, 17 by 15 cells of 48 px from (24, 24).
 const QRectF kBoard(24, 24, 17 * 48, 15 * 48);
-// The tray of the side panel: the play screen shows x 850 to 1023 of it; in
-// the editor the picture moves left by 112, and the tray then holds the
-// editor's level number and tool.
-const QRectF kTray(850, 8, kWidth - 850 + 20, 752);
+// The tray of the side panel, framed on every side like the board and as tall
+// as the board's frame, centred on the panel's pictures (x 950), with room
+// around the widest of them (the word signs, boards of at most 108 px).
+const QRectF kTray(880, 10, 140, 748);
 
 void paintTray(QPainter& p) {
     const QPainterPath outer = roundedBox(kTray, 14);
@@ -35,7 +35,7 @@ void paintTray(QPainter& p) {
     // The tray is lined with a darker felt than the board: one even floor, so
     // the panel's words, numbers and icons in play and the editor's number
     // and tool alike look laid into it.
-    const QRectF floor = kTray.adjusted(12, 12, -12, -12);
+    const QRectF floor = kTray.adjusted(8, 8, -8, -8);
     const QPainterPath inside = roundedBox(floor, 8);
     fillFelt(p, inside, 4012u, shade(kFeltGreen, 0.72).rgba());
     paintSunkenEdges(p, inside, 16, 120);
