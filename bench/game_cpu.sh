@@ -69,7 +69,7 @@ for scenario in $scenarios; do
     sleep 2
     key space   # past "press any key"
     # Once round the ring: every wagon of it is coupled.
-    sleep 28 ;;
+    sleep 30 ;;
   editor)
     write_prefs 0 0 1024 768; start_xvfb 1280x1024x24; start_game; to_menu
     xdotool keydown 37 key e keyup 37   # the left Ctrl and E

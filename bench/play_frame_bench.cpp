@@ -184,13 +184,19 @@ void measureEveryLength() {
 
 // Many frames of one train on our path only, for a profiler.
 void profileFrames(int cars) {
+    constexpr int kProfileFrames = 20000;
     prepareTrain(cars);
-    for (int frame = 0; frame < 20000; ++frame) {
+    double drawing = 0;
+    for (int frame = 0; frame < kProfileFrames; ++frame) {
         playState.train.stopUntil = -1;
         advanceTrain(16, 16 * frame);
+        const auto start = std::chrono::steady_clock::now();
         drawPlayFrame();
+        drawing += msSince(start);
         playState.parity = (playState.parity + 1) % 2;
     }
+    std::printf("%d frames of %d cars on the %s path: %.4f ms a frame\n", kProfileFrames, cars,
+                blitPathName(currentBlitPath()), drawing / kProfileFrames);
 }
 
 int main(int argc, char** argv) {

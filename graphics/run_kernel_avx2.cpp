@@ -80,8 +80,21 @@ void blendRun(uint32_t* d, const uint32_t* s, int n) {
     }
 }
 
+// Opaque runs are short (a car's body is a few dozen pixels wide): copied
+// here, without a library call for each.
+void copyRun(uint32_t* d, const uint32_t* s, int n) {
+    if (n >= 8) {
+        const int tail = n - 8;
+        const __m256i last = load8(s + tail);
+        for (int i = 0; i < tail; i += 8) store8(d + i, load8(s + i));
+        store8(d + tail, last);
+    } else {
+        for (int i = 0; i < n; ++i) d[i] = s[i];
+    }
+}
+
 }  // namespace
 
-void blitRunsAvx2(const RunBlitJob& job) { walkRuns<blendRun>(job); }
+void blitRunsAvx2(const RunBlitJob& job) { walkRuns<blendRun, copyRun>(job); }
 
 #endif

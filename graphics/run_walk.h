@@ -26,7 +26,11 @@ inline void blendPixels(uint32_t* d, const uint32_t* s, int n) {
     for (int i = 0; i < n; ++i) d[i] = blendOnePixel(s[i], d[i]);
 }
 
-template <void (*blend)(uint32_t*, const uint32_t*, int)>
+inline void copyPixels(uint32_t* d, const uint32_t* s, int n) {
+    __builtin_memcpy(d, s, static_cast<unsigned>(n) * 4u);
+}
+
+template <void (*blend)(uint32_t*, const uint32_t*, int), void (*copy)(uint32_t*, const uint32_t*, int) = copyPixels>
 void walkRuns(const RunBlitJob& job) {
     const int left = job.left;
     const int right = job.left + job.width;
@@ -42,7 +46,7 @@ void walkRuns(const RunBlitJob& job) {
             const uint32_t* source = job.pixels + run->pixel + (from - run->x);
             uint32_t* target = out + (from - left);
             if (run->kind == RunCopy)
-                __builtin_memcpy(target, source, static_cast<unsigned>(to - from) * 4u);
+                copy(target, source, to - from);
             else
                 blend(target, source, to - from);
         }

@@ -14,6 +14,10 @@
 #include <memory>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 struct SecondPage {
@@ -67,6 +71,24 @@ unsigned char* pageBytes()
 // First and last differing pixel of a row segment that is known to differ.
 std::pair<int, int> differingSpan(const unsigned char* a, const unsigned char* b, int from, int to, int bpp)
 {
+    if (bpp == 4) {
+        // Two pixels a step while they agree, then one: the common case.
+        const auto same = [&](int i, int n) {
+            return std::memcmp(a + static_cast<size_t>(i) * 4, b + static_cast<size_t>(i) * 4,
+                               static_cast<size_t>(n) * 4) == 0;
+        };
+        int first = from;
+        while (first + 2 <= to && same(first, 2))
+            first += 2;
+        while (first < to && same(first, 1))
+            ++first;
+        int last = to;
+        while (last - 2 > first && same(last - 2, 2))
+            last -= 2;
+        while (last - 1 > first && same(last - 1, 1))
+            --last;
+        return {first, last};
+    }
     int first = from;
     while (first < to && std::memcmp(a + first * bpp, b + first * bpp, static_cast<size_t>(bpp)) == 0)
         ++first;
@@ -74,6 +96,29 @@ std::pair<int, int> differingSpan(const unsigned char* a, const unsigned char* b
     while (last > first && std::memcmp(a + last * bpp, b + last * bpp, static_cast<size_t>(bpp)) == 0)
         --last;
     return {first, last + 1};
+}
+
+// Trades two runs of bytes, sixteen at a time where the processor allows.
+void swapBytes(unsigned char* a, unsigned char* b, size_t count)
+{
+    size_t i = 0;
+#if defined(__SSE2__)
+    for (; i + 16 <= count; i += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(a + i), y);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(b + i), x);
+    }
+#endif
+    for (; i + 8 <= count; i += 8) {
+        uint64_t x, y;
+        std::memcpy(&x, a + i, 8);
+        std::memcpy(&y, b + i, 8);
+        std::memcpy(a + i, &y, 8);
+        std::memcpy(b + i, &x, 8);
+    }
+    for (; i < count; ++i)
+        std::swap(a[i], b[i]);
 }
 
 // Trades the bytes of every row span the region covers, each pixel once even
@@ -105,7 +150,7 @@ void tradeRegion(unsigned char* surface, unsigned char* other, int pitch, int bp
             const int to = spans[i].second;
             if (to <= from)
                 continue;
-            std::swap_ranges(a + from * bpp, a + to * bpp, b + from * bpp);
+            swapBytes(a + from * bpp, b + from * bpp, static_cast<size_t>((to - from) * bpp));
             done = to;
         }
     }

@@ -5,7 +5,15 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
+
+// Only the colour channels count: a top byte other than 0 is dropped, the
+// same way on every path.
+constexpr uint32_t kColourMask = 0x00FFFFFFu;
 
 // a + (b - a) * weight / 256 on each 8-bit channel of 0x00RRGGBB.
 inline uint32_t blend(uint32_t a, uint32_t b, uint32_t weight)
@@ -14,6 +22,65 @@ inline uint32_t blend(uint32_t a, uint32_t b, uint32_t weight)
     const uint32_t redBlue = (((a & 0xFF00FFu) * keep + (b & 0xFF00FFu) * weight) >> 8) & 0xFF00FFu;
     const uint32_t green = (((a & 0x00FF00u) * keep + (b & 0x00FF00u) * weight) >> 8) & 0x00FF00u;
     return redBlue | green;
+}
+
+// One source row blended with the next, from column `from` to `to`: the same
+// per-channel (a * (256 - w) + b * w) >> 8 as blend(), four pixels at a time
+// where the processor allows.
+void blendRows(const uint32_t* upper, const uint32_t* lower, uint32_t* out, int from, int to, uint32_t weight)
+{
+    int c = from;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i keepWeight = _mm_set1_epi16(static_cast<short>(256 - weight));
+    const __m128i lowerWeight = _mm_set1_epi16(static_cast<short>(weight));
+    const __m128i mask = _mm_set1_epi32(static_cast<int>(kColourMask));
+    for (; c + 4 <= to; c += 4) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + c));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + c));
+        const __m128i low = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(a, zero), keepWeight),
+                                                         _mm_mullo_epi16(_mm_unpacklo_epi8(b, zero), lowerWeight)),
+                                           8);
+        const __m128i high = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(a, zero), keepWeight),
+                                                          _mm_mullo_epi16(_mm_unpackhi_epi8(b, zero), lowerWeight)),
+                                            8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + c), _mm_and_si128(_mm_packus_epi16(low, high), mask));
+    }
+#endif
+    for (; c < to; ++c)
+        out[c] = blend(upper[c], lower[c], weight);
+}
+
+// One destination row from a source row through the column taps, from x0 to
+// x1: blend() of each tap's two pixels, four at a time where the processor
+// allows.
+template <typename Tap>
+void blendColumns(const uint32_t* line, const Tap* columns, uint32_t* out, int x0, int x1)
+{
+    int x = x0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i mask = _mm_set1_epi32(static_cast<int>(kColourMask));
+    const auto half = [&](const Tap& p, const Tap& q) {
+        const __m128i a = _mm_unpacklo_epi8(
+            _mm_set_epi32(0, 0, static_cast<int>(line[q.first]), static_cast<int>(line[p.first])), zero);
+        const __m128i b = _mm_unpacklo_epi8(
+            _mm_set_epi32(0, 0, static_cast<int>(line[q.second]), static_cast<int>(line[p.second])), zero);
+        const short wp = static_cast<short>(p.weight), wq = static_cast<short>(q.weight);
+        const __m128i weight = _mm_set_epi16(wq, wq, wq, wq, wp, wp, wp, wp);
+        const __m128i keep = _mm_sub_epi16(_mm_set1_epi16(256), weight);
+        return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(a, keep), _mm_mullo_epi16(b, weight)), 8);
+    };
+    for (; x + 4 <= x1; x += 4) {
+        const __m128i low = half(columns[x], columns[x + 1]);
+        const __m128i high = half(columns[x + 2], columns[x + 3]);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_and_si128(_mm_packus_epi16(low, high), mask));
+    }
+#endif
+    for (; x < x1; ++x) {
+        const Tap& c = columns[x];
+        out[x] = blend(line[c.first], line[c.second], c.weight);
+    }
 }
 
 }  // namespace
@@ -146,19 +213,15 @@ void PictureScaler::scale(const uint32_t* source, int sourcePitch, uint32_t* tar
         const uint32_t* line = upper;
         if (row.weight != 0) {
             const uint32_t* lower = source + static_cast<size_t>(row.second) * static_cast<size_t>(sourcePitch);
-            for (int c = from; c < to; ++c)
-                blended[c] = blend(upper[c], lower[c], row.weight);
+            blendRows(upper, lower, blended, from, to, row.weight);
             line = blended;
         }
         uint32_t* out = target + static_cast<size_t>(y) * static_cast<size_t>(targetPitch);
         if (nearest_) {
             for (int x = x0; x < x1; ++x)
-                out[x] = line[columns[x].first];
+                out[x] = line[columns[x].first] & kColourMask;
         } else {
-            for (int x = x0; x < x1; ++x) {
-                const Tap& c = columns[x];
-                out[x] = c.weight == 0 ? line[c.first] : blend(line[c.first], line[c.second], c.weight);
-            }
+            blendColumns(line, columns, out, x0, x1);
         }
     }
 }
