@@ -56,14 +56,23 @@ FILE* openTemporaryBeside(const std::string& target, std::string& temporary) {
     return file;
 }
 
+// Reports a failed step as perror does and drops the temporary (if any);
+// errno keeps the failure's reason for the caller, whatever the clean-up
+// and the report itself do to it.
+bool failWrite(const char* step, const std::string& temporary) {
+    const int saved = errno;
+    std::perror(step);
+    if (!temporary.empty()) unlink(temporary.c_str());
+    errno = saved;
+    return false;
+}
+
 // Reports "fwrite", drops the temporary and leaves the target as it was.
 bool abandonWrite(FILE* file, const std::string& temporary) {
     const int saved = errno;
-    std::perror("fwrite");
     std::fclose(file);
-    unlink(temporary.c_str());
     errno = saved;
-    return false;
+    return failWrite("fwrite", temporary);
 }
 
 }  // namespace
@@ -207,17 +216,13 @@ bool makeFolders(const std::string& folder) {
     // the step that failed (a parent that is a regular file, a full disk).
     for (size_t end = folder.find('/', 1);; end = folder.find('/', end + 1)) {
         const std::string step = folder.substr(0, end);
-        if (!step.empty() && mkdir(step.c_str(), 0777) != 0 && errno != EEXIST) {
-            std::perror("mkdir");
-            return false;
-        }
+        if (!step.empty() && mkdir(step.c_str(), 0777) != 0 && errno != EEXIST) return failWrite("mkdir", "");
         if (end == std::string::npos) break;
     }
     struct stat info;
     if (stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
         errno = ENOTDIR;
-        std::perror("mkdir");
-        return false;
+        return failWrite("mkdir", "");
     }
     return true;
 }
@@ -267,10 +272,7 @@ bool writeWholeFile(const std::string& requested, const void* data, int length) 
     }
     std::string temporary;
     FILE* file = openTemporaryBeside(path, temporary);
-    if (!file) {
-        std::perror("fopen");
-        return false;
-    }
+    if (!file) return failWrite("fopen", "");
     const unsigned char* bytes = static_cast<const unsigned char*>(data);
     int remaining = length > 0 ? length : 0;
     while (remaining > 0) {
@@ -282,15 +284,7 @@ bool writeWholeFile(const std::string& requested, const void* data, int length) 
     }
     // The stream buffers: a full disk shows only when the buffer goes out.
     if (std::fflush(file) != 0 || fsync(fileno(file)) != 0) return abandonWrite(file, temporary);
-    if (std::fclose(file) != 0) {
-        std::perror("fwrite");
-        unlink(temporary.c_str());
-        return false;
-    }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::perror("rename");
-        unlink(temporary.c_str());
-        return false;
-    }
+    if (std::fclose(file) != 0) return failWrite("fwrite", temporary);
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) return failWrite("rename", temporary);
     return true;
 }

@@ -62,7 +62,8 @@ void setFileReadObserver(FileReadObserver observer);
 // of 512 to a temporary file beside it that is renamed over the target once
 // every byte is out. Reports "fopen" or "fwrite" ("rename" when the final
 // step fails) as perror does and returns false on failure; the previous file
-// is then left whole. A length of 0 or less leaves an empty file.
+// is then left whole, and errno says why. A length of 0 or less leaves an
+// empty file.
 bool writeWholeFile(const std::string& path, const void* data, int length);
 
 // Removes the temporaries "<target>.tmp<pid>" that a write of the target

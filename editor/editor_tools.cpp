@@ -7,6 +7,8 @@
 #include <iterator>
 
 #include "base/persistent_state.h"
+#include "editor/editor_history.h"
+#include "editor/editor_session.h"
 #include "gameplay/board.h"
 #include "gameplay/level_set.h"
 #include "gameplay/play_loop.h"
@@ -55,12 +57,14 @@ void startDecorationStroke(LevelRecord& level, EditorStroke& stroke, int x, int 
 
 }  // namespace
 
-LevelRecord& editedLevel() {
+int editedLevelIndex() {
     int index = levelEditor.currentLevel;
     if (index < 0) index = 0;
     if (index >= kMaxLevels) index = kMaxLevels - 1;
-    return levelSet.levels[index];
+    return index;
 }
+
+LevelRecord& editedLevel() { return levelSet.levels[editedLevelIndex()]; }
 
 int decorationKindCount() {
     if (static_cast<int>(spriteBank.sprites.size()) <= SpriteDecorations) return 1;
@@ -111,23 +115,56 @@ void applyEditorTool(LevelRecord& level, EditorStroke& stroke, int x, int y) {
     }
 }
 
+void reopenEditorPress(EditorStroke& stroke) {
+    if (!stroke.buttonDown) return;
+    stroke.recording = true;
+    stroke.recordIndex = editedLevelIndex();
+    stroke.recordCurrent = levelEditor.currentLevel;
+    stroke.before = levelSet.levels[stroke.recordIndex];
+}
+
+void closeEditorPress(EditorStroke& stroke) {
+    if (!stroke.recording) return;
+    stroke.recording = false;
+    recordLevelChange(stroke.recordIndex, stroke.before, levelSet.levels[stroke.recordIndex], stroke.recordCurrent,
+                      levelEditor.currentLevel);
+}
+
+void pressEditorButton(EditorStroke& stroke) {
+    closeEditorPress(stroke);
+    stroke.marker = StrokeNone;
+    stroke.buttonDown = true;
+    reopenEditorPress(stroke);
+}
+
 void releaseEditorButton(LevelRecord& level, EditorStroke& stroke) {
     if (stroke.marker == StrokeDragging && levelEditor.tool == ToolDecoration &&
         stroke.pointerColumn >= kBoardColumns && level.decorationCount > 0)
         --level.decorationCount;
     stroke.marker = StrokeNone;
     stroke.buttonDown = false;
+    closeEditorPress(stroke);
+}
+
+void endEditorPress(EditorStroke& stroke) {
+    if (stroke.buttonDown) releaseEditorButton(editedLevel(), stroke);
+    closeEditorPress(stroke);
 }
 
 void dropEmptyLastLevel() {
     const int last = levelSet.count - 1;
-    if (last >= 0 && levelEditor.currentLevel < last && gridIsEmpty(levelSet.levels[last]))
+    if (last >= 0 && levelEditor.currentLevel < last && gridIsEmpty(levelSet.levels[last])) {
         --levelSet.count;
+        // An undo must find the set as its steps left it, so the drop is a step.
+        recordLevelRemoved(last, levelSet.levels[last], levelEditor.currentLevel, levelEditor.currentLevel);
+    }
 }
 
 void saveAndTestPlay() {
     dropEmptyLastLevel();
-    if (!saveLevels()) std::exit(-1);
+    // A failed save has been told to the designer; the edits stay to be
+    // saved again, and there is no test play of a file that was not written.
+    if (!saveEditedLevels()) return;
     // After the last level was deleted the editor shows the slot past the
     // end; there is nothing to play then.
     if (levelEditor.currentLevel >= 0 && levelEditor.currentLevel < levelSet.count) {
@@ -137,7 +174,11 @@ void saveAndTestPlay() {
     setHotspots(nullptr);
 }
 
-int editorKeyOf(int sym, int unicode, int topRowColumn) {
+int editorKeyOf(int sym, int unicode, int topRowColumn, int modifiers) {
+    if ((modifiers & KMOD_CTRL) != 0) {
+        if (sym == SDLK_z) return (modifiers & KMOD_SHIFT) != 0 ? kEditorKeyRedo : kEditorKeyUndo;
+        if (sym == SDLK_y) return kEditorKeyRedo;
+    }
     if (unicode == '$') return SDLK_DOLLAR;
     // The six tools lie side by side on a French keyboard's top letter row;
     // on every other layout the same six keys give them in the same order.
@@ -168,9 +209,26 @@ void handleEditorKey(int key) {
         ed.tool = ToolDecoration;
         ed.decorationKind = ed.decorationKind + 1 < decorationKindCount() ? ed.decorationKind + 1 : 0;
         break;
-    case SDLK_c: clearLevel(ed.currentLevel); break;
-    case SDLK_DELETE: deleteLevel(ed.currentLevel); break;
-    case SDLK_INSERT: insertLevel(ed.currentLevel); break;
+    case SDLK_c: {
+        const LevelRecord before = editedLevel();
+        clearLevel(ed.currentLevel);
+        recordLevelChange(ed.currentLevel, before, editedLevel(), ed.currentLevel, ed.currentLevel);
+        break;
+    }
+    case SDLK_DELETE:
+        if (ed.currentLevel >= 0 && ed.currentLevel < levelSet.count) {
+            const LevelRecord removed = editedLevel();
+            deleteLevel(ed.currentLevel);
+            recordLevelRemoved(ed.currentLevel, removed, ed.currentLevel, ed.currentLevel);
+        }
+        break;
+    case SDLK_INSERT: {
+        const int countBefore = levelSet.count;
+        insertLevel(ed.currentLevel);
+        if (levelSet.count != countBefore)
+            recordLevelInserted(ed.currentLevel, editedLevel(), ed.currentLevel, ed.currentLevel);
+        break;
+    }
     case SDLK_PAGEUP:
         if (ed.currentLevel < levelSet.count - 1) {
             ++ed.currentLevel;
@@ -178,15 +236,19 @@ void handleEditorKey(int key) {
                    ed.currentLevel + 1 < kMaxLevels) {
             // Appending only after a level that holds something keeps the set
             // from growing a tail of empty levels.
+            const int currentBefore = ed.currentLevel, appended = levelSet.count;
             ++ed.currentLevel;
             ++levelSet.count;
             clearLevel(ed.currentLevel);
+            recordLevelInserted(appended, levelSet.levels[appended], currentBefore, ed.currentLevel);
         }
         break;
     case SDLK_PAGEDOWN:
         if (ed.currentLevel > 0) --ed.currentLevel;
         break;
     case SDLK_DOLLAR: saveAndTestPlay(); break;
+    case kEditorKeyUndo: undoEdit(); break;
+    case kEditorKeyRedo: redoEdit(); break;
     default: break;
     }
 }

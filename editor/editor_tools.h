@@ -37,6 +37,12 @@ struct EditorStroke {
     bool buttonDown = false;
     int marker = StrokeNone;
     int pointerColumn = 0;  // as last computed by the frame step
+    // What the press did to its level becomes one undo step: the level as
+    // the press found it.
+    bool recording = false;
+    int recordIndex = 0;
+    int recordCurrent = 0;
+    LevelRecord before;
 };
 
 // A press picks up a decoration whose position is within this distance.
@@ -45,26 +51,43 @@ constexpr int kPickUpRadiusSquared = 96 * 96;
 // The level the editor shows (the slot past the end after the last level
 // was deleted is shown too, as it is).
 LevelRecord& editedLevel();
+int editedLevelIndex();
 
 // One frame of a held button with the pointer over the board at (x, y).
 void applyEditorTool(LevelRecord& level, EditorStroke& stroke, int x, int y);
-// The button goes up: a decoration dropped right of the board is deleted.
+// The button goes down: a new press, whose undo step starts here.
+void pressEditorButton(EditorStroke& stroke);
+// The button goes up: a decoration dropped right of the board is deleted;
+// the press becomes one undo step.
 void releaseEditorButton(LevelRecord& level, EditorStroke& stroke);
+// A key between a press and its release: the press so far becomes a step of
+// its own before the key acts, and a new one starts after it.
+void closeEditorPress(EditorStroke& stroke);
+void reopenEditorPress(EditorStroke& stroke);
+// Before a dialog or test play, which take the button's release for
+// themselves: the press ends as if the button went up.
+void endEditorPress(EditorStroke& stroke);
 
 // Number of decoration kinds (frames of sprite 20); at least 1.
 int decorationKindCount();
 
-// The key a press stands for: $ when the character typed is a dollar sign
+// Undo and redo, as the editor's own key codes beyond SDL's.
+constexpr int kEditorKeyUndo = 0x10000;
+constexpr int kEditorKeyRedo = 0x10001;
+
+// The key a press stands for: undo for Ctrl+Z, redo for Ctrl+Y and
+// Ctrl+Shift+Z (modifiers as SDL's KMOD bits); $ when the character typed is a dollar sign
 // (keyboards that make it with Shift); the tool keys A Z E R T Y for the
 // first six keys of the top letter row (topRowColumn 0 to 5, whatever the
 // layout prints on them); else the key's own code.
-int editorKeyOf(int sym, int unicode, int topRowColumn = -1);
+int editorKeyOf(int sym, int unicode, int topRowColumn = -1, int modifiers = 0);
 // The keys of the editor other than Escape, by SDL key code.
 void handleEditorKey(int key);
 
 // Before saving: the last level is dropped when its grid is empty and it is
 // not the one being edited.
 void dropEmptyLastLevel();
-// Saves levels.dat and test-plays the current level; a failed save ends the
-// program with status -1 (the old file stays whole: the writer is atomic).
+// Saves the level file and test-plays the current level; a failed save is
+// told in a dialog and the editor goes on with its edits (the old file stays
+// whole: the writer is atomic).
 void saveAndTestPlay();

@@ -7,7 +7,10 @@
 #include "base/frame_clock.h"
 #include "base/screen_surface.h"
 #include "core/host/host.h"
+#include "editor/editor_history.h"
+#include "editor/editor_session.h"
 #include "editor/editor_tools.h"
+#include "editor/editor_tray_layout.h"
 #include "gameplay/board.h"
 #include "gameplay/board_geometry.h"
 #include "gameplay/level_set.h"
@@ -20,10 +23,10 @@ LevelEditor levelEditor;
 
 namespace {
 
-constexpr int kLevelNumberX = 880, kLevelNumberY = 130;
-constexpr int kToolIconX = 950, kToolIconY = 200;
-constexpr int kBackdropX = 400, kBackdropY = 300;
 constexpr int kItemFrame = 25;  // items stand still in the editor
+// Frames of the editor's sprite: the picture, the rings that mark the
+// current tool's slot, the mark of unsaved changes.
+constexpr int kEditorPicture = 0, kToolRing = 1, kWideToolRing = 2, kUnsavedMark = 3;
 
 // Car frames facing left, right, up, down: the start marker and the icons of
 // the four start tools.
@@ -35,13 +38,15 @@ void draw(int sprite, int frame, int x, int y) {
     if (const Sprite* found = findSprite(sprite)) drawFrame(*found, x, y, frame);
 }
 
-void drawToolIcon(const LevelEditor& ed) {
-    switch (ed.tool) {
+// A tool's picture: the engine facing its way for the four start tools, the
+// item or the track tile for the others, the current kind for decorations.
+void drawToolIcon(int tool, int x, int y) {
+    switch (tool) {
     case ToolStartLeft:
     case ToolStartRight:
     case ToolStartUp:
     case ToolStartDown:
-        draw(SpriteEngine, kFacingFrame[ed.tool], kToolIconX, kToolIconY);
+        draw(SpriteEngine, kFacingFrame[tool], x, y);
         break;
     case ToolWagon:
     case ToolStretch:
@@ -49,28 +54,46 @@ void drawToolIcon(const LevelEditor& ed) {
     case ToolSpeed:
     case ToolLife:
     case ToolTrack:
-        draw(ed.tool, 0, kToolIconX, kToolIconY);
+        draw(tool, 0, x, y);
         break;
     case ToolDecoration:
-        draw(SpriteDecorations, ed.decorationKind, kToolIconX, kToolIconY);
+        draw(SpriteDecorations, levelEditor.decorationKind, x, y);
         break;
     default:
         break;
     }
 }
 
+// The tray's live parts over its picture: the level and the count, the
+// unsaved mark, each tool in its slot (the decorations' slot has its own
+// picture), the ring on the current one, and the current tool large.
+void drawTray() {
+    namespace et = editor_tray;
+    if (findSprite(SpriteDigits) != nullptr) {
+        drawNumber(et::kLevelNumberX, et::kLevelDigitsY, levelEditor.currentLevel + 1);
+        drawNumber(et::kLevelCountX, et::kLevelDigitsY, levelSet.count);
+    }
+    if (editorHasUnsavedChanges()) draw(SpriteEditor, kUnsavedMark, et::kUnsavedMarkX, et::kUnsavedMarkY);
+    for (int i = 0; i < et::kSlotCount; ++i) {
+        const int tool = et::kSlots[i].tool;
+        if (tool != ToolDecoration) drawToolIcon(tool, et::slotIconX(i), et::slotIconY(i));
+        if (tool == levelEditor.tool)
+            draw(SpriteEditor, i == et::kSlotCount - 1 ? kWideToolRing : kToolRing, et::slotBox(i).x, et::slotBox(i).y);
+    }
+    drawToolIcon(levelEditor.tool, et::kCurrentToolX, et::kCurrentToolY);
+}
+
 void drawEditor() {
     const LevelRecord& level = editedLevel();
-    draw(SpriteBackPlay, 0, kBackdropX, kBackdropY);
+    draw(SpriteEditor, kEditorPicture, kScreenWidth / 2, kScreenHeight / 2);
     for (int cell = 0; cell < kBoardCells; ++cell) {
         if (level.grid[cell] < CellTrack || level.grid[cell] > CellLife) continue;
         draw(SpriteTrackTiles, kEditorTileFrames[tileMask(level.grid, cell)],
              cellCentre(cell % kBoardColumns), cellCentre(cell / kBoardColumns));
     }
-    for (int i = 0; i < level.decorationCount; ++i)
+    for (int i = 0; i < level.decorationCount && i < kMaxDecorations; ++i)
         draw(SpriteDecorations, level.decorations[i].kind, decorationBoardPixel(level.decorations[i].x),
              decorationBoardPixel(level.decorations[i].y));
-    if (findSprite(SpriteDigits) != nullptr) drawNumber(kLevelNumberX, kLevelNumberY, levelEditor.currentLevel + 1);
     for (int cell = 0; cell < kBoardCells; ++cell) {
         const int value = level.grid[cell];
         if (value < CellWagon || value > CellLife) continue;
@@ -79,7 +102,7 @@ void drawEditor() {
     if (level.startDirection >= DirLeft && level.startDirection <= DirDown)
         draw(SpriteEngine, kFacingFrame[level.startDirection], cellCentre(level.startColumn),
              cellCentre(level.startRow));
-    drawToolIcon(levelEditor);
+    drawTray();
     if (levelEditor.tool == ToolDecoration)
         draw(SpriteDecorations, levelEditor.decorationKind, inputState.x, inputState.y);
     else
@@ -95,6 +118,8 @@ void showEditor() {
 
 ScreenState runEditor(int firstLevel) {
     levelEditor.currentLevel = firstLevel;
+    beginEditorSession();
+    clearEditorHistory();
     showEditor();
     frameClock.now = frameTicks();
     levelEditor.tool = ToolTrack;
@@ -102,6 +127,16 @@ ScreenState runEditor(int firstLevel) {
 
     EditorStroke stroke;
     MenuState scratch;  // translateEvent wants one; the editor has no items
+    // Leaving asks about unsaved changes; staying redraws what the box hid.
+    auto mayLeave = [&]() {
+        endEditorPress(stroke);
+        if (editorMayLeave()) {
+            clearEditorHistory();
+            return true;
+        }
+        drawEditor();
+        return false;
+    };
     for (;;) {
         SDL_Event event;
         if (hostPollEvent(&event)) {
@@ -110,22 +145,37 @@ ScreenState runEditor(int firstLevel) {
             case SDL_ACTIVEEVENT:
                 if (event.active.gain == 1) drawEditor();
                 break;
-            case SDL_KEYDOWN:
+            case SDL_KEYDOWN: {
                 if (event.key.state != SDL_PRESSED) break;
-                if (event.key.keysym.sym == SDLK_ESCAPE) return ScreenState::MainMenu;
-                handleEditorKey(editorKeyOf(event.key.keysym.sym, event.key.keysym.unicode,
-                                            hostTopLetterRowColumn(event.key.keysym)));
+                const SDL_keysym& keysym = event.key.keysym;
+                if (keysym.sym == SDLK_ESCAPE) {
+                    if (mayLeave()) return ScreenState::MainMenu;
+                    break;
+                }
+                const int key = editorKeyOf(keysym.sym, keysym.unicode, hostTopLetterRowColumn(keysym), keysym.mod);
+                if (key == SDLK_DOLLAR) {
+                    // Test play runs its own loop: the press ends here.
+                    endEditorPress(stroke);
+                    handleEditorKey(key);
+                    break;
+                }
+                // A key between a press and its release splits the press into
+                // two undo steps around whatever the key does.
+                closeEditorPress(stroke);
+                handleEditorKey(key);
+                reopenEditorPress(stroke);
                 break;
+            }
             case SDL_MOUSEBUTTONDOWN:
                 if (event.button.state != SDL_PRESSED) break;
-                stroke.marker = StrokeNone;
-                stroke.buttonDown = true;
+                pressEditorButton(stroke);
                 break;
             case SDL_MOUSEBUTTONUP:
                 releaseEditorButton(editedLevel(), stroke);
                 break;
             case SDL_QUIT:
-                return ScreenState::Quit;
+                if (mayLeave()) return ScreenState::Quit;
+                break;
             default:
                 break;
             }

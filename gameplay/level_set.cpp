@@ -61,12 +61,14 @@ bool loadLevels() {
     return false;
 }
 
+std::string levelsSavePath() { return userLevelsPath(); }
+
 bool saveLevels() {
     // The shipped file may lie under a read-only prefix: the editor's work
     // always goes to the player's own folder.
     if (!makeFolders(userDataFolder())) return false;
     const std::vector<uint8_t> image = serializeLevels(levelSet);
-    return writeWholeFile(userLevelsPath(), image.data(), static_cast<int>(image.size()));
+    return writeWholeFile(levelsSavePath(), image.data(), static_cast<int>(image.size()));
 }
 
 void deleteLevel(int index) {

@@ -2,6 +2,8 @@
 // start-up and written back by the editor.
 #pragma once
 
+#include <string>
+
 #include "gameplay/level_format.h"
 
 extern LevelSet levelSet;
@@ -11,8 +13,11 @@ extern LevelSet levelSet;
 // standard error, when the shipped file is refused too. A refused player's
 // file is reported and left in place.
 bool loadLevels();
+// Where saveLevels writes: the player's levels file.
+std::string levelsSavePath();
 // Writes the set to the player's levels file, creating its folder; the
-// shipped file is never written. False after a perror-style report.
+// shipped file is never written. False after a perror-style report, with
+// errno saying why; the previous file is then left whole.
 bool saveLevels();
 void deleteLevel(int index);
 void insertLevel(int index);  // does nothing at 256 levels

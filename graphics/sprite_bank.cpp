@@ -13,6 +13,7 @@
 #include "base/persistent_state.h"
 #include "base/screen_surface.h"
 #include "core/host/host.h"
+#include "core/host/host_translation.h"
 #include "graphics/blit.h"
 #include "graphics/text.h"
 
@@ -43,6 +44,7 @@ constexpr const char* kSpritesFileName = "sprites.dat";
 bool loading = false;
 // What was wrong with the language pictures the last load refused.
 std::string languageImagesFault;
+constexpr const char* kLanguageImagePrefix = "lang_";
 int lastLoadingFrame = -1;
 int loadedLanguageCount = 0;
 
@@ -339,6 +341,16 @@ bool loadSpriteFiles() {
     return true;
 }
 
+std::string windowTranslationPath(const std::string& imageFile) {
+    // "lang_ru.dat" is in Russian: the window's texts then come from
+    // "translations/ferrowick_ru.qm" beside it.
+    std::string code = imageFile.substr(imageFile.rfind('/') == std::string::npos ? 0 : imageFile.rfind('/') + 1);
+    if (code.rfind(kLanguageImagePrefix, 0) == 0) code.erase(0, std::strlen(kLanguageImagePrefix));
+    if (const size_t dot = code.rfind('.'); dot != std::string::npos) code.erase(dot);
+    if (code.empty()) return {};
+    return resourceFilePath("translations/ferrowick_" + code + ".qm");
+}
+
 void reportRefusedLanguageImages() {
     const int language = persistentState.language;
     if (language < 0 || language >= loadedLanguageCount) return;
@@ -375,5 +387,6 @@ bool loadLanguageImages() {
     }
     languageImagesFault.clear();
     for (int i = 0; i < kLanguageImageCount; ++i) spriteBank[kFirstLanguageSprite + i] = std::move(images[i]);
+    hostUseTranslation(windowTranslationPath(languageFileTable[language]));
     return true;
 }

@@ -61,6 +61,9 @@ bool loadLanguageImages();
 // One line naming the chosen language's image file, which loadLanguageImages
 // refused.
 void reportRefusedLanguageImages();
+// The compiled translation of the window's texts that goes with a language's
+// image file ("lang_ru.dat": translations/ferrowick_ru.qm).
+std::string windowTranslationPath(const std::string& imageFile);
 // Decodes the record at position and advances position past it; false
 // (and an empty sprite) when the record does not fit the image.
 bool decodeSprite(Sprite& sprite, const uint8_t* image, size_t length, size_t& position,

@@ -19,7 +19,7 @@ enum SpriteId : int {
     SpriteFont = 16,           // 50 glyphs
     SpriteDigits = 17,         // 10 digits
     SpriteLevelPageTop = 18,   // top of the start-level and difficulty pages
-    SpriteUnused19 = 19,
+    SpriteEditor = 19,         // the editor's board and tray; 1, 2 slot rings, 3 unsaved mark
     SpriteDecorations = 20,    // one frame per kind
     SpritePointer = 21,        // 20 frames
     SpriteSelectorLeft = 22,   // 20 frames
@@ -40,7 +40,7 @@ enum SpriteId : int {
     SpriteBackLanguage = 37,
     SpriteBackPages = 38,      // start level, difficulty, options
     SpriteBackHighScores = 39,
-    SpriteBackPlay = 40,       // the play board; also the editor's backdrop
+    SpriteBackPlay = 40,       // the play board
     SpritePlayCanvas = 41,
     SpriteMenuCanvas = 42,
     SpriteLineMarker = 43,

@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTextBrowser>
 
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
@@ -26,6 +27,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
     credits_->setOpenExternalLinks(true);
     credits_->setMinimumSize(420, 220);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->button(QDialogButtonBox::Close)->setText(tr("Close"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* text = new QVBoxLayout;

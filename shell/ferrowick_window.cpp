@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 
 #include "base/identity.h"
@@ -32,8 +33,12 @@ constexpr int kGamePictureHeight = 768;
 bool askQuitQuestion()
 {
     QMessageBox box(QMessageBox::Question, QString::fromUtf8(kApplicationName),
-                    QStringLiteral("Do you really want to quit the game?"),
+                    FerrowickWindow::tr("Do you really want to quit the game?"),
                     QMessageBox::Yes | QMessageBox::No);
+    // The buttons speak the game's language too, whether or not Qt's own
+    // translations are installed.
+    box.button(QMessageBox::Yes)->setText(FerrowickWindow::tr("&Yes"));
+    box.button(QMessageBox::No)->setText(FerrowickWindow::tr("&No"));
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
@@ -47,6 +52,7 @@ void tellWhereTheManualIs(QWidget* parent, const QString& path)
                     FerrowickWindow::tr("No program could open the manual. You will find it here:"),
                     QMessageBox::Ok, parent);
     box.setInformativeText(QDir::toNativeSeparators(path));
+    box.button(QMessageBox::Ok)->setText(FerrowickWindow::tr("OK"));
     box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     box.exec();
 }

@@ -95,21 +95,21 @@ void FerrowickWindowForm::setupUi(QMainWindow* window)
 
 void FerrowickWindowForm::retranslateUi(QMainWindow* window)
 {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("FerrowickWindow", text); };
-    window->setWindowTitle(tr("MainWindow"));
-    actionNew_Game->setText(tr("New Game"));
-    actionNew_Game->setShortcut(QKeySequence(tr("Ctrl+N")));
-    actionShow_High_Scores->setText(tr("Show High Scores"));
-    actionOptions->setText(tr("Options"));
-    actionProduct_Page->setText(tr("Product Page..."));
-    actionPellanor_Webpage->setText(tr("Pellanor Website..."));
-    actionPellanor_Support->setText(tr("Pellanor Support..."));
-    actionSend_Feedback->setText(tr("Send Feedback..."));
-    actionAbout_Pellanor_Ferrowick->setText(tr("About Pellanor Ferrowick"));
-    actionQuit->setText(tr("Quit"));
-    actionQuit->setShortcut(QKeySequence(tr("Ctrl+Q")));
-    actionSubscribe_Free_Newsletter->setText(tr("Subscribe Free Newsletter..."));
-    actionManual->setText(tr("Pellanor Ferrowick Manual..."));
-    menuGame->setTitle(tr("Game"));
-    menuHelp->setTitle(tr("Help"));
+    // Spelt out call by call so that lupdate finds every text in its context.
+    window->setWindowTitle(QCoreApplication::translate("FerrowickWindow", "MainWindow"));
+    actionNew_Game->setText(QCoreApplication::translate("FerrowickWindow", "New Game"));
+    actionNew_Game->setShortcut(QKeySequence(QCoreApplication::translate("FerrowickWindow", "Ctrl+N")));
+    actionShow_High_Scores->setText(QCoreApplication::translate("FerrowickWindow", "Show High Scores"));
+    actionOptions->setText(QCoreApplication::translate("FerrowickWindow", "Options"));
+    actionProduct_Page->setText(QCoreApplication::translate("FerrowickWindow", "Product Page..."));
+    actionPellanor_Webpage->setText(QCoreApplication::translate("FerrowickWindow", "Pellanor Website..."));
+    actionPellanor_Support->setText(QCoreApplication::translate("FerrowickWindow", "Pellanor Support..."));
+    actionSend_Feedback->setText(QCoreApplication::translate("FerrowickWindow", "Send Feedback..."));
+    actionAbout_Pellanor_Ferrowick->setText(QCoreApplication::translate("FerrowickWindow", "About Pellanor Ferrowick"));
+    actionQuit->setText(QCoreApplication::translate("FerrowickWindow", "Quit"));
+    actionQuit->setShortcut(QKeySequence(QCoreApplication::translate("FerrowickWindow", "Ctrl+Q")));
+    actionSubscribe_Free_Newsletter->setText(QCoreApplication::translate("FerrowickWindow", "Subscribe Free Newsletter..."));
+    actionManual->setText(QCoreApplication::translate("FerrowickWindow", "Pellanor Ferrowick Manual..."));
+    menuGame->setTitle(QCoreApplication::translate("FerrowickWindow", "Game"));
+    menuHelp->setTitle(QCoreApplication::translate("FerrowickWindow", "Help"));
 }

@@ -4,6 +4,7 @@
 
 #include <QDesktopServices>
 #include <QDialogButtonBox>
+#include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,7 +37,7 @@ SubscriptionDialog::SubscriptionDialog(QWidget* parent) : QDialog(parent)
     auto* buttons = new QDialogButtonBox(this);
     subscribe_ = buttons->addButton(tr("Subscribe"), QDialogButtonBox::AcceptRole);
     subscribe_->setEnabled(false);
-    buttons->addButton(QDialogButtonBox::Cancel);
+    buttons->addButton(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
     layout->addWidget(text);
     layout->addWidget(address_);
     layout->addWidget(buttons);

@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <string>
+
 struct HostSize {
     int width;
     int height;
@@ -127,3 +129,15 @@ HostPadControl hostPadControlOf(const SDL_keysym& key);
 // letter key, whatever letter the layout puts there); -1 for other keys and
 // for events without a scan code.
 int hostTopLetterRowColumn(const SDL_keysym& key);
+
+// The editor's questions to the designer, asked in window dialogs (a box
+// opened from the game's loop runs its own event loop until answered).
+enum class HostSaveAnswer { Save, Discard, Cancel };
+// Leaving with changes: save them to path, discard them, or stay.
+HostSaveAnswer hostAskSaveChanges(const std::string& path);
+// A save failed: names the file and the system's reason (empty: none given).
+void hostReportSaveFailure(const std::string& path, const std::string& reason);
+// Tests answer in place of the dialogs; null puts the dialogs back.
+using HostSaveQuestion = HostSaveAnswer (*)(const std::string& path);
+using HostSaveFailureReport = void (*)(const std::string& path, const std::string& reason);
+void hostSetSaveDialogsForTesting(HostSaveQuestion question, HostSaveFailureReport report);

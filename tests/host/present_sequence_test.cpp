@@ -249,7 +249,10 @@ TEST_P(PresentSequenceTest, EveryPartialPresentIsTheWholePresentOfTheFrame)
         script[45] = keyPress(SDLK_z);
         script[50] = pointerAt(600, 500);
         script[70] = quitNow();
+        // Leaving with the stroke unsaved asks; the shipped levels stay.
+        hostSetSaveDialogsForTesting([](const std::string&) { return HostSaveAnswer::Discard; }, nullptr);
         runEditor(0);
+        hostSetSaveDialogsForTesting(nullptr, nullptr);
         break;
     case Scene::Movie:
         script[90] = keyPress(SDLK_ESCAPE);

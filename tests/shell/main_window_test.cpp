@@ -21,6 +21,8 @@
 #include "shell/ferrowick_window.h"
 #include "shell/ferrowick_window_form.h"
 #include "shell/help_manager.h"
+#include "core/host/host_translation.h"
+#include "graphics/sprite_bank.h"
 #include "base/files.h"
 
 namespace {
@@ -273,4 +275,28 @@ TEST_F(MainWindowTest, TheManualWithNoViewerShowsWhereItLies)
     qputenv("PATH", savedPath);
     setResourceFolderForTesting("");
     setManualNoticeForTesting(nullptr);
+}
+
+// The menus follow the language the game's pictures are in: the translation
+// that goes with a language's image file is loaded, and the form retranslates.
+TEST_F(MainWindowTest, TheMenusFollowTheGamesLanguage)
+{
+    const std::string built = std::string(FERROWICK_BUILD_DIR) + "/Resources/translations/";
+    if (!QFile::exists(QString::fromStdString(built + "ferrowick_ru.qm")))
+        GTEST_SKIP() << "no compiled translations in this build";
+    EXPECT_TRUE(QString::fromStdString(windowTranslationPath("lang_ja.dat")).endsWith("translations/ferrowick_ja.qm"));
+    const struct {
+        const char* qm;
+        const char* game;
+        const char* quit;
+    } cases[] = {{"ferrowick_ru.qm", "Игра", "Выход"}, {"ferrowick_ja.qm", "ゲーム", "終了"},
+                 {"ferrowick_zh.qm", "游戏", "退出"}, {"", "Game", "Quit"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.qm);
+        hostUseTranslation(*c.qm ? built + c.qm : std::string());
+        QCoreApplication::processEvents();  // the language change reaches the window
+        EXPECT_EQ(window.form().menuGame->title(), QString::fromUtf8(c.game));
+        EXPECT_EQ(action("actionQuit")->text(), QString::fromUtf8(c.quit));
+        EXPECT_EQ(action("actionQuit")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+    }
 }

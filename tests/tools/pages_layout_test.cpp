@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "graphics/sprite_format.h"
+#include "editor/editor_tray_layout.h"
 #include "graphics/sprite_ids.h"
 
 namespace {
@@ -281,6 +282,57 @@ TEST_F(PagesLayoutTest, PagePicturesAreWholeAndOnTheScreen) {
     // The plaque above the start-level panel does not reach into it (their
     // soft shadows may meet).
     EXPECT_LT(lowestInkRow(first(SpriteLevelPageTop), 149, 128), highestInkRow(first(SpriteMenuPanel), 424, 128));
+}
+
+TEST_F(PagesLayoutTest, EditorPictureLeavesEveryBoardCellClearBesideItsTray) {
+    namespace et = editor_tray;
+    ASSERT_EQ(game[SpriteEditor].size(), 4u);
+    const Frame& page = first(SpriteEditor);
+    const int x = kScreenW / 2, y = kScreenH / 2;  // where the editor draws it
+    ASSERT_EQ(page.bpp, 3);
+    ASSERT_EQ(page.left(x), 0);
+    ASSERT_EQ(page.top(y), 0);
+    ASSERT_EQ(page.right(x), kScreenW);
+    ASSERT_EQ(page.bottom(y), kScreenH);
+    auto rgb = [&](int px, int py, int channel) {
+        return page.pixels[(static_cast<size_t>(py) * page.w + px) * 3 + channel];
+    };
+    // Every cell of the board is open felt, green through and through: no
+    // part of the tray or the strip lies over it.
+    for (int row = 0; row < 15; ++row)
+        for (int column = 0; column < 17; ++column) {
+            long sum[3] = {0, 0, 0};
+            int woodish = 0;
+            for (int py = row * 48; py < row * 48 + 48; ++py)
+                for (int px = column * 48; px < column * 48 + 48; ++px) {
+                    for (int c = 0; c < 3; ++c) sum[c] += rgb(px, py, c);
+                    if (rgb(px, py, 0) > rgb(px, py, 1)) ++woodish;
+                }
+            EXPECT_GT(sum[1], sum[0]) << "cell " << column << "," << row;
+            EXPECT_GT(sum[1], sum[2]) << "cell " << column << "," << row;
+            EXPECT_EQ(woodish, 0) << "cell " << column << "," << row;
+        }
+    // The wood of the tray and the strip begins where the board ends.
+    for (int py = 0; py < kScreenH; py += 16) EXPECT_GT(rgb(et::kBoardRight + 1, py, 0), rgb(et::kBoardRight + 1, py, 1)) << py;
+    for (int px = 0; px < et::kBoardRight; px += 16) EXPECT_GT(rgb(px, et::kBoardBottom + 1, 0), rgb(px, et::kBoardBottom + 1, 1)) << px;
+
+    // Every place of the tray lies off the board and on the screen.
+    std::vector<et::Box> places = {et::kLevelPlate, et::kPageDownKey, et::kPageUpKey, et::kCurrentTool, et::kNextKindKey};
+    for (int i = 0; i < et::kSlotCount; ++i) places.push_back(et::slotBox(i));
+    for (int i = 0; i < et::kStripCount; ++i) places.push_back(et::stripKeyBox(i));
+    for (const et::Box& b : places) {
+        EXPECT_TRUE(b.x >= et::kBoardRight || b.y >= et::kBoardBottom) << b.x << "," << b.y;
+        EXPECT_GE(b.x, 0);
+        EXPECT_LE(b.right(), kScreenW) << b.x << "," << b.y;
+        EXPECT_LE(b.bottom(), kScreenH) << b.x << "," << b.y;
+    }
+    // The rings that mark the current tool fit around their slots.
+    const Frame& ring = game[SpriteEditor][1];
+    const Frame& wideRing = game[SpriteEditor][2];
+    EXPECT_LE(ring.left(et::slotBox(0).x), et::slotBox(0).x);
+    EXPECT_GE(ring.right(et::slotBox(0).x), et::slotBox(0).right());
+    EXPECT_GE(wideRing.right(et::slotBox(et::kSlotCount - 1).x), et::slotBox(et::kSlotCount - 1).right());
+    EXPECT_GE(ring.left(et::slotBox(0).x), et::kBoardRight);
 }
 
 // The side panel's picture stands inside its tray with room on every side:

@@ -31,6 +31,7 @@ ArtSprite makeScreenModeSprite(bool window);// 29 full screen, 30 window
 ArtSprite makeOptionsPageSprite();          // 32
 ArtSprite makeMenuPanelSprite();            // 33
 ArtSprite makeBackgroundSprite(int sprite); // 36..40
+ArtSprite makeEditorSprite();              // 19: the editor's board, tray and keys
 
 // --- languages (languages_*.cpp) ---
 struct LanguageInfo {

@@ -15,6 +15,7 @@ ArtSprite makeGameSprite(int index) {
     case SpriteFont: return makeFontSprite();
     case SpriteDigits: return makeDigitSprite();
     case SpriteLevelPageTop: return makeLevelPageTopSprite();
+    case SpriteEditor: return makeEditorSprite();
     case SpriteDecorations: return makeDecorationSprite();
     case SpritePointer: return makePointerSprite();
     case SpriteSelectorLeft: return makeSelectorSprite(false);
@@ -33,6 +34,6 @@ ArtSprite makeGameSprite(int index) {
     case SpriteBackPages:
     case SpriteBackHighScores:
     case SpriteBackPlay: return makeBackgroundSprite(index);
-    default: return {};  // 19, 31, 34, 35: empty records
+    default: return {};  // 31, 34, 35: empty records
     }
 }

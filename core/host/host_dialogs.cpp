@@ -1,0 +1,98 @@
+// core/host/host_dialogs.cpp -- the window dialogs the editor asks through:
+// save, discard or stay when leaving with changes, and a failed save.
+#include <QCoreApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QString>
+#include <QWidget>
+
+#include "base/identity.h"
+#include "core/host/host.h"
+#include "core/host/host_view.h"
+
+namespace {
+
+// The texts belong to this context, so translators find them together.
+class EditorDialogs {
+    Q_DECLARE_TR_FUNCTIONS(EditorDialogs)
+
+public:
+    static HostSaveAnswer ask(const std::string& path);
+    static void reportFailure(const std::string& path, const std::string& reason);
+};
+
+QString nativePath(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
+
+// While a box is open the game's loop waits: it shows the system pointer,
+// and the game hears that the window lost the keyboard, then got it back.
+class DialogScope {
+public:
+    DialogScope() {
+        hostShowSystemCursor(true);
+        hostPushActiveEvent(false, SDL_APPINPUTFOCUS);
+    }
+    ~DialogScope() {
+        hostShowSystemCursor(false);
+        // Without a window manager nobody hands the focus back.
+        if (HostView* view = HostView::current()) {
+            if (QWidget* window = view->window()) window->activateWindow();
+            view->setFocus(Qt::ActiveWindowFocusReason);
+        }
+        hostPushActiveEvent(true, SDL_APPINPUTFOCUS);
+    }
+    DialogScope(const DialogScope&) = delete;
+    DialogScope& operator=(const DialogScope&) = delete;
+};
+
+QWidget* dialogParent() {
+    HostView* view = HostView::current();
+    return view != nullptr ? view->window() : nullptr;
+}
+
+HostSaveAnswer EditorDialogs::ask(const std::string& path) {
+    DialogScope scope;
+    QMessageBox box(QMessageBox::Question, QString::fromUtf8(kApplicationName),
+                    tr("The levels have changes that are not saved."), QMessageBox::NoButton, dialogParent());
+    box.setInformativeText(tr("Save them to %1 before leaving the editor?").arg(nativePath(path)));
+    QPushButton* save = box.addButton(tr("&Save"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(tr("&Discard"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(tr("&Cancel"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save) return HostSaveAnswer::Save;
+    if (box.clickedButton() == discard) return HostSaveAnswer::Discard;
+    return HostSaveAnswer::Cancel;
+}
+
+void EditorDialogs::reportFailure(const std::string& path, const std::string& reason) {
+    DialogScope scope;
+    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kApplicationName),
+                    tr("The levels could not be saved to %1.").arg(nativePath(path)), QMessageBox::Ok,
+                    dialogParent());
+    const QString why = reason.empty() ? tr("The system gave no reason.") : QString::fromLocal8Bit(reason.c_str());
+    box.setInformativeText(tr("Reason: %1\n\nYour changes are still in the editor.").arg(why));
+    box.exec();
+}
+
+HostSaveQuestion saveQuestion = nullptr;
+HostSaveFailureReport saveFailureReport = nullptr;
+
+}  // namespace
+
+HostSaveAnswer hostAskSaveChanges(const std::string& path) {
+    return saveQuestion != nullptr ? saveQuestion(path) : EditorDialogs::ask(path);
+}
+
+void hostReportSaveFailure(const std::string& path, const std::string& reason) {
+    if (saveFailureReport != nullptr)
+        saveFailureReport(path, reason);
+    else
+        EditorDialogs::reportFailure(path, reason);
+}
+
+void hostSetSaveDialogsForTesting(HostSaveQuestion question, HostSaveFailureReport report) {
+    saveQuestion = question;
+    saveFailureReport = report;
+}

@@ -1,0 +1,214 @@
+// tests/editor/editor_session_test.cpp -- nothing lost: the editor knows what
+// is unsaved, asks before leaving with it, keeps its edits when a save fails,
+// and a discard gives play the set as saved.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "base/files.h"
+#include "base/frame_clock.h"
+#include "base/screen_surface.h"
+#include "core/host/host.h"
+#include "editor/editor_history.h"
+#include "editor/editor_session.h"
+#include "editor/editor_tools.h"
+#include "editor/level_editor.h"
+#include "gameplay/level_set.h"
+#include "screens/screen_framework.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The dialogs' answers, given in turn, and what they were shown.
+std::vector<HostSaveAnswer> answers;
+int questionsAsked = 0;
+std::vector<std::string> failures;  // "path|reason"
+std::string questionPath;
+
+HostSaveAnswer answerQuestion(const std::string& path) {
+    questionPath = path;
+    const HostSaveAnswer answer =
+        questionsAsked < static_cast<int>(answers.size()) ? answers[questionsAsked] : HostSaveAnswer::Discard;
+    ++questionsAsked;
+    return answer;
+}
+
+void noteFailure(const std::string& path, const std::string& reason) { failures.push_back(path + "|" + reason); }
+
+std::vector<uint8_t> fileBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class EditorSession : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (SDL_WasInit(SDL_INIT_VIDEO)) return;
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_NOPARACHUTE), 0) << SDL_GetError();
+        screen = SDL_SetVideoMode(kScreenWidth, kScreenHeight, 32, SDL_SWSURFACE);
+        ASSERT_NE(screen, nullptr);
+    }
+
+    void SetUp() override {
+        folder = fs::temp_directory_path() / ("editor-session-" + std::to_string(getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder / "Resources");
+        setResourceFolderForTesting((folder / "Resources").string());
+        // Saves go to the player's data folder.
+        const char* data = std::getenv("XDG_DATA_HOME");
+        savedDataHome = data != nullptr ? data : "";
+        hadDataHome = data != nullptr;
+        setenv("XDG_DATA_HOME", (folder / "data").c_str(), 1);
+        for (int i = 0; i < kMaxLevels; ++i) clearLevel(i);
+        levelSet.count = 2;
+        levelSet.levels[0].grid[20] = CellTrack;
+        levelSet.levels[1].grid[30] = CellWagon;
+        ASSERT_TRUE(saveLevels());
+        original = fileBytes(levelsFile());
+        levelEditor = LevelEditor{};
+        clearEditorHistory();
+        beginEditorSession();
+        answers.clear();
+        questionsAsked = 0;
+        failures.clear();
+        hostSetSaveDialogsForTesting(answerQuestion, noteFailure);
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+        }
+        frameClock.now = frameClock.previous = static_cast<int32_t>(SDL_GetTicks());
+    }
+    void TearDown() override {
+        hostSetSaveDialogsForTesting(nullptr, nullptr);
+        setResourceFolderForTesting("");
+        if (hadDataHome)
+            setenv("XDG_DATA_HOME", savedDataHome.c_str(), 1);
+        else
+            unsetenv("XDG_DATA_HOME");
+        fs::remove_all(folder);
+    }
+
+    fs::path levelsFile() const { return fs::path(levelsSavePath()); }
+    // A save that cannot be written: the data folder is a plain file.
+    void breakTheSavePath() {
+        std::ofstream((folder / "plain").string()) << "x";
+        setenv("XDG_DATA_HOME", (folder / "plain").c_str(), 1);
+    }
+    static void key(SDLKey sym, Uint16 unicode = 0) {
+        SDL_Event e;
+        std::memset(&e, 0, sizeof e);
+        e.type = SDL_KEYDOWN;
+        e.key.state = SDL_PRESSED;
+        e.key.keysym.sym = sym;
+        e.key.keysym.unicode = unicode;
+        SDL_PushEvent(&e);
+    }
+    static void quit() {
+        SDL_Event e;
+        std::memset(&e, 0, sizeof e);
+        e.type = SDL_QUIT;
+        SDL_PushEvent(&e);
+    }
+
+    fs::path folder;
+    std::vector<uint8_t> original;
+    std::string savedDataHome;
+    bool hadDataHome = false;
+};
+
+TEST_F(EditorSession, DirtyThroughEditsSavesUndoAndDiscard) {
+    EXPECT_FALSE(editorHasUnsavedChanges());
+    handleEditorKey(SDLK_c);  // level 1 loses its track
+    EXPECT_TRUE(editorHasUnsavedChanges());
+    ASSERT_TRUE(undoEdit());
+    EXPECT_FALSE(editorHasUnsavedChanges()) << "undone back to the saved set";
+    ASSERT_TRUE(redoEdit());
+    EXPECT_TRUE(editorHasUnsavedChanges());
+
+    ASSERT_TRUE(saveEditedLevels());
+    EXPECT_FALSE(editorHasUnsavedChanges());
+    EXPECT_EQ(fileBytes(levelsFile()), serializeLevels(levelSet));
+    ASSERT_TRUE(undoEdit()) << "saving keeps the history";
+    EXPECT_TRUE(editorHasUnsavedChanges()) << "the track is back, the file has none";
+    ASSERT_TRUE(redoEdit());
+    EXPECT_FALSE(editorHasUnsavedChanges());
+
+    const std::vector<uint8_t> saved = serializeLevels(levelSet);
+    handleEditorKey(SDLK_INSERT);
+    handleEditorKey(SDLK_PAGEDOWN);
+    EXPECT_TRUE(editorHasUnsavedChanges());
+    discardEditorChanges();
+    EXPECT_FALSE(editorHasUnsavedChanges());
+    EXPECT_EQ(serializeLevels(levelSet), saved);
+    EXPECT_EQ(levelSet.count, 2);
+    EXPECT_TRUE(failures.empty());
+}
+
+TEST_F(EditorSession, AFailedSaveKeepsTheEditsAndNamesTheFileAndReason) {
+    handleEditorKey(SDLK_c);
+    const std::vector<uint8_t> edited = serializeLevels(levelSet);
+    const fs::path goodFile = levelsFile();
+    breakTheSavePath();
+    EXPECT_FALSE(saveEditedLevels());
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0], levelsSavePath() + "|" + std::strerror(ENOTDIR));
+    EXPECT_EQ(serializeLevels(levelSet), edited);
+    EXPECT_TRUE(editorHasUnsavedChanges());
+    EXPECT_EQ(fileBytes(goodFile), original);
+    EXPECT_EQ(undoableSteps(), 1);
+}
+
+TEST_F(EditorSession, LeavingWithoutChangesAsksNothing) {
+    key(SDLK_PAGEUP);  // moving between levels is no change
+    key(SDLK_ESCAPE);
+    EXPECT_EQ(runEditor(0), ScreenState::MainMenu);
+    EXPECT_EQ(questionsAsked, 0);
+}
+
+TEST_F(EditorSession, EscapeWithChangesAsksAndCancelStaysThenDiscardRestores) {
+    answers = {HostSaveAnswer::Cancel, HostSaveAnswer::Discard};
+    key(SDLK_c);
+    key(SDLK_ESCAPE);  // Cancel: the editor goes on, the edit still there
+    key(SDLK_INSERT);
+    key(SDLK_ESCAPE);  // Discard
+    EXPECT_EQ(runEditor(0), ScreenState::MainMenu);
+    EXPECT_EQ(questionsAsked, 2);
+    EXPECT_EQ(questionPath, levelsSavePath());
+    EXPECT_EQ(serializeLevels(levelSet), original) << "play gets the set as saved";
+    EXPECT_EQ(fileBytes(levelsFile()), original);
+    EXPECT_EQ(undoableSteps(), 0) << "leaving forgets the history";
+}
+
+TEST_F(EditorSession, ClosingTheWindowWithChangesSavesWhenAsked) {
+    answers = {HostSaveAnswer::Save};
+    key(SDLK_c);
+    quit();
+    EXPECT_EQ(runEditor(0), ScreenState::Quit);
+    EXPECT_EQ(questionsAsked, 1);
+    EXPECT_EQ(fileBytes(levelsFile()), serializeLevels(levelSet));
+    EXPECT_NE(fileBytes(levelsFile()), original);
+}
+
+TEST_F(EditorSession, AFailedSaveOnLeavingStaysInTheEditorWithTheEdits) {
+    answers = {HostSaveAnswer::Save, HostSaveAnswer::Cancel, HostSaveAnswer::Discard};
+    key(SDLK_c);
+    key(SDLK_DOLLAR, '$');  // save and test play: the save fails, no play
+    quit();                 // Save: fails again, the editor stays
+    key(SDLK_ESCAPE);       // Cancel
+    key(SDLK_ESCAPE);       // Discard
+    breakTheSavePath();
+    EXPECT_EQ(runEditor(0), ScreenState::MainMenu);
+    EXPECT_EQ(failures.size(), 2u);
+    EXPECT_EQ(questionsAsked, 3);
+    EXPECT_EQ(serializeLevels(levelSet), original);
+}
+
+}  // namespace
