@@ -193,6 +193,12 @@ bool copyRectRows(SDL_Surface* from, SDL_Rect area, SDL_Surface* to, SDL_Rect* w
     const uint8_t* source =
         static_cast<const uint8_t*>(from->pixels) + static_cast<ptrdiff_t>(c.srcY) * from->pitch + c.srcX * bytes;
     uint8_t* target = static_cast<uint8_t*>(to->pixels) + static_cast<ptrdiff_t>(c.dstY) * to->pitch + c.dstX * bytes;
+#if defined(__x86_64__) || defined(__i386__)
+    if (chosenPath() == BlitPath::Avx2) {
+        copyRowsAvx2(target, to->pitch, source, from->pitch, static_cast<int>(rowBytes), c.h);
+        return true;
+    }
+#endif
     for (int row = 0; row < c.h; ++row, source += from->pitch, target += to->pitch)
         std::memcpy(target, source, rowBytes);
     return true;

@@ -97,4 +97,21 @@ void copyRun(uint32_t* d, const uint32_t* s, int n) {
 
 void blitRunsAvx2(const RunBlitJob& job) { walkRuns<blendRun, copyRun>(job); }
 
+void copyRowsAvx2(uint8_t* target, int targetPitch, const uint8_t* source, int sourcePitch, int rowBytes,
+                  int rows) {
+    for (int row = 0; row < rows; ++row, target += targetPitch, source += sourcePitch) {
+        if (rowBytes >= 32) {
+            // The last group overlaps the one before: a copy may write twice.
+            const int tail = rowBytes - 32;
+            const __m256i last = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + tail));
+            for (int i = 0; i < tail; i += 32)
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(target + i),
+                                    _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + i)));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(target + tail), last);
+        } else {
+            __builtin_memcpy(target, source, static_cast<unsigned>(rowBytes));
+        }
+    }
+}
+
 #endif
