@@ -17,7 +17,6 @@ constexpr int kMixerRate = 48000;
 constexpr int kMixerChannels = 1;  // mono: every effect and tune is mono
 constexpr int kMixerChunkSamples = 1024;
 constexpr int kMaxVolume = MIX_MAX_VOLUME;  // 128, the scale of both settings
-constexpr int kFirstPlayMode = 1;
 
 bool silent() { return soundManager.effectCount == 0; }
 
@@ -107,7 +106,7 @@ void setMusic(int mode) {
 
 void nextTune() {
     int mode = soundManager.musicMode + 1;
-    if (mode > kLastTuneMode) mode = kFirstPlayMode;
+    if (mode > kLastTuneMode) mode = kFirstPlayTuneMode;
     setMusic(mode);
 }
 

@@ -53,7 +53,7 @@ const ScreenEntry* findScreen(ScreenState code) {
 // A code no screen answers to is a fault of the program, not of the player:
 // say which and stop where a debugger can see it.
 [[noreturn]] void failUnknownScreen(ScreenState code) {
-    std::fprintf(stderr, "Ferrowick: no screen answers to code %d\n", static_cast<int>(code));
+    std::fprintf(stderr, "ferrowick: no screen answers to code %d\n", static_cast<int>(code));
     std::abort();
 }
 

@@ -9,6 +9,26 @@
 #include <filesystem>
 #include <fstream>
 
+namespace {
+
+// The samples the file holds after its leading silence, or none.
+std::vector<int16_t> soundingSamples(const std::string& rawPath) {
+    std::vector<int16_t> all;
+    std::ifstream in(rawPath, std::ios::binary | std::ios::ate);
+    if (!in) return all;
+    const std::streamsize bytes = in.tellg();
+    in.seekg(0);
+    all.resize(static_cast<size_t>(bytes / 2));
+    in.read(reinterpret_cast<char*>(all.data()), static_cast<std::streamsize>(all.size() * 2));
+    all.resize(static_cast<size_t>(in.gcount() / 2));
+    size_t first = 0;
+    while (first < all.size() && all[first] == 0) ++first;
+    all.erase(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(first));
+    return all;
+}
+
+}  // namespace
+
 bool renderTune(const std::string& tunePath, const std::string& rawPath, double seconds,
                 std::vector<int16_t>& samples) {
     setenv("SDL_AUDIODRIVER", "disk", 1);
@@ -25,11 +45,18 @@ bool renderTune(const std::string& tunePath, const std::string& rawPath, double 
     const bool playing = music && Mix_PlayMusic(music, -1) == 0;
     if (ok) SDL_UnlockAudio();
     const size_t wantedSamples = static_cast<size_t>(seconds * kRenderRate);
+    std::vector<int16_t> sounding;
     if (playing) {
+        // The driver writes ahead of us; how much silence came before the
+        // tune depends on how the threads were scheduled, so the file is
+        // long enough only once it holds the wanted length after it. Give
+        // up after a generous while.
         const uintmax_t wanted = (wantedSamples + kRenderRate) * 2;
-        // The driver writes ahead of us; give up after a generous while.
         for (int waited = 0; waited < 120000; waited += 5) {
-            if (std::filesystem::file_size(rawPath, ec) >= wanted && !ec) break;
+            if (std::filesystem::file_size(rawPath, ec) >= wanted && !ec) {
+                sounding = soundingSamples(rawPath);
+                if (sounding.size() >= wantedSamples) break;
+            }
             SDL_Delay(5);
         }
         Mix_HaltMusic();
@@ -38,15 +65,7 @@ bool renderTune(const std::string& tunePath, const std::string& rawPath, double 
     if (music) Mix_FreeMusic(music);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    if (!ok) return false;
-    std::ifstream in(rawPath, std::ios::binary);
-    std::vector<int16_t> all(wantedSamples + kRenderRate, 0);
-    in.read(reinterpret_cast<char*>(all.data()), static_cast<std::streamsize>(all.size() * 2));
-    all.resize(static_cast<size_t>(in.gcount() / 2));
-    size_t first = 0;
-    while (first < all.size() && all[first] == 0) ++first;
-    if (all.size() - first < wantedSamples) return false;
-    samples.assign(all.begin() + static_cast<std::ptrdiff_t>(first),
-                   all.begin() + static_cast<std::ptrdiff_t>(first + wantedSamples));
+    if (!ok || sounding.size() < wantedSamples) return false;
+    samples.assign(sounding.begin(), sounding.begin() + static_cast<std::ptrdiff_t>(wantedSamples));
     return true;
 }
