@@ -94,6 +94,31 @@ wait_exit 30
 check_preferences
 grep -q "ferrowick:" "$E2E_TMP/game.log" && fail "the installed game reported: $(grep ferrowick: "$E2E_TMP/game.log")"
 
+# --fullscreen puts the window over the whole screen and keeps the choice
+# in the preferences for the next start; --windowed takes it back.
+[ "$(pref_field 48 i)" -eq 0 ] || fail "the windowed preferences changed"
+(cd "$E2E_TMP/elsewhere" && QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy exec "$game" --fullscreen >"$E2E_TMP/game.log" 2>&1) &
+GAME_PID=$!
+wait_window 60
+wait_picture installed_full_screen 60
+xdotool getwindowgeometry "$WINDOW" | grep -q "Geometry: 1280x1024" \
+  || fail "--fullscreen did not fill the screen: $(xdotool getwindowgeometry "$WINDOW")"
+key Escape                 # the opening movie
+wait_picture installed_full_screen_menu 30
+key Escape                 # the main menu: quit
+wait_exit 30
+[ "$GAME_STATUS" -eq 0 ] || fail "the full-screen start ended with $GAME_STATUS"
+[ "$(pref_field 48 i)" -eq 1 ] || fail "--fullscreen was not kept in the preferences"
+(cd "$E2E_TMP/elsewhere" && QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy exec "$game" --windowed >"$E2E_TMP/game.log" 2>&1) &
+GAME_PID=$!
+wait_window 60
+wait_picture installed_windowed 60
+key Escape
+wait_picture installed_windowed_menu 30
+key Escape
+wait_exit 30
+[ "$(pref_field 48 i)" -eq 0 ] || fail "--windowed was not kept in the preferences"
+
 listing >"$E2E_TMP/after"
 diff "$E2E_TMP/before" "$E2E_TMP/after" >"$E2E_TMP/changes" || fail "written under the prefix: $(head -5 "$E2E_TMP/changes")"
 [ -z "$(ls -A "$E2E_TMP/elsewhere")" ] || fail "written in the working folder: $(ls -A "$E2E_TMP/elsewhere")"
