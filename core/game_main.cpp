@@ -29,7 +29,6 @@ constexpr int kScreenDepth = 32;
 constexpr int kRefusedDepth = 8;
 constexpr int kStartFailureStatus = -1;
 constexpr const char* kOpeningMovie = "movies/railway.mov";
-constexpr const char* kLevelsFile = "levels.dat";
 
 int requestedFullScreen = -1;
 
@@ -111,7 +110,7 @@ bool chooseFirstLanguage() {
 // Temporaries left beside the files we write by a write that was killed.
 void removeStaleWrites() {
     removeStaleTemporaries(preferencesPath());
-    removeStaleTemporaries(resourceFilePath(kLevelsFile));
+    removeStaleTemporaries(userLevelsPath());
 }
 
 }  // namespace

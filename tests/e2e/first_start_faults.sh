@@ -25,11 +25,15 @@ start_xvfb 1280x1024x24
 sh -c 'exit 0' & gone=$!; wait "$gone"
 mkfifo "$PREF_FILE"
 echo half > "$PREF_FILE.tmp$gone"
+export XDG_DATA_HOME=$E2E_TMP/data
+mkdir -p "$XDG_DATA_HOME/ferrowick"
+echo half > "$XDG_DATA_HOME/ferrowick/levels.dat.tmp$gone"
 echo busy > "$PREF_FILE.tmp$$"
 start_game
 wait_window 60   # a blocking open of the pipe never got this far
 wait_picture fifo_language_page 60
 [ -e "$PREF_FILE.tmp$gone" ] && fail "the ended writer's temporary is still there"
+[ -e "$XDG_DATA_HOME/ferrowick/levels.dat.tmp$gone" ] && fail "the levels file's stale temporary is still there"
 [ -e "$PREF_FILE.tmp$$" ] || fail "a running writer's temporary was removed"
 grep -q "not a regular file" "$E2E_TMP/game.log" || fail "the refused preferences path was not said: $(cat "$E2E_TMP/game.log")"
 # SIGTERM on the first start's language page ends the program at once.
