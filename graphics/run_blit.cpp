@@ -6,7 +6,8 @@
 
 namespace {
 
-constexpr Uint32 kNoColourKey = SDL_SRCCOLORKEY | SDL_RLEACCEL;
+// A source with any of these blends, keys or is held coded: not a plain copy.
+constexpr Uint32 kNotACopy = SDL_SRCCOLORKEY | SDL_RLEACCEL | SDL_SRCALPHA;
 
 bool cpuHasAvx2() {
 #if defined(__x86_64__) || defined(__i386__)
@@ -183,7 +184,7 @@ bool copyRectRows(SDL_Surface* from, SDL_Rect area, SDL_Surface* to, SDL_Rect* w
     if (chosenPath() == BlitPath::Sdl || !plainTarget(from) || !plainTarget(to) || from == to) return false;
     if (!sameFormat(from->format, to->format)) return false;
     // A keyed or alpha source would blend; only a plain copy is a row copy.
-    if ((from->flags & (kNoColourKey | SDL_SRCALPHA)) != 0) return false;
+    if ((from->flags & kNotACopy) != 0) return false;
     ClippedBlit c;
     const bool visible = clipBlit(from->w, from->h, area, area.x, area.y, to->clip_rect, c);
     report(written, c, visible);
