@@ -1,23 +1,34 @@
 # Makefile -- the two commands: `make run` builds and starts the game,
-# `make test` builds and runs every test headless; `make package` builds the
+# `make test` builds and runs every test headless: the whole suite on the
+# normal build, then every unit and integration suite again on a build with
+# the address and undefined-behaviour sanitizers; `make package` builds the
 # Debian package.
 BUILD ?= build
+SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
+# CI sets WERROR=ON: a warning fails the build there.
+WERROR ?= OFF
 
-.PHONY: run test build game deps configure clean sheets package
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 600
+FUZZ_PARALLEL ?= 4
+
+.PHONY: run test test-normal test-sanitize build build-sanitize game deps configure \
+	configure-sanitize clean sheets package fuzz fuzz-run
 
 deps:
 	@bash tools/install-deps.sh
 
 configure: deps
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DFERROWICK_WERROR=$(WERROR) > /dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 # The game and its resources only: no tests, no benchmarks.
 game: configure
-	@cmake --build $(BUILD) -j $(JOBS) --target ferrowick
+	@cmake --build $(BUILD) -j $(JOBS) --target ferrowick resources
 
 run: game
 	cd $(BUILD) && ./ferrowick
@@ -25,11 +36,45 @@ run: game
 package: game
 	cd $(BUILD) && cpack -G DEB
 
-test: build
+test: test-normal test-sanitize
+
+test-normal: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The sanitizer tree generates no resources of its own: its Resources folder
+# is the normal tree's. It builds the test programs only (-O1 keeps both the
+# compile and the run short), and its tests leave out the end-to-end and
+# generator scripts, which the normal run has covered.
+configure-sanitize: deps
+	@cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g" \
+		-DFERROWICK_SANITIZE=ON -DFERROWICK_RESOURCES=OFF -DFERROWICK_BENCH=OFF \
+		-DFERROWICK_WERROR=$(WERROR) > /dev/null
+	@ln -sfn $(abspath $(BUILD))/Resources $(SANITIZE_BUILD)/Resources
+
+build-sanitize: configure-sanitize
+	@cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target test_suites
+
+test-sanitize: build build-sanitize
+	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The fuzz targets, with clang's libFuzzer and both sanitizers, in a tree of
+# their own; `make fuzz-run` runs each for FUZZ_SECONDS, FUZZ_PARALLEL at a
+# time, from seeds cut from the normal tree's resources (see fuzz/run.sh).
+fuzz: build
+	@bash tools/install-deps.sh fuzz
+	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g" \
+		-DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link" -DCMAKE_C_FLAGS="-fsanitize=fuzzer-no-link" \
+		-DFERROWICK_FUZZ=ON -DFERROWICK_SANITIZE=ON -DFERROWICK_RESOURCES=OFF \
+		-DFERROWICK_BENCH=OFF > /dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets seed_corpora
+
+fuzz-run: fuzz
+	bash fuzz/run.sh $(FUZZ_BUILD) $(BUILD)/Resources $(FUZZ_SECONDS) $(FUZZ_PARALLEL)
 
 sheets: build
 	$(BUILD)/tools/art/gen_sprites assets $(BUILD)/sheets/out --sheets $(BUILD)/sheets
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

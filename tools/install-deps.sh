@@ -14,6 +14,10 @@ packages=(
   xvfb xdotool x11-utils imagemagick sox python3
   desktop-file-utils appstream man-db dpkg-dev file
 )
+# `install-deps.sh fuzz`: also clang and libFuzzer, for `make fuzz` only.
+if [ "${1:-}" = fuzz ]; then
+  packages+=(clang-14 libclang-rt-14-dev libfuzzer-14-dev)
+fi
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

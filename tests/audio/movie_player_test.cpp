@@ -275,7 +275,12 @@ TEST_F(MovieSoundTest, PicturesFollowTheSoundHandedToTheMixer) {
 TEST_F(MoviePlayerTest, CreditsReturnToTheMainMenuWhateverHappens) {
     addMovie("credits.mov", kShortMoviePictures);
     passLog.toPush = {quitEvent()};
-    EXPECT_EQ(showCredits(), ScreenState::MainMenu) << "a quit during the credits is dropped";
+    EXPECT_EQ(showCredits(), ScreenState::MainMenu) << "a quit during the credits still returns to the menu";
+    // ... where it waits, so the menu answers the close at once.
+    SDL_Event waiting;
+    int quits = 0;
+    while (SDL_PollEvent(&waiting)) quits += waiting.type == SDL_QUIT;
+    EXPECT_EQ(quits, 1) << "the quit that ended the credits is handed on to the menu";
     passLog = PassLog{};
     EXPECT_EQ(showCredits(), ScreenState::MainMenu) << "played to the end";
     addBrokenMovie("credits.mov");

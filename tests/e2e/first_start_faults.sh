@@ -52,7 +52,7 @@ kill -HUP "$GAME_PID"
 wait_exit 20
 [ "$GAME_STATUS" -eq 0 ] || fail "status $GAME_STATUS after SIGHUP"
 [ -f "$PREF_FILE" ] || fail "no preferences written after SIGHUP"
-[ "$(pref_field 52 i)" = "-1" ] || fail "a language was stored: $(pref_field 52 i)"
+[ "$(pref_field language)" = "-1" ] || fail "a language was stored: $(pref_field language)"
 grep -q "railway" "$E2E_TMP/game.log" && fail "the opening movie was reached"
 # A damaged opening movie is skipped with a line: the game reaches its menu
 # and keeps running instead of ending with status 0.

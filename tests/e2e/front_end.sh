@@ -46,6 +46,26 @@ wait_page() {
   done
   fail "$2 never showed the page of $1"
 }
+# wait_other REF NAME TIMEOUT: waits until the screen no longer shows REF.
+wait_other() {
+  local i d
+  for i in $(seq $((${3:-20} * 5))); do
+    shot "$2"
+    d=$(difference "$1" "$2")
+    awk "BEGIN{exit !($d > 0.08)}" && return 0
+    sleep 0.2
+  done
+  fail "$2 still shows $1 after ${3:-20} s (difference $d)"
+}
+# wait_file PATH TIMEOUT: waits until the file exists and is not empty.
+wait_file() {
+  local i
+  for i in $(seq $((${2:-10} * 10))); do
+    [ -s "$1" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
 other_page() {
   local d; d=$(difference "$1" "$2")
   awk "BEGIN{exit !($d > 0.08)}" || fail "$2 still shows $1 (difference $d)"
@@ -64,12 +84,9 @@ sleep 0.5
 shot fe_language_after_escape
 same_page fe_language fe_language_after_escape
 key Up            # language 1 is offered; 0 is English
-sleep 0.3
 shot fe_language_english
 key Return
-sleep 2
-shot fe_opening_movie
-other_page fe_language fe_opening_movie
+wait_other fe_language fe_opening_movie
 key Escape
 wait_still fe_main_menu 30
 
@@ -85,34 +102,26 @@ ls "$E2E_TMP"/*.bmp >/dev/null 2>&1 && fail "a screenshot landed in the working 
 
 # Play: no level completed yet, so straight to the difficulty page.
 key Return
-sleep 1
-shot fe_difficulty
-other_page fe_main_menu fe_difficulty
+wait_other fe_main_menu fe_difficulty
+wait_still fe_difficulty 10
 key Up
-sleep 0.3
 key Down          # back on the middle difficulty
-sleep 0.3
 key Return
-sleep 2
-shot fe_play_start
+wait_other fe_difficulty fe_play_start
 # The train starts once a key is pressed; let it run and gather wagons.
 hold Up 200
 sleep 5
 shot fe_play
 key Escape
-sleep 1
-shot fe_pause_menu
+wait_still fe_pause_menu 10
 other_page fe_play fe_pause_menu
 key Down
-sleep 0.3
 key Down
-sleep 0.3
 shot fe_pause_end_selected
 key Return        # end the game
-sleep 1.5
-shot fe_high_score_entry
+wait_other fe_pause_end_selected fe_high_score_entry
+wait_still fe_high_score_entry 10
 type_text "$PLAYER"
-sleep 0.5
 shot fe_high_score_name
 key Return
 wait_still fe_main_menu_again 20
@@ -122,28 +131,16 @@ wait_exit 30
 [ "$GAME_STATUS" = 0 ] || fail "the first session ended with status $GAME_STATUS"
 [ -s "$PREF_FILE" ] || fail "no preferences file after the first session"
 
-language=$(pref_field 52 i)
+language=$(pref_field language)
 [ "$language" = 0 ] || fail "language $language saved instead of English"
-score=$(pref_field 16 i)
+score=$(pref_field score)
 [ "$score" -gt 0 ] || fail "the game scored nothing ($score): no row to enter"
-names=$(python3 -c "
-import struct
-rec = open('$PREF_FILE','rb').read()
-for i in range(8):
-    s, = struct.unpack_from('<i', rec, 68 + 84*i)
-    n = rec[72 + 84*i:152 + 84*i].split(b'\0')[0].decode()
-    print(s, n)")
+names=$("$PREFS_RECORD" scores "$PREF_FILE")
 echo "$names"
 echo "$names" | grep -q "^$score $PLAYER\$" || fail "the table has no row '$score $PLAYER'"
 
 # A level completed in the meantime opens the start-level page next time.
-python3 - "$PREF_FILE" <<'PY'
-import struct, sys
-path = sys.argv[1]
-rec = bytearray(open(path, 'rb').read())
-struct.pack_into('<i', rec, 44, 2)
-open(path, 'wb').write(rec)
-PY
+"$PREFS_RECORD" set "$PREF_FILE" highestLevel=2
 
 # --- second start: the language is known ---
 start_game
@@ -159,7 +156,6 @@ done
 wait_page fe_main_menu fe_second_menu 60
 
 key Down          # high scores
-sleep 0.3
 key Return
 wait_still fe_high_scores 10
 other_page fe_second_menu fe_high_scores
@@ -168,9 +164,7 @@ wait_still fe_back_from_scores 10
 same_page fe_main_menu fe_back_from_scores
 
 key Down          # the menu starts on its first item again
-sleep 0.3
 key Down
-sleep 0.3
 key Return        # options
 wait_still fe_options 10
 key Escape
@@ -180,7 +174,6 @@ key Return        # play: the start-level page, showing level 3
 wait_still fe_start_level 10
 other_page fe_main_menu fe_start_level
 key Left
-sleep 0.3
 shot fe_start_level_left
 key Escape
 wait_still fe_back_from_start_level 10
@@ -188,5 +181,5 @@ same_page fe_main_menu fe_back_from_start_level
 key Escape
 wait_exit 30
 [ "$GAME_STATUS" = 0 ] || fail "the second session ended with status $GAME_STATUS"
-[ "$(pref_field 8 i)" = 0 ] || fail "leaving the start-level page by Escape changed the level"
+[ "$(pref_field level)" = 0 ] || fail "leaving the start-level page by Escape changed the level"
 echo "front end: language, movie, menus, a game, its score and name, and a second start all behave"

@@ -17,6 +17,8 @@ mkdir -p "$HOME"
 PICTURES=$HOME/Pictures/Ferrowick
 USER_LEVELS=$XDG_DATA_HOME/ferrowick/levels.dat
 PREF_FILE=$XDG_CONFIG_HOME/com.pellanor.Ferrowick.pref
+# The preferences record's reader and writer, built from its definition.
+PREFS_RECORD=$E2E_BUILD/tests/prefs_record
 GAME_PID=""
 XVFB_PID=""
 
@@ -92,22 +94,12 @@ click_at() { xdotool mousemove "$1" "$2"; sleep 0.1; xdotool click 1; sleep 0.15
 # returning player has it (defaults otherwise), so a run skips the first
 # start's language screen.
 write_prefs() {
-  python3 - "$PREF_FILE" "$@" <<'PY'
-import struct, sys
-path, language, full, w, h = sys.argv[1], *map(int, sys.argv[2:6])
-rec = bytearray(752)
-struct.pack_into('<Iiiii', rec, 0, 0x4652574B, 1, 0, 3, 0)
-struct.pack_into('<ddf', rec, 24, 120.0, 120.0, 13.0)
-struct.pack_into('<iiiiff', rec, 44, 0, full, language, 19, 128.0, 128.0)
-struct.pack_into('<ii', rec, 740, w, h)
-open(path, 'wb').write(rec)
-PY
+  "$PREFS_RECORD" write "$PREF_FILE" language="$1" fullScreen="$2" displayWidth="$3" displayHeight="$4"
 }
 
-# pref_field OFFSET FORMAT: one field of the preferences file (struct format).
-pref_field() {
-  python3 -c "import struct,sys; print(struct.unpack_from('<$2', open('$PREF_FILE','rb').read(), $1)[0])"
-}
+# pref_field FIELD: one field of the preferences file (a member of the
+# record or its byte offset, or score.N / name.N of the high-score table).
+pref_field() { "$PREFS_RECORD" get "$PREF_FILE" "$1"; }
 
 # private_game_copy: the game binary with its own Resources folder whose
 # files link to the build's, except levels.dat, which is copied, so a test

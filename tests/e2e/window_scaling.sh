@@ -80,5 +80,5 @@ key Escape   # the main menu quits
 wait_exit 20
 [ "$GAME_STATUS" -eq 0 ] || fail "exit status $GAME_STATUS"
 check_preferences
-[ "$(pref_field 48 i)" -eq 1 ] || fail "the preferences keep the window form $(pref_field 48 i), not full screen"
+[ "$(pref_field fullScreen)" -eq 1 ] || fail "the preferences keep the window form $(pref_field fullScreen), not full screen"
 echo "PASS: picture ${w}x$h full screen, 1200x900 in a 1600x900 area, form kept"

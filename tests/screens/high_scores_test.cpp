@@ -113,9 +113,17 @@ TEST_F(NameEntry, BackspaceOnAnEmptyNameAndClosingKeepTheRow) {
     EXPECT_STREQ(persistentState.highScores[1].name, "Bo");
 }
 
+// The colour at (x, y) as 0xRRGGBB, whatever the surface's format: the
+// screen and the canvas need not share one, and a 3-byte pixel is read
+// whole without touching its neighbour.
 Uint32 pixelAt(SDL_Surface* surface, int x, int y) {
-    return *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch +
-                                            x * surface->format->BytesPerPixel);
+    Uint32 value = 0;
+    std::memcpy(&value,
+                static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * surface->format->BytesPerPixel,
+                surface->format->BytesPerPixel);
+    Uint8 r, g, b;
+    SDL_GetRGB(value, surface->format, &r, &g, &b);
+    return (Uint32{r} << 16) | (Uint32{g} << 8) | b;
 }
 
 TEST_F(NameEntry, BackspaceWipesTheWholeWidthALongNameTookUp) {

@@ -5,9 +5,15 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <functional>
+#include <thread>
+#include <vector>
 
 #include "graphics/sprite_ids.h"
+#include "tools/art/paint_common.h"
 #include "tools/art/sprite_makers.h"
 
 namespace {
@@ -54,6 +60,19 @@ void writeSheet(const QString& folder, const QString& name, const ArtSprite& spr
     sheet.save(folder + "/" + name + ".png");
 }
 
+// Runs task(0) to task(count - 1) on every core the machine has, each
+// thread taking the next task still waiting.
+void runInParallel(int count, const std::function<void(int)>& task) {
+    std::atomic<int> next{0};
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    std::vector<std::thread> workers;
+    for (unsigned k = 0; k < std::min<unsigned>(cores, static_cast<unsigned>(count)); ++k)
+        workers.emplace_back([&] {
+            for (int t = next++; t < count; t = next++) task(t);
+        });
+    for (std::thread& worker : workers) worker.join();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -71,43 +90,63 @@ int main(int argc, char** argv) {
     QDir().mkpath(out);
     if (!sheets.isEmpty()) QDir().mkpath(sheets);
 
+    // The shared tables and fonts are set up once, before the painters run
+    // side by side; each sprite is then painted on a thread of its own and
+    // the files are written in order, so the bytes are those of one thread.
+    paint::registerFonts();
+    const std::vector<LanguageInfo>& languages = shippedLanguages();
+    const int languageCount = static_cast<int>(languages.size());
+    const ArtSprite loading = makeLoadingAnimationSprite();
+
+    std::vector<ArtSprite> game(kSpriteFileCount);
+    std::vector<ArtSprite> flags(static_cast<size_t>(languageCount));
+    std::vector<std::vector<ArtSprite>> pictures(static_cast<size_t>(languageCount));
+    runInParallel(kSpriteFileCount + languageCount, [&](int task) {
+        if (task < kSpriteFileCount) {
+            ArtSprite sprite = makeGameSprite(task);
+            // The cars, the items and the puff are redrawn and erased every
+            // frame of play: store only their visible pixels.
+            if (task <= SpritePuff) trimToVisiblePixels(sprite);
+            game[static_cast<size_t>(task)] = std::move(sprite);
+        } else {
+            const int lang = task - kSpriteFileCount;
+            flags[static_cast<size_t>(lang)] = makeFlagSprite(lang);
+            pictures[static_cast<size_t>(lang)] = makeLanguagePictures(lang);
+        }
+    });
+
     std::vector<uint8_t> spritesDat;
     for (int index = 0; index < kSpriteFileCount; ++index) {
-        ArtSprite sprite = makeGameSprite(index);
-        // The cars, the items and the puff are redrawn and erased every
-        // frame of play: store only their visible pixels.
-        if (index <= SpritePuff) trimToVisiblePixels(sprite);
+        const ArtSprite& sprite = game[static_cast<size_t>(index)];
         appendSpriteRecord(spritesDat, toSpriteRecord(sprite));
         if (!sheets.isEmpty()) writeSheet(sheets, QString("sprite%1").arg(index, 2, 10, QChar('0')), sprite);
     }
     if (!writeFile(out + "/sprites.dat", spritesDat)) return 1;
 
-    const std::vector<LanguageInfo>& languages = shippedLanguages();
     std::vector<std::string> names;
-    std::vector<SpriteRecordData> flags;
-    for (int lang = 0; lang < static_cast<int>(languages.size()); ++lang) {
+    std::vector<SpriteRecordData> flagRecords;
+    for (int lang = 0; lang < languageCount; ++lang) {
         const LanguageInfo& info = languages[static_cast<size_t>(lang)];
         names.push_back(info.fileName.toStdString());
-        const ArtSprite flag = makeFlagSprite(lang);
-        flags.push_back(toSpriteRecord(flag));
+        const ArtSprite& flag = flags[static_cast<size_t>(lang)];
+        flagRecords.push_back(toSpriteRecord(flag));
         if (!sheets.isEmpty()) writeSheet(sheets, "flag_" + info.code, flag);
 
         std::vector<uint8_t> image;
-        const std::vector<ArtSprite> pictures = makeLanguagePictures(lang);
-        if (static_cast<int>(pictures.size()) != kLanguageImageCount) {
+        const std::vector<ArtSprite>& words = pictures[static_cast<size_t>(lang)];
+        if (static_cast<int>(words.size()) != kLanguageImageCount) {
             std::fprintf(stderr, "gen_sprites: language %s has %zu pictures\n",
-                         qPrintable(info.code), pictures.size());
+                         qPrintable(info.code), words.size());
             return 1;
         }
-        for (size_t k = 0; k < pictures.size(); ++k) {
-            appendSpriteRecord(image, toSpriteRecord(pictures[k]));
+        for (size_t k = 0; k < words.size(); ++k) {
+            appendSpriteRecord(image, toSpriteRecord(words[k]));
             if (!sheets.isEmpty())
-                writeSheet(sheets, QString("text_%1_%2").arg(info.code).arg(45 + static_cast<int>(k)), pictures[k]);
+                writeSheet(sheets, QString("text_%1_%2").arg(info.code).arg(45 + static_cast<int>(k)), words[k]);
         }
         if (!writeFile(out + "/" + info.fileName, image)) return 1;
     }
-    const ArtSprite loading = makeLoadingAnimationSprite();
     if (!sheets.isEmpty()) writeSheet(sheets, "sprite44_loading", loading);
-    if (!writeFile(out + "/language.dat", buildLanguageFile(names, flags, toSpriteRecord(loading)))) return 1;
+    if (!writeFile(out + "/language.dat", buildLanguageFile(names, flagRecords, toSpriteRecord(loading)))) return 1;
     return 0;
 }

@@ -136,8 +136,9 @@ void fillBeech(QPainter& painter, const QPainterPath& shape, uint32_t seed, QRgb
     const QRectF bounds = shape.boundingRect();
     if (bounds.isEmpty()) return;
     // Textures are cached by size and seed; cars reuse theirs for every frame.
+    // One cache a thread: the generator paints sprites side by side.
     using Key = std::tuple<int, int, uint32_t>;
-    static std::map<Key, QImage> cache;
+    thread_local std::map<Key, QImage> cache;
     const int w = static_cast<int>(std::ceil(bounds.width())) + 2;
     const int h = static_cast<int>(std::ceil(bounds.height())) + 2;
     const Key key{w, h, seed};

@@ -1,0 +1,40 @@
+// fuzz/sprite_files_support.cpp -- minimal sprite files built with the
+// generator's own writers.
+#include "fuzz/sprite_files_support.h"
+
+#include "base/files.h"
+#include "fuzz/fuzz_support.h"
+#include "graphics/sprite_format.h"
+
+namespace {
+
+SpriteRecordData onePixelRecord() {
+    SpriteFrameData frame;
+    frame.width = 1;
+    frame.height = 1;
+    frame.bytesPerPixel = 4;
+    frame.pixels = {200, 100, 50, 255};
+    return {frame};
+}
+
+}  // namespace
+
+std::vector<uint8_t> minimalLanguageFile() {
+    return buildLanguageFile({kFuzzLanguageImageName}, {onePixelRecord()}, onePixelRecord());
+}
+
+std::vector<uint8_t> minimalSpritesFile() {
+    std::vector<uint8_t> out;
+    // A record with no frames is two zero bytes; the loader skips the
+    // reserved numbers, so this is more than enough records.
+    for (int k = 0; k < kSpriteFileCount + 8; ++k) appendU16(out, 0);
+    return out;
+}
+
+void useScratchResources() {
+    const std::vector<uint8_t> language = minimalLanguageFile();
+    const std::vector<uint8_t> sprites = minimalSpritesFile();
+    writeScratchFile("language.dat", language.data(), language.size());
+    writeScratchFile("sprites.dat", sprites.data(), sprites.size());
+    setResourceFolderForTesting(fuzzScratchFolder());
+}
