@@ -6,7 +6,10 @@ set -u
 E2E_BUILD=$(cd "$1" && pwd)
 E2E_SOURCE=$(cd "$2" && pwd)
 E2E_TMP=$(mktemp -d)
-E2E_SHOTS=${E2E_SHOTS:-$E2E_BUILD/e2e-shots}
+# Each script keeps its shots in a folder of its own: scripts run side by side
+# reuse names (the opening picture, the first picture), and one must never
+# judge its screen by another's shot.
+E2E_SHOTS=${E2E_SHOTS:-$E2E_BUILD/e2e-shots/$(basename "$0" .sh)}
 mkdir -p "$E2E_SHOTS"
 export XDG_CONFIG_HOME=$E2E_TMP/config
 mkdir -p "$XDG_CONFIG_HOME"
