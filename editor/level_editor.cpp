@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <cstring>
+
 #include "base/frame_clock.h"
 #include "base/screen_surface.h"
 #include "core/host/host.h"
@@ -114,6 +116,39 @@ void showEditor() {
     hostFlip(screen);
 }
 
+// Everything the editor's picture is drawn from. An idle editor would draw
+// the same picture frame after frame; once both pages hold it, drawing it
+// again would change nothing the player sees.
+struct EditorPicture {
+    LevelRecord level;
+    int32_t tool = 0, decorationKind = 0, currentLevel = 0, levelCount = 0, x = 0, y = 0;
+    bool unsaved = false;
+};
+
+EditorPicture currentPicture() {
+    EditorPicture picture;
+    picture.level = editedLevel();
+    picture.tool = levelEditor.tool;
+    picture.decorationKind = levelEditor.decorationKind;
+    picture.currentLevel = levelEditor.currentLevel;
+    picture.levelCount = levelSet.count;
+    picture.x = inputState.x;
+    picture.y = inputState.y;
+    picture.unsaved = editorHasUnsavedChanges();
+    return picture;
+}
+
+bool samePicture(const EditorPicture& a, const EditorPicture& b) {
+    const LevelRecord& p = a.level;
+    const LevelRecord& q = b.level;
+    return std::memcmp(p.grid, q.grid, sizeof p.grid) == 0 && p.startColumn == q.startColumn
+        && p.startRow == q.startRow && p.startDirection == q.startDirection
+        && p.decorationCount == q.decorationCount
+        && std::memcmp(p.decorations, q.decorations, sizeof p.decorations) == 0 && a.tool == b.tool
+        && a.decorationKind == b.decorationKind && a.currentLevel == b.currentLevel
+        && a.levelCount == b.levelCount && a.x == b.x && a.y == b.y && a.unsaved == b.unsaved;
+}
+
 }  // namespace
 
 ScreenState runEditor(int firstLevel) {
@@ -126,6 +161,11 @@ ScreenState runEditor(int firstLevel) {
     setHotspots(nullptr);
 
     EditorStroke stroke;
+    // The picture flipped last and how many flips in a row showed it. Any
+    // event may have drawn over the screen (a question box, test play), so
+    // it starts the count again.
+    EditorPicture flipped = currentPicture();
+    int sameFlips = 0;
     MenuState scratch;  // translateEvent wants one; the editor has no items
     // Leaving asks about unsaved changes; staying redraws what the box hid.
     auto mayLeave = [&]() {
@@ -140,6 +180,7 @@ ScreenState runEditor(int firstLevel) {
     for (;;) {
         SDL_Event event;
         if (hostPollEvent(&event)) {
+            sameFlips = 0;
             translateEvent(event, scratch);
             switch (event.type) {
             case SDL_ACTIVEEVENT:
@@ -184,6 +225,16 @@ ScreenState runEditor(int firstLevel) {
         stroke.pointerColumn = inputState.x / kCellSize;
         if (stroke.buttonDown) applyEditorTool(editedLevel(), stroke, inputState.x, inputState.y);
         stepFrame();
+        const EditorPicture now = currentPicture();
+        const bool same = samePicture(now, flipped);
+        // Once both pages hold the picture, a flip with nothing drawn
+        // presents nothing and keeps the frames coming.
+        if (same && sameFlips >= 2) {
+            hostFlip(screen);
+            continue;
+        }
         showEditor();
+        sameFlips = same ? sameFlips + 1 : 1;
+        flipped = now;
     }
 }
