@@ -46,16 +46,24 @@ test-normal: build
 # compile and the run short), and its tests leave out the end-to-end and
 # generator scripts, which the normal run has covered.
 configure-sanitize: deps
+	@mkdir -p $(SANITIZE_BUILD)
+	@# The link must be in place before CMake runs: the translations step
+	@# makes its output folder at configure time, and a real Resources folder
+	@# there would hide the normal tree's (the resource tests would skip).
+	@if [ -d $(SANITIZE_BUILD)/Resources ] && [ ! -L $(SANITIZE_BUILD)/Resources ]; then \
+		rm -rf $(SANITIZE_BUILD)/Resources; fi
+	@ln -sfn $(abspath $(BUILD))/Resources $(SANITIZE_BUILD)/Resources
 	@cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g" \
 		-DFERROWICK_SANITIZE=ON -DFERROWICK_RESOURCES=OFF -DFERROWICK_BENCH=OFF \
 		-DFERROWICK_WERROR=$(WERROR) > /dev/null
-	@ln -sfn $(abspath $(BUILD))/Resources $(SANITIZE_BUILD)/Resources
 
 build-sanitize: configure-sanitize
 	@cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target test_suites
 
 test-sanitize: build build-sanitize
+	@test -f $(SANITIZE_BUILD)/Resources/sprites.dat || \
+		{ echo "sanitizer tree: $(SANITIZE_BUILD)/Resources does not lead to the generated resources" >&2; exit 1; }
 	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The fuzz targets, with clang's libFuzzer and both sanitizers, in a tree of

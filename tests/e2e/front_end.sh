@@ -92,8 +92,10 @@ wait_still fe_main_menu 30
 
 # F12 writes the menu's screenshot into the pictures folder, as a PNG.
 key F12
-for _ in $(seq 50); do
-  ls "$PICTURES"/Ferrowick_*.png >/dev/null 2>&1 && break
+# The file appears as soon as the game opens it, before the picture is in:
+# wait for its closing chunk, not for its name.
+for _ in $(seq 200); do
+  tail -c 12 "$PICTURES"/Ferrowick_*.png 2>/dev/null | grep -q IEND && break
   sleep 0.1
 done
 [ "$(ls "$PICTURES" 2>/dev/null | wc -l)" -eq 1 ] || fail "F12 did not write one picture: $(ls "$PICTURES" 2>&1)"
