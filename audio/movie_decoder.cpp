@@ -83,8 +83,8 @@ struct MovieSide {
     AVPacket* packet = nullptr;
     AVFrame* frame = nullptr;
     int streamIndex = -1;
-    bool flushed = false;  // the end of input was sent to the decoder
-    bool finished = false; // the decoder gave its last frame
+    bool flushed = false;   // the end of input was sent to the decoder
+    bool finished = false;  // the decoder gave its last frame
 };
 
 void closeSide(MovieSide& side) {
@@ -487,7 +487,8 @@ bool movieGetAudioFrame(MovieFile* file, MovieAudioFrame* frame) {
     out.queueStart += taken;
 
     const int64_t firstMs = out.firstMs < 0 ? 0 : out.firstMs;
-    frame->timestamp = static_cast<uint64_t>(firstMs) + out.deliveredFrames * kMsPerSecond / static_cast<uint64_t>(out.rate);
+    frame->timestamp =
+        static_cast<uint64_t>(firstMs) + out.deliveredFrames * kMsPerSecond / static_cast<uint64_t>(out.rate);
     frame->size = frame->capacity;
     out.deliveredFrames += wanted / static_cast<size_t>(out.channels);
     return true;

@@ -13,25 +13,25 @@
 #include <cstdint>
 #include <cstdio>
 
-struct MovieFile;   // opaque: the two demuxing sides and their decoders
+struct MovieFile;  // opaque: the two demuxing sides and their decoders
 struct SwsContext;
 
 // One picture. The decoder always fills `surface` (a picture of the display
 // size in the screen's pixel format).
 struct MovieVideoFrame {
-    uint64_t timestamp = 0;          // ms from the movie's start
+    uint64_t timestamp = 0;  // ms from the movie's start
     SDL_Surface* surface = nullptr;
-    bool ready = false;              // a decoded picture waits to be shown
-    bool last = false;               // the stream has no further picture
-    SwsContext* scaler = nullptr;    // decoder's own: the conversion in use
+    bool ready = false;            // a decoded picture waits to be shown
+    bool last = false;             // the stream has no further picture
+    SwsContext* scaler = nullptr;  // decoder's own: the conversion in use
 };
 
 // One block of sound in the output format chosen by movieSetAudioOutput().
 struct MovieAudioFrame {
     uint64_t timestamp = 0;  // ms from the movie's start of its first sample
     uint8_t* buffer = nullptr;
-    int size = 0;            // bytes filled
-    int capacity = 0;        // bytes asked for at creation
+    int size = 0;      // bytes filled
+    int capacity = 0;  // bytes asked for at creation
 };
 
 // Null when the file cannot be opened or holds no stream FFmpeg can read;
@@ -54,8 +54,7 @@ bool movieSetAudioOutput(MovieFile* file, int frequency, int channels);
 
 // A picture holder of width by height in `format` (the screen's). Null when
 // there is no valid video stream or the surface cannot be made.
-MovieVideoFrame* movieCreateVideoFrame(MovieFile* file, const SDL_PixelFormat* format,
-                                       int width, int height);
+MovieVideoFrame* movieCreateVideoFrame(MovieFile* file, const SDL_PixelFormat* format, int width, int height);
 // Decodes the next picture into the frame and sets its ready flag; at the
 // end of the stream sets its last flag instead. False when no picture came.
 bool movieGetVideoFrame(MovieFile* file, MovieVideoFrame* frame);

@@ -24,15 +24,15 @@
 namespace {
 
 constexpr int kMovieNameSize = 512;
-constexpr Uint32 kPassMinMs = 4;          // a pass shorter than this sleeps
+constexpr Uint32 kPassMinMs = 4;  // a pass shorter than this sleeps
 constexpr Uint32 kPassSleepMs = 5;
 
 struct MoviePlayer {
     MovieFile* movieFile = nullptr;
-    uint64_t audioClock = 0;   // guarded by clockMutex
+    uint64_t audioClock = 0;  // guarded by clockMutex
     Uint32 startTicks = 0;
     SDL_mutex* clockMutex = nullptr;
-    bool hasSound = false;     // the callback is installed
+    bool hasSound = false;  // the callback is installed
     SDL_Rect display = {0, 0, 0, 0};
 };
 
@@ -41,8 +41,7 @@ InterludeDraw interludeDraw = nullptr;
 void (*passHook)() = nullptr;
 
 int defaultInterludeDraw(int count) {
-    static std::mt19937 generator(static_cast<uint32_t>(
-        std::chrono::steady_clock::now().time_since_epoch().count()));
+    static std::mt19937 generator(static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     return std::uniform_int_distribution<int>(0, count - 1)(generator);
 }
 
@@ -51,8 +50,7 @@ std::optional<MovieResult> pollMovieEvents() {
     SDL_Event event;
     while (hostPollEvent(&event)) {
         if (event.type == SDL_QUIT) return MovieResult::Quit;
-        if (event.type == SDL_KEYDOWN &&
-            (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_SPACE))
+        if (event.type == SDL_KEYDOWN && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_SPACE))
             return MovieResult::Ended;
         // Everything else, the menu bar's user events included, is dropped.
     }
@@ -105,8 +103,8 @@ void closeMovie(MovieVideoFrame* videoFrame) {
 
 }  // namespace
 
-uint64_t movieClockFrom(bool hasSound, bool hasPictures, uint64_t audioClock, uint32_t ticks,
-                        uint32_t startTicks, int64_t duration) {
+uint64_t movieClockFrom(bool hasSound, bool hasPictures, uint64_t audioClock, uint32_t ticks, uint32_t startTicks,
+                        int64_t duration) {
     if (hasSound) return audioClock;
     if (!hasPictures || duration <= 0) return 0;
     return static_cast<uint64_t>(static_cast<uint32_t>(ticks - startTicks)) % static_cast<uint64_t>(duration);

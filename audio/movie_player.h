@@ -25,8 +25,8 @@ constexpr int kInterludeCount = 6;
 // The clock's rule on its own: the sound's timestamp when the movie has
 // sound, else the milliseconds since the start modulo the duration (0 when
 // the duration is unknown), else 0.
-uint64_t movieClockFrom(bool hasSound, bool hasPictures, uint64_t audioClock, uint32_t ticks,
-                        uint32_t startTicks, int64_t duration);
+uint64_t movieClockFrom(bool hasSound, bool hasPictures, uint64_t audioClock, uint32_t ticks, uint32_t startTicks,
+                        int64_t duration);
 
 // The interlude number 1 to 6 that playInterlude(nullptr) plays. The draw
 // returns a number in [0, count); by default an unbiased draw from a

@@ -49,8 +49,7 @@ void freeMusic() {
 }  // namespace
 
 bool openAudio() {
-    if (Mix_OpenAudio(kMixerRate, AUDIO_S16LSB, kMixerChannels, kMixerChunkSamples) != 0)
-        return false;
+    if (Mix_OpenAudio(kMixerRate, AUDIO_S16LSB, kMixerChannels, kMixerChunkSamples) != 0) return false;
     installEffectsLimiter();
     soundManager.effectCount = EffectCount;
     soundManager.effects = new Mix_Chunk*[EffectCount];

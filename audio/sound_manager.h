@@ -24,9 +24,8 @@ constexpr int kClickThrottleMs = 121;
 // The files the manager loads, relative to the resource folder, by effect
 // index; the sound generator writes exactly these names.
 inline constexpr const char* kEffectFiles[EffectCount] = {
-    "Sounds/clic.wav",  "Sounds/speed.wav", "Sounds/crash.wav",
-    "Sounds/end.wav",   "Sounds/lose.wav",  "Sounds/etire.wav",
-    "Sounds/wagon.wav", "Sounds/reduit.wav", "Sounds/live.wav",
+    "Sounds/clic.wav",  "Sounds/speed.wav", "Sounds/crash.wav",  "Sounds/end.wav",  "Sounds/lose.wav",
+    "Sounds/etire.wav", "Sounds/wagon.wav", "Sounds/reduit.wav", "Sounds/live.wav",
 };
 // The tune modes setMusic takes: the menu module, then the play tunes (the
 // first also plays under the credits).

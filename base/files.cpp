@@ -9,16 +9,16 @@
 #include <QStandardPaths>
 #include <QString>
 
-#include <cerrno>
-#include <climits>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -200,8 +200,8 @@ void reportMissingResource(const std::string& name) {
 }
 
 void reportRefusedResource(const std::string& name, const std::string& path, const std::string& reason) {
-    std::fprintf(stderr, "ferrowick: %s refused (%s): %s; looked in: %s\n", name.c_str(), reason.c_str(),
-                 path.c_str(), foldersLookedIn().c_str());
+    std::fprintf(stderr, "ferrowick: %s refused (%s): %s; looked in: %s\n", name.c_str(), reason.c_str(), path.c_str(),
+                 foldersLookedIn().c_str());
 }
 
 std::string userDataFolder() {

@@ -88,8 +88,7 @@ void loadPreferences() {
     persistentState.magic = kPreferencesMagic;
     // The whole magic must come from the file: a file of one to three bytes
     // would otherwise pass on the preset value.
-    if (copyPreferencesFile() >= sizeof persistentState.magic && persistentState.magic == kPreferencesMagic)
-        return;
+    if (copyPreferencesFile() >= sizeof persistentState.magic && persistentState.magic == kPreferencesMagic) return;
     applyDefaultPreferences();
 }
 
@@ -109,8 +108,8 @@ void applyDefaultPreferences() {
     p.language = -1;
     p.effectsVolume = kFullVolume;
     p.musicVolume = kFullVolume;
-    const DisplaySize size = defaultDisplaySizeSource ? defaultDisplaySizeSource()
-                                                      : DisplaySize{kScreenWidth, kScreenHeight};
+    const DisplaySize size =
+        defaultDisplaySizeSource ? defaultDisplaySizeSource() : DisplaySize{kScreenWidth, kScreenHeight};
     p.displayWidth = size.width;
     p.displayHeight = size.height;
     for (HighScoreEntry& entry : p.highScores) {

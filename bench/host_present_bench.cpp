@@ -29,16 +29,13 @@ constexpr int kHeight = 768;
 
 using Clock = std::chrono::steady_clock;
 
-double median(std::vector<double> times)
-{
+double median(std::vector<double> times) {
     std::nth_element(times.begin(), times.begin() + static_cast<long>(times.size() / 2), times.end());
     return times[times.size() / 2];
 }
 
-double memcpyMs(size_t bytes)
-{
-    if (bytes == 0)
-        return 0;
+double memcpyMs(size_t bytes) {
+    if (bytes == 0) return 0;
     std::vector<unsigned char> from(bytes, 0x5a);
     std::vector<unsigned char> to(bytes);
     std::vector<double> times;
@@ -46,20 +43,17 @@ double memcpyMs(size_t bytes)
         const auto start = Clock::now();
         std::memcpy(to.data(), from.data(), bytes);
         asm volatile("" : : "r"(to.data()) : "memory");  // keep the copy
-        if (i >= 10)
-            times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        if (i >= 10) times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
     return median(times);
 }
 
-Uint32* row(SDL_Surface* s, int y)
-{
+Uint32* row(SDL_Surface* s, int y) {
     return reinterpret_cast<Uint32*>(static_cast<unsigned char*>(s->pixels) + y * s->pitch);
 }
 
 // The background every frame is drawn over: soft gradients, like a canvas.
-std::vector<Uint32> background()
-{
+std::vector<Uint32> background() {
     std::vector<Uint32> pixels(static_cast<size_t>(kWidth) * kHeight);
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x)
@@ -74,8 +68,7 @@ struct Box {
 
 // A frame's moving pictures: the 60 cars of a train on a ring round the
 // board, or a menu's two selector arrows and the pointer.
-std::vector<Box> pictures(bool play, int frame)
-{
+std::vector<Box> pictures(bool play, int frame) {
     std::vector<Box> boxes;
     if (play) {
         // Each car 56 pixels square, 45 apart along the ring, two pixels on
@@ -108,8 +101,7 @@ std::vector<Box> pictures(bool play, int frame)
 
 // Draws frame `frame` as the draw lists do: the pictures of two frames ago
 // erased from the background, the new ones drawn, every rectangle noted.
-void drawFrame(SDL_Surface* screen, const std::vector<Uint32>& canvas, bool play, int frame)
-{
+void drawFrame(SDL_Surface* screen, const std::vector<Uint32>& canvas, bool play, int frame) {
     for (const Box& b : pictures(play, frame - 2)) {
         for (int y = std::max(b.y, 0); y < std::min(b.y + b.h, kHeight); ++y)
             std::memcpy(row(screen, y) + b.x, &canvas[static_cast<size_t>(y) * kWidth + b.x],
@@ -137,8 +129,7 @@ struct Figures {
 
 // Both pages show the background, as a screen presents its static picture
 // before anything moves.
-void presentBackground(SDL_Surface* screen, const std::vector<Uint32>& canvas)
-{
+void presentBackground(SDL_Surface* screen, const std::vector<Uint32>& canvas) {
     for (int page = 0; page < 2; ++page) {
         for (int y = 0; y < kHeight; ++y)
             std::memcpy(row(screen, y), &canvas[static_cast<size_t>(y) * kWidth], kWidth * 4);
@@ -147,8 +138,7 @@ void presentBackground(SDL_Surface* screen, const std::vector<Uint32>& canvas)
     }
 }
 
-Figures measure(HostView& view, SDL_Surface* screen, const std::vector<Uint32>& canvas, bool play, bool whole)
-{
+Figures measure(HostView& view, SDL_Surface* screen, const std::vector<Uint32>& canvas, bool play, bool whole) {
     presentBackground(screen, canvas);
     std::vector<double> times;
     double area = 0;
@@ -174,8 +164,7 @@ Figures measure(HostView& view, SDL_Surface* screen, const std::vector<Uint32>& 
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     hostPrepareVideoDriver();
     QApplication app(argc, argv);
@@ -197,9 +186,8 @@ int main(int argc, char** argv)
         const char* name;
         int width, height;
     };
-    const Target targets[] = {{"unscaled 1024x768", 1024, 768},
-                              {"scaled to 1920x1080", 1920, 1080},
-                              {"scaled to 3840x2160", 3840, 2160}};
+    const Target targets[] = {
+        {"unscaled 1024x768", 1024, 768}, {"scaled to 1920x1080", 1920, 1080}, {"scaled to 3840x2160", 3840, 2160}};
     std::printf("platform %s; medians of %d flips\n", qPrintable(QGuiApplication::platformName()), kRounds);
     for (const Target& t : targets) {
         view.resize(t.width, t.height);

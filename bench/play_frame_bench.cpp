@@ -43,7 +43,7 @@ void buildLevel() {
     for (int r = 0; r < kBoardRows; ++r)
         for (int c = 0; c < kBoardColumns; ++c) {
             const char ch = kBoard[r][c];
-            level.grid[r * kBoardColumns + c] = ch == '.' ? CellEmpty
+            level.grid[r * kBoardColumns + c] = ch == '.'   ? CellEmpty
                                                 : ch == 'W' ? CellWagon
                                                 : ch == 'S' ? CellStretch
                                                 : ch == 'C' ? CellCompact
@@ -74,7 +74,7 @@ void prepareTrain(int cars) {
     for (int step = 0; step < 4000; ++step) advanceTrain(16, 16 * step);
     playState.train.stopUntil = -1;
     while (playState.train.carCount < cars) addWagon();
-    persistentState.wagonSpacing = 10;        // some effect under way,
+    persistentState.wagonSpacing = 10;                      // some effect under way,
     persistentState.speed = persistentState.baseSpeed + 1;  // so the indicators draw
 }
 
@@ -97,8 +97,9 @@ long long bytesOfList(const DrawList& list) {
     for (int i = 0; i < list.count && i < kDrawListCapacity; ++i) {
         const DrawEntry& e = list.entries[i];
         if (e.sprite == SpriteLineMarker) {
-            bytes += 2 * 4 * clippedArea(std::min(e.x, e.x2), std::min(e.y, e.y2), std::abs(e.x2 - e.x) + 1,
-                                         std::abs(e.y2 - e.y) + 1);
+            bytes += 2 * 4 *
+                     clippedArea(std::min(e.x, e.x2), std::min(e.y, e.y2), std::abs(e.x2 - e.x) + 1,
+                                 std::abs(e.y2 - e.y) + 1);
             continue;
         }
         const Sprite* s = findSprite(e.sprite);

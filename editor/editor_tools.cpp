@@ -39,8 +39,7 @@ void startDecorationStroke(LevelRecord& level, EditorStroke& stroke, int x, int 
     }
     if (picked >= 0) {
         const Decoration taken = level.decorations[picked];
-        for (int i = picked; i + 1 < level.decorationCount; ++i)
-            level.decorations[i] = level.decorations[i + 1];
+        for (int i = picked; i + 1 < level.decorationCount; ++i) level.decorations[i] = level.decorations[i + 1];
         level.decorations[level.decorationCount - 1] = taken;
         levelEditor.decorationKind = taken.kind;
         stroke.marker = StrokeDragging;
@@ -90,9 +89,7 @@ void applyEditorTool(LevelRecord& level, EditorStroke& stroke, int x, int y) {
     case ToolStretch:
     case ToolCompact:
     case ToolSpeed:
-    case ToolLife:
-        level.grid[cell] = static_cast<uint8_t>(tool - kItemSpriteOffset);
-        break;
+    case ToolLife: level.grid[cell] = static_cast<uint8_t>(tool - kItemSpriteOffset); break;
     case ToolTrack:
         // A stroke clears when it starts on plain track and lays track otherwise.
         if (stroke.marker != StrokeClear && stroke.marker != StrokeLay)
@@ -110,8 +107,7 @@ void applyEditorTool(LevelRecord& level, EditorStroke& stroke, int x, int y) {
             last = decorationAt(levelEditor.decorationKind, x, y);
         }
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -232,8 +228,7 @@ void handleEditorKey(int key) {
     case SDLK_PAGEUP:
         if (ed.currentLevel < levelSet.count - 1) {
             ++ed.currentLevel;
-        } else if (!gridIsEmpty(editedLevel()) && levelSet.count < kMaxLevels &&
-                   ed.currentLevel + 1 < kMaxLevels) {
+        } else if (!gridIsEmpty(editedLevel()) && levelSet.count < kMaxLevels && ed.currentLevel + 1 < kMaxLevels) {
             // Appending only after a level that holds something keeps the set
             // from growing a tail of empty levels.
             const int currentBefore = ed.currentLevel, appended = levelSet.count;

@@ -27,10 +27,10 @@ enum EditorTool : int {
 // is doing once its first frame over the board has chosen it.
 enum StrokeMarker : int {
     StrokeNone = -1,
-    StrokeClear = 0,       // the track brush clears cells
-    StrokeLay = 1,         // the track brush lays plain track
-    StrokeDragging = 2,    // a decoration follows the pointer
-    StrokeIgnored = 3,     // the press could not do anything (32 decorations)
+    StrokeClear = 0,     // the track brush clears cells
+    StrokeLay = 1,       // the track brush lays plain track
+    StrokeDragging = 2,  // a decoration follows the pointer
+    StrokeIgnored = 3,   // the press could not do anything (32 decorations)
 };
 
 struct EditorStroke {

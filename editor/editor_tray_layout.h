@@ -42,19 +42,17 @@ constexpr int kSlotCount = 11;
 constexpr int kSlotWidth = 92, kSlotHeight = 62;
 constexpr int kSlotsLeft = 824, kSlotsTop = 118, kSlotStepX = 96, kSlotStepY = 66;
 struct Slot {
-    int tool;           // the editor's tool number
-    const char* key;    // what the key cap shows
+    int tool;         // the editor's tool number
+    const char* key;  // what the key cap shows
 };
 constexpr Slot kSlots[kSlotCount] = {
-    {0, "\u2190"}, {1, "\u2192"}, {2, "\u2191"}, {3, "\u2193"},
-    {14, "A"}, {6, "Z"}, {7, "E"}, {8, "R"}, {9, "T"}, {10, "Y"},
-    {20, "O P"},
+    {0, "\u2190"}, {1, "\u2192"}, {2, "\u2191"}, {3, "\u2193"}, {14, "A"},   {6, "Z"},
+    {7, "E"},      {8, "R"},      {9, "T"},      {10, "Y"},     {20, "O P"},
 };
 constexpr Box slotBox(int slot) {
-    return slot == kSlotCount - 1
-               ? Box{kSlotsLeft, kSlotsTop + 5 * kSlotStepY, kSlotStepX + kSlotWidth, kSlotHeight}
-               : Box{kSlotsLeft + (slot % 2) * kSlotStepX, kSlotsTop + (slot / 2) * kSlotStepY, kSlotWidth,
-                     kSlotHeight};
+    return slot == kSlotCount - 1 ? Box{kSlotsLeft, kSlotsTop + 5 * kSlotStepY, kSlotStepX + kSlotWidth, kSlotHeight}
+                                  : Box{kSlotsLeft + (slot % 2) * kSlotStepX, kSlotsTop + (slot / 2) * kSlotStepY,
+                                        kSlotWidth, kSlotHeight};
 }
 // Where a slot's key cap and the tool's picture sit.
 constexpr Box slotKeyBox(int slot) {
@@ -79,9 +77,8 @@ struct StripKey {
     int keyWidth;
 };
 constexpr StripKey kStripKeys[kStripCount] = {
-    {ActionSaveAndTest, "$", 28}, {ActionInsert, "Ins", 40}, {ActionDelete, "Del", 40},
-    {ActionClear, "C", 28},       {ActionUndo, "Ctrl Z", 60}, {ActionRedo, "Ctrl Y", 60},
-    {ActionLeave, "Esc", 40},
+    {ActionSaveAndTest, "$", 28}, {ActionInsert, "Ins", 40},  {ActionDelete, "Del", 40}, {ActionClear, "C", 28},
+    {ActionUndo, "Ctrl Z", 60},   {ActionRedo, "Ctrl Y", 60}, {ActionLeave, "Esc", 40},
 };
 constexpr Box stripKeyBox(int i) {
     return i == kStripCount - 1 ? Box{846, 668, 168, 90} : Box{8 + i * 134, kBoardBottom + 6, 128, 36};

@@ -47,22 +47,15 @@ void drawToolIcon(int tool, int x, int y) {
     case ToolStartLeft:
     case ToolStartRight:
     case ToolStartUp:
-    case ToolStartDown:
-        draw(SpriteEngine, kFacingFrame[tool], x, y);
-        break;
+    case ToolStartDown: draw(SpriteEngine, kFacingFrame[tool], x, y); break;
     case ToolWagon:
     case ToolStretch:
     case ToolCompact:
     case ToolSpeed:
     case ToolLife:
-    case ToolTrack:
-        draw(tool, 0, x, y);
-        break;
-    case ToolDecoration:
-        draw(SpriteDecorations, levelEditor.decorationKind, x, y);
-        break;
-    default:
-        break;
+    case ToolTrack: draw(tool, 0, x, y); break;
+    case ToolDecoration: draw(SpriteDecorations, levelEditor.decorationKind, x, y); break;
+    default: break;
     }
 }
 
@@ -90,8 +83,8 @@ void drawEditor() {
     draw(SpriteEditor, kEditorPicture, kScreenWidth / 2, kScreenHeight / 2);
     for (int cell = 0; cell < kBoardCells; ++cell) {
         if (level.grid[cell] < CellTrack || level.grid[cell] > CellLife) continue;
-        draw(SpriteTrackTiles, kEditorTileFrames[tileMask(level.grid, cell)],
-             cellCentre(cell % kBoardColumns), cellCentre(cell / kBoardColumns));
+        draw(SpriteTrackTiles, kEditorTileFrames[tileMask(level.grid, cell)], cellCentre(cell % kBoardColumns),
+             cellCentre(cell / kBoardColumns));
     }
     for (int i = 0; i < level.decorationCount && i < kMaxDecorations; ++i)
         draw(SpriteDecorations, level.decorations[i].kind, decorationBoardPixel(level.decorations[i].x),
@@ -141,12 +134,11 @@ EditorPicture currentPicture() {
 bool samePicture(const EditorPicture& a, const EditorPicture& b) {
     const LevelRecord& p = a.level;
     const LevelRecord& q = b.level;
-    return std::memcmp(p.grid, q.grid, sizeof p.grid) == 0 && p.startColumn == q.startColumn
-        && p.startRow == q.startRow && p.startDirection == q.startDirection
-        && p.decorationCount == q.decorationCount
-        && std::memcmp(p.decorations, q.decorations, sizeof p.decorations) == 0 && a.tool == b.tool
-        && a.decorationKind == b.decorationKind && a.currentLevel == b.currentLevel
-        && a.levelCount == b.levelCount && a.x == b.x && a.y == b.y && a.unsaved == b.unsaved;
+    return std::memcmp(p.grid, q.grid, sizeof p.grid) == 0 && p.startColumn == q.startColumn &&
+           p.startRow == q.startRow && p.startDirection == q.startDirection && p.decorationCount == q.decorationCount &&
+           std::memcmp(p.decorations, q.decorations, sizeof p.decorations) == 0 && a.tool == b.tool &&
+           a.decorationKind == b.decorationKind && a.currentLevel == b.currentLevel && a.levelCount == b.levelCount &&
+           a.x == b.x && a.y == b.y && a.unsaved == b.unsaved;
 }
 
 }  // namespace
@@ -211,14 +203,11 @@ ScreenState runEditor(int firstLevel) {
                 if (event.button.state != SDL_PRESSED) break;
                 pressEditorButton(stroke);
                 break;
-            case SDL_MOUSEBUTTONUP:
-                releaseEditorButton(editedLevel(), stroke);
-                break;
+            case SDL_MOUSEBUTTONUP: releaseEditorButton(editedLevel(), stroke); break;
             case SDL_QUIT:
                 if (mayLeave()) return ScreenState::Quit;
                 break;
-            default:
-                break;
+            default: break;
             }
             continue;
         }

@@ -22,9 +22,9 @@ void removeScratch() {
 const std::string& fuzzScratchFolder() {
     if (scratch.empty()) {
         std::error_code error;
-        const std::filesystem::path base =
-            std::filesystem::is_directory("/dev/shm", error) ? std::filesystem::path("/dev/shm")
-                                                             : std::filesystem::temp_directory_path();
+        const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", error)
+                                               ? std::filesystem::path("/dev/shm")
+                                               : std::filesystem::temp_directory_path();
         scratch = (base / ("ferrowick-fuzz-" + std::to_string(::getpid()))).string();
         std::filesystem::create_directories(scratch);
         std::atexit(removeScratch);

@@ -6,8 +6,8 @@
 // seed_corpora RESOURCES OUT: OUT/<target>/ for every target.
 #include <SDL.h>
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -38,8 +38,8 @@ Bytes readFile(const fs::path& path) {
 
 void writeFile(const fs::path& path, const Bytes& bytes) {
     fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                 static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 // The records of a run starting at position, as raw bytes, up to count.
@@ -151,11 +151,14 @@ int main(int argc, char** argv) {
     appendU16(head, kSpriteFileCount);
     appendU16(head, kLanguageImageCount);
     appendU16(head, 3);
-    for (const char* name : {"lang_en.dat", "lang_fr.dat", "lang_ja.dat"}) head.insert(head.end(), name, name + std::strlen(name) + 1);
-    writeFile(out / "language_dat" / "three_languages", join(recordsFrom(flagRecords.empty() ? pool : flagRecords, 4), head));
+    for (const char* name : {"lang_en.dat", "lang_fr.dat", "lang_ja.dat"})
+        head.insert(head.end(), name, name + std::strlen(name) + 1);
+    writeFile(out / "language_dat" / "three_languages",
+              join(recordsFrom(flagRecords.empty() ? pool : flagRecords, 4), head));
 
     writeFile(out / "language_pictures" / "empty_pictures", join(recordsFrom({}, kLanguageImageCount)));
-    writeFile(out / "language_pictures" / "small_pictures", join(recordsFrom(pictureRecords.empty() ? pool : pictureRecords, kLanguageImageCount)));
+    writeFile(out / "language_pictures" / "small_pictures",
+              join(recordsFrom(pictureRecords.empty() ? pool : pictureRecords, kLanguageImageCount)));
 
     writeFile(out / "levels_dat" / "levels.dat", levels);
     LevelSet set;

@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (int number = 0; number < kSpriteFileCount; ++number) {
             const Sprite* sprite = findSprite(number);
             fuzzCheck(sprite != nullptr, "a loaded bank lacks a sprite of sprites.dat");
-            fuzzCheck(sprite->surfaces.size() == static_cast<size_t>(sprite->frameCount), "frames and surfaces disagree");
+            fuzzCheck(sprite->surfaces.size() == static_cast<size_t>(sprite->frameCount),
+                      "frames and surfaces disagree");
         }
     } else {
         fuzzCheck(findSprite(0) == nullptr, "a refused load left sprites in the bank");

@@ -17,10 +17,10 @@ const int kPlayTileFrames[16] = {-1, -1, -1, 0, -1, 1, 2, 3, -1, 4, 5, 6, 7, 8, 
 const int kEditorTileFrames[16] = {10, 10, 10, 0, 10, 1, 2, 3, 10, 4, 5, 6, 7, 8, 9, 10};
 const int kHintFrames[4][4] = {
     // leaves left, right, up, down
-    {-1, 1, 0, 2},   // entered from the left
-    {7, -1, 8, 6},   // from the right
-    {5, 3, -1, 4},   // from above
-    {9, 11, 10, -1}, // from below
+    {-1, 1, 0, 2},    // entered from the left
+    {7, -1, 8, 6},    // from the right
+    {5, 3, -1, 4},    // from above
+    {9, 11, 10, -1},  // from below
 };
 
 namespace {
@@ -66,9 +66,7 @@ void loadBoard(int levelIndex) {
     const LevelRecord& level = levelSet.levels[levelIndex];
     for (int i = 0; i < kBoardCells; ++i) playState.board.cells[i] = level.grid[i];
     const int difficulty = persistentState.difficulty;
-    const int divisor = difficulty == 0 ? kLifeDivisorEasy
-                        : difficulty == 1 ? kLifeDivisorNormal
-                                          : kLifeDivisorHard;
+    const int divisor = difficulty == 0 ? kLifeDivisorEasy : difficulty == 1 ? kLifeDivisorNormal : kLifeDivisorHard;
     if (std::rand() % divisor != 0)
         for (int32_t& cell : playState.board.cells)
             if (cell == CellLife) cell = CellTrack;

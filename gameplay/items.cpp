@@ -92,14 +92,18 @@ void checkCellCentre(float dist, int playTime) {
         playEffect(EffectStretch);
         value = CellTrack;
         persistentState.score += kStretchPoints;
-        if (playTime < train.compactUntil) train.compactUntil = playTime - 1;
-        else train.stretchUntil = playTime + kEffectMs;
+        if (playTime < train.compactUntil)
+            train.compactUntil = playTime - 1;
+        else
+            train.stretchUntil = playTime + kEffectMs;
         break;
     case CellCompact:
         playEffect(EffectCompact);
         value = CellTrack;
-        if (playTime < train.stretchUntil) train.stretchUntil = playTime - 1;
-        else train.compactUntil = playTime + kEffectMs;
+        if (playTime < train.stretchUntil)
+            train.stretchUntil = playTime - 1;
+        else
+            train.compactUntil = playTime + kEffectMs;
         break;
     case CellSpeed:
         playEffect(EffectSpeed);
@@ -112,8 +116,7 @@ void checkCellCentre(float dist, int playTime) {
         value = CellTrack;
         persistentState.lives += 1;
         break;
-    default:
-        break;
+    default: break;
     }
     if (train.carCount <= 1) return;
     const CarPose& engine = train.carPoses[0];
@@ -150,8 +153,10 @@ void updateEffects(int dt, int playTime) {
 void drawEffectIndicators(DrawList& list, int playTime) {
     const int t = playTime * kIndicatorFramesPerSecond / 1000;
     const float spacing = persistentState.wagonSpacing;
-    if (spacing < kNormalSpacing) pushFrame(list, SpriteItemCompact, t % kIndicatorFrames, kCompactIndicatorX, kIndicatorY);
-    if (spacing > kNormalSpacing) pushFrame(list, SpriteItemStretch, t % kIndicatorFrames, kStretchIndicatorX, kIndicatorY);
+    if (spacing < kNormalSpacing)
+        pushFrame(list, SpriteItemCompact, t % kIndicatorFrames, kCompactIndicatorX, kIndicatorY);
+    if (spacing > kNormalSpacing)
+        pushFrame(list, SpriteItemStretch, t % kIndicatorFrames, kStretchIndicatorX, kIndicatorY);
     if (persistentState.speed > persistentState.baseSpeed)
         pushFrame(list, SpriteItemSpeed, (t + kSpeedIndicatorLead) % kIndicatorFrames, kSpeedIndicatorX, kIndicatorY);
 }

@@ -39,7 +39,9 @@ bool refuseLevels(std::string* why, const std::string& reason) {
     return false;
 }
 
-std::string inLevel(int index, const char* what) { return std::string(what) + " in level " + std::to_string(index + 1); }
+std::string inLevel(int index, const char* what) {
+    return std::string(what) + " in level " + std::to_string(index + 1);
+}
 
 }  // namespace
 
@@ -62,8 +64,8 @@ bool parseLevels(const uint8_t* image, size_t length, LevelSet& set, std::string
         std::memcpy(level.grid, image + reader.position, kBoardCells);
         reader.position += kBoardCells;
         int32_t decorations = 0;
-        if (!reader.u16(level.startColumn) || !reader.u16(level.startRow) ||
-            !reader.u16(level.startDirection) || !reader.u16(decorations))
+        if (!reader.u16(level.startColumn) || !reader.u16(level.startRow) || !reader.u16(level.startDirection) ||
+            !reader.u16(decorations))
             return refuseLevels(why, inLevel(i, "truncated"));
         if (level.startColumn >= kBoardColumns || level.startRow >= kBoardRows)
             return refuseLevels(why, inLevel(i, "start outside the board"));
@@ -115,8 +117,8 @@ int32_t decorationUnitsAt(int boardPixel) {
     int64_t bestDistance = -1;
     for (int64_t units = guess - 2; units <= guess + 2; ++units) {
         if (units < 0 || units > kMaxStoredNumber) continue;
-        const int64_t distance = std::llabs(static_cast<int64_t>(decorationBoardPixel(static_cast<int32_t>(units))) -
-                                            boardPixel);
+        const int64_t distance =
+            std::llabs(static_cast<int64_t>(decorationBoardPixel(static_cast<int32_t>(units))) - boardPixel);
         if (bestDistance < 0 || distance < bestDistance) {
             best = static_cast<int32_t>(units);
             bestDistance = distance;

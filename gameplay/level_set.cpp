@@ -21,8 +21,7 @@ void copyLevel(LevelRecord& to, const LevelRecord& from) {
     to.startRow = from.startRow;
     to.startDirection = from.startDirection;
     to.decorationCount = from.decorationCount;
-    for (int d = 0; d < from.decorationCount && d < kMaxDecorations; ++d)
-        to.decorations[d] = from.decorations[d];
+    for (int d = 0; d < from.decorationCount && d < kMaxDecorations; ++d) to.decorations[d] = from.decorations[d];
 }
 
 }  // namespace
@@ -52,8 +51,7 @@ bool loadLevels() {
     const std::string user = userLevelsPath();
     if (isRegularFile(user) && fileExists(user)) {
         if (loadLevelsFrom(user, why)) return true;
-        std::fprintf(stderr, "ferrowick: %s refused (%s); the shipped levels are used\n", user.c_str(),
-                     why.c_str());
+        std::fprintf(stderr, "ferrowick: %s refused (%s); the shipped levels are used\n", user.c_str(), why.c_str());
     }
     const std::string shipped = resourcePath(kLevelsFileName);
     if (loadLevelsFrom(shipped, why)) return true;
@@ -73,15 +71,13 @@ bool saveLevels() {
 
 void deleteLevel(int index) {
     if (index < 0 || index >= levelSet.count) return;
-    for (int k = index; k < levelSet.count - 1; ++k)
-        copyLevel(levelSet.levels[k], levelSet.levels[k + 1]);
+    for (int k = index; k < levelSet.count - 1; ++k) copyLevel(levelSet.levels[k], levelSet.levels[k + 1]);
     levelSet.count -= 1;
 }
 
 void insertLevel(int index) {
     if (index < 0 || index >= levelSet.count || levelSet.count >= kMaxLevels) return;
-    for (int k = levelSet.count; k > index; --k)
-        copyLevel(levelSet.levels[k], levelSet.levels[k - 1]);
+    for (int k = levelSet.count; k > index; --k) copyLevel(levelSet.levels[k], levelSet.levels[k - 1]);
     clearLevel(index);
     levelSet.count += 1;
 }

@@ -16,9 +16,8 @@ void startLevel(int i) {
     loadBoard(i);
     const LevelRecord& level = levelSet.levels[i];
     // A start direction outside the four would index past the step table.
-    const int direction = level.startDirection >= DirLeft && level.startDirection <= DirDown
-                              ? level.startDirection
-                              : DirRight;
+    const int direction =
+        level.startDirection >= DirLeft && level.startDirection <= DirDown ? level.startDirection : DirRight;
     placeTrain(level.startRow * kBoardColumns + level.startColumn, direction);
     pressDirection(direction);
     heldArrows = 0;
@@ -38,4 +37,3 @@ void drawPlayFrame() {
     updatePanel(list, persistentState.lives, persistentState.score);
     drawEffectIndicators(list, playState.playTime);
 }
-

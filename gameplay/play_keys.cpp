@@ -13,8 +13,7 @@ namespace {
 // from Alt on keep the game paused and go on to their own action, so F12
 // takes a screenshot of the paused board.
 bool endsPause(int key) {
-    return key == SDLK_RETURN || (key >= SDLK_SPACE && key <= SDLK_F11) ||
-           (key > SDLK_F15 && key <= SDLK_LCTRL);
+    return key == SDLK_RETURN || (key >= SDLK_SPACE && key <= SDLK_F11) || (key > SDLK_F15 && key <= SDLK_LCTRL);
 }
 
 // The count still numbers the pictures of this game; the file's name comes
@@ -51,12 +50,8 @@ void handlePlayKey(int key) {
         return;
     }
     switch (key) {
-    case SDLK_p:
-        playState.paused = 1;
-        break;
-    case SDLK_h:
-        playState.hintOn = !playState.hintOn;
-        break;
+    case SDLK_p: playState.paused = 1; break;
+    case SDLK_h: playState.hintOn = !playState.hintOn; break;
     case SDLK_UP: pressDirection(DirUp); break;
     case SDLK_DOWN: pressDirection(DirDown); break;
     case SDLK_RIGHT: pressDirection(DirRight); break;
@@ -65,4 +60,3 @@ void handlePlayKey(int key) {
     default: break;
     }
 }
-

@@ -96,10 +96,8 @@ ScreenState runPlay() {
             case SDL_MOUSEBUTTONDOWN:
                 if (event.button.state == SDL_PRESSED) cyclePreference();
                 break;
-            case SDL_QUIT:
-                return ScreenState::Quit;
-            default:
-                break;
+            case SDL_QUIT: return ScreenState::Quit;
+            default: break;
             }
         }
         if (playState.lastKey != 0 && train.stopUntil == -1) handlePlayKey(playState.lastKey);

@@ -39,8 +39,7 @@ constexpr int kFrameUp = 0, kFrameDown = 40, kFrameLeft = 80, kFrameRight = 120;
 constexpr int kFrameTurned = 160, kTurnedFrames = 160;
 
 float cellLength(const PathEntry& entry) {
-    return isStraight(entry.entrySide, entry.exitSide) ? kStraightLength
-                                                       : static_cast<float>(kCurveLength);
+    return isStraight(entry.entrySide, entry.exitSide) ? kStraightLength : static_cast<float>(kCurveLength);
 }
 
 }  // namespace
@@ -106,8 +105,7 @@ void advanceTrain(int dt, int playTime) {
             break;
         }
         if (train.head == kPathCapacity - 1) {
-            for (int k = kPathDropCount; k < kPathCapacity; ++k)
-                train.path[k - kPathDropCount] = train.path[k];
+            for (int k = kPathDropCount; k < kPathCapacity; ++k) train.path[k - kPathDropCount] = train.path[k];
             train.head = kPathCapacity - 1 - kPathDropCount;
         }
         train.head += 1;
@@ -120,8 +118,7 @@ void advanceTrain(int dt, int playTime) {
         findNextJunction(entry.cell, entry.exitSide);
         checkCellCentre(dist, playTime);
     }
-    if (train.nextCell == -1)
-        findNextJunction(train.path[train.head].cell, train.path[train.head].exitSide);
+    if (train.nextCell == -1) findNextJunction(train.path[train.head].cell, train.path[train.head].exitSide);
 }
 
 BoardPoint positionAt(float x) {
@@ -141,10 +138,22 @@ BoardPoint positionAt(float x) {
     double px = 0, py = 0;
     if (isStraight(entry.entrySide, entry.exitSide)) {
         switch (entry.exitSide) {
-        case DirRight: px = R - c; py = T + kHalfCell; break;
-        case DirLeft: px = L + c; py = T + kHalfCell; break;
-        case DirDown: px = L + kHalfCell; py = B - c; break;
-        default: px = L + kHalfCell; py = T + c; break;
+        case DirRight:
+            px = R - c;
+            py = T + kHalfCell;
+            break;
+        case DirLeft:
+            px = L + c;
+            py = T + kHalfCell;
+            break;
+        case DirDown:
+            px = L + kHalfCell;
+            py = B - c;
+            break;
+        default:
+            px = L + kHalfCell;
+            py = T + c;
+            break;
         }
     } else {
         // A float c of 31.416 lies a hair above the double length; the angle

@@ -108,8 +108,7 @@ void restoreRect(const Sprite& guard, int x1, int y1, int x2, int y2, SDL_Surfac
     copyArea(background, rectAt(x1 < x2 ? x1 : x2, y1 < y2 ? y1 : y2, std::abs(x2 - x1) + 1, std::abs(y2 - y1) + 1));
 }
 
-void forEachLinePoint(int x1, int y1, int x2, int y2, void (*visit)(int x, int y, void* context),
-                      void* context) {
+void forEachLinePoint(int x1, int y1, int x2, int y2, void (*visit)(int x, int y, void* context), void* context) {
     walkLine(x1, y1, x2, y2, [&](int x, int y) { visit(x, y, context); });
 }
 

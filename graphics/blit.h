@@ -16,5 +16,4 @@ void restoreRect(const Sprite& guard, int x1, int y1, int x2, int y2, SDL_Surfac
 // rounded up to n. Points that fall off the screen are skipped.
 void drawLine(int x1, int y1, int x2, int y2);
 // The points drawLine plots, in order; neighbouring points may share a pixel.
-void forEachLinePoint(int x1, int y1, int x2, int y2, void (*visit)(int x, int y, void* context),
-                      void* context);
+void forEachLinePoint(int x1, int y1, int x2, int y2, void (*visit)(int x, int y, void* context), void* context);

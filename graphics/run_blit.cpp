@@ -105,12 +105,9 @@ BlitPath bestBlitPath() {
 bool blitPathAvailable(BlitPath path) {
     switch (path) {
     case BlitPath::Sdl:
-    case BlitPath::Plain:
-        return true;
-    case BlitPath::Sse2:
-        return cpuHasSse2();
-    case BlitPath::Avx2:
-        return cpuHasAvx2();
+    case BlitPath::Plain: return true;
+    case BlitPath::Sse2: return cpuHasSse2();
+    case BlitPath::Avx2: return cpuHasAvx2();
     }
     return false;
 }
@@ -125,14 +122,10 @@ bool setBlitPath(BlitPath path) {
 
 const char* blitPathName(BlitPath path) {
     switch (path) {
-    case BlitPath::Sdl:
-        return "SDL";
-    case BlitPath::Plain:
-        return "plain";
-    case BlitPath::Sse2:
-        return "SSE2";
-    case BlitPath::Avx2:
-        return "AVX2";
+    case BlitPath::Sdl: return "SDL";
+    case BlitPath::Plain: return "plain";
+    case BlitPath::Sse2: return "SSE2";
+    case BlitPath::Avx2: return "AVX2";
     }
     return "?";
 }
@@ -151,8 +144,8 @@ bool blitFrameRuns(const FrameRuns& runs, int x, int y, SDL_Surface* target, SDL
     source.w = static_cast<Uint16>(runs.width);
     source.h = static_cast<Uint16>(runs.height);
     ClippedBlit c;
-    const bool visible = clipBlit(runs.width, runs.height, source, static_cast<Sint16>(x), static_cast<Sint16>(y),
-                                  target->clip_rect, c);
+    const bool visible =
+        clipBlit(runs.width, runs.height, source, static_cast<Sint16>(x), static_cast<Sint16>(y), target->clip_rect, c);
     report(written, c, visible);
     if (!visible) return true;
     RunBlitJob job{runs.runs.data(),
@@ -167,15 +160,10 @@ bool blitFrameRuns(const FrameRuns& runs, int x, int y, SDL_Surface* target, SDL
                    target->pitch};
     switch (path) {
 #if defined(__x86_64__) || defined(__i386__)
-    case BlitPath::Avx2:
-        blitRunsAvx2(job);
-        break;
-    case BlitPath::Sse2:
-        blitRunsSse2(job);
-        break;
+    case BlitPath::Avx2: blitRunsAvx2(job); break;
+    case BlitPath::Sse2: blitRunsSse2(job); break;
 #endif
-    default:
-        blitRunsPlain(job);
+    default: blitRunsPlain(job);
     }
     return true;
 }

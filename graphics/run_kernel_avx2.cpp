@@ -23,16 +23,16 @@ inline __m256i blendEight(__m256i s, __m256i d) {
     __m256i dLow = _mm256_unpacklo_epi8(d, zero), dHigh = _mm256_unpackhi_epi8(d, zero);
     // Each pixel's alpha byte spread over its four 16-bit lanes, in one
     // shuffle per half (the shuffle too stays within each 128-bit half).
-    const __m256i spreadLow = _mm256_setr_epi8(3, -1, 3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1, 3, -1, 3, -1,
-                                               3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1);
-    const __m256i spreadHigh = _mm256_setr_epi8(11, -1, 11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1, 11,
-                                                -1, 11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1);
+    const __m256i spreadLow = _mm256_setr_epi8(3, -1, 3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1, 3, -1, 3, -1, 3,
+                                               -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1);
+    const __m256i spreadHigh = _mm256_setr_epi8(11, -1, 11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1, 11, -1,
+                                                11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1);
     __m256i aLow = _mm256_shuffle_epi8(s, spreadLow);
     __m256i aHigh = _mm256_shuffle_epi8(s, spreadHigh);
-    __m256i low = _mm256_add_epi16(_mm256_mullo_epi16(sLow, aLow),
-                                   _mm256_mullo_epi16(dLow, _mm256_sub_epi16(lane256, aLow)));
-    __m256i high = _mm256_add_epi16(_mm256_mullo_epi16(sHigh, aHigh),
-                                    _mm256_mullo_epi16(dHigh, _mm256_sub_epi16(lane256, aHigh)));
+    __m256i low =
+        _mm256_add_epi16(_mm256_mullo_epi16(sLow, aLow), _mm256_mullo_epi16(dLow, _mm256_sub_epi16(lane256, aLow)));
+    __m256i high =
+        _mm256_add_epi16(_mm256_mullo_epi16(sHigh, aHigh), _mm256_mullo_epi16(dHigh, _mm256_sub_epi16(lane256, aHigh)));
     __m256i mixed = _mm256_packus_epi16(_mm256_srli_epi16(low, 8), _mm256_srli_epi16(high, 8));
     mixed = _mm256_and_si256(mixed, _mm256_set1_epi32(0x00FFFFFF));
     mixed = _mm256_blendv_epi8(mixed, d, _mm256_cmpeq_epi32(alpha, zero));
@@ -48,8 +48,7 @@ inline __m128i blendFour(__m128i s, __m128i d) {
     __m128i aLow = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sLow, 0xFF), 0xFF);
     __m128i aHigh = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sHigh, 0xFF), 0xFF);
     __m128i low = _mm_add_epi16(_mm_mullo_epi16(sLow, aLow), _mm_mullo_epi16(dLow, _mm_sub_epi16(lane256, aLow)));
-    __m128i high =
-        _mm_add_epi16(_mm_mullo_epi16(sHigh, aHigh), _mm_mullo_epi16(dHigh, _mm_sub_epi16(lane256, aHigh)));
+    __m128i high = _mm_add_epi16(_mm_mullo_epi16(sHigh, aHigh), _mm_mullo_epi16(dHigh, _mm_sub_epi16(lane256, aHigh)));
     __m128i mixed = _mm_packus_epi16(_mm_srli_epi16(low, 8), _mm_srli_epi16(high, 8));
     mixed = _mm_and_si128(mixed, _mm_set1_epi32(0x00FFFFFF));
     mixed = _mm_blendv_epi8(mixed, d, _mm_cmpeq_epi32(alpha, zero));
@@ -97,8 +96,7 @@ void copyRun(uint32_t* d, const uint32_t* s, int n) {
 
 void blitRunsAvx2(const RunBlitJob& job) { walkRuns<blendRun, copyRun>(job); }
 
-void copyRowsAvx2(uint8_t* target, int targetPitch, const uint8_t* source, int sourcePitch, int rowBytes,
-                  int rows) {
+void copyRowsAvx2(uint8_t* target, int targetPitch, const uint8_t* source, int sourcePitch, int rowBytes, int rows) {
     for (int row = 0; row < rows; ++row, target += targetPitch, source += sourcePitch) {
         if (rowBytes >= 32) {
             // The last group overlaps the one before: a copy may write twice.

@@ -18,15 +18,13 @@ inline __m128i blendFour(__m128i s, __m128i d) {
     __m128i aLow = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sLow, 0xFF), 0xFF);
     __m128i aHigh = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sHigh, 0xFF), 0xFF);
     __m128i low = _mm_add_epi16(_mm_mullo_epi16(sLow, aLow), _mm_mullo_epi16(dLow, _mm_sub_epi16(lane256, aLow)));
-    __m128i high =
-        _mm_add_epi16(_mm_mullo_epi16(sHigh, aHigh), _mm_mullo_epi16(dHigh, _mm_sub_epi16(lane256, aHigh)));
+    __m128i high = _mm_add_epi16(_mm_mullo_epi16(sHigh, aHigh), _mm_mullo_epi16(dHigh, _mm_sub_epi16(lane256, aHigh)));
     __m128i mixed = _mm_packus_epi16(_mm_srli_epi16(low, 8), _mm_srli_epi16(high, 8));
     mixed = _mm_and_si128(mixed, _mm_set1_epi32(0x00FFFFFF));
     const __m128i clear = _mm_cmpeq_epi32(alpha, zero);
     const __m128i solid = _mm_cmpeq_epi32(alpha, _mm_set1_epi32(255));
     const __m128i keep = _mm_or_si128(clear, solid);
-    return _mm_or_si128(_mm_andnot_si128(keep, mixed),
-                        _mm_or_si128(_mm_and_si128(clear, d), _mm_and_si128(solid, s)));
+    return _mm_or_si128(_mm_andnot_si128(keep, mixed), _mm_or_si128(_mm_and_si128(clear, d), _mm_and_si128(solid, s)));
 }
 
 inline __m128i load(const uint32_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }

@@ -40,5 +40,4 @@ void blitRunsAvx2(const RunBlitJob& job);  // x86 only, on a processor with AVX2
 // Rows of rowBytes bytes from source to target (a restore from a canvas):
 // the AVX2 path copies them itself, rows of a car's width being too short to
 // be worth a library call each.
-void copyRowsAvx2(uint8_t* target, int targetPitch, const uint8_t* source, int sourcePitch, int rowBytes,
-                  int rows);
+void copyRowsAvx2(uint8_t* target, int targetPitch, const uint8_t* source, int sourcePitch, int rowBytes, int rows);

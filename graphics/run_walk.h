@@ -26,9 +26,7 @@ inline void blendPixels(uint32_t* d, const uint32_t* s, int n) {
     for (int i = 0; i < n; ++i) d[i] = blendOnePixel(s[i], d[i]);
 }
 
-inline void copyPixels(uint32_t* d, const uint32_t* s, int n) {
-    __builtin_memcpy(d, s, static_cast<unsigned>(n) * 4u);
-}
+inline void copyPixels(uint32_t* d, const uint32_t* s, int n) { __builtin_memcpy(d, s, static_cast<unsigned>(n) * 4u); }
 
 template <void (*blend)(uint32_t*, const uint32_t*, int), void (*copy)(uint32_t*, const uint32_t*, int) = copyPixels>
 void walkRuns(const RunBlitJob& job) {

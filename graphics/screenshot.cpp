@@ -26,16 +26,16 @@ void reportFailure(const std::string& what, const QString& why) {
 
 // A copy of the surface in Qt's 32-bit layout, whatever the screen's own.
 QImage pictureOf(SDL_Surface* surface) {
-    SDL_Surface* rgb = SDL_CreateRGBSurface(SDL_SWSURFACE, surface->w, surface->h, 32, 0x00FF0000, 0x0000FF00,
-                                            0x000000FF, 0);
+    SDL_Surface* rgb =
+        SDL_CreateRGBSurface(SDL_SWSURFACE, surface->w, surface->h, 32, 0x00FF0000, 0x0000FF00, 0x000000FF, 0);
     if (!rgb) return {};
     SDL_Rect all = {0, 0, static_cast<Uint16>(surface->w), static_cast<Uint16>(surface->h)};
     // The screen has no alpha of its own, so this is a plain copy.
     const bool copied = SDL_BlitSurface(surface, &all, rgb, &all) == 0;
     QImage picture;
     if (copied)
-        picture = QImage(static_cast<const uchar*>(rgb->pixels), rgb->w, rgb->h, rgb->pitch, QImage::Format_RGB32)
-                      .copy();
+        picture =
+            QImage(static_cast<const uchar*>(rgb->pixels), rgb->w, rgb->h, rgb->pitch, QImage::Format_RGB32).copy();
     SDL_FreeSurface(rgb);
     return picture;
 }

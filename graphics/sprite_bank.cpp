@@ -33,7 +33,7 @@ constexpr int kAlphaBytesPerPixel = 4;
 constexpr unsigned kMaxFrameSide = 4096;
 constexpr size_t kFrameHeaderBytes = 10;
 constexpr size_t kFileHeaderBytes = 6;
-constexpr int kCanvasCount = 2;  // play and menu canvases
+constexpr int kCanvasCount = 2;                     // play and menu canvases
 constexpr int kReservedSprites = kCanvasCount + 2;  // canvases, line marker, animation
 constexpr int kLoadingFrameMs = 40;
 constexpr int kLoadingX = 400;
@@ -51,8 +51,8 @@ int loadedLanguageCount = 0;
 SDL_Surface* createFrameSurface(int width, int height, int bytesPerPixel) {
     const bool alpha = bytesPerPixel == kAlphaBytesPerPixel;
     SDL_Surface* surface =
-        SDL_CreateRGBSurface(SDL_SWSURFACE | (alpha ? SDL_SRCALPHA : 0), width, height, 8 * bytesPerPixel,
-                             kRedMask, kGreenMask, kBlueMask, alpha ? kAlphaMask : 0);
+        SDL_CreateRGBSurface(SDL_SWSURFACE | (alpha ? SDL_SRCALPHA : 0), width, height, 8 * bytesPerPixel, kRedMask,
+                             kGreenMask, kBlueMask, alpha ? kAlphaMask : 0);
     if (surface && alpha) SDL_SetAlpha(surface, SDL_SRCALPHA, SDL_ALPHA_OPAQUE);
     return surface;
 }
@@ -145,8 +145,9 @@ bool readLanguageHeader(ByteReader& reader, unsigned& languages, std::string& wh
         const size_t left = reader.length - reader.position;
         const size_t window = left < kLanguageNameSize ? left : kLanguageNameSize;
         const void* end = std::memchr(reader.data + reader.position, 0, window);
-        if (!end) return refuse(why, window < kLanguageNameSize ? "language name past the file"
-                                                                : "language name longer than 15 characters");
+        if (!end)
+            return refuse(why, window < kLanguageNameSize ? "language name past the file"
+                                                          : "language name longer than 15 characters");
         const size_t nameLength = static_cast<const uint8_t*>(end) - (reader.data + reader.position);
         if (nameLength == 0) return refuse(why, "empty language name");
         std::memset(languageFileTable[k], 0, kLanguageNameSize);
@@ -227,8 +228,7 @@ bool decodeSprite(Sprite& sprite, const uint8_t* image, size_t length, size_t& p
         sprite.frames[i] = {static_cast<int32_t>(header.width), static_cast<int32_t>(header.height),
                             static_cast<int32_t>(header.hotX), static_cast<int32_t>(header.hotY),
                             static_cast<int32_t>(header.bytesPerPixel)};
-        SDL_Surface* surface = createFrameSurface(static_cast<int>(header.width),
-                                                  static_cast<int>(header.height),
+        SDL_Surface* surface = createFrameSurface(static_cast<int>(header.width), static_cast<int>(header.height),
                                                   static_cast<int>(header.bytesPerPixel));
         // The rows are copied at the surface's pitch, which must hold one.
         if (surface && surface->pitch < static_cast<int>(header.width * header.bytesPerPixel)) {
@@ -282,7 +282,8 @@ bool loadSpriteFiles() {
     buildGlyphMap();
     std::string why;
     ImageFile languageFile;
-    if (!readImageFile(languagePath, languageFile)) return refuseFile(kLanguageFileName, languagePath, "cannot be sized");
+    if (!readImageFile(languagePath, languageFile))
+        return refuseFile(kLanguageFileName, languagePath, "cannot be sized");
     ByteReader reader{languageFile.data.get(), languageFile.length, 0};
     unsigned languages = 0;
     if (languageFile.length == 0) why = "empty";

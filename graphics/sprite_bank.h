@@ -66,8 +66,7 @@ void reportRefusedLanguageImages();
 std::string windowTranslationPath(const std::string& imageFile);
 // Decodes the record at position and advances position past it; false
 // (and an empty sprite) when the record does not fit the image.
-bool decodeSprite(Sprite& sprite, const uint8_t* image, size_t length, size_t& position,
-                  std::string* why = nullptr);
+bool decodeSprite(Sprite& sprite, const uint8_t* image, size_t length, size_t& position, std::string* why = nullptr);
 void freeSprite(Sprite& sprite);
 bool makeCanvasSprite(Sprite& sprite, int width, int height);
 // When on (the game turns it on before loading), every frame and canvas is

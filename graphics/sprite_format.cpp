@@ -31,9 +31,8 @@ bool readSpriteFrameHeader(ByteReader& reader, SpriteFrameHeader& header) {
 }
 
 const char* spriteFrameHeaderFault(ByteReader& reader, SpriteFrameHeader& header) {
-    if (!reader.readU16(header.width) || !reader.readU16(header.height) ||
-        !reader.readU16(header.hotX) || !reader.readU16(header.hotY) ||
-        !reader.readU16(header.bytesPerPixel))
+    if (!reader.readU16(header.width) || !reader.readU16(header.height) || !reader.readU16(header.hotX) ||
+        !reader.readU16(header.hotY) || !reader.readU16(header.bytesPerPixel))
         return "truncated";
     if (header.bytesPerPixel != 3 && header.bytesPerPixel != 4) return "bad bytes per pixel";
     const size_t pixelBytes = static_cast<size_t>(header.width) * header.height * header.bytesPerPixel;

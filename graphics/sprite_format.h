@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-constexpr int kSpriteFileCount = 41;        // A: records in sprites.dat
-constexpr int kLanguageImageCount = 21;     // L: records in each image file
-constexpr int kMaxLanguages = 31;           // slots of the language file table
-constexpr int kLanguageNameSize = 16;       // 15 characters and the NUL
+constexpr int kSpriteFileCount = 41;     // A: records in sprites.dat
+constexpr int kLanguageImageCount = 21;  // L: records in each image file
+constexpr int kMaxLanguages = 31;        // slots of the language file table
+constexpr int kLanguageNameSize = 16;    // 15 characters and the NUL
 constexpr int kFirstLanguageSprite = 45;
 constexpr int kFirstFlagSprite = 66;
 

@@ -2,30 +2,30 @@
 #pragma once
 
 enum SpriteId : int {
-    SpriteEngine = 0,          // car kind 0, 320 frames
-    SpriteStartingCar = 1,     // car kind 1
-    SpriteWagonFirst = 2,      // car kinds 2 to 5
+    SpriteEngine = 0,       // car kind 0, 320 frames
+    SpriteStartingCar = 1,  // car kind 1
+    SpriteWagonFirst = 2,   // car kinds 2 to 5
     SpriteWagonLast = 5,
-    SpriteItemWagon = 6,       // items on the track, 50 frames each
+    SpriteItemWagon = 6,  // items on the track, 50 frames each
     SpriteItemStretch = 7,
     SpriteItemCompact = 8,
     SpriteItemSpeed = 9,
     SpriteItemLife = 10,
-    SpritePuff = 11,           // puff of a new car, 50 frames
-    SpriteLifeIcon = 12,       // side panel life icon
-    SpritePanelTop = 13,       // picture at the top of the side panel
-    SpriteTrackTiles = 14,     // 11 frames
-    SpriteHintArrows = 15,     // 12 frames
-    SpriteFont = 16,           // 50 glyphs
-    SpriteDigits = 17,         // 10 digits
-    SpriteLevelPageTop = 18,   // top of the start-level and difficulty pages
-    SpriteEditor = 19,         // the editor's board and tray; 1, 2 slot rings, 3 unsaved mark
-    SpriteDecorations = 20,    // one frame per kind
-    SpritePointer = 21,        // 20 frames
-    SpriteSelectorLeft = 22,   // 20 frames
-    SpriteSelectorRight = 23,  // 20 frames
-    SpriteArrowButtons = 24,   // 6 frames
-    SpriteOptionLanguage = 25, // animated row pictures of the options page
+    SpritePuff = 11,            // puff of a new car, 50 frames
+    SpriteLifeIcon = 12,        // side panel life icon
+    SpritePanelTop = 13,        // picture at the top of the side panel
+    SpriteTrackTiles = 14,      // 11 frames
+    SpriteHintArrows = 15,      // 12 frames
+    SpriteFont = 16,            // 50 glyphs
+    SpriteDigits = 17,          // 10 digits
+    SpriteLevelPageTop = 18,    // top of the start-level and difficulty pages
+    SpriteEditor = 19,          // the editor's board and tray; 1, 2 slot rings, 3 unsaved mark
+    SpriteDecorations = 20,     // one frame per kind
+    SpritePointer = 21,         // 20 frames
+    SpriteSelectorLeft = 22,    // 20 frames
+    SpriteSelectorRight = 23,   // 20 frames
+    SpriteArrowButtons = 24,    // 6 frames
+    SpriteOptionLanguage = 25,  // animated row pictures of the options page
     SpriteOptionVideoMode = 26,
     SpriteOptionMusic = 27,
     SpriteOptionEffects = 28,
@@ -33,14 +33,14 @@ enum SpriteId : int {
     SpriteOptionWindow = 30,
     SpriteUnused31 = 31,
     SpriteOptionsPage = 32,
-    SpriteMenuPanel = 33,      // panel of the start-level, difficulty, pause pages
+    SpriteMenuPanel = 33,  // panel of the start-level, difficulty, pause pages
     SpriteUnused34 = 34,
     SpriteUnused35 = 35,
-    SpriteBackMainMenu = 36,   // backgrounds
+    SpriteBackMainMenu = 36,  // backgrounds
     SpriteBackLanguage = 37,
-    SpriteBackPages = 38,      // start level, difficulty, options
+    SpriteBackPages = 38,  // start level, difficulty, options
     SpriteBackHighScores = 39,
-    SpriteBackPlay = 40,       // the play board
+    SpriteBackPlay = 40,  // the play board
     SpritePlayCanvas = 41,
     SpriteMenuCanvas = 42,
     SpriteLineMarker = 43,
@@ -66,6 +66,6 @@ enum SpriteId : int {
     SpriteTextEasy = 62,
     SpriteTextNormal = 63,
     SpriteTextHard = 64,
-    SpriteTextTypeName = 65,   // the name entry's prompt
-    SpriteFlagFirst = 66,      // one flag per language
+    SpriteTextTypeName = 65,  // the name entry's prompt
+    SpriteFlagFirst = 66,     // one flag per language
 };

@@ -9,7 +9,7 @@
 
 constexpr int kNoHighScoreRow = -1;
 constexpr int kMaxNameLength = kHighScoreNameSize - 1;  // 79 characters
-constexpr int kMaxNameWidth = 459;                       // pixels, as textWidth measures
+constexpr int kMaxNameWidth = 459;                      // pixels, as textWidth measures
 
 // Puts score into the table below every row with an equal or higher score,
 // the last row falling out, and returns its row with an empty name; returns
@@ -35,5 +35,4 @@ struct PadNameEntry {
 };
 
 // Acts on a pad's key; returns true when the entry is done.
-bool padNameKey(PadNameEntry& pad, char (&name)[kHighScoreNameSize], int& length, SDLKey sym,
-                HostPadControl control);
+bool padNameKey(PadNameEntry& pad, char (&name)[kHighScoreNameSize], int& length, SDLKey sym, HostPadControl control);

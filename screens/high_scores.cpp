@@ -107,21 +107,18 @@ void setUpPage(MenuState&, const HighScoreRun& run) {
 ScreenState onKey(MenuState&, const SDL_keysym& key, void* context) {
     HighScoreRun& run = *static_cast<HighScoreRun*>(context);
     if (run.mode == kViewMode) return ScreenState::MainMenu;
-    char (&name)[kHighScoreNameSize] = persistentState.highScores[run.row].name;
+    char(&name)[kHighScoreNameSize] = persistentState.highScores[run.row].name;
     if (const HostPadControl control = hostPadControlOf(key); control != HostPadNone)
         return padNameKey(run.pad, name, run.length, key.sym, control) ? ScreenState::MainMenu : ScreenState::Stay;
     run.pad.letter = -1;  // the keyboard types on its own
     switch (key.sym) {
     case SDLK_RETURN:
     case SDLK_ESCAPE:
-    case SDLK_KP_ENTER:
-        return ScreenState::MainMenu;  // the name stays as typed
+    case SDLK_KP_ENTER: return ScreenState::MainMenu;  // the name stays as typed
     case SDLK_BACKSPACE:
         if (run.length > 0) name[--run.length] = '\0';
         return ScreenState::Stay;
-    default:
-        appendNameCharacter(name, run.length, key.unicode);
-        return ScreenState::Stay;
+    default: appendNameCharacter(name, run.length, key.unicode); return ScreenState::Stay;
     }
 }
 
@@ -153,8 +150,7 @@ void drawFrame(MenuState& menu, void* context) {
 
 }  // namespace
 
-bool padNameKey(PadNameEntry& pad, char (&name)[kHighScoreNameSize], int& length, SDLKey sym,
-                HostPadControl control) {
+bool padNameKey(PadNameEntry& pad, char (&name)[kHighScoreNameSize], int& length, SDLKey sym, HostPadControl control) {
     const bool shown = pad.letter >= 0;
     switch (control) {
     case HostPadStart: return true;

@@ -66,8 +66,7 @@ ScreenState runLanguageScreen(MenuState& menu) {
     // Only the flags that the bank holds and the hotspot table can take
     // are shown: at most 19.
     const int flagsInBank = std::max(0, static_cast<int>(spriteBank.sprites.size()) - SpriteFlagFirst);
-    LanguageRun run{persistentState.language,
-                    languageGrid(std::min(persistentState.languageCount, flagsInBank))};
+    LanguageRun run{persistentState.language, languageGrid(std::min(persistentState.languageCount, flagsInBank))};
     setHotspots(hotspotTable);
     menu.selected = persistentState.language == kNoLanguage ? kFirstStartSelection : persistentState.language;
     if (menu.selected >= run.grid.count) menu.selected = std::max(0, run.grid.count - 1);

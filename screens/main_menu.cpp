@@ -11,10 +11,11 @@ constexpr int kItemX = 809;
 
 // One column at x = 809, 70 pixels apart from y = 334.
 constexpr PageItem kItems[] = {
-    {SpriteTextPlay, 334}, {SpriteTextHighScores, 404}, {SpriteTextOptions, 474},
+    {SpriteTextPlay, 334},    {SpriteTextHighScores, 404}, {SpriteTextOptions, 474},
     {SpriteTextCredits, 544}, {SpriteTextQuit, 614},
 };
-constexpr ScreenState kItemNext[] = {ScreenState::StartLevel, ScreenState::HighScores, ScreenState::Options, ScreenState::Credits, ScreenState::Quit};
+constexpr ScreenState kItemNext[] = {ScreenState::StartLevel, ScreenState::HighScores, ScreenState::Options,
+                                     ScreenState::Credits, ScreenState::Quit};
 constexpr int kItemCount = sizeof kItems / sizeof kItems[0];
 static_assert(sizeof kItemNext / sizeof kItemNext[0] == kItemCount);
 
@@ -51,8 +52,7 @@ ScreenState onKey(MenuState& menu, const SDL_keysym& key, void* context) {
         // Only the left Ctrl alone: a lock key or another modifier held
         // with it is not the shortcut, and the letter never reaches the word.
         return key.mod == KMOD_LCTRL ? ScreenState::Editor : ScreenState::Stay;
-    default:
-        return acceptTypedCharacter(run, key.unicode) ? ScreenState::Editor : ScreenState::Stay;
+    default: return acceptTypedCharacter(run, key.unicode) ? ScreenState::Editor : ScreenState::Stay;
     }
 }
 

@@ -76,9 +76,8 @@ struct HalfRow {
     int item, x1, y1, x2, y2;
 };
 constexpr HalfRow kHalfRows[] = {
-    {ItemEffectsDown, 342, 154, 587, 229}, {ItemEffectsUp, 588, 154, 832, 229},
-    {ItemMusicDown, 342, 239, 587, 319},   {ItemMusicUp, 588, 239, 832, 329},
-    {ItemModePrevious, 342, 444, 587, 519}, {ItemModeNext, 588, 439, 832, 519},
+    {ItemEffectsDown, 342, 154, 587, 229}, {ItemEffectsUp, 588, 154, 832, 229},    {ItemMusicDown, 342, 239, 587, 319},
+    {ItemMusicUp, 588, 239, 832, 329},     {ItemModePrevious, 342, 444, 587, 519}, {ItemModeNext, 588, 439, 832, 519},
 };
 
 void drawRowArrows(int y) {
@@ -225,16 +224,13 @@ void drawFrame(MenuState& menu, void*) {
     // full screen, Left back to full screen from the window.
     pushFrame(list, SpriteArrowButtons, boundedFrame(SpriteArrowButtons, full ? ArrowLeftUnavailable : ArrowLeft),
               kScreenModeArrowLeftX, kScreenModeRowY);
-    pushFrame(list, SpriteArrowButtons,
-              boundedFrame(SpriteArrowButtons, full ? ArrowRight : ArrowRightUnavailable), kScreenModeArrowRightX,
-              kScreenModeRowY);
+    pushFrame(list, SpriteArrowButtons, boundedFrame(SpriteArrowButtons, full ? ArrowRight : ArrowRightUnavailable),
+              kScreenModeArrowRightX, kScreenModeRowY);
     const int rowFrame = frameClock.now / kRowPictureStepMs % kRowPictureFrames;
-    pushFrame(list, SpriteOptionEffects, boundedFrame(SpriteOptionEffects, rowFrame), kVolumeRowPictureX,
-              kEffectsRowY);
+    pushFrame(list, SpriteOptionEffects, boundedFrame(SpriteOptionEffects, rowFrame), kVolumeRowPictureX, kEffectsRowY);
     pushFrame(list, SpriteOptionMusic, boundedFrame(SpriteOptionMusic, rowFrame), kVolumeRowPictureX, kMusicRowY);
     const int sideFrame = frameClock.now / kSideStepMs % kSideFrames;
-    pushFrame(list, SpriteOptionLanguage, boundedFrame(SpriteOptionLanguage, sideFrame), kRowPictureX,
-              kLanguageRowY);
+    pushFrame(list, SpriteOptionLanguage, boundedFrame(SpriteOptionLanguage, sideFrame), kRowPictureX, kLanguageRowY);
     pushFrame(list, SpriteOptionVideoMode, boundedFrame(SpriteOptionVideoMode, sideFrame), kRowPictureX,
               kVideoModeRowY);
     drawVolumeTrain(list, persistentState.effectsVolume, kEffectsRowY);

@@ -7,7 +7,7 @@ constexpr double kVolumeMin = 0.0;
 constexpr double kVolumeMax = 128.0;
 
 constexpr int kVolumeMaxCars = 10;
-constexpr int kVolumeTrainX = 412;      // the first car
+constexpr int kVolumeTrainX = 412;  // the first car
 constexpr int kVolumeCarSpacing = 39;
 constexpr int kVolumeTrainFirstFrame = 120;  // the cars' run to the right
 constexpr int kVolumeTrainFrames = 40;

@@ -10,7 +10,7 @@
 
 constexpr int kHotspotCapacity = 20;  // 19 items and the end marker
 constexpr int kMaxPageItems = kHotspotCapacity - 1;
-constexpr int32_t kHotspotEnd = -1;   // in x1: the list ends here
+constexpr int32_t kHotspotEnd = -1;  // in x1: the list ends here
 
 struct MenuState {
     int32_t selected = 0;

@@ -26,10 +26,8 @@ ScreenState dispatch(const ScreenLoop& loop, MenuState& menu, const SDL_Event& e
             return ScreenState::Stay;
         }
         return loop.onKey ? loop.onKey(menu, event.key.keysym, loop.context) : ScreenState::Stay;
-    case SDL_QUIT:
-        return ScreenState::Quit;
-    default:
-        return ScreenState::Stay;
+    case SDL_QUIT: return ScreenState::Quit;
+    default: return ScreenState::Stay;
     }
 }
 

@@ -57,8 +57,14 @@ ScreenState onKey(MenuState& menu, const SDL_keysym& key, void*) {
         menu.selected = next < kKeyboardItems ? next : 0;
         return ScreenState::Stay;
     }
-    case SDLK_RIGHT: stepLevel(menu, +1); menu.selected = ItemContinueAt; return ScreenState::Stay;
-    case SDLK_LEFT: stepLevel(menu, -1); menu.selected = ItemContinueAt; return ScreenState::Stay;
+    case SDLK_RIGHT:
+        stepLevel(menu, +1);
+        menu.selected = ItemContinueAt;
+        return ScreenState::Stay;
+    case SDLK_LEFT:
+        stepLevel(menu, -1);
+        menu.selected = ItemContinueAt;
+        return ScreenState::Stay;
     default: return ScreenState::Stay;
     }
 }
@@ -66,8 +72,8 @@ ScreenState onKey(MenuState& menu, const SDL_keysym& key, void*) {
 void drawFrame(MenuState& menu, void*) {
     eraseNumber(kNumberX, kNumberY, kWidestNumber, menuCanvas());
     DrawList& list = drawLists[menu.parity & 1];
-    pushFrame(list, SpriteArrowButtons, boundedFrame(SpriteArrowButtons, previousLevelButtonFrame(menu)),
-              kPreviousX, kNumberY);
+    pushFrame(list, SpriteArrowButtons, boundedFrame(SpriteArrowButtons, previousLevelButtonFrame(menu)), kPreviousX,
+              kNumberY);
     pushFrame(list, SpriteArrowButtons,
               boundedFrame(SpriteArrowButtons, nextLevelButtonFrame(menu, persistentState.highestLevel)), kNextX,
               kNumberY);

@@ -10,8 +10,7 @@
 #include <QPushButton>
 #include <QTextBrowser>
 
-AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
-{
+AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("AboutDialog"));
     auto* layout = new QGridLayout(this);
     picture_ = new QLabel(this);
@@ -41,41 +40,27 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
     layout->addWidget(buttons, 2, 0, 1, 2);
 }
 
-void AboutDialog::updateTitle()
-{
-    setWindowTitle(tr("About %1").arg(productName_));
-}
+void AboutDialog::updateTitle() { setWindowTitle(tr("About %1").arg(productName_)); }
 
-void AboutDialog::setFullProductName(const QString& name)
-{
+void AboutDialog::setFullProductName(const QString& name) {
     productName_ = name;
     name_->setText(name);
     updateTitle();
 }
 
-void AboutDialog::setVersion(const QString& version)
-{
+void AboutDialog::setVersion(const QString& version) {
     version_->setText(version.isEmpty() ? QString() : tr("Version %1").arg(version));
 }
 
-void AboutDialog::setProductPicture(const QImage& picture)
-{
-    picture_->setPixmap(QPixmap::fromImage(picture));
-}
+void AboutDialog::setProductPicture(const QImage& picture) { picture_->setPixmap(QPixmap::fromImage(picture)); }
 
-void AboutDialog::setCreditsPage(const QString& resource)
-{
+void AboutDialog::setCreditsPage(const QString& resource) {
     QFile file(resource);
-    if (file.open(QIODevice::ReadOnly))
-        credits_->setHtml(QString::fromUtf8(file.readAll()));
+    if (file.open(QIODevice::ReadOnly)) credits_->setHtml(QString::fromUtf8(file.readAll()));
 }
 
-void AboutDialog::setCopyrightYears(const QString& years)
-{
+void AboutDialog::setCopyrightYears(const QString& years) {
     years_->setText(QStringLiteral("\u00a9 %1 Pellanor").arg(years));
 }
 
-QString AboutDialog::creditsHtml() const
-{
-    return credits_->toHtml();
-}
+QString AboutDialog::creditsHtml() const { return credits_->toHtml(); }

@@ -20,10 +20,8 @@ QtMessageHandler handlerBeforeStart = nullptr;
 // While the application object connects to the display, Qt's complaints are
 // held back: when no display answers it ends with a fatal message (and an
 // abort), and the player gets one line and status 1 instead.
-void startMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (type != QtFatalMsg)
-        return;
+void startMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type != QtFatalMsg) return;
     (void)context;
     (void)message;
     const char* display = std::getenv("DISPLAY");
@@ -35,36 +33,28 @@ void startMessageHandler(QtMsgType type, const QMessageLogContext& context, cons
 
 }  // namespace
 
-int appMain(int argc, char** argv)
-{
+int appMain(int argc, char** argv) {
     // Help, the version and a refused option need no display.
     const int status = handleCommandLine(argc, argv);
-    if (status >= 0)
-        return status;
+    if (status >= 0) return status;
     hostPrepareVideoDriver();
     handlerBeforeStart = qInstallMessageHandler(startMessageHandler);
     FerrowickApp app(argc, argv);
     qInstallMessageHandler(handlerBeforeStart);
-    if (app.isRunning())
-        return 0;
+    if (app.isRunning()) return 0;
     app.newMainWindow();
     gameMain(argc, argv);
     return 0;
 }
 
-QString errorBoxTitle()
-{
-    return QObject::tr("An error occured.");
+QString errorBoxTitle() { return QObject::tr("An error occured."); }
+
+QString errorBoxText() {
+    return QObject::tr("The application will be terminated by an application error. ") +
+           QObject::tr("Please verify your installation to solve this problem.");
 }
 
-QString errorBoxText()
-{
-    return QObject::tr("The application will be terminated by an application error. ")
-        + QObject::tr("Please verify your installation to solve this problem.");
-}
-
-int guardedMain(int argc, char** argv)
-{
+int guardedMain(int argc, char** argv) {
     try {
         return appMain(argc, argv);
     } catch (...) {

@@ -8,16 +8,15 @@
 
 #include <cstdio>
 
-#include "core/game_main.h"
 #include "base/identity.h"
+#include "core/game_main.h"
 
 namespace {
 
 constexpr int kRefusedStatus = 2;
 
 struct Options {
-    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
-                            QStringLiteral("Show this help and exit.")};
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and exit.")};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
                                QStringLiteral("Show the version and exit.")};
     QCommandLineOption windowed{QStringLiteral("windowed"),
@@ -70,12 +69,12 @@ QString commandLineHelp() {
     // QCommandLineParser words its help from the running application's
     // arguments; this runs before any application object exists, so the
     // usage line is written here and the options are listed the same way.
-    QString text = QStringLiteral("Usage: ferrowick [options]\n"
-                                  "A toy wooden railway: steer the engine at the junctions and couple every "
-                                  "wagon.\n\nOptions:\n");
+    QString text = QStringLiteral(
+        "Usage: ferrowick [options]\n"
+        "A toy wooden railway: steer the engine at the junctions and couple every "
+        "wagon.\n\nOptions:\n");
     Options options;
-    for (const QCommandLineOption* option :
-         {&options.help, &options.version, &options.windowed, &options.fullScreen}) {
+    for (const QCommandLineOption* option : {&options.help, &options.version, &options.windowed, &options.fullScreen}) {
         QString names;
         for (const QString& name : option->names())
             names += (names.isEmpty() ? QString() : QStringLiteral(", ")) +
@@ -96,17 +95,12 @@ int handleCommandLine(int argc, char** argv) {
     if (arguments.isEmpty()) arguments << QStringLiteral("ferrowick");
     const CommandLineChoice choice = parseCommandLine(arguments);
     switch (choice.action) {
-    case CommandLineChoice::ShowHelp:
-        std::fputs(commandLineHelp().toLocal8Bit().constData(), stdout);
-        return 0;
-    case CommandLineChoice::ShowVersion:
-        std::fputs(commandLineVersion().toLocal8Bit().constData(), stdout);
-        return 0;
+    case CommandLineChoice::ShowHelp: std::fputs(commandLineHelp().toLocal8Bit().constData(), stdout); return 0;
+    case CommandLineChoice::ShowVersion: std::fputs(commandLineVersion().toLocal8Bit().constData(), stdout); return 0;
     case CommandLineChoice::Refuse:
         std::fprintf(stderr, "ferrowick: %s Try 'ferrowick --help'.\n", qPrintable(choice.error));
         return kRefusedStatus;
-    case CommandLineChoice::Run:
-        break;
+    case CommandLineChoice::Run: break;
     }
     requestWindowForm(choice.fullScreen);
     return -1;

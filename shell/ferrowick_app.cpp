@@ -16,24 +16,20 @@ constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256, 512};
 
 }  // namespace
 
-QIcon gameIcon()
-{
+QIcon gameIcon() {
     // The pictures the art generator painted for the icon theme, so the
     // window, the task bar and the menu entry show the same engine.
     QIcon icon;
     for (int size : kIconSizes) {
         const std::string name = "icons/ferrowick-" + std::to_string(size) + ".png";
         const QString path = QFile::decodeName(resourceFilePath(name).c_str());
-        if (QFile::exists(path))
-            icon.addFile(path, QSize(size, size));
+        if (QFile::exists(path)) icon.addFile(path, QSize(size, size));
     }
-    if (icon.isNull())
-        reportMissingResource("icons/ferrowick-*.png");
+    if (icon.isNull()) reportMissingResource("icons/ferrowick-*.png");
     return icon;
 }
 
-FerrowickApp::FerrowickApp(int& argc, char** argv) : QApplication(argc, argv)
-{
+FerrowickApp::FerrowickApp(int& argc, char** argv) : QApplication(argc, argv) {
     setOrganizationName(QString::fromUtf8(kOrganisationName));
     setOrganizationDomain(QString::fromUtf8(kOrganisationDomain));
     setApplicationName(QString::fromUtf8(kApplicationName));
@@ -46,37 +42,23 @@ FerrowickApp::FerrowickApp(int& argc, char** argv) : QApplication(argc, argv)
     connect(instance_, &SingleInstance::raiseRequested, this, &FerrowickApp::raiseMainWindow);
 }
 
-FerrowickApp::~FerrowickApp()
-{
-    delete mainWindow_;
-}
+FerrowickApp::~FerrowickApp() { delete mainWindow_; }
 
-bool FerrowickApp::isRunning()
-{
-    return instance_->isRunning();
-}
+bool FerrowickApp::isRunning() { return instance_->isRunning(); }
 
-FerrowickWindow* FerrowickApp::createMainWindow()
-{
-    return new FerrowickWindow(nullptr);
-}
+FerrowickWindow* FerrowickApp::createMainWindow() { return new FerrowickWindow(nullptr); }
 
-FerrowickWindow* FerrowickApp::newMainWindow()
-{
-    if (mainWindow_ == nullptr)
-        mainWindow_ = createMainWindow();
+FerrowickWindow* FerrowickApp::newMainWindow() {
+    if (mainWindow_ == nullptr) mainWindow_ = createMainWindow();
     mainWindow_->show();
     mainWindow_->raise();
     mainWindow_->activateWindow();
     return mainWindow_;
 }
 
-void FerrowickApp::raiseMainWindow()
-{
-    if (mainWindow_ == nullptr)
-        return;
-    if (mainWindow_->isMinimized())
-        mainWindow_->setWindowState(mainWindow_->windowState() & ~Qt::WindowMinimized);
+void FerrowickApp::raiseMainWindow() {
+    if (mainWindow_ == nullptr) return;
+    if (mainWindow_->isMinimized()) mainWindow_->setWindowState(mainWindow_->windowState() & ~Qt::WindowMinimized);
     mainWindow_->raise();
     mainWindow_->activateWindow();
 }

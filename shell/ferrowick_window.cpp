@@ -30,11 +30,9 @@ constexpr QSize kProductPictureSize(240, 180);
 constexpr int kGamePictureWidth = 1024;
 constexpr int kGamePictureHeight = 768;
 
-bool askQuitQuestion()
-{
+bool askQuitQuestion() {
     QMessageBox box(QMessageBox::Question, QString::fromUtf8(kApplicationName),
-                    FerrowickWindow::tr("Do you really want to quit the game?"),
-                    QMessageBox::Yes | QMessageBox::No);
+                    FerrowickWindow::tr("Do you really want to quit the game?"), QMessageBox::Yes | QMessageBox::No);
     // The buttons speak the game's language too, whether or not Qt's own
     // translations are installed.
     box.button(QMessageBox::Yes)->setText(FerrowickWindow::tr("&Yes"));
@@ -46,11 +44,10 @@ bool askQuitQuestion()
 
 QuitQuestion quitQuestion = askQuitQuestion;
 
-void tellWhereTheManualIs(QWidget* parent, const QString& path)
-{
+void tellWhereTheManualIs(QWidget* parent, const QString& path) {
     QMessageBox box(QMessageBox::Information, QString::fromUtf8(kApplicationName),
-                    FerrowickWindow::tr("No program could open the manual. You will find it here:"),
-                    QMessageBox::Ok, parent);
+                    FerrowickWindow::tr("No program could open the manual. You will find it here:"), QMessageBox::Ok,
+                    parent);
     box.setInformativeText(QDir::toNativeSeparators(path));
     box.button(QMessageBox::Ok)->setText(FerrowickWindow::tr("OK"));
     box.setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -61,26 +58,23 @@ ManualNotice manualNotice = tellWhereTheManualIs;
 
 }  // namespace
 
-void setManualNoticeForTesting(ManualNotice notice)
-{
+void setManualNoticeForTesting(ManualNotice notice) {
     manualNotice = notice != nullptr ? notice : tellWhereTheManualIs;
 }
 
-void setQuitQuestionForTesting(QuitQuestion question)
-{
+void setQuitQuestionForTesting(QuitQuestion question) {
     quitQuestion = question != nullptr ? question : askQuitQuestion;
 }
 
-FerrowickWindow::FerrowickWindow(QWidget* parent) : HostWindow(parent), ui(new FerrowickWindowForm)
-{
+FerrowickWindow::FerrowickWindow(QWidget* parent) : HostWindow(parent), ui(new FerrowickWindowForm) {
     ui->setupUi(this);
     connectActions();
     // Shortcuts of a hidden menu bar do not fire: the window carries every
     // action too, so Ctrl+N and Ctrl+Q work in full screen.
-    for (QAction* action : {ui->actionNew_Game, ui->actionShow_High_Scores, ui->actionOptions,
-                            ui->actionProduct_Page, ui->actionPellanor_Webpage, ui->actionPellanor_Support,
-                            ui->actionSend_Feedback, ui->actionAbout_Pellanor_Ferrowick, ui->actionQuit,
-                            ui->actionSubscribe_Free_Newsletter, ui->actionManual, ui->actionFull_Screen})
+    for (QAction* action : {ui->actionNew_Game, ui->actionShow_High_Scores, ui->actionOptions, ui->actionProduct_Page,
+                            ui->actionPellanor_Webpage, ui->actionPellanor_Support, ui->actionSend_Feedback,
+                            ui->actionAbout_Pellanor_Ferrowick, ui->actionQuit, ui->actionSubscribe_Free_Newsletter,
+                            ui->actionManual, ui->actionFull_Screen})
         addAction(action);
     ui->menubar->setVisible(false);
     // The game owns the keyboard: the bar opens with the mouse and its
@@ -93,15 +87,12 @@ FerrowickWindow::FerrowickWindow(QWidget* parent) : HostWindow(parent), ui(new F
     hostRegisterMainWindow(this);
 }
 
-FerrowickWindow::~FerrowickWindow()
-{
-    if (hostActiveMainWindow() == this)
-        hostRegisterMainWindow(nullptr);
+FerrowickWindow::~FerrowickWindow() {
+    if (hostActiveMainWindow() == this) hostRegisterMainWindow(nullptr);
     delete ui;
 }
 
-void FerrowickWindow::connectActions()
-{
+void FerrowickWindow::connectActions() {
     // Qt 6 actions have no "activated" signal: the slots keep their names
     // and listen to "triggered".
     connect(ui->actionQuit, &QAction::triggered, this, &FerrowickWindow::on_actionQuit_activated);
@@ -123,8 +114,7 @@ void FerrowickWindow::connectActions()
     connect(ui->actionFull_Screen, &QAction::triggered, this, &FerrowickWindow::toggleFullScreen);
 }
 
-void FerrowickWindow::showAbout()
-{
+void FerrowickWindow::showAbout() {
     registerProductResources();
     AboutDialog dialog(this);
     dialog.setFullProductName(QCoreApplication::applicationName());
@@ -136,79 +126,51 @@ void FerrowickWindow::showAbout()
     dialog.exec();
 }
 
-void FerrowickWindow::showHelp()
-{
+void FerrowickWindow::showHelp() {
     // The opener may answer after the window is gone.
     QPointer<FerrowickWindow> self(this);
     HelpManager::instance().showManual([self](const QString& path) {
-        if (self.isNull())
-            return;
+        if (self.isNull()) return;
         self->beginDialog();
         manualNotice(self.data(), path);
         self->endDialog();
     });
 }
 
-void FerrowickWindow::on_actionQuit_activated()
-{
+void FerrowickWindow::on_actionQuit_activated() {
     beginDialog();
-    if (quitQuestion())
-        quitSDL();
+    if (quitQuestion()) quitSDL();
     endDialog();
 }
 
-void FerrowickWindow::on_actionAbout_Pellanor_Ferrowick_activated()
-{
+void FerrowickWindow::on_actionAbout_Pellanor_Ferrowick_activated() {
     beginDialog();
     ui->widget->setCursor(Qt::ArrowCursor);
     HelpManager::instance().showAbout();
     endDialog();
 }
 
-void FerrowickWindow::on_actionSend_Feedback_activated()
-{
-    HelpManager::instance().sendFeedback();
-}
+void FerrowickWindow::on_actionSend_Feedback_activated() { HelpManager::instance().sendFeedback(); }
 
-void FerrowickWindow::on_actionPellanor_Support_activated()
-{
-    HelpManager::instance().openSupportWebsite();
-}
+void FerrowickWindow::on_actionPellanor_Support_activated() { HelpManager::instance().openSupportWebsite(); }
 
-void FerrowickWindow::on_actionPellanor_Webpage_activated()
-{
-    HelpManager::instance().openWebsite();
-}
+void FerrowickWindow::on_actionPellanor_Webpage_activated() { HelpManager::instance().openWebsite(); }
 
-void FerrowickWindow::on_actionProduct_Page_activated()
-{
-    HelpManager::instance().openProductWebsite();
-}
+void FerrowickWindow::on_actionProduct_Page_activated() { HelpManager::instance().openProductWebsite(); }
 
-void FerrowickWindow::on_actionShow_High_Scores_activated()
-{
-    hostPushUserEvent(kUserEventHighScores);
-}
+void FerrowickWindow::on_actionShow_High_Scores_activated() { hostPushUserEvent(kUserEventHighScores); }
 
-void FerrowickWindow::on_actionOptions_activated()
-{
-    hostPushUserEvent(kUserEventOptions);
-}
+void FerrowickWindow::on_actionOptions_activated() { hostPushUserEvent(kUserEventOptions); }
 
-void FerrowickWindow::on_actionNew_Game_activated()
-{
-    hostPushUserEvent(kUserEventNewGame);
-}
+void FerrowickWindow::on_actionNew_Game_activated() { hostPushUserEvent(kUserEventNewGame); }
 
-void FerrowickWindow::on_actionSubscribe_Free_Newsletter_triggered()
-{
+void FerrowickWindow::on_actionSubscribe_Free_Newsletter_triggered() {
     beginDialog();
     SubscriptionDialog::showDialog(true, this);
     endDialog();
 }
 
-void FerrowickWindow::beginDialog()
-{
+void FerrowickWindow::beginDialog() {
     hostShowSystemCursor(true);
     // A modal box stops the game's loop until it closes. Telling the game the
     // window lost the keyboard first makes the play screen pause, so the time
@@ -216,77 +178,60 @@ void FerrowickWindow::beginDialog()
     hostPushActiveEvent(false, SDL_APPINPUTFOCUS);
 }
 
-void FerrowickWindow::endDialog()
-{
+void FerrowickWindow::endDialog() {
     hostShowSystemCursor(false);
     takeBackKeyboard();
     hostPushActiveEvent(true, SDL_APPINPUTFOCUS);
 }
 
-void FerrowickWindow::takeBackKeyboard()
-{
+void FerrowickWindow::takeBackKeyboard() {
     // Without a window manager nobody hands the focus back when a dialog
     // closes; the game's keys must reach the view again.
     activateWindow();
     ui->widget->setFocus(Qt::ActiveWindowFocusReason);
 }
 
-void FerrowickWindow::setOfferedModesForTesting(const VideoModeList& offered)
-{
+void FerrowickWindow::setOfferedModesForTesting(const VideoModeList& offered) {
     offeredForTesting_ = true;
     offered_ = offered;
     videoModes_ = VideoModeList{};
 }
 
-const VideoModeList& FerrowickWindow::videoModes()
-{
+const VideoModeList& FerrowickWindow::videoModes() {
     if (videoModes_.count == 0)
         videoModes_ = buildVideoModeList(offeredForTesting_ ? offered_ : desktopModes(hostPrimaryScreenSize()));
     return videoModes_;
 }
 
-int FerrowickWindow::videoModeCount()
-{
-    return videoModes_.count;
-}
+int FerrowickWindow::videoModeCount() { return videoModes_.count; }
 
-int FerrowickWindow::currentVideoModeIndex()
-{
-    return modeIndex;
-}
+int FerrowickWindow::currentVideoModeIndex() { return modeIndex; }
 
-HostSize FerrowickWindow::currentVideoMode()
-{
-    if (modeIndex < 0 || modeIndex >= videoModes_.count)
-        return {-1, -1};
+HostSize FerrowickWindow::currentVideoMode() {
+    if (modeIndex < 0 || modeIndex >= videoModes_.count) return {-1, -1};
     return videoModes_.modes[modeIndex];
 }
 
-void FerrowickWindow::applyVideoMode(int index, bool fullScreen)
-{
+void FerrowickWindow::applyVideoMode(int index, bool fullScreen) {
     const VideoModeList& modes = videoModes();
-    if (index < 0 || index >= modes.count)
-        return;
+    if (index < 0 || index >= modes.count) return;
     modeIndex = index;
     const HostSize mode = modes.modes[index];
 
     showNormal();
     QScreen* screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
-    if (screen != nullptr)
-        setMaximumSize(screen->size());
+    if (screen != nullptr) setMaximumSize(screen->size());
     QCoreApplication::processEvents();
 
     // No display-mode switch here: full screen is this window over the
     // desktop at its own mode, the picture as large as fits; the window
     // form takes the mode's size, centred, by setWindowMode. Pointer
     // positions stay in the mode's pixels, which the game divides by.
-    if (HostView* view = getSDLWidget())
-        view->sdlScene()->setSceneSize(mode.width, mode.height);
+    if (HostView* view = getSDLWidget()) view->sdlScene()->setSceneSize(mode.width, mode.height);
     setWindowMode(fullScreen, mode.width, mode.height);
 }
 
-void FerrowickWindow::applyVideoModeSize(HostSize size, bool fullScreen)
-{
+void FerrowickWindow::applyVideoModeSize(HostSize size, bool fullScreen) {
     const VideoModeList& modes = videoModes();
     modeIndex = 0;
     for (int i = 0; i < modes.count; ++i) {
@@ -301,8 +246,7 @@ void FerrowickWindow::applyVideoModeSize(HostSize size, bool fullScreen)
         view->sdlScene()->setSceneSize(size.width, size.height);
 }
 
-void FerrowickWindow::toggleFullScreen()
-{
+void FerrowickWindow::toggleFullScreen() {
     const bool fullScreen = !isInFullScreenMode();
     const VideoModeList& modes = videoModes();
     if (modeIndex >= 0 && modeIndex < modes.count) {
@@ -314,9 +258,7 @@ void FerrowickWindow::toggleFullScreen()
     hostReportWindowForm(fullScreen);
 }
 
-void FerrowickWindow::changeEvent(QEvent* event)
-{
+void FerrowickWindow::changeEvent(QEvent* event) {
     HostWindow::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
-        ui->retranslateUi(this);
+    if (event->type() == QEvent::LanguageChange) ui->retranslateUi(this);
 }

@@ -18,8 +18,7 @@ constexpr int kFormWidth = 1024;
 constexpr int kFormHeight = 768;
 constexpr int kMenuBarHeight = 22;
 
-QAction* newAction(QMainWindow* window, const char* name)
-{
+QAction* newAction(QMainWindow* window, const char* name) {
     auto* action = new QAction(window);
     action->setObjectName(QString::fromLatin1(name));
     return action;
@@ -27,10 +26,8 @@ QAction* newAction(QMainWindow* window, const char* name)
 
 }  // namespace
 
-void FerrowickWindowForm::setupUi(QMainWindow* window)
-{
-    if (window->objectName().isEmpty())
-        window->setObjectName(QStringLiteral("FerrowickWindow"));
+void FerrowickWindowForm::setupUi(QMainWindow* window) {
+    if (window->objectName().isEmpty()) window->setObjectName(QStringLiteral("FerrowickWindow"));
     window->resize(kFormWidth, kFormHeight);
     window->setAutoFillBackground(true);
 
@@ -47,8 +44,8 @@ void FerrowickWindowForm::setupUi(QMainWindow* window)
     actionManual = newAction(window, "actionManual");
     actionFull_Screen = newAction(window, "actionFull_Screen");
     // Keys, not words: the same on every keyboard layout and language.
-    actionFull_Screen->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_Return), QKeySequence(Qt::ALT | Qt::Key_Enter),
-                                     QKeySequence(Qt::Key_F11)});
+    actionFull_Screen->setShortcuts(
+        {QKeySequence(Qt::ALT | Qt::Key_Return), QKeySequence(Qt::ALT | Qt::Key_Enter), QKeySequence(Qt::Key_F11)});
 
     centralwidget = new QWidget(window);
     centralwidget->setObjectName(QStringLiteral("centralwidget"));
@@ -93,8 +90,7 @@ void FerrowickWindowForm::setupUi(QMainWindow* window)
     retranslateUi(window);
 }
 
-void FerrowickWindowForm::retranslateUi(QMainWindow* window)
-{
+void FerrowickWindowForm::retranslateUi(QMainWindow* window) {
     // Spelt out call by call so that lupdate finds every text in its context.
     window->setWindowTitle(QCoreApplication::translate("FerrowickWindow", "MainWindow"));
     actionNew_Game->setText(QCoreApplication::translate("FerrowickWindow", "New Game"));
@@ -108,7 +104,8 @@ void FerrowickWindowForm::retranslateUi(QMainWindow* window)
     actionAbout_Pellanor_Ferrowick->setText(QCoreApplication::translate("FerrowickWindow", "About Pellanor Ferrowick"));
     actionQuit->setText(QCoreApplication::translate("FerrowickWindow", "Quit"));
     actionQuit->setShortcut(QKeySequence(QCoreApplication::translate("FerrowickWindow", "Ctrl+Q")));
-    actionSubscribe_Free_Newsletter->setText(QCoreApplication::translate("FerrowickWindow", "Subscribe Free Newsletter..."));
+    actionSubscribe_Free_Newsletter->setText(
+        QCoreApplication::translate("FerrowickWindow", "Subscribe Free Newsletter..."));
     actionManual->setText(QCoreApplication::translate("FerrowickWindow", "Pellanor Ferrowick Manual..."));
     menuGame->setTitle(QCoreApplication::translate("FerrowickWindow", "Game"));
     menuHelp->setTitle(QCoreApplication::translate("FerrowickWindow", "Help"));

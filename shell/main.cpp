@@ -10,7 +10,4 @@ const bool resourcesRegistered = (registerProductResources(), true);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    return guardedMain(argc, argv);
-}
+int main(int argc, char** argv) { return guardedMain(argc, argv); }

@@ -25,14 +25,12 @@ const QColor kWalnut(0x4a, 0x2f, 0x1b, 178);  // 70 % opacity
 const QColor kShadow(0, 0, 0, 84);            // about a third
 constexpr double kPi = 3.14159265358979323846;
 
-void paintFelt(QPainter& p, QSize size)
-{
+void paintFelt(QPainter& p, QSize size) {
     p.fillRect(QRect(QPoint(0, 0), size), kFelt);
     // A faint weave: alternate rows a shade lighter.
     QColor weave = kFelt.lighter(106);
     weave.setAlpha(90);
-    for (int y = 0; y < size.height(); y += 4)
-        p.fillRect(0, y, size.width(), 1, weave);
+    for (int y = 0; y < size.height(); y += 4) p.fillRect(0, y, size.width(), 1, weave);
     QRadialGradient light(QPointF(size.width() * 0.25, size.height() * 0.2), size.width() * 0.9);
     light.setColorAt(0, QColor(255, 255, 255, 40));
     light.setColorAt(1, QColor(0, 0, 0, 50));
@@ -40,8 +38,7 @@ void paintFelt(QPainter& p, QSize size)
 }
 
 // The track is an arc about (cx, cy) of the given radius.
-void paintTrack(QPainter& p, QPointF centre, double radius, double width)
-{
+void paintTrack(QPainter& p, QPointF centre, double radius, double width) {
     const QRectF arc(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
     QPainterPath path;
     path.arcMoveTo(arc, 100);
@@ -76,8 +73,7 @@ void paintTrack(QPainter& p, QPointF centre, double radius, double width)
 }
 
 // One car centred at the origin, drawn along +x.
-void paintCar(QPainter& p, double length, double width, const QColor& paint, bool engine)
-{
+void paintCar(QPainter& p, double length, double width, const QColor& paint, bool engine) {
     const QRectF body(-length / 2, -width / 2, length, width);
     p.setPen(Qt::NoPen);
     p.setBrush(kShadow);
@@ -86,8 +82,7 @@ void paintCar(QPainter& p, double length, double width, const QColor& paint, boo
     p.setBrush(kBeech.darker(110));
     p.setPen(QPen(kWalnut, 1.5));
     for (double x : {-length * 0.3, length * 0.3})
-        for (double y : {-width / 2 - 3, width / 2 - 3})
-            p.drawRoundedRect(QRectF(x - 6, y, 12, 6), 3, 3);
+        for (double y : {-width / 2 - 3, width / 2 - 3}) p.drawRoundedRect(QRectF(x - 6, y, 12, 6), 3, 3);
     QLinearGradient lacquer(body.topLeft(), body.bottomLeft());
     lacquer.setColorAt(0, paint.lighter(135));
     lacquer.setColorAt(0.45, paint);
@@ -109,8 +104,7 @@ void paintCar(QPainter& p, double length, double width, const QColor& paint, boo
 }
 
 // The name on a small wooden signboard, cream letters outlined in walnut.
-void paintSign(QPainter& p, QRectF board, const QString& name)
-{
+void paintSign(QPainter& p, QRectF board, const QString& name) {
     p.setPen(Qt::NoPen);
     p.setBrush(kShadow);
     p.drawRoundedRect(board.translated(3, 4), 6, 6);
@@ -137,8 +131,7 @@ void paintSign(QPainter& p, QRectF board, const QString& name)
 
 }  // namespace
 
-QImage paintProductPicture(QSize size)
-{
+QImage paintProductPicture(QSize size) {
     QImage picture(size, QImage::Format_RGB32);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);

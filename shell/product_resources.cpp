@@ -5,11 +5,9 @@
 
 #include <QtGlobal>
 
-void registerProductResources()
-{
+void registerProductResources() {
     static bool registered = false;
-    if (registered)
-        return;
+    if (registered) return;
     registered = true;
     Q_INIT_RESOURCE(productinfo);
 }

@@ -6,10 +6,10 @@
 // the next start takes the lock and then removes the old socket.
 #include "shell/single_instance.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QCoreApplication>
 #include <QLocalSocket>
 #include <QStandardPaths>
 
@@ -27,39 +27,29 @@ const char kRaiseMessage[] = "raise\n";
 
 }  // namespace
 
-SingleInstance::SingleInstance(const QString& key, QObject* parent) : QObject(parent), key_(key)
-{
+SingleInstance::SingleInstance(const QString& key, QObject* parent) : QObject(parent), key_(key) {}
+
+SingleInstance::~SingleInstance() {
+    if (server_) server_->close();
+    if (lockFd_ >= 0) ::close(lockFd_);
 }
 
-SingleInstance::~SingleInstance()
-{
-    if (server_)
-        server_->close();
-    if (lockFd_ >= 0)
-        ::close(lockFd_);
-}
-
-QString SingleInstance::defaultKey()
-{
+QString SingleInstance::defaultKey() {
     QString user = QString::fromLocal8Bit(qgetenv("USER"));
-    if (user.isEmpty())
-        user = QString::number(static_cast<qulonglong>(getuid()));
+    if (user.isEmpty()) user = QString::number(static_cast<qulonglong>(getuid()));
     // One game per user and preferences folder: two games would overwrite
     // each other's preferences file.
     const QString preferences = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     return user + QLatin1Char('|') + QCoreApplication::applicationName() + QLatin1Char('|') + preferences;
 }
 
-QString SingleInstance::serverName(const QString& key)
-{
+QString SingleInstance::serverName(const QString& key) {
     const QByteArray hash = QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex().left(20);
     return QStringLiteral("ferrowick-") + QString::fromLatin1(hash);
 }
 
-bool SingleInstance::isRunning()
-{
-    if (decided_)
-        return running_;
+bool SingleInstance::isRunning() {
+    if (decided_) return running_;
     decided_ = true;
     const QString name = serverName(key_);
     const QByteArray lockPath = QFile::encodeName(QDir(QDir::tempPath()).filePath(name + QStringLiteral(".lock")));
@@ -85,8 +75,7 @@ bool SingleInstance::isRunning()
     return false;
 }
 
-void SingleInstance::acceptConnections()
-{
+void SingleInstance::acceptConnections() {
     while (QLocalSocket* socket = server_->nextPendingConnection()) {
         // Any message from a later start means "show yourself"; the socket
         // goes when its sender hangs up.

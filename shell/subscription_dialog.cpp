@@ -4,7 +4,6 @@
 
 #include <QDesktopServices>
 #include <QDialogButtonBox>
-#include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,18 +17,16 @@ const char* const kNewsletterAddress = "newsletter@pellanor.com";
 
 }  // namespace
 
-SubscriptionDialog::SubscriptionDialog(QWidget* parent) : QDialog(parent)
-{
+SubscriptionDialog::SubscriptionDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("SubscriptionDialog"));
     setWindowTitle(tr("Subscribe Free Newsletter"));
     auto* layout = new QVBoxLayout(this);
-    auto* text = new QLabel(
-        tr("<p>The Pellanor newsletter comes a few times a year with news of our games: new "
-           "levels, updates and the next projects of the workshop.</p>"
-           "<p>Enter your e-mail address below. <b>Subscribe</b> opens your mail program with a "
-           "short request addressed to us; nothing is sent until you send that mail yourself. "
-           "You can leave the list at any time by answering any newsletter.</p>"),
-        this);
+    auto* text = new QLabel(tr("<p>The Pellanor newsletter comes a few times a year with news of our games: new "
+                               "levels, updates and the next projects of the workshop.</p>"
+                               "<p>Enter your e-mail address below. <b>Subscribe</b> opens your mail program with a "
+                               "short request addressed to us; nothing is sent until you send that mail yourself. "
+                               "You can leave the list at any time by answering any newsletter.</p>"),
+                            this);
     text->setWordWrap(true);
     address_ = new QLineEdit(this);
     address_->setObjectName(QStringLiteral("address"));
@@ -47,8 +44,7 @@ SubscriptionDialog::SubscriptionDialog(QWidget* parent) : QDialog(parent)
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
-void SubscriptionDialog::showDialog(bool modal, QWidget* parent)
-{
+void SubscriptionDialog::showDialog(bool modal, QWidget* parent) {
     if (modal) {
         SubscriptionDialog dialog(parent);
         dialog.exec();
@@ -59,14 +55,12 @@ void SubscriptionDialog::showDialog(bool modal, QWidget* parent)
     dialog->show();
 }
 
-bool SubscriptionDialog::isPlausibleAddress(const QString& address)
-{
+bool SubscriptionDialog::isPlausibleAddress(const QString& address) {
     static const QRegularExpression pattern(QStringLiteral("^[^@\\s]+@[^@\\s]+\\.[^@\\s.]+$"));
     return pattern.match(address.trimmed()).hasMatch();
 }
 
-QUrl SubscriptionDialog::subscriptionMail(const QString& address)
-{
+QUrl SubscriptionDialog::subscriptionMail(const QString& address) {
     QUrl mail;
     mail.setScheme(QStringLiteral("mailto"));
     mail.setPath(QString::fromLatin1(kNewsletterAddress));
@@ -78,10 +72,8 @@ QUrl SubscriptionDialog::subscriptionMail(const QString& address)
     return mail;
 }
 
-void SubscriptionDialog::subscribe()
-{
-    if (!isPlausibleAddress(address_->text()))
-        return;
+void SubscriptionDialog::subscribe() {
+    if (!isPlausibleAddress(address_->text())) return;
     QDesktopServices::openUrl(subscriptionMail(address_->text()));
     accept();
 }

@@ -29,72 +29,52 @@ enum class ViewShows { Unknown, Page, Copy };
 ViewShows viewShows = ViewShows::Unknown;
 const HostView* viewShowing = nullptr;
 
-void observe(HostFlipStage stage, SDL_Surface* surface)
-{
-    if (flipObserver != nullptr)
-        flipObserver(stage, surface);
+void observe(HostFlipStage stage, SDL_Surface* surface) {
+    if (flipObserver != nullptr) flipObserver(stage, surface);
 }
 
 // The surface's pixels as a picture, without copying them. SDL's 32-bit
 // surfaces here are 0x00RRGGBB with an unused top byte, which is exactly
 // RGB32.
-QImage wrapPixels(const SDL_Surface* surface, const void* pixels)
-{
-    if (surface == nullptr || pixels == nullptr || surface->format == nullptr)
-        return {};
+QImage wrapPixels(const SDL_Surface* surface, const void* pixels) {
+    if (surface == nullptr || pixels == nullptr || surface->format == nullptr) return {};
     const auto* bits = static_cast<const uchar*>(pixels);
     switch (surface->format->BitsPerPixel) {
-    case 32:
-        return QImage(bits, surface->w, surface->h, surface->pitch, QImage::Format_RGB32);
-    case 16:
-        return QImage(bits, surface->w, surface->h, surface->pitch, QImage::Format_RGB16);
-    default:
-        return {};
+    case 32: return QImage(bits, surface->w, surface->h, surface->pitch, QImage::Format_RGB32);
+    case 16: return QImage(bits, surface->w, surface->h, surface->pitch, QImage::Format_RGB16);
+    default: return {};
     }
 }
 
 // Brings the view in step with what the game told SDL: the system pointer
 // (the game hides it with SDL_ShowCursor and draws its own) and the caption
 // (SDL_WM_SetCaption), which SDL's dummy driver keeps to itself.
-void followSdlCursor(HostView* view)
-{
-    if (view == nullptr || !SDL_WasInit(SDL_INIT_VIDEO))
-        return;
+void followSdlCursor(HostView* view) {
+    if (view == nullptr || !SDL_WasInit(SDL_INIT_VIDEO)) return;
     view->setSystemCursorVisible(SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE);
     char* caption = nullptr;
     SDL_WM_GetCaption(&caption, nullptr);
     QWidget* window = view->window();
     if (caption != nullptr && *caption != '\0' && window != nullptr) {
         const QString title = QString::fromUtf8(caption);
-        if (window->windowTitle() != title)
-            window->setWindowTitle(title);
+        if (window->windowTitle() != title) window->setWindowTitle(title);
     }
 }
 
-void pushEvent(SDL_Event& event)
-{
-    SDL_PushEvent(&event);
-}
+void pushEvent(SDL_Event& event) { SDL_PushEvent(&event); }
 
 }  // namespace
 
-void hostPrepareVideoDriver()
-{
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-}
+void hostPrepareVideoDriver() { setenv("SDL_VIDEODRIVER", "dummy", 0); }
 
-int hostPollEvent(SDL_Event* event)
-{
-    if (QCoreApplication::instance() != nullptr)
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
+int hostPollEvent(SDL_Event* event) {
+    if (QCoreApplication::instance() != nullptr) QCoreApplication::processEvents(QEventLoop::AllEvents);
     followSdlCursor(HostView::current());
-    if (hostTakeEndSignal())
-        hostPushQuit();
+    if (hostTakeEndSignal()) hostPushQuit();
     return hostPollGamepadsAndEvents(*event);
 }
 
-int hostFlip(SDL_Surface* surface)
-{
+int hostFlip(SDL_Surface* surface) {
     observe(HostFlipStage::Drawn, surface);
     const int result = SDL_Flip(surface);
     HostView* view = HostView::current();
@@ -121,28 +101,24 @@ int hostFlip(SDL_Surface* surface)
     return result;
 }
 
-void hostPresent(SDL_Surface* surface)
-{
+void hostPresent(SDL_Surface* surface) {
     HostView* view = HostView::current();
-    if (view == nullptr || surface == nullptr)
-        return;
+    if (view == nullptr || surface == nullptr) return;
     observe(HostFlipStage::Drawn, surface);
     followSdlCursor(view);
     // Drawn behind the blits' backs: the next flip compares whole pages.
     hostPagesOutOfStep();
     clearChanges(hostWrittenRegion());
     const QImage picture = wrapPixels(surface, surface->pixels);
-    if (picture.isNull())
-        return;
+    if (picture.isNull()) return;
     // The surface keeps changing (and goes away when video stops): the view
     // shows a copy, kept in one reused buffer and brought up to date where
     // the new picture differs from it.
     static QImage copy;
-    const bool sameLayout = copy.size() == picture.size() && copy.format() == picture.format()
-        && copy.bytesPerLine() == picture.bytesPerLine();
+    const bool sameLayout = copy.size() == picture.size() && copy.format() == picture.format() &&
+                            copy.bytesPerLine() == picture.bytesPerLine();
     const bool inStep = sameLayout && viewShows == ViewShows::Copy && viewShowing == view;
-    if (!sameLayout)
-        copy = QImage(picture.size(), picture.format());
+    if (!sameLayout) copy = QImage(picture.size(), picture.format());
     ChangeRegion changed;
     const int bytesPerPixel = std::max(1, picture.depth() / 8);
     if (inStep) {
@@ -165,50 +141,31 @@ void hostPresent(SDL_Surface* surface)
     observe(HostFlipStage::Presented, surface);
 }
 
-void hostSetFlipObserverForTesting(HostFlipObserver observer)
-{
-    flipObserver = observer;
+void hostSetFlipObserverForTesting(HostFlipObserver observer) { flipObserver = observer; }
+
+void hostSetWindowFormListener(HostWindowFormListener listener) { windowFormListener = listener; }
+
+void hostReportWindowForm(bool fullScreen) {
+    if (windowFormListener != nullptr) windowFormListener(fullScreen);
 }
 
-void hostSetWindowFormListener(HostWindowFormListener listener)
-{
-    windowFormListener = listener;
+void hostShowSystemCursor(bool visible) {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+    if (HostView* view = HostView::current()) view->setSystemCursorVisible(visible);
 }
 
-void hostReportWindowForm(bool fullScreen)
-{
-    if (windowFormListener != nullptr)
-        windowFormListener(fullScreen);
-}
+HostMainWindow* hostActiveMainWindow() { return registeredMainWindow; }
 
-void hostShowSystemCursor(bool visible)
-{
-    if (SDL_WasInit(SDL_INIT_VIDEO))
-        SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
-    if (HostView* view = HostView::current())
-        view->setSystemCursorVisible(visible);
-}
+void hostRegisterMainWindow(HostMainWindow* window) { registeredMainWindow = window; }
 
-HostMainWindow* hostActiveMainWindow()
-{
-    return registeredMainWindow;
-}
-
-void hostRegisterMainWindow(HostMainWindow* window)
-{
-    registeredMainWindow = window;
-}
-
-void hostPushQuit()
-{
+void hostPushQuit() {
     SDL_Event event{};
     event.type = SDL_QUIT;
     event.quit.type = SDL_QUIT;
     pushEvent(event);
 }
 
-void hostPushUserEvent(int code)
-{
+void hostPushUserEvent(int code) {
     SDL_Event event{};
     event.type = SDL_USEREVENT;
     event.user.type = SDL_USEREVENT;
@@ -216,8 +173,7 @@ void hostPushUserEvent(int code)
     pushEvent(event);
 }
 
-void hostPushActiveEvent(bool gain, int state)
-{
+void hostPushActiveEvent(bool gain, int state) {
     SDL_Event event{};
     event.type = SDL_ACTIVEEVENT;
     event.active.type = SDL_ACTIVEEVENT;

@@ -17,13 +17,9 @@ constexpr int kUnbounded = 1 << 15;
 
 ChangeRegion written;
 
-long long areaOf(const ChangeRect& r)
-{
-    return static_cast<long long>(r.w) * r.h;
-}
+long long areaOf(const ChangeRect& r) { return static_cast<long long>(r.w) * r.h; }
 
-ChangeRect unite(const ChangeRect& a, const ChangeRect& b)
-{
+ChangeRect unite(const ChangeRect& a, const ChangeRect& b) {
     const int x0 = std::min(a.x, b.x);
     const int y0 = std::min(a.y, b.y);
     const int x1 = std::max(a.x + a.w, b.x + b.w);
@@ -31,38 +27,33 @@ ChangeRect unite(const ChangeRect& a, const ChangeRect& b)
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-long long overlap(const ChangeRect& a, const ChangeRect& b)
-{
+long long overlap(const ChangeRect& a, const ChangeRect& b) {
     const int w = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
     const int h = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
     return w > 0 && h > 0 ? static_cast<long long>(w) * h : 0;
 }
 
 // Pixels a merge would cover that neither rectangle does.
-long long waste(const ChangeRect& a, const ChangeRect& b)
-{
+long long waste(const ChangeRect& a, const ChangeRect& b) {
     return areaOf(unite(a, b)) - areaOf(a) - areaOf(b) + overlap(a, b);
 }
 
 // A merge is worth it when it adds at most a quarter of the pair's area:
 // each rectangle costs the window system a request of its own, so fewer and
 // slightly larger ones present faster than many exact ones.
-bool worthMerging(const ChangeRect& a, const ChangeRect& b)
-{
+bool worthMerging(const ChangeRect& a, const ChangeRect& b) {
     constexpr long long kSmallWaste = 1024;
     return waste(a, b) <= std::max(kSmallWaste, (areaOf(a) + areaOf(b)) / 4);
 }
 
 }  // namespace
 
-void addChange(ChangeRegion& region, ChangeRect rect, int width, int height)
-{
+void addChange(ChangeRegion& region, ChangeRect rect, int width, int height) {
     const int x0 = std::max(rect.x, 0);
     const int y0 = std::max(rect.y, 0);
     const int x1 = std::min(rect.x + std::max(rect.w, 0), width);
     const int y1 = std::min(rect.y + std::max(rect.h, 0), height);
-    if (x1 <= x0 || y1 <= y0)
-        return;
+    if (x1 <= x0 || y1 <= y0) return;
     ChangeRect adding{x0, y0, x1 - x0, y1 - y0};
     // Merging may make the grown rectangle worth merging with another one.
     for (bool merged = true; merged;) {
@@ -94,19 +85,13 @@ void addChange(ChangeRegion& region, ChangeRect rect, int width, int height)
     addChange(region, grown, width, height);
 }
 
-void addRegion(ChangeRegion& region, const ChangeRegion& more, int width, int height)
-{
-    for (int i = 0; i < more.count; ++i)
-        addChange(region, more.rects[i], width, height);
+void addRegion(ChangeRegion& region, const ChangeRegion& more, int width, int height) {
+    for (int i = 0; i < more.count; ++i) addChange(region, more.rects[i], width, height);
 }
 
-void clearChanges(ChangeRegion& region)
-{
-    region.count = 0;
-}
+void clearChanges(ChangeRegion& region) { region.count = 0; }
 
-long long changedArea(const ChangeRegion& region, int height)
-{
+long long changedArea(const ChangeRegion& region, int height) {
     // Row by row, the union of the rectangles' spans on that row.
     long long area = 0;
     std::vector<std::pair<int, int>> spans;
@@ -114,33 +99,26 @@ long long changedArea(const ChangeRegion& region, int height)
         spans.clear();
         for (int i = 0; i < region.count; ++i) {
             const ChangeRect& r = region.rects[i];
-            if (y >= r.y && y < r.y + r.h)
-                spans.emplace_back(r.x, r.x + r.w);
+            if (y >= r.y && y < r.y + r.h) spans.emplace_back(r.x, r.x + r.w);
         }
         std::sort(spans.begin(), spans.end());
         int end = INT_MIN;
         for (const auto& [from, to] : spans) {
             const int start = std::max(from, end);
-            if (to > start)
-                area += to - start;
+            if (to > start) area += to - start;
             end = std::max(end, to);
         }
     }
     return area;
 }
 
-ChangeRegion& hostWrittenRegion()
-{
-    return written;
-}
+ChangeRegion& hostWrittenRegion() { return written; }
 
-void hostNoteScreenChange(const SDL_Rect& rect)
-{
+void hostNoteScreenChange(const SDL_Rect& rect) {
     addChange(written, {rect.x, rect.y, rect.w, rect.h}, kUnbounded, kUnbounded);
 }
 
-void hostNoteWholeScreenChange()
-{
+void hostNoteWholeScreenChange() {
     clearChanges(written);
     addChange(written, {0, 0, kUnbounded, kUnbounded}, kUnbounded, kUnbounded);
 }

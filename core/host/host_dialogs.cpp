@@ -69,8 +69,7 @@ HostSaveAnswer EditorDialogs::ask(const std::string& path) {
 void EditorDialogs::reportFailure(const std::string& path, const std::string& reason) {
     DialogScope scope;
     QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kApplicationName),
-                    tr("The levels could not be saved to %1.").arg(nativePath(path)), QMessageBox::Ok,
-                    dialogParent());
+                    tr("The levels could not be saved to %1.").arg(nativePath(path)), QMessageBox::Ok, dialogParent());
     const QString why = reason.empty() ? tr("The system gave no reason.") : QString::fromLocal8Bit(reason.c_str());
     box.setInformativeText(tr("Reason: %1\n\nYour changes are still in the editor.").arg(why));
     box.exec();

@@ -39,20 +39,17 @@ SecondPage page;
 // than another request to the window system.
 constexpr int kBandGap = 4;
 
-bool matches(const SDL_Surface* surface)
-{
-    return page.words && page.surface == surface && page.surfacePixels == surface->pixels
-        && page.pitch == surface->pitch && page.height == surface->h;
+bool matches(const SDL_Surface* surface) {
+    return page.words && page.surface == surface && page.surfacePixels == surface->pixels &&
+           page.pitch == surface->pitch && page.height == surface->h;
 }
 
-bool usable(const SDL_Surface* surface)
-{
-    return surface != nullptr && surface->pixels != nullptr && surface->pitch > 0 && surface->h > 0
-        && surface->format != nullptr && surface->format->BytesPerPixel > 0;
+bool usable(const SDL_Surface* surface) {
+    return surface != nullptr && surface->pixels != nullptr && surface->pitch > 0 && surface->h > 0 &&
+           surface->format != nullptr && surface->format->BytesPerPixel > 0;
 }
 
-void makePage(SDL_Surface* surface)
-{
+void makePage(SDL_Surface* surface) {
     page.surface = surface;
     page.surfacePixels = surface->pixels;
     page.pitch = surface->pitch;
@@ -63,14 +60,10 @@ void makePage(SDL_Surface* surface)
     page.inStep = false;
 }
 
-unsigned char* pageBytes()
-{
-    return reinterpret_cast<unsigned char*>(page.words.get());
-}
+unsigned char* pageBytes() { return reinterpret_cast<unsigned char*>(page.words.get()); }
 
 // First and last differing pixel of a row segment that is known to differ.
-std::pair<int, int> differingSpan(const unsigned char* a, const unsigned char* b, int from, int to, int bpp)
-{
+std::pair<int, int> differingSpan(const unsigned char* a, const unsigned char* b, int from, int to, int bpp) {
     if (bpp == 4) {
         // Two pixels a step while they agree, then one: the common case.
         const auto same = [&](int i, int n) {
@@ -78,29 +71,22 @@ std::pair<int, int> differingSpan(const unsigned char* a, const unsigned char* b
                                static_cast<size_t>(n) * 4) == 0;
         };
         int first = from;
-        while (first + 2 <= to && same(first, 2))
-            first += 2;
-        while (first < to && same(first, 1))
-            ++first;
+        while (first + 2 <= to && same(first, 2)) first += 2;
+        while (first < to && same(first, 1)) ++first;
         int last = to;
-        while (last - 2 > first && same(last - 2, 2))
-            last -= 2;
-        while (last - 1 > first && same(last - 1, 1))
-            --last;
+        while (last - 2 > first && same(last - 2, 2)) last -= 2;
+        while (last - 1 > first && same(last - 1, 1)) --last;
         return {first, last};
     }
     int first = from;
-    while (first < to && std::memcmp(a + first * bpp, b + first * bpp, static_cast<size_t>(bpp)) == 0)
-        ++first;
+    while (first < to && std::memcmp(a + first * bpp, b + first * bpp, static_cast<size_t>(bpp)) == 0) ++first;
     int last = to - 1;
-    while (last > first && std::memcmp(a + last * bpp, b + last * bpp, static_cast<size_t>(bpp)) == 0)
-        --last;
+    while (last > first && std::memcmp(a + last * bpp, b + last * bpp, static_cast<size_t>(bpp)) == 0) --last;
     return {first, last + 1};
 }
 
 // Trades two runs of bytes, sixteen at a time where the processor allows.
-void swapBytes(unsigned char* a, unsigned char* b, size_t count)
-{
+void swapBytes(unsigned char* a, unsigned char* b, size_t count) {
     size_t i = 0;
 #if defined(__SSE2__)
     for (; i + 16 <= count; i += 16) {
@@ -117,16 +103,13 @@ void swapBytes(unsigned char* a, unsigned char* b, size_t count)
         std::memcpy(a + i, &y, 8);
         std::memcpy(b + i, &x, 8);
     }
-    for (; i < count; ++i)
-        std::swap(a[i], b[i]);
+    for (; i < count; ++i) std::swap(a[i], b[i]);
 }
 
 // Trades the bytes of every row span the region covers, each pixel once even
 // where rectangles overlap (a second trade would undo the first).
-void tradeRegion(unsigned char* surface, unsigned char* other, int pitch, int bpp, const ChangeRegion& region)
-{
-    if (region.count == 0)
-        return;
+void tradeRegion(unsigned char* surface, unsigned char* other, int pitch, int bpp, const ChangeRegion& region) {
+    if (region.count == 0) return;
     int top = region.rects[0].y;
     int bottom = region.rects[0].y + region.rects[0].h;
     for (int i = 1; i < region.count; ++i) {
@@ -138,8 +121,7 @@ void tradeRegion(unsigned char* surface, unsigned char* other, int pitch, int bp
         int n = 0;
         for (int i = 0; i < region.count; ++i) {
             const ChangeRect& r = region.rects[i];
-            if (y >= r.y && y < r.y + r.h)
-                spans[n++] = {r.x, r.x + r.w};
+            if (y >= r.y && y < r.y + r.h) spans[n++] = {r.x, r.x + r.w};
         }
         std::sort(spans, spans + n);
         unsigned char* a = surface + static_cast<size_t>(y) * static_cast<size_t>(pitch);
@@ -148,8 +130,7 @@ void tradeRegion(unsigned char* surface, unsigned char* other, int pitch, int bp
         for (int i = 0; i < n; ++i) {
             const int from = std::max(spans[i].first, done);
             const int to = spans[i].second;
-            if (to <= from)
-                continue;
+            if (to <= from) continue;
             swapBytes(a + from * bpp, b + from * bpp, static_cast<size_t>((to - from) * bpp));
             done = to;
         }
@@ -158,17 +139,15 @@ void tradeRegion(unsigned char* surface, unsigned char* other, int pitch, int bp
 
 }  // namespace
 
-void hostFindDifferences(const unsigned char* a, const unsigned char* b, int pitch, int bpp, int width,
-                         int height, const ChangeRegion& where, ChangeRegion& differences)
-{
+void hostFindDifferences(const unsigned char* a, const unsigned char* b, int pitch, int bpp, int width, int height,
+                         const ChangeRegion& where, ChangeRegion& differences) {
     for (int i = 0; i < where.count; ++i) {
         const ChangeRect& r = where.rects[i];
         const int x0 = std::max(r.x, 0);
         const int x1 = std::min(r.x + r.w, width);
         const int y0 = std::max(r.y, 0);
         const int y1 = std::min(r.y + r.h, height);
-        if (x1 <= x0 || y1 <= y0)
-            continue;
+        if (x1 <= x0 || y1 <= y0) continue;
         // A band of differing rows, grown while the gaps stay short.
         bool open = false;
         int bandTop = 0, bandBottom = 0, bandLeft = 0, bandRight = 0;
@@ -176,8 +155,7 @@ void hostFindDifferences(const unsigned char* a, const unsigned char* b, int pit
             const size_t row = static_cast<size_t>(y) * static_cast<size_t>(pitch);
             const unsigned char* ra = a + row;
             const unsigned char* rb = b + row;
-            if (std::memcmp(ra + x0 * bpp, rb + x0 * bpp, static_cast<size_t>((x1 - x0) * bpp)) == 0)
-                continue;
+            if (std::memcmp(ra + x0 * bpp, rb + x0 * bpp, static_cast<size_t>((x1 - x0) * bpp)) == 0) continue;
             const auto [left, right] = differingSpan(ra, rb, x0, x1, bpp);
             if (open && y - bandBottom <= kBandGap) {
                 bandLeft = std::min(bandLeft, left);
@@ -186,8 +164,7 @@ void hostFindDifferences(const unsigned char* a, const unsigned char* b, int pit
                 continue;
             }
             if (open)
-                addChange(differences, {bandLeft, bandTop, bandRight - bandLeft, bandBottom - bandTop}, width,
-                          height);
+                addChange(differences, {bandLeft, bandTop, bandRight - bandLeft, bandBottom - bandTop}, width, height);
             open = true;
             bandTop = y;
             bandBottom = y + 1;
@@ -199,15 +176,11 @@ void hostFindDifferences(const unsigned char* a, const unsigned char* b, int pit
     }
 }
 
-unsigned char* hostExchangeChangedPages(SDL_Surface* surface, const ChangeRegion& written, ChangeRegion& changed)
-{
+unsigned char* hostExchangeChangedPages(SDL_Surface* surface, const ChangeRegion& written, ChangeRegion& changed) {
     clearChanges(changed);
-    if (!usable(surface))
-        return nullptr;
-    if (!matches(surface))
-        makePage(surface);
-    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0)
-        return nullptr;
+    if (!usable(surface)) return nullptr;
+    if (!matches(surface)) makePage(surface);
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return nullptr;
     auto* pixels = static_cast<unsigned char*>(surface->pixels);
     const int bpp = surface->format->BytesPerPixel;
     const int width = std::min(surface->w, surface->pitch / bpp);
@@ -225,35 +198,21 @@ unsigned char* hostExchangeChangedPages(SDL_Surface* surface, const ChangeRegion
     tradeRegion(pixels, pageBytes(), surface->pitch, bpp, changed);
     page.lastTraded = changed;
     page.inStep = true;
-    if (SDL_MUSTLOCK(surface))
-        SDL_UnlockSurface(surface);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     return pageBytes();
 }
 
-unsigned char* hostExchangePages(SDL_Surface* surface)
-{
+unsigned char* hostExchangePages(SDL_Surface* surface) {
     const ChangeRegion nothingWritten{};
     ChangeRegion changed;
     hostPagesOutOfStep();
     return hostExchangeChangedPages(surface, nothingWritten, changed);
 }
 
-bool hostPagesInStep(const SDL_Surface* surface)
-{
-    return usable(surface) && matches(surface) && page.inStep;
-}
+bool hostPagesInStep(const SDL_Surface* surface) { return usable(surface) && matches(surface) && page.inStep; }
 
-void hostPagesOutOfStep()
-{
-    page.inStep = false;
-}
+void hostPagesOutOfStep() { page.inStep = false; }
 
-unsigned char* hostShownPage()
-{
-    return pageBytes();
-}
+unsigned char* hostShownPage() { return pageBytes(); }
 
-void hostReleasePages()
-{
-    page = SecondPage{};
-}
+void hostReleasePages() { page = SecondPage{}; }

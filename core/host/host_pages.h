@@ -37,5 +37,5 @@ void hostReleasePages();
 
 // The rectangles where two pictures of the same layout differ, searched
 // inside `where` only.
-void hostFindDifferences(const unsigned char* a, const unsigned char* b, int pitch, int bytesPerPixel,
-                         int width, int height, const ChangeRegion& where, ChangeRegion& differences);
+void hostFindDifferences(const unsigned char* a, const unsigned char* b, int pitch, int bytesPerPixel, int width,
+                         int height, const ChangeRegion& where, ChangeRegion& differences);

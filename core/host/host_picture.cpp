@@ -16,8 +16,7 @@ namespace {
 constexpr uint32_t kColourMask = 0x00FFFFFFu;
 
 // a + (b - a) * weight / 256 on each 8-bit channel of 0x00RRGGBB.
-inline uint32_t blend(uint32_t a, uint32_t b, uint32_t weight)
-{
+inline uint32_t blend(uint32_t a, uint32_t b, uint32_t weight) {
     const uint32_t keep = 256 - weight;
     const uint32_t redBlue = (((a & 0xFF00FFu) * keep + (b & 0xFF00FFu) * weight) >> 8) & 0xFF00FFu;
     const uint32_t green = (((a & 0x00FF00u) * keep + (b & 0x00FF00u) * weight) >> 8) & 0x00FF00u;
@@ -27,8 +26,7 @@ inline uint32_t blend(uint32_t a, uint32_t b, uint32_t weight)
 // One source row blended with the next, from column `from` to `to`: the same
 // per-channel (a * (256 - w) + b * w) >> 8 as blend(), four pixels at a time
 // where the processor allows.
-void blendRows(const uint32_t* upper, const uint32_t* lower, uint32_t* out, int from, int to, uint32_t weight)
-{
+void blendRows(const uint32_t* upper, const uint32_t* lower, uint32_t* out, int from, int to, uint32_t weight) {
     int c = from;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
@@ -47,16 +45,14 @@ void blendRows(const uint32_t* upper, const uint32_t* lower, uint32_t* out, int 
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + c), _mm_and_si128(_mm_packus_epi16(low, high), mask));
     }
 #endif
-    for (; c < to; ++c)
-        out[c] = blend(upper[c], lower[c], weight);
+    for (; c < to; ++c) out[c] = blend(upper[c], lower[c], weight);
 }
 
 // One destination row from a source row through the column taps, from x0 to
 // x1: blend() of each tap's two pixels, four at a time where the processor
 // allows.
 template <typename Tap>
-void blendColumns(const uint32_t* line, const Tap* columns, uint32_t* out, int x0, int x1)
-{
+void blendColumns(const uint32_t* line, const Tap* columns, uint32_t* out, int x0, int x1) {
     int x = x0;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
@@ -85,10 +81,8 @@ void blendColumns(const uint32_t* line, const Tap* columns, uint32_t* out, int x
 
 }  // namespace
 
-PictureRect hostPictureRect(int areaWidth, int areaHeight, int sourceWidth, int sourceHeight)
-{
-    if (areaWidth <= 0 || areaHeight <= 0 || sourceWidth <= 0 || sourceHeight <= 0)
-        return {0, 0, 0, 0};
+PictureRect hostPictureRect(int areaWidth, int areaHeight, int sourceWidth, int sourceHeight) {
+    if (areaWidth <= 0 || areaHeight <= 0 || sourceWidth <= 0 || sourceHeight <= 0) return {0, 0, 0, 0};
     const long long wide = static_cast<long long>(areaWidth) * sourceHeight;
     const long long high = static_cast<long long>(areaHeight) * sourceWidth;
     int w, h;
@@ -101,18 +95,15 @@ PictureRect hostPictureRect(int areaWidth, int areaHeight, int sourceWidth, int 
     }
     w = std::clamp(w, 0, areaWidth);
     h = std::clamp(h, 0, areaHeight);
-    if (w == 0 || h == 0)
-        return {0, 0, 0, 0};
+    if (w == 0 || h == 0) return {0, 0, 0, 0};
     return {(areaWidth - w) / 2, (areaHeight - h) / 2, w, h};
 }
 
 bool hostMapThroughPicture(double x, double y, PictureRect picture, int sceneWidth, int sceneHeight, int& sceneX,
-                           int& sceneY)
-{
+                           int& sceneY) {
     sceneX = 0;
     sceneY = 0;
-    if (picture.w <= 0 || picture.h <= 0 || sceneWidth <= 0 || sceneHeight <= 0)
-        return false;
+    if (picture.w <= 0 || picture.h <= 0 || sceneWidth <= 0 || sceneHeight <= 0) return false;
     const double u = x - picture.x;
     const double v = y - picture.y;
     const bool inside = u >= 0 && v >= 0 && u < picture.w && v < picture.h;
@@ -121,8 +112,7 @@ bool hostMapThroughPicture(double x, double y, PictureRect picture, int sceneWid
     return inside;
 }
 
-void PictureScaler::buildAxis(std::vector<Tap>& taps, int sourceSize, int targetSize, bool nearest)
-{
+void PictureScaler::buildAxis(std::vector<Tap>& taps, int sourceSize, int targetSize, bool nearest) {
     taps.resize(static_cast<size_t>(targetSize));
     for (int d = 0; d < targetSize; ++d) {
         Tap tap{0, 0, 0};
@@ -147,21 +137,19 @@ void PictureScaler::buildAxis(std::vector<Tap>& taps, int sourceSize, int target
     }
 }
 
-bool PictureScaler::configuredFor(int sourceWidth, int sourceHeight, int targetWidth, int targetHeight) const
-{
-    return sourceWidth == sourceWidth_ && sourceHeight == sourceHeight_ && targetWidth == targetWidth_
-        && targetHeight == targetHeight_;
+bool PictureScaler::configuredFor(int sourceWidth, int sourceHeight, int targetWidth, int targetHeight) const {
+    return sourceWidth == sourceWidth_ && sourceHeight == sourceHeight_ && targetWidth == targetWidth_ &&
+           targetHeight == targetHeight_;
 }
 
-void PictureScaler::configure(int sourceWidth, int sourceHeight, int targetWidth, int targetHeight)
-{
+void PictureScaler::configure(int sourceWidth, int sourceHeight, int targetWidth, int targetHeight) {
     sourceWidth_ = std::max(sourceWidth, 0);
     sourceHeight_ = std::max(sourceHeight, 0);
     targetWidth_ = std::max(targetWidth, 0);
     targetHeight_ = std::max(targetHeight, 0);
-    nearest_ = sourceWidth_ > 0 && sourceHeight_ > 0 && targetWidth_ % sourceWidth_ == 0
-        && targetHeight_ % sourceHeight_ == 0 && targetWidth_ / sourceWidth_ == targetHeight_ / sourceHeight_
-        && targetWidth_ > 0;
+    nearest_ = sourceWidth_ > 0 && sourceHeight_ > 0 && targetWidth_ % sourceWidth_ == 0 &&
+               targetHeight_ % sourceHeight_ == 0 && targetWidth_ / sourceWidth_ == targetHeight_ / sourceHeight_ &&
+               targetWidth_ > 0;
     if (sourceWidth_ == 0 || sourceHeight_ == 0) {
         columns_.clear();
         rows_.clear();
@@ -172,10 +160,8 @@ void PictureScaler::configure(int sourceWidth, int sourceHeight, int targetWidth
     blendedRow_.assign(static_cast<size_t>(sourceWidth_), 0);
 }
 
-ChangeRect PictureScaler::affectedBy(ChangeRect source) const
-{
-    if (sourceWidth_ <= 0 || sourceHeight_ <= 0 || source.w <= 0 || source.h <= 0)
-        return {0, 0, 0, 0};
+ChangeRect PictureScaler::affectedBy(ChangeRect source) const {
+    if (sourceWidth_ <= 0 || sourceHeight_ <= 0 || source.w <= 0 || source.h <= 0) return {0, 0, 0, 0};
     // A destination pixel reads its source pixel and the next one: widen
     // the source area by one pixel before it, then map outward with a pixel
     // to spare on each side.
@@ -189,20 +175,16 @@ ChangeRect PictureScaler::affectedBy(ChangeRect source) const
     const int y0 = std::max(0, low(source.y, sourceHeight_, targetHeight_));
     const int x1 = std::min(targetWidth_, high(source.x + source.w, sourceWidth_, targetWidth_));
     const int y1 = std::min(targetHeight_, high(source.y + source.h, sourceHeight_, targetHeight_));
-    if (x1 <= x0 || y1 <= y0)
-        return {0, 0, 0, 0};
+    if (x1 <= x0 || y1 <= y0) return {0, 0, 0, 0};
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-void PictureScaler::scale(const uint32_t* source, int sourcePitch, uint32_t* target, int targetPitch,
-                          ChangeRect area)
-{
+void PictureScaler::scale(const uint32_t* source, int sourcePitch, uint32_t* target, int targetPitch, ChangeRect area) {
     const int x0 = std::max(area.x, 0);
     const int y0 = std::max(area.y, 0);
     const int x1 = std::min(area.x + area.w, targetWidth_);
     const int y1 = std::min(area.y + area.h, targetHeight_);
-    if (x1 <= x0 || y1 <= y0 || source == nullptr || target == nullptr)
-        return;
+    if (x1 <= x0 || y1 <= y0 || source == nullptr || target == nullptr) return;
     const Tap* columns = columns_.data();
     const int from = columns[x0].first;
     const int to = columns[x1 - 1].second + 1;
@@ -218,8 +200,7 @@ void PictureScaler::scale(const uint32_t* source, int sourcePitch, uint32_t* tar
         }
         uint32_t* out = target + static_cast<size_t>(y) * static_cast<size_t>(targetPitch);
         if (nearest_) {
-            for (int x = x0; x < x1; ++x)
-                out[x] = line[columns[x].first] & kColourMask;
+            for (int x = x0; x < x1; ++x) out[x] = line[columns[x].first] & kColourMask;
         } else {
             blendColumns(line, columns, out, x0, x1);
         }

@@ -11,15 +11,11 @@ namespace {
 // which the interrupted thread may be holding.
 volatile std::sig_atomic_t endRequested = 0;
 
-extern "C" void noteEndSignal(int)
-{
-    endRequested = 1;
-}
+extern "C" void noteEndSignal(int) { endRequested = 1; }
 
 }  // namespace
 
-void hostCatchEndSignals()
-{
+void hostCatchEndSignals() {
     // A hang-up (the terminal or the session going away) ends the game the
     // way SIGTERM does: through the screens' quit path, so that the
     // preferences are written.
@@ -32,10 +28,8 @@ void hostCatchEndSignals()
     }
 }
 
-bool hostTakeEndSignal()
-{
-    if (endRequested == 0)
-        return false;
+bool hostTakeEndSignal() {
+    if (endRequested == 0) return false;
     endRequested = 0;
     return true;
 }

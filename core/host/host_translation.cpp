@@ -10,18 +10,15 @@
 
 namespace {
 
-std::unique_ptr<QTranslator>& currentTranslator()
-{
+std::unique_ptr<QTranslator>& currentTranslator() {
     static std::unique_ptr<QTranslator> translator;
     return translator;
 }
 
 }  // namespace
 
-void hostUseTranslation(const std::string& path)
-{
-    if (QCoreApplication::instance() == nullptr)
-        return;
+void hostUseTranslation(const std::string& path) {
+    if (QCoreApplication::instance() == nullptr) return;
     std::unique_ptr<QTranslator>& current = currentTranslator();
     auto next = std::make_unique<QTranslator>();
     const bool loaded = !path.empty() && next->load(QFile::decodeName(QByteArray::fromStdString(path)));

@@ -23,8 +23,7 @@ constexpr int kScreenWidthPixels = 1024;
 constexpr int kScreenHeightPixels = 768;
 
 // SDL 1.2's button numbers; the wheel is buttons 4 and 5.
-Uint8 sdlButton(Qt::MouseButton button)
-{
+Uint8 sdlButton(Qt::MouseButton button) {
     switch (button) {
     case Qt::LeftButton: return SDL_BUTTON_LEFT;
     case Qt::MiddleButton: return SDL_BUTTON_MIDDLE;
@@ -33,25 +32,17 @@ Uint8 sdlButton(Qt::MouseButton button)
     }
 }
 
-Uint8 sdlButtonState(Qt::MouseButtons buttons)
-{
+Uint8 sdlButtonState(Qt::MouseButtons buttons) {
     Uint8 state = 0;
-    if (buttons & Qt::LeftButton)
-        state |= SDL_BUTTON(SDL_BUTTON_LEFT);
-    if (buttons & Qt::MiddleButton)
-        state |= SDL_BUTTON(SDL_BUTTON_MIDDLE);
-    if (buttons & Qt::RightButton)
-        state |= SDL_BUTTON(SDL_BUTTON_RIGHT);
+    if (buttons & Qt::LeftButton) state |= SDL_BUTTON(SDL_BUTTON_LEFT);
+    if (buttons & Qt::MiddleButton) state |= SDL_BUTTON(SDL_BUTTON_MIDDLE);
+    if (buttons & Qt::RightButton) state |= SDL_BUTTON(SDL_BUTTON_RIGHT);
     return state;
 }
 
-Uint16 toCoordinate(int value)
-{
-    return static_cast<Uint16>(std::max(0, value));
-}
+Uint16 toCoordinate(int value) { return static_cast<Uint16>(std::max(0, value)); }
 
-void pushButtonEvent(Uint8 button, bool press, QPoint at)
-{
+void pushButtonEvent(Uint8 button, bool press, QPoint at) {
     SDL_Event e{};
     e.type = press ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
     e.button.type = e.type;
@@ -65,14 +56,12 @@ void pushButtonEvent(Uint8 button, bool press, QPoint at)
 
 }  // namespace
 
-void HostScene::setSceneSize(int width, int height)
-{
+void HostScene::setSceneSize(int width, int height) {
     width_ = std::max(0, width);
     height_ = std::max(0, height);
 }
 
-QPoint hostMapToScene(QPointF position, QSize widgetSize, QSize sceneSize, bool* onPicture, qreal devicePixelRatio)
-{
+QPoint hostMapToScene(QPointF position, QSize widgetSize, QSize sceneSize, bool* onPicture, qreal devicePixelRatio) {
     const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
     const int deviceWidth = static_cast<int>(std::lround(std::max(1, widgetSize.width()) * ratio));
     const int deviceHeight = static_cast<int>(std::lround(std::max(1, widgetSize.height()) * ratio));
@@ -85,13 +74,11 @@ QPoint hostMapToScene(QPointF position, QSize widgetSize, QSize sceneSize, bool*
     int x = 0, y = 0;
     const bool inside =
         hostMapThroughPicture(position.x() * ratio, position.y() * ratio, picture, mappedWidth, mappedHeight, x, y);
-    if (onPicture != nullptr)
-        *onPicture = inside;
+    if (onPicture != nullptr) *onPicture = inside;
     return {x, y};
 }
 
-HostView::HostView(QWidget* parent) : QWidget(parent)
-{
+HostView::HostView(QWidget* parent) : QWidget(parent) {
     // SDL leaves the top byte of every pixel 0: painted onto a target with
     // alpha the picture would turn transparent, so the view paints opaque.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -102,51 +89,38 @@ HostView::HostView(QWidget* parent) : QWidget(parent)
     currentView = this;
 }
 
-HostView::~HostView()
-{
-    if (currentView == this)
-        currentView = nullptr;
+HostView::~HostView() {
+    if (currentView == this) currentView = nullptr;
 }
 
-HostView* HostView::current()
-{
-    return currentView;
-}
+HostView* HostView::current() { return currentView; }
 
-QSize HostView::deviceSize() const
-{
+QSize HostView::deviceSize() const {
     const qreal ratio = devicePixelRatioF();
     return {static_cast<int>(std::lround(width() * ratio)), static_cast<int>(std::lround(height() * ratio))};
 }
 
-PictureRect HostView::pictureRect() const
-{
+PictureRect HostView::pictureRect() const {
     const QSize device = deviceSize();
     const int sourceWidth = shown_.isNull() ? kScreenWidthPixels : shown_.width();
     const int sourceHeight = shown_.isNull() ? kScreenHeightPixels : shown_.height();
     return hostPictureRect(device.width(), device.height(), sourceWidth, sourceHeight);
 }
 
-bool HostView::scaling() const
-{
+bool HostView::scaling() const {
     const PictureRect picture = pictureRect();
     return !shown_.isNull() && (picture.w != shown_.width() || picture.h != shown_.height());
 }
 
-QImage HostView::shownPicture() const
-{
-    if (shown_.isNull())
-        return {};
-    if (!scaling())
-        return shown_.copy();
+QImage HostView::shownPicture() const {
+    if (shown_.isNull()) return {};
+    if (!scaling()) return shown_.copy();
     return scaledValid_ ? scaled_.copy() : QImage();
 }
 
-QRegion HostView::toViewPixels(const QRegion& device) const
-{
+QRegion HostView::toViewPixels(const QRegion& device) const {
     const qreal ratio = devicePixelRatioF();
-    if (ratio == 1.0)
-        return device;
+    if (ratio == 1.0) return device;
     // Outward, so that every device pixel of the area is repainted.
     QRegion view;
     for (const QRect& r : device) {
@@ -159,14 +133,12 @@ QRegion HostView::toViewPixels(const QRegion& device) const
     return view;
 }
 
-bool HostView::updateScaled(const ChangeRegion* changed, QRegion& redrawn)
-{
+bool HostView::updateScaled(const ChangeRegion* changed, QRegion& redrawn) {
     const PictureRect picture = pictureRect();
-    if (picture.w <= 0 || picture.h <= 0)
-        return false;
-    const bool whole = changed == nullptr || !scaledValid_ || scaled_.width() != picture.w
-        || scaled_.height() != picture.h
-        || !scaler_.configuredFor(shown_.width(), shown_.height(), picture.w, picture.h);
+    if (picture.w <= 0 || picture.h <= 0) return false;
+    const bool whole = changed == nullptr || !scaledValid_ || scaled_.width() != picture.w ||
+                       scaled_.height() != picture.h ||
+                       !scaler_.configuredFor(shown_.width(), shown_.height(), picture.w, picture.h);
     if (scaled_.width() != picture.w || scaled_.height() != picture.h)
         scaled_ = QImage(picture.w, picture.h, QImage::Format_RGB32);
     if (!scaler_.configuredFor(shown_.width(), shown_.height(), picture.w, picture.h))
@@ -182,20 +154,17 @@ bool HostView::updateScaled(const ChangeRegion* changed, QRegion& redrawn)
     }
     for (int i = 0; i < changed->count; ++i) {
         const ChangeRect area = scaler_.affectedBy(changed->rects[i]);
-        if (area.w <= 0 || area.h <= 0)
-            continue;
+        if (area.w <= 0 || area.h <= 0) continue;
         scaler_.scale(source, sourcePitch, target, targetPitch, area);
         redrawn += QRect(picture.x + area.x, picture.y + area.y, area.w, area.h);
     }
     return false;
 }
 
-void HostView::presentChanges(const QImage& picture, const ChangeRegion* changed)
-{
+void HostView::presentChanges(const QImage& picture, const ChangeRegion* changed) {
     const bool sameLayout = !shown_.isNull() && picture.size() == shown_.size() && picture.format() == shown_.format();
     shown_ = picture;
-    if (!sameLayout)
-        changed = nullptr;
+    if (!sameLayout) changed = nullptr;
     if (shown_.format() != QImage::Format_RGB32)  // only 32-bit pictures are scaled by hand
         changed = nullptr;
     const PictureRect place = pictureRect();
@@ -216,34 +185,25 @@ void HostView::presentChanges(const QImage& picture, const ChangeRegion* changed
         return;
     }
     lastPresentArea_ = 0;
-    for (const QRect& r : device)
-        lastPresentArea_ += static_cast<long long>(r.width()) * r.height();
-    if (!device.isEmpty())
-        repaint(toViewPixels(device));
+    for (const QRect& r : device) lastPresentArea_ += static_cast<long long>(r.width()) * r.height();
+    if (!device.isEmpty()) repaint(toViewPixels(device));
 }
 
-void HostView::keepShown(const QImage& picture)
-{
-    shown_ = picture;
-}
+void HostView::keepShown(const QImage& picture) { shown_ = picture; }
 
-void HostView::forgetShown()
-{
+void HostView::forgetShown() {
     shown_ = QImage();
     scaledValid_ = false;
 }
 
-void HostView::resizeEvent(QResizeEvent* event)
-{
+void HostView::resizeEvent(QResizeEvent* event) {
     // The next paint scales the whole picture to the new rectangle.
     scaledValid_ = false;
     QWidget::resizeEvent(event);
 }
 
-void HostView::setSystemCursorVisible(bool visible)
-{
-    if (visible == cursorVisible_)
-        return;
+void HostView::setSystemCursorVisible(bool visible) {
+    if (visible == cursorVisible_) return;
     cursorVisible_ = visible;
     if (visible)
         unsetCursor();
@@ -251,14 +211,12 @@ void HostView::setSystemCursorVisible(bool visible)
         setCursor(Qt::BlankCursor);
 }
 
-void HostView::paintEvent(QPaintEvent* event)
-{
+void HostView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     paintPicture(painter, event->region());
 }
 
-void HostView::paintPicture(QPainter& painter, const QRegion& region)
-{
+void HostView::paintPicture(QPainter& painter, const QRegion& region) {
     const QRegion area = region.isEmpty() ? QRegion(rect()) : region & rect();
     const qreal ratio = devicePixelRatioF();
     // In device pixels from here on: the picture is drawn one to one.
@@ -271,8 +229,7 @@ void HostView::paintPicture(QPainter& painter, const QRegion& region)
         device += QRect(x0, y0, x1 - x0, y1 - y0);
     }
     painter.save();
-    if (ratio != 1.0)
-        painter.scale(1.0 / ratio, 1.0 / ratio);
+    if (ratio != 1.0) painter.scale(1.0 / ratio, 1.0 / ratio);
     const QSize full = deviceSize();
     device &= QRect(QPoint(0, 0), full);
     const PictureRect place = pictureRect();
@@ -285,23 +242,21 @@ void HostView::paintPicture(QPainter& painter, const QRegion& region)
     const QImage* source = scaled ? &scaled_ : &shown_;
     const bool drawable = !shown_.isNull() && !pictureArea.isEmpty() && (!scaled || scaledValid_);
     const QRegion bars = drawable ? device - QRegion(pictureArea) : device;
-    for (const QRect& r : bars)
-        painter.fillRect(r, Qt::black);
+    for (const QRect& r : bars) painter.fillRect(r, Qt::black);
     if (drawable) {
         if (scaled && shown_.format() != QImage::Format_RGB32) {
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
             painter.setClipRegion(device);
             painter.drawImage(pictureArea, shown_);
         } else {
-            for (const QRect& r : device & QRegion(pictureArea))
+            for (const QRect& r : device& QRegion(pictureArea))
                 painter.drawImage(r.topLeft(), *source, r.translated(-pictureArea.topLeft()));
         }
     }
     painter.restore();
 }
 
-bool HostView::event(QEvent* event)
-{
+bool HostView::event(QEvent* event) {
     // Keys go to the game before Qt's focus handling sees them (Tab would
     // otherwise move the focus instead of reaching the game).
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
@@ -320,21 +275,15 @@ bool HostView::event(QEvent* event)
     return QWidget::event(event);
 }
 
-bool HostView::focusNextPrevChild(bool)
-{
-    return false;
-}
+bool HostView::focusNextPrevChild(bool) { return false; }
 
-QPoint HostView::toScene(QPointF position, bool* onPicture) const
-{
+QPoint HostView::toScene(QPointF position, bool* onPicture) const {
     return hostMapToScene(position, size(), QSize(scene_.sceneWidth(), scene_.sceneHeight()), onPicture,
                           devicePixelRatioF());
 }
 
-void HostView::pushMotion(QPoint at, Qt::MouseButtons buttons)
-{
-    if (at == lastPointer_)
-        return;
+void HostView::pushMotion(QPoint at, Qt::MouseButtons buttons) {
+    if (at == lastPointer_) return;
     SDL_Event e{};
     e.type = SDL_MOUSEMOTION;
     e.motion.type = SDL_MOUSEMOTION;
@@ -349,65 +298,47 @@ void HostView::pushMotion(QPoint at, Qt::MouseButtons buttons)
     SDL_PushEvent(&e);
 }
 
-void HostView::pushButton(QMouseEvent* event, bool press)
-{
+void HostView::pushButton(QMouseEvent* event, bool press) {
     const Uint8 button = sdlButton(event->button());
-    if (button == 0)
-        return;
+    if (button == 0) return;
     bool onPicture = false;
     const QPoint at = toScene(event->position(), &onPicture);
     const Uint8 mask = SDL_BUTTON(button);
     // A press on a bar does nothing; a release only ends a press the game saw.
-    if (press ? !onPicture : (pressedButtons_ & mask) == 0)
-        return;
+    if (press ? !onPicture : (pressedButtons_ & mask) == 0) return;
     pressedButtons_ = static_cast<Uint8>(press ? pressedButtons_ | mask : pressedButtons_ & ~mask);
     pushMotion(at, event->buttons());
     pushButtonEvent(button, press, at);
 }
 
-void HostView::mouseMoveEvent(QMouseEvent* event)
-{
-    pushMotion(toScene(event->position()), event->buttons());
-}
+void HostView::mouseMoveEvent(QMouseEvent* event) { pushMotion(toScene(event->position()), event->buttons()); }
 
-void HostView::mousePressEvent(QMouseEvent* event)
-{
-    pushButton(event, true);
-}
+void HostView::mousePressEvent(QMouseEvent* event) { pushButton(event, true); }
 
-void HostView::mouseReleaseEvent(QMouseEvent* event)
-{
-    pushButton(event, false);
-}
+void HostView::mouseReleaseEvent(QMouseEvent* event) { pushButton(event, false); }
 
-void HostView::mouseDoubleClickEvent(QMouseEvent* event)
-{
+void HostView::mouseDoubleClickEvent(QMouseEvent* event) {
     // The second press of a double click is an ordinary press for the game.
     pushButton(event, true);
 }
 
-void HostView::wheelEvent(QWheelEvent* event)
-{
+void HostView::wheelEvent(QWheelEvent* event) {
     const int delta = event->angleDelta().y();
-    if (delta == 0)
-        return;
+    if (delta == 0) return;
     const Uint8 button = delta > 0 ? SDL_BUTTON_WHEELUP : SDL_BUTTON_WHEELDOWN;
     bool onPicture = false;
     const QPoint at = toScene(event->position(), &onPicture);
-    if (!onPicture)
-        return;
+    if (!onPicture) return;
     pushButtonEvent(button, true, at);
     pushButtonEvent(button, false, at);
 }
 
-void HostView::enterEvent(QEnterEvent* event)
-{
+void HostView::enterEvent(QEnterEvent* event) {
     hostPushActiveEvent(true, SDL_APPMOUSEFOCUS);
     QWidget::enterEvent(event);
 }
 
-void HostView::leaveEvent(QEvent* event)
-{
+void HostView::leaveEvent(QEvent* event) {
     hostPushActiveEvent(false, SDL_APPMOUSEFOCUS);
     QWidget::leaveEvent(event);
 }

@@ -22,17 +22,11 @@ constexpr int kSmallestWindowHeight = 240;
 
 }  // namespace
 
-HostWindow::HostWindow(QWidget* parent, Qt::WindowFlags flags) : QMainWindow(parent, flags)
-{
-}
+HostWindow::HostWindow(QWidget* parent, Qt::WindowFlags flags) : QMainWindow(parent, flags) {}
 
-HostView* HostWindow::getSDLWidget() const
-{
-    return findChild<HostView*>();
-}
+HostView* HostWindow::getSDLWidget() const { return findChild<HostView*>(); }
 
-void HostWindow::setWindowMode(bool fullScreen, int width, int height)
-{
+void HostWindow::setWindowMode(bool fullScreen, int width, int height) {
     fullScreenMode_ = fullScreen;
     HostView* view = getSDLWidget();
     if (view != nullptr) {
@@ -46,8 +40,7 @@ void HostWindow::setWindowMode(bool fullScreen, int width, int height)
             black.setColor(QPalette::Window, Qt::black);
             central->setPalette(black);
             central->setAutoFillBackground(true);
-            if (QLayout* layout = central->layout())
-                layout->setAlignment(view, Qt::Alignment());
+            if (QLayout* layout = central->layout()) layout->setAlignment(view, Qt::Alignment());
         }
     }
     QScreen* screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
@@ -60,8 +53,7 @@ void HostWindow::setWindowMode(bool fullScreen, int width, int height)
         showFullScreen();
         // Without a window manager (a bare X server, a kiosk) nobody else
         // gives the window the screen's size.
-        if (screen != nullptr)
-            setGeometry(screen->geometry());
+        if (screen != nullptr) setGeometry(screen->geometry());
     } else {
         showNormal();
         // The display size is the size of the window's picture area when it
@@ -76,44 +68,34 @@ void HostWindow::setWindowMode(bool fullScreen, int width, int height)
         // The layouts still hold the old sizes until they are run; run them
         // now, or a smaller mode never shrinks the window.
         if (QWidget* central = centralWidget())
-            if (QLayout* layout = central->layout())
-                layout->activate();
-        if (layout() != nullptr)
-            layout()->activate();
+            if (QLayout* layout = central->layout()) layout->activate();
+        if (layout() != nullptr) layout()->activate();
         resize(frame);
         move(desktop.left() + (desktop.width() - frame.width()) / 2,
              desktop.top() + (desktop.height() - frame.height()) / 2);
         // The view takes its new size now, not when the window is next shown.
-        if (layout() != nullptr)
-            layout()->activate();
+        if (layout() != nullptr) layout()->activate();
     }
-    if (view != nullptr)
-        view->setFocus(Qt::OtherFocusReason);
+    if (view != nullptr) view->setFocus(Qt::OtherFocusReason);
 }
 
-void HostWindow::quitSDL()
-{
-    hostPushQuit();
-}
+void HostWindow::quitSDL() { hostPushQuit(); }
 
-void HostWindow::closeEvent(QCloseEvent* event)
-{
+void HostWindow::closeEvent(QCloseEvent* event) {
     // The window stays until the game has cleaned up (music, sprites,
     // preferences); the running screen sees the quit event and ends.
     event->ignore();
     hostPushQuit();
 }
 
-void HostWindow::changeEvent(QEvent* event)
-{
+void HostWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange) {
         hostPushActiveEvent(isActiveWindow(), SDL_APPINPUTFOCUS);
     } else if (event->type() == QEvent::WindowStateChange) {
         const auto* change = static_cast<QWindowStateChangeEvent*>(event);
         const bool wasMinimised = (change->oldState() & Qt::WindowMinimized) != 0;
         const bool minimised = isMinimized();
-        if (minimised != wasMinimised)
-            hostPushActiveEvent(!minimised, SDL_APPACTIVE);
+        if (minimised != wasMinimised) hostPushActiveEvent(!minimised, SDL_APPACTIVE);
     }
     QMainWindow::changeEvent(event);
 }

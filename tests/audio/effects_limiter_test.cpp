@@ -5,13 +5,13 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "audio/effects_limiter.h"
@@ -115,8 +115,7 @@ int peakOf(const std::vector<int16_t>& samples) {
 }  // namespace
 
 TEST(SoftLimit, TheIdentityUpToTheKneeThenABendBelowFullScale) {
-    for (int32_t s : {0, 1, -1, 12000, -12000, 23197, -23197, 24575, -24575})
-        EXPECT_EQ(softLimit(s), s) << s;
+    for (int32_t s : {0, 1, -1, 12000, -12000, 23197, -23197, 24575, -24575}) EXPECT_EQ(softLimit(s), s) << s;
     int previous = softLimit(24575);
     for (int32_t s = 24576; s < 8 * 32768; s += 7) {
         const int now = softLimit(s);

@@ -106,25 +106,24 @@ TEST_P(MovieDecoderCases, DeliversEveryPictureAndTheSoundAt48kHzMono) {
         // Resampling may trim or stretch the very edges by a few samples.
         const long slack = c.sampleRate == kOutputRate ? 0 : 64;
         EXPECT_NEAR(frames, expected, slack);
-        EXPECT_NEAR(value, 9000, 200);  // a constant level survives resampling
+        EXPECT_NEAR(value, 9000, 200);                            // a constant level survives resampling
         EXPECT_EQ(secondTimestamp, 1024u * 1000u / kOutputRate);  // 1024 mono samples per block
     }
     movieFree(file);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Containers, MovieDecoderCases,
-    ::testing::Values(DecoderCase{"plain.divx", MovieContainer::Avi, 30, 48000, 1},
-                      DecoderCase{"resampled.divx", MovieContainer::Avi, 20, 22050, 1},
-                      DecoderCase{"plain.mov", MovieContainer::QuickTime, 30, 48000, 1},
-                      DecoderCase{"stereo.mov", MovieContainer::QuickTime, 25, 44100, 2},
-                      DecoderCase{"silent.mov", MovieContainer::QuickTime, 10, 0, 1}),
-    [](const ::testing::TestParamInfo<DecoderCase>& info) {
-        std::string name = info.param.name;
-        for (char& ch : name)
-            if (ch == '.') ch = '_';
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Containers, MovieDecoderCases,
+                         ::testing::Values(DecoderCase{"plain.divx", MovieContainer::Avi, 30, 48000, 1},
+                                           DecoderCase{"resampled.divx", MovieContainer::Avi, 20, 22050, 1},
+                                           DecoderCase{"plain.mov", MovieContainer::QuickTime, 30, 48000, 1},
+                                           DecoderCase{"stereo.mov", MovieContainer::QuickTime, 25, 44100, 2},
+                                           DecoderCase{"silent.mov", MovieContainer::QuickTime, 10, 0, 1}),
+                         [](const ::testing::TestParamInfo<DecoderCase>& info) {
+                             std::string name = info.param.name;
+                             for (char& ch : name)
+                                 if (ch == '.') ch = '_';
+                             return name;
+                         });
 
 // The colour of the picture's centre as the screen format reads it.
 void centreColour(const MovieVideoFrame* frame, Uint8& r, Uint8& g, Uint8& b) {

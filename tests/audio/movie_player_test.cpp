@@ -5,9 +5,9 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <cstdio>
 #include <cstdlib>
-#include <sys/stat.h>
 #include <string>
 #include <vector>
 
@@ -118,9 +118,9 @@ protected:
     }
 };
 
-constexpr int kLongMoviePictures = 250;   // 10 s: a skip must cut it short
+constexpr int kLongMoviePictures = 250;  // 10 s: a skip must cut it short
 constexpr Uint32 kLongMovieMs = 10000;
-constexpr int kShortMoviePictures = 15;   // 600 ms
+constexpr int kShortMoviePictures = 15;  // 600 ms
 constexpr Uint32 kShortMovieMs = 600;
 
 TEST_F(MoviePlayerTest, EscapeOrSpaceSkipsAtOnceAndQuitEndsTheProgram) {
@@ -153,8 +153,13 @@ TEST_F(MoviePlayerTest, EscapeOrSpaceSkipsAtOnceAndQuitEndsTheProgram) {
 
 TEST_F(MoviePlayerTest, OtherKeysClicksAndMenuEventsDoNotEndTheMovie) {
     addMovie("short.divx", kShortMoviePictures);
-    passLog.toPush = {keyDown(SDLK_a), keyDown(SDLK_RETURN), keyDown(SDLK_LEFT), click(),
-                      menuBarEvent(ScreenState::Play), menuBarEvent(ScreenState::HighScores), menuBarEvent(ScreenState::Options)};
+    passLog.toPush = {keyDown(SDLK_a),
+                      keyDown(SDLK_RETURN),
+                      keyDown(SDLK_LEFT),
+                      click(),
+                      menuBarEvent(ScreenState::Play),
+                      menuBarEvent(ScreenState::HighScores),
+                      menuBarEvent(ScreenState::Options)};
     Uint32 elapsed = 0;
     EXPECT_EQ(play("movies/short.divx", elapsed), MovieResult::Ended);
     // It played to its end: the last picture is due 40 ms before the length.
@@ -203,13 +208,13 @@ TEST(MovieClockRule, SoundTimeOrTicksModuloTheDuration) {
         uint64_t expected;
     };
     const Case cases[] = {
-        {true, true, 1234, 99999, 0, 5000, 1234},        // the sound leads, whatever the ticks
-        {true, false, 77, 0, 0, 0, 77},                  // sound only
+        {true, true, 1234, 99999, 0, 5000, 1234},  // the sound leads, whatever the ticks
+        {true, false, 77, 0, 0, 0, 77},            // sound only
         {false, true, 0, 10300, 10000, 5000, 300},
-        {false, true, 0, 17300, 10000, 5000, 2300},      // past the length: modulo
+        {false, true, 0, 17300, 10000, 5000, 2300},           // past the length: modulo
         {false, true, 0, 0x00000100, 0xFFFFFF00, 5000, 512},  // across the tick counter's wrap
-        {false, true, 0, 500, 100, 0, 0},                // unknown length
-        {false, false, 0, 500, 100, 5000, 0},            // neither
+        {false, true, 0, 500, 100, 0, 0},                     // unknown length
+        {false, false, 0, 500, 100, 5000, 0},                 // neither
     };
     for (const Case& c : cases)
         EXPECT_EQ(movieClockFrom(c.sound, c.pictures, c.audio, c.ticks, c.start, c.duration), c.expected)
@@ -235,8 +240,10 @@ protected:
     void TearDown() override {
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        if (savedDriver.empty()) unsetenv("SDL_AUDIODRIVER");
-        else setenv("SDL_AUDIODRIVER", savedDriver.c_str(), 1);
+        if (savedDriver.empty())
+            unsetenv("SDL_AUDIODRIVER");
+        else
+            setenv("SDL_AUDIODRIVER", savedDriver.c_str(), 1);
         MoviePlayerTest::TearDown();
     }
 };
@@ -304,8 +311,10 @@ int outOfRangeDraw(int count) { return count; }
 TEST_F(MoviePlayerTest, InterludeIsTheDrawnOneOfSix) {
     for (int n = 1; n <= kInterludeCount; ++n) {
         const std::string name = "movie" + std::to_string(n) + ".divx";
-        if (n == 4) addMovie(name, 2);
-        else addBrokenMovie(name);
+        if (n == 4)
+            addMovie(name, 2);
+        else
+            addBrokenMovie(name);
     }
     setInterludeDraw(fixedDraw3);
     EXPECT_EQ(playInterlude(nullptr), MovieResult::Ended) << "draw 3 plays movie4, the one that opens";

@@ -19,9 +19,9 @@ struct ShippedMovie {
 };
 
 const ShippedMovie kShipped[] = {
-    {"railway.mov", 9000, 12000},  {"movie1.divx", 4000, 6000}, {"movie2.divx", 4000, 6000},
-    {"movie3.divx", 4000, 6000},   {"movie4.divx", 4000, 6000}, {"movie5.divx", 4000, 6000},
-    {"movie6.divx", 4000, 6000},   {"crash.divx", 4000, 6500},  {"credits.mov", 40000, 60000},
+    {"railway.mov", 9000, 12000}, {"movie1.divx", 4000, 6000}, {"movie2.divx", 4000, 6000},
+    {"movie3.divx", 4000, 6000},  {"movie4.divx", 4000, 6000}, {"movie5.divx", 4000, 6000},
+    {"movie6.divx", 4000, 6000},  {"crash.divx", 4000, 6500},  {"credits.mov", 40000, 60000},
 };
 
 // A cheap fingerprint of a picture: the sum of a sparse grid of pixels.

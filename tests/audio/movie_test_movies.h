@@ -9,10 +9,10 @@
 
 struct TestMovie {
     MovieContainer container = MovieContainer::Avi;
-    int pictures = 25;        // at 25 a second
-    int sampleRate = 48000;   // 0: silent
+    int pictures = 25;       // at 25 a second
+    int sampleRate = 48000;  // 0: silent
     int channels = 1;
-    int16_t level = 9000;     // every sample of the sound has this value
+    int16_t level = 9000;  // every sample of the sound has this value
 };
 
 constexpr int kTestMovieWidth = 160;

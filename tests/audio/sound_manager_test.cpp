@@ -4,12 +4,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "audio/sound_manager.h"
@@ -71,8 +71,8 @@ std::vector<uint8_t> tinyModule() {
         }
         b.insert(b.end(), h.begin(), h.end());
     }
-    b.push_back(1);    // song length
-    b.push_back(0);    // restart
+    b.push_back(1);  // song length
+    b.push_back(0);  // restart
     b.resize(b.size() + 128, 0);
     for (char c : std::string("M.K.")) b.push_back(static_cast<uint8_t>(c));
     std::vector<uint8_t> pattern(1024, 0);
@@ -95,12 +95,10 @@ protected:
     std::string savedDriver;
 
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("ferrowick-sound-manager-" + std::to_string(::getpid()));
+        folder = std::filesystem::temp_directory_path() / ("ferrowick-sound-manager-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder / "Sounds");
         for (const char* name : kEffectFiles) writeFile(folder / name, toneWav());
-        for (int mode = kMenuTuneMode; mode <= kLastTuneMode; ++mode)
-            writeFile(folder / tuneFile(mode), tinyModule());
+        for (int mode = kMenuTuneMode; mode <= kLastTuneMode; ++mode) writeFile(folder / tuneFile(mode), tinyModule());
         setResourceFolderForTesting(folder.string());
         const char* driver = std::getenv("SDL_AUDIODRIVER");
         savedDriver = driver ? driver : "";
@@ -161,9 +159,9 @@ TEST_F(SoundManagerTest, OpensWithEveryEffectAndTheMenuTuneLoadedButSilent) {
 // does not decode is said and stays silent.
 TEST_F(SoundManagerTest, AMissingEffectEndsTheStartAndABrokenOneIsSaid) {
     std::filesystem::remove(folder / kEffectFiles[EffectCrash]);
-    EXPECT_EXIT(openAudio(), ::testing::ExitedWithCode(255),
-                std::string("^ferrowick: ") + kEffectFiles[EffectCrash] + " missing; looked in: " + folder.string() +
-                    "\n$");
+    EXPECT_EXIT(
+        openAudio(), ::testing::ExitedWithCode(255),
+        std::string("^ferrowick: ") + kEffectFiles[EffectCrash] + " missing; looked in: " + folder.string() + "\n$");
     writeFile(folder / kEffectFiles[EffectCrash], std::vector<uint8_t>(40, 7));
     ::testing::internal::CaptureStderr();
     ASSERT_TRUE(openAudio());

@@ -6,13 +6,13 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include <csignal>
-#include <fstream>
-#include <iterator>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "base/files.h"
@@ -56,8 +56,8 @@ TEST_F(FilesTest, MissingOrUnusableResourceEndsTheProcessWithOneLine) {
                 "^ferrowick: Sounds/clic.wav missing; looked in: " + folder + "\n$");
     ASSERT_TRUE(QDir(dir.path()).mkpath("levels.dat"));
     EXPECT_EXIT(resourcePath("levels.dat"), ::testing::ExitedWithCode(255),
-                "^ferrowick: levels.dat refused \\(not a regular file\\): " + folder + "/levels.dat; looked in: " +
-                    folder + "\n$");
+                "^ferrowick: levels.dat refused \\(not a regular file\\): " + folder +
+                    "/levels.dat; looked in: " + folder + "\n$");
 }
 
 // The build tree's folder beside the program comes first, then the
@@ -124,7 +124,8 @@ TEST_F(FilesTest, WriteIntoAFolderThatCannotExistFailsWithFopen) {
     EXPECT_FALSE(writeWholeFile(path("plain/inside.bin"), data.data(), 10));
     const std::string report = testing::internal::GetCapturedStderr();
     EXPECT_EQ(report.rfind("fopen: ", 0), 0u) << report;
-    EXPECT_EQ(fileBytes(path("plain")), std::vector<unsigned char>({'n', 'o', 't', ' ', 'a', ' ', 'f', 'o', 'l', 'd', 'e', 'r'}));
+    EXPECT_EQ(fileBytes(path("plain")),
+              std::vector<unsigned char>({'n', 'o', 't', ' ', 'a', ' ', 'f', 'o', 'l', 'd', 'e', 'r'}));
 }
 
 // A write cut short by the file size limit (which binds even the superuser)
@@ -192,8 +193,8 @@ TEST_F(FilesTest, StaleTemporariesOfEndedWritersAreRemoved) {
     const std::string target = path("com.example.pref");
     const std::string ended = target + ".tmp" + std::to_string(endedProcessId());
     const std::string running = target + ".tmp" + std::to_string(static_cast<long>(getppid()));
-    const std::vector<std::string> kept = {running, target, target + ".tmpx12", target + ".tmp", path("other.tmp1"),
-                                           target + ".bak"};
+    const std::vector<std::string> kept = {
+        running, target, target + ".tmpx12", target + ".tmp", path("other.tmp1"), target + ".bak"};
     for (const std::string& name : kept) std::ofstream(name) << "x";
     std::ofstream(ended) << "half a record";
     removeStaleTemporaries(target);

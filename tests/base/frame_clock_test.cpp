@@ -14,12 +14,12 @@ TEST(FramePacing, SleepMakesUpTheFrameTo16Ms) {
         int sleep;
     };
     const Case cases[] = {
-        {1010, 1000, 6},    // a 10 ms frame sleeps 6 ms
-        {1000, 1000, 16},   // a frame of no time at all
-        {1015, 1000, 1},    // the last frame that sleeps
-        {1016, 1000, 0},    // 16 ms and more do not
+        {1010, 1000, 6},   // a 10 ms frame sleeps 6 ms
+        {1000, 1000, 16},  // a frame of no time at all
+        {1015, 1000, 1},   // the last frame that sleeps
+        {1016, 1000, 0},   // 16 ms and more do not
         {1100, 1000, 0},
-        {1000, 1010, 16},   // a clock that ran backwards counts as 0 ms
+        {1000, 1010, 16},                   // a clock that ran backwards counts as 0 ms
         {INT32_MIN + 4, INT32_MAX - 5, 6},  // 10 ms across the wrap of the tick count
     };
     for (const Case& c : cases) EXPECT_EQ(frameSleepMs(c.now, c.previous), c.sleep) << c.now << " " << c.previous;

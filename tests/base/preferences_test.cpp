@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -14,8 +16,6 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 #include "base/persistent_state.h"
@@ -80,8 +80,8 @@ protected:
 
     void writeFile(const Bytes& bytes) {
         const std::string path = preferencesPath();
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                    static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
 
     Bytes savedFile() {
@@ -218,28 +218,79 @@ TEST_F(PreferencesTest, ClampBringsLoadedValuesIntoRange) {
          [](const PersistentState& p) { EXPECT_EQ(p.language, -1); }},
         {"last language kept", [](PersistentState& p) { p.language = 4; }, 5, 10,
          [](const PersistentState& p) { EXPECT_EQ(p.language, 4); }},
-        {"levels past the set", [](PersistentState& p) { p.level = 12; p.highestLevel = 40; }, 5, 10,
-         [](const PersistentState& p) { EXPECT_EQ(p.level, 9); EXPECT_EQ(p.highestLevel, 9); }},
-        {"negative levels", [](PersistentState& p) { p.level = -3; p.highestLevel = -1; }, 5, 10,
-         [](const PersistentState& p) { EXPECT_EQ(p.level, 0); EXPECT_EQ(p.highestLevel, 0); }},
-        {"empty level set", [](PersistentState& p) { p.level = 3; p.highestLevel = 3; }, 5, 0,
-         [](const PersistentState& p) { EXPECT_EQ(p.level, 0); EXPECT_EQ(p.highestLevel, 0); }},
-        {"display 0 by 0", [](PersistentState& p) { p.displayWidth = 0; p.displayHeight = 0; }, 5, 10,
-         [](const PersistentState& p) { EXPECT_EQ(p.displayWidth, 1024); EXPECT_EQ(p.displayHeight, 768); }},
+        {"levels past the set",
+         [](PersistentState& p) {
+             p.level = 12;
+             p.highestLevel = 40;
+         },
+         5, 10,
+         [](const PersistentState& p) {
+             EXPECT_EQ(p.level, 9);
+             EXPECT_EQ(p.highestLevel, 9);
+         }},
+        {"negative levels",
+         [](PersistentState& p) {
+             p.level = -3;
+             p.highestLevel = -1;
+         },
+         5, 10,
+         [](const PersistentState& p) {
+             EXPECT_EQ(p.level, 0);
+             EXPECT_EQ(p.highestLevel, 0);
+         }},
+        {"empty level set",
+         [](PersistentState& p) {
+             p.level = 3;
+             p.highestLevel = 3;
+         },
+         5, 0,
+         [](const PersistentState& p) {
+             EXPECT_EQ(p.level, 0);
+             EXPECT_EQ(p.highestLevel, 0);
+         }},
+        {"display 0 by 0",
+         [](PersistentState& p) {
+             p.displayWidth = 0;
+             p.displayHeight = 0;
+         },
+         5, 10,
+         [](const PersistentState& p) {
+             EXPECT_EQ(p.displayWidth, 1024);
+             EXPECT_EQ(p.displayHeight, 768);
+         }},
         {"negative height", [](PersistentState& p) { p.displayHeight = -4; }, 5, 10,
-         [](const PersistentState& p) { EXPECT_EQ(p.displayWidth, 1024); EXPECT_EQ(p.displayHeight, 768); }},
-        {"volumes out of range", [](PersistentState& p) { p.effectsVolume = -3.0f; p.musicVolume = 900.0f; }, 5, 10,
-         [](const PersistentState& p) { EXPECT_EQ(p.effectsVolume, 0.0f); EXPECT_EQ(p.musicVolume, 128.0f); }},
-        {"volumes not a number", [](PersistentState& p) { p.effectsVolume = nan; p.musicVolume = nan; }, 5, 10,
-         [](const PersistentState& p) { EXPECT_EQ(p.effectsVolume, 128.0f); EXPECT_EQ(p.musicVolume, 128.0f); }},
+         [](const PersistentState& p) {
+             EXPECT_EQ(p.displayWidth, 1024);
+             EXPECT_EQ(p.displayHeight, 768);
+         }},
+        {"volumes out of range",
+         [](PersistentState& p) {
+             p.effectsVolume = -3.0f;
+             p.musicVolume = 900.0f;
+         },
+         5, 10,
+         [](const PersistentState& p) {
+             EXPECT_EQ(p.effectsVolume, 0.0f);
+             EXPECT_EQ(p.musicVolume, 128.0f);
+         }},
+        {"volumes not a number",
+         [](PersistentState& p) {
+             p.effectsVolume = nan;
+             p.musicVolume = nan;
+         },
+         5, 10,
+         [](const PersistentState& p) {
+             EXPECT_EQ(p.effectsVolume, 128.0f);
+             EXPECT_EQ(p.musicVolume, 128.0f);
+         }},
         {"difficulty 3", [](PersistentState& p) { p.difficulty = 3; }, 5, 10,
          [](const PersistentState& p) { EXPECT_EQ(p.difficulty, 1); }},
         {"difficulty -1", [](PersistentState& p) { p.difficulty = -1; }, 5, 10,
          [](const PersistentState& p) { EXPECT_EQ(p.difficulty, 1); }},
         {"full screen 7", [](PersistentState& p) { p.fullScreen = 7; }, 5, 10,
          [](const PersistentState& p) { EXPECT_EQ(p.fullScreen, 1); }},
-        {"unterminated name", [](PersistentState& p) { std::memset(p.highScores[3].name, 'A', kHighScoreNameSize); },
-         5, 10, [](const PersistentState& p) { EXPECT_EQ(std::strlen(p.highScores[3].name), 79u); }},
+        {"unterminated name", [](PersistentState& p) { std::memset(p.highScores[3].name, 'A', kHighScoreNameSize); }, 5,
+         10, [](const PersistentState& p) { EXPECT_EQ(std::strlen(p.highScores[3].name), 79u); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

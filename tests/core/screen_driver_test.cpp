@@ -28,12 +28,16 @@ std::vector<ScreenState> drive(ScreenState first, std::vector<ScreenState> resul
 }  // namespace
 
 TEST(ScreenDriver, RunsEachReturnedCodeUntilQuit) {
-    EXPECT_EQ(drive(ScreenState::MainMenu, {ScreenState::StartLevel, ScreenState::Difficulty, ScreenState::Play, ScreenState::EnterHighScore,
-                                     ScreenState::HighScores, ScreenState::MainMenu, ScreenState::Quit}),
-              (std::vector<ScreenState>{ScreenState::MainMenu, ScreenState::StartLevel, ScreenState::Difficulty, ScreenState::Play,
-                                        ScreenState::EnterHighScore, ScreenState::HighScores, ScreenState::MainMenu}));
-    EXPECT_EQ(drive(ScreenState::Options, {ScreenState::Language, ScreenState::Credits, ScreenState::Editor, ScreenState::Quit}),
-              (std::vector<ScreenState>{ScreenState::Options, ScreenState::Language, ScreenState::Credits, ScreenState::Editor}));
+    EXPECT_EQ(drive(ScreenState::MainMenu,
+                    {ScreenState::StartLevel, ScreenState::Difficulty, ScreenState::Play, ScreenState::EnterHighScore,
+                     ScreenState::HighScores, ScreenState::MainMenu, ScreenState::Quit}),
+              (std::vector<ScreenState>{ScreenState::MainMenu, ScreenState::StartLevel, ScreenState::Difficulty,
+                                        ScreenState::Play, ScreenState::EnterHighScore, ScreenState::HighScores,
+                                        ScreenState::MainMenu}));
+    EXPECT_EQ(drive(ScreenState::Options,
+                    {ScreenState::Language, ScreenState::Credits, ScreenState::Editor, ScreenState::Quit}),
+              (std::vector<ScreenState>{ScreenState::Options, ScreenState::Language, ScreenState::Credits,
+                                        ScreenState::Editor}));
 }
 
 ScreenState code(int number) { return static_cast<ScreenState>(number); }

@@ -9,13 +9,13 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
+#include <unistd.h>
 #include <csignal>
 #include <filesystem>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <string>
 #include <fstream>
+#include <string>
 
 #include "base/files.h"
 #include "base/persistent_state.h"
@@ -81,12 +81,14 @@ TEST_F(StartUpTest, EachMissingOrRefusedResourceIsNamedInOneLine) {
         const char* file;
         bool present;
         std::string content;
-        const char* line;     // the report's regular expression, after "ferrowick: "
+        const char* line;  // the report's regular expression, after "ferrowick: "
     };
     const Case cases[] = {
         {"sprites.dat", false, {}, "sprites.dat missing; looked in: "},
-        {"sprites.dat", true, std::string("\x00\x05\x00", 3), "sprites.dat refused \\(sprite 0: count past the file\\): "},
-        {"language.dat", true, std::string("\x00\x28\x00\x15\x00\x01", 6), "language.dat refused \\(bad magic[^)]*\\): "},
+        {"sprites.dat", true, std::string("\x00\x05\x00", 3),
+         "sprites.dat refused \\(sprite 0: count past the file\\): "},
+        {"language.dat", true, std::string("\x00\x28\x00\x15\x00\x01", 6),
+         "language.dat refused \\(bad magic[^)]*\\): "},
         {"levels.dat", false, {}, "levels.dat missing; looked in: "},
         {"levels.dat", true, std::string("\x00\x07\x00\x00", 4), "levels.dat refused \\(count past the file\\): "},
         {"movies/railway.mov", false, {}, "movies/railway.mov missing; looked in: "},

@@ -29,14 +29,13 @@ struct Field {
     Kind kind;
 };
 
-#define FIELD(member, kind) {#member, offsetof(PersistentState, member), Kind::kind}
+#define FIELD(member, kind) \
+    { #member, offsetof(PersistentState, member), Kind::kind }
 const Field kFields[] = {
-    FIELD(magic, U32),         FIELD(difficulty, I32),    FIELD(level, I32),
-    FIELD(lives, I32),         FIELD(score, I32),         FIELD(baseSpeed, F64),
-    FIELD(speed, F64),         FIELD(wagonSpacing, F32),  FIELD(highestLevel, I32),
-    FIELD(fullScreen, I32),    FIELD(language, I32),      FIELD(languageCount, I32),
-    FIELD(effectsVolume, F32), FIELD(musicVolume, F32),   FIELD(displayWidth, I32),
-    FIELD(displayHeight, I32),
+    FIELD(magic, U32),         FIELD(difficulty, I32),  FIELD(level, I32),        FIELD(lives, I32),
+    FIELD(score, I32),         FIELD(baseSpeed, F64),   FIELD(speed, F64),        FIELD(wagonSpacing, F32),
+    FIELD(highestLevel, I32),  FIELD(fullScreen, I32),  FIELD(language, I32),     FIELD(languageCount, I32),
+    FIELD(effectsVolume, F32), FIELD(musicVolume, F32), FIELD(displayWidth, I32), FIELD(displayHeight, I32),
 };
 #undef FIELD
 
@@ -82,10 +81,26 @@ void setField(PersistentState& record, const std::string& assignment) {
     if (!field) refuse("no field " + name);
     char* bytes = reinterpret_cast<char*>(&record) + field->offset;
     switch (field->kind) {
-    case Kind::I32: { const int32_t v = static_cast<int32_t>(std::strtol(value.c_str(), nullptr, 0)); std::memcpy(bytes, &v, sizeof v); break; }
-    case Kind::U32: { const uint32_t v = static_cast<uint32_t>(std::strtoul(value.c_str(), nullptr, 0)); std::memcpy(bytes, &v, sizeof v); break; }
-    case Kind::F32: { const float v = std::strtof(value.c_str(), nullptr); std::memcpy(bytes, &v, sizeof v); break; }
-    case Kind::F64: { const double v = std::strtod(value.c_str(), nullptr); std::memcpy(bytes, &v, sizeof v); break; }
+    case Kind::I32: {
+        const int32_t v = static_cast<int32_t>(std::strtol(value.c_str(), nullptr, 0));
+        std::memcpy(bytes, &v, sizeof v);
+        break;
+    }
+    case Kind::U32: {
+        const uint32_t v = static_cast<uint32_t>(std::strtoul(value.c_str(), nullptr, 0));
+        std::memcpy(bytes, &v, sizeof v);
+        break;
+    }
+    case Kind::F32: {
+        const float v = std::strtof(value.c_str(), nullptr);
+        std::memcpy(bytes, &v, sizeof v);
+        break;
+    }
+    case Kind::F64: {
+        const double v = std::strtod(value.c_str(), nullptr);
+        std::memcpy(bytes, &v, sizeof v);
+        break;
+    }
     }
 }
 
@@ -102,10 +117,30 @@ void printField(const PersistentState& record, const std::string& name) {
     if (!field) refuse("no field " + name);
     const char* bytes = reinterpret_cast<const char*>(&record) + field->offset;
     switch (field->kind) {
-    case Kind::I32: { int32_t v; std::memcpy(&v, bytes, sizeof v); std::printf("%d\n", v); break; }
-    case Kind::U32: { uint32_t v; std::memcpy(&v, bytes, sizeof v); std::printf("%u\n", v); break; }
-    case Kind::F32: { float v; std::memcpy(&v, bytes, sizeof v); std::printf("%g\n", static_cast<double>(v)); break; }
-    case Kind::F64: { double v; std::memcpy(&v, bytes, sizeof v); std::printf("%g\n", v); break; }
+    case Kind::I32: {
+        int32_t v;
+        std::memcpy(&v, bytes, sizeof v);
+        std::printf("%d\n", v);
+        break;
+    }
+    case Kind::U32: {
+        uint32_t v;
+        std::memcpy(&v, bytes, sizeof v);
+        std::printf("%u\n", v);
+        break;
+    }
+    case Kind::F32: {
+        float v;
+        std::memcpy(&v, bytes, sizeof v);
+        std::printf("%g\n", static_cast<double>(v));
+        break;
+    }
+    case Kind::F64: {
+        double v;
+        std::memcpy(&v, bytes, sizeof v);
+        std::printf("%g\n", v);
+        break;
+    }
     }
 }
 

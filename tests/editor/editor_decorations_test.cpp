@@ -47,13 +47,10 @@ struct PlaceCase {
 
 TEST_F(EditorDecorations, APlacedDecorationIsDrawnInPlayUnderThePointer) {
     const PlaceCase cases[] = {
-        {0, 0, 0, 0},
-        {24, 24, 20, 20},        // the centre of cell (0, 0): 20 units
-        {408, 360, 340, 300},    // the centre of cell (8, 7)
-        {400, 300, 334, 250},
-        {815, 719, 679, 599},    // the board's far corner, between two units
-        {1, 7, 1, 6},
-        {5, 11, 4, 9},           // pixels no unit lands on take the nearer lower unit
+        {0, 0, 0, 0},         {24, 24, 20, 20},      // the centre of cell (0, 0): 20 units
+        {408, 360, 340, 300},                        // the centre of cell (8, 7)
+        {400, 300, 334, 250}, {815, 719, 679, 599},  // the board's far corner, between two units
+        {1, 7, 1, 6},         {5, 11, 4, 9},         // pixels no unit lands on take the nearer lower unit
         {601, 599, 501, 499},
     };
     for (const PlaceCase& c : cases) {
@@ -101,7 +98,7 @@ TEST_F(EditorDecorations, PickUpDistanceIsMeasuredToTheDrawnPosition) {
     // Stored at (500, 500) units, drawn at (600, 600) on the board: the old
     // measure to the raw units would pick up at (500, 500) and miss (660, 660).
     const Case cases[] = {
-        {600, 600, true}, {696, 600, true}, {600, 504, true}, {667, 667, true},
+        {600, 600, true},  {696, 600, true},  {600, 504, true},  {667, 667, true},
         {697, 600, false}, {500, 500, false}, {600, 697, false},
     };
     for (const Case& c : cases) {
@@ -128,8 +125,8 @@ TEST_F(EditorDecorations, ADraggedDecorationFollowsThePointerInPlayUnits) {
 
 TEST(DecorationPlacement, PlayStillDrawsStoredUnitsAsBefore) {
     // 24 + 1.2 x, truncated: the shipped levels look exactly as they did.
-    const std::pair<int, int> cases[] = {{0, 24}, {1, 25}, {5, 30}, {20, 48}, {40, 72},
-                                         {333, 423}, {680, 840}, {65535, 78666}};
+    const std::pair<int, int> cases[] = {{0, 24},  {1, 25},    {5, 30},    {20, 48},
+                                         {40, 72}, {333, 423}, {680, 840}, {65535, 78666}};
     for (auto [units, pixel] : cases) EXPECT_EQ(decorationPlayPixel(units), pixel) << units;
     EXPECT_EQ(decorationUnitsAt(-50), 0);
     EXPECT_EQ(decorationUnitsAt(1 << 30), kMaxStoredNumber);

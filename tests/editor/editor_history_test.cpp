@@ -64,14 +64,44 @@ struct EditCase {
 
 TEST_F(EditorHistory, EveryKindOfEditIsOneStepBackAndForth) {
     const EditCase cases[] = {
-        {"track stroke", [] { press({{24, 24}, {72, 24}, {120, 24}, {168, 24}}); }},
-        {"clearing stroke", [] { press({{360, 120}, {408, 120}}); }},  // starts on level 1's track
-        {"wagon", [] { tool(SDLK_z); press({{300, 300}}); }},
-        {"life", [] { tool(SDLK_y); press({{300, 300}, {348, 300}}); }},
-        {"start", [] { tool(SDLK_DOWN); press({{500, 500}}); }},
-        {"new decoration", [] { tool(SDLK_p); press({{600, 400}, {610, 410}}); }},
-        {"drag", [] { tool(SDLK_p); press({{120, 120}, {300, 200}, {400, 250}}); }},
-        {"drop off the board", [] { tool(SDLK_p); press({{120, 120}, {900, 120}}); }},
+        {"track stroke",
+         [] {
+             press({{24, 24}, {72, 24}, {120, 24}, {168, 24}});
+         }},
+        {"clearing stroke",
+         [] {
+             press({{360, 120}, {408, 120}});
+         }},  // starts on level 1's track
+        {"wagon",
+         [] {
+             tool(SDLK_z);
+             press({{300, 300}});
+         }},
+        {"life",
+         [] {
+             tool(SDLK_y);
+             press({{300, 300}, {348, 300}});
+         }},
+        {"start",
+         [] {
+             tool(SDLK_DOWN);
+             press({{500, 500}});
+         }},
+        {"new decoration",
+         [] {
+             tool(SDLK_p);
+             press({{600, 400}, {610, 410}});
+         }},
+        {"drag",
+         [] {
+             tool(SDLK_p);
+             press({{120, 120}, {300, 200}, {400, 250}});
+         }},
+        {"drop off the board",
+         [] {
+             tool(SDLK_p);
+             press({{120, 120}, {900, 120}});
+         }},
         {"clear", [] { tool(SDLK_c); }},
         {"insert", [] { tool(SDLK_INSERT); }},
         {"delete", [] { tool(SDLK_DELETE); }},
@@ -115,8 +145,7 @@ TEST_F(EditorHistory, AMixedSessionUndoesToTheStartAndRedoesToTheEnd) {
     EXPECT_EQ(undone, 7);
     EXPECT_EQ(snapshot().image, start.image);
     EXPECT_EQ(levelEditor.currentLevel, start.current);
-    while (redoEdit()) {
-    }
+    while (redoEdit()) {}
     EXPECT_EQ(snapshot().image, end.image);
 }
 
@@ -166,8 +195,7 @@ TEST_F(EditorHistory, TheRingKeepsTheLatestStepsAndAtLeastAHundred) {
         ASSERT_EQ(serializeLevels(levelSet), images[edits - undone]) << undone;
     }
     EXPECT_EQ(undone, kEditorHistorySteps);
-    while (redoEdit()) {
-    }
+    while (redoEdit()) {}
     EXPECT_EQ(serializeLevels(levelSet), images[edits]);
 }
 
@@ -196,13 +224,10 @@ TEST(EditorUndoKeys, CtrlZUndoesCtrlYAndCtrlShiftZRedo) {
         int sym, mod, expected;
     };
     const Case cases[] = {
-        {SDLK_z, KMOD_LCTRL, kEditorKeyUndo},
-        {SDLK_z, KMOD_RCTRL, kEditorKeyUndo},
-        {SDLK_y, KMOD_LCTRL, kEditorKeyRedo},
-        {SDLK_z, KMOD_LCTRL | KMOD_LSHIFT, kEditorKeyRedo},
-        {SDLK_z, KMOD_NONE, SDLK_z},          // plain Z is still the wagon tool
-        {SDLK_z, KMOD_LSHIFT, SDLK_z},
-        {SDLK_y, KMOD_NONE, SDLK_y},
+        {SDLK_z, KMOD_LCTRL, kEditorKeyUndo}, {SDLK_z, KMOD_RCTRL, kEditorKeyUndo},
+        {SDLK_y, KMOD_LCTRL, kEditorKeyRedo}, {SDLK_z, KMOD_LCTRL | KMOD_LSHIFT, kEditorKeyRedo},
+        {SDLK_z, KMOD_NONE, SDLK_z},  // plain Z is still the wagon tool
+        {SDLK_z, KMOD_LSHIFT, SDLK_z},        {SDLK_y, KMOD_NONE, SDLK_y},
         {SDLK_c, KMOD_LCTRL, SDLK_c},
     };
     for (const Case& c : cases)

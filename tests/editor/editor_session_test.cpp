@@ -82,8 +82,7 @@ protected:
         failures.clear();
         hostSetSaveDialogsForTesting(answerQuestion, noteFailure);
         SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-        }
+        while (SDL_PollEvent(&e)) {}
         frameClock.now = frameClock.previous = static_cast<int32_t>(SDL_GetTicks());
     }
     void TearDown() override {

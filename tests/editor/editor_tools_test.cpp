@@ -59,15 +59,21 @@ TEST_F(EditorTools, BrushClearsWhenTheStrokeStartsOnPlainTrack) {
 }
 
 TEST_F(EditorTools, ItemAndStartToolsSetTheCellUnderThePointer) {
-    struct Case { int key; int cellValue; };
-    const Case items[] = {{SDLK_z, CellWagon}, {SDLK_e, CellStretch}, {SDLK_r, CellCompact},
-                          {SDLK_t, CellSpeed}, {SDLK_y, CellLife}};
+    struct Case {
+        int key;
+        int cellValue;
+    };
+    const Case items[] = {
+        {SDLK_z, CellWagon}, {SDLK_e, CellStretch}, {SDLK_r, CellCompact}, {SDLK_t, CellSpeed}, {SDLK_y, CellLife}};
     for (const Case& c : items) {
         handleEditorKey(c.key);
         stroke({{px(5), px(6)}});
         EXPECT_EQ(cell(5, 6), c.cellValue) << "key " << c.key;
     }
-    struct Start { int key; int direction; };
+    struct Start {
+        int key;
+        int direction;
+    };
     const Start starts[] = {{SDLK_LEFT, DirLeft}, {SDLK_RIGHT, DirRight}, {SDLK_UP, DirUp}, {SDLK_DOWN, DirDown}};
     for (const Start& s : starts) {
         handleEditorKey(s.key);

@@ -15,7 +15,7 @@ namespace autopilot {
 constexpr int kDirectionKeys[4] = {SDLK_LEFT, SDLK_RIGHT, SDLK_UP, SDLK_DOWN};
 
 struct Pilot {
-    int decidedCell = -2;       // the junction the held key is for
+    int decidedCell = -2;  // the junction the held key is for
     bool enteredDecided = false;
 };
 

@@ -19,8 +19,8 @@ TEST(Board, NeighboursStopAtTheEdgesAndNeverWrap) {
     const struct {
         int cell, direction, neighbour;
     } cases[] = {
-        {16, DirRight, -1}, {17, DirLeft, -1}, {16, DirLeft, 15}, {17, DirRight, 18}, {0, DirUp, -1},
-        {0, DirLeft, -1},   {16, DirDown, 33}, {254, DirDown, -1}, {254, DirRight, -1}, {238, DirLeft, -1},
+        {16, DirRight, -1}, {17, DirLeft, -1}, {16, DirLeft, 15},   {17, DirRight, 18},  {0, DirUp, -1},
+        {0, DirLeft, -1},   {16, DirDown, 33}, {254, DirDown, -1},  {254, DirRight, -1}, {238, DirLeft, -1},
         {238, DirUp, 221},  {127, DirUp, 110}, {127, DirDown, 144},
     };
     for (const auto& c : cases)
@@ -80,21 +80,19 @@ TEST(Preferences, ArrivalMovesOnlyItsDirectionAndOnlyWithNoArrowHeld) {
 // A line along row 7 from the left into a junction at column 8; what
 // continues from there differs by case.
 TEST(TurnRules, AJunctionGoesStraightUnlessAnArrowIsHeld) {
-    const std::vector<std::string> tee = {
-        "", "", "", "", "", "", "", "..###############", "........#", "........#", "........#"};
-    const std::vector<std::string> noStraight = {
-        "", "", "", "", "", "", "........#", "..#######", "........#", "........#"};
+    const std::vector<std::string> tee = {"",          "",          "",         "", "", "", "", "..###############",
+                                          "........#", "........#", "........#"};
+    const std::vector<std::string> noStraight = {"", "",          "",          "",          "",
+                                                 "", "........#", "..#######", "........#", "........#"};
     const int before = 7 * kBoardColumns + 7;  // the head cell, leaving right into the junction
     const struct {
         const std::vector<std::string>* board;
         int held;  // arrow held as a preference press, or -1
         int exit;
     } cases[] = {
-        {&tee, -1, DirRight},
-        {&tee, DirDown, DirDown},
+        {&tee, -1, DirRight},     {&tee, DirDown, DirDown},
         {&tee, DirUp, DirRight},  // up leads nowhere: the next preference that does
-        {&noStraight, -1, DirUp},
-        {&noStraight, DirDown, DirDown},
+        {&noStraight, -1, DirUp}, {&noStraight, DirDown, DirDown},
     };
     for (const auto& c : cases) {
         headless::setBoard(*c.board);
@@ -148,14 +146,14 @@ TEST(Tiles, MaskPicksTheTileFrame) {
         std::vector<std::string> rows;
         int mask, playFrame, editorFrame;
     } cases[] = {
-        {{"", ".###"}, 3, 0, 0},                   // horizontal straight
-        {{"..#", "..#", "..#"}, 12, 7, 7},         // vertical straight
-        {{"..#", ".###", "..#"}, 15, 10, 10},      // crossing
-        {{"", "..##", "..#"}, 5, 1, 1},            // corner right and down
-        {{"", "..#"}, 0, -1, 10},                  // a lone piece
-        {{"", "..##"}, 1, -1, 10},                 // a line's end
-        {{"..#", ".##", ""}, 10, 5, 5},            // corner up and left
-        {{"", ".W#", "..L"}, 6, 2, 2},              // items count as track
+        {{"", ".###"}, 3, 0, 0},               // horizontal straight
+        {{"..#", "..#", "..#"}, 12, 7, 7},     // vertical straight
+        {{"..#", ".###", "..#"}, 15, 10, 10},  // crossing
+        {{"", "..##", "..#"}, 5, 1, 1},        // corner right and down
+        {{"", "..#"}, 0, -1, 10},              // a lone piece
+        {{"", "..##"}, 1, -1, 10},             // a line's end
+        {{"..#", ".##", ""}, 10, 5, 5},        // corner up and left
+        {{"", ".W#", "..L"}, 6, 2, 2},         // items count as track
     };
     for (const auto& c : cases) {
         headless::setBoard(c.rows);
@@ -223,8 +221,11 @@ TEST(Items, AnimationFramesRunAt48ASecondEachCellSevenAhead) {
     ASSERT_EQ(list.count, 5);
     const struct {
         int sprite, frame, x, y;
-    } expected[] = {{SpriteItemWagon, 48, 48, 48},   {SpriteItemLife, 5, 96, 48},  {SpriteItemStretch, 19, 192, 48},
-                    {SpriteItemCompact, 17, 48, 96}, {SpriteItemSpeed, 24, 96, 96}};
+    } expected[] = {{SpriteItemWagon, 48, 48, 48},
+                    {SpriteItemLife, 5, 96, 48},
+                    {SpriteItemStretch, 19, 192, 48},
+                    {SpriteItemCompact, 17, 48, 96},
+                    {SpriteItemSpeed, 24, 96, 96}};
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(list.entries[i].sprite, expected[i].sprite) << i;
         EXPECT_EQ(list.entries[i].frame, expected[i].frame) << i;

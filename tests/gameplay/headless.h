@@ -25,8 +25,8 @@ constexpr int kSimFrameMs = 16;
 // drawing functions run without a window or the sprite files.
 inline void prepareScreen() {
     if (screen == nullptr)
-        screen = SDL_CreateRGBSurface(SDL_SWSURFACE, kScreenWidth, kScreenHeight, 32, 0x00FF0000, 0x0000FF00,
-                                      0x000000FF, 0);
+        screen =
+            SDL_CreateRGBSurface(SDL_SWSURFACE, kScreenWidth, kScreenHeight, 32, 0x00FF0000, 0x0000FF00, 0x000000FF, 0);
     if (spriteBank.sprites.size() < static_cast<size_t>(SpriteFlagFirst)) spriteBank.sprites.resize(SpriteFlagFirst);
 }
 
@@ -51,7 +51,8 @@ inline void setBoard(const std::vector<std::string>& rows) {
     for (size_t r = 0; r < rows.size() && r < static_cast<size_t>(kBoardRows); ++r)
         for (size_t c = 0; c < rows[r].size() && c < static_cast<size_t>(kBoardColumns); ++c) {
             const size_t kind = kinds.find(rows[r][c]);
-            playState.board.cells[r * kBoardColumns + c] = kind == std::string::npos ? CellEmpty : static_cast<int>(kind);
+            playState.board.cells[r * kBoardColumns + c] =
+                kind == std::string::npos ? CellEmpty : static_cast<int>(kind);
         }
 }
 

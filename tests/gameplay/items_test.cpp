@@ -97,13 +97,13 @@ TEST_F(ItemsTest, TheLastWagonCompletesTheLevelBeforeAnyCrashCounts) {
 
 TEST_F(ItemsTest, TheEngineTouchingAnyOfItsCarsIsACrash) {
     const struct {
-        int car;          // which car's point is moved
-        bool front;       // its front point, else its rear point
-        int dx, dy;       // from the engine's front point
+        int car;     // which car's point is moved
+        bool front;  // its front point, else its rear point
+        int dx, dy;  // from the engine's front point
         bool crash;
     } cases[] = {
-        {1, true, 31, 0, true},   {1, true, 32, 0, false},  {1, false, 32, 0, true}, {1, false, 33, 0, false},
-        {2, true, 10, 10, true},  {2, false, 0, -32, true}, {2, true, 23, 23, false}, {1, false, 0, 40, false},
+        {1, true, 31, 0, true},  {1, true, 32, 0, false},  {1, false, 32, 0, true},  {1, false, 33, 0, false},
+        {2, true, 10, 10, true}, {2, false, 0, -32, true}, {2, true, 23, 23, false}, {1, false, 0, 40, false},
     };
     for (const auto& c : cases) {
         SetUp();

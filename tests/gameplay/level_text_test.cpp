@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -96,8 +96,8 @@ TEST(LevelText, TheCompilerAndDecompilerRoundTripOnDisk) {
     const std::string q = "\"";
     const std::string compile1 = q + tool.string() + q + " compile " + q + FERROWICK_SOURCE_DIR "/assets/levels" + q +
                                  " " + q + (work / "first.dat").string() + q;
-    const std::string decompile = q + tool.string() + q + " decompile " + q + (work / "first.dat").string() + q +
-                                  " " + q + (work / "text").string() + q;
+    const std::string decompile = q + tool.string() + q + " decompile " + q + (work / "first.dat").string() + q + " " +
+                                  q + (work / "text").string() + q;
     const std::string compile2 = q + tool.string() + q + " compile " + q + (work / "text").string() + q + " " + q +
                                  (work / "second.dat").string() + q;
     ASSERT_EQ(std::system(compile1.c_str()), 0);
@@ -155,21 +155,33 @@ TEST(LevelCheck, RefusesLevelsThePlayRulesCannotPlay) {
     } cases[] = {
         {"", goodRows(), "", ""},
         {"", goodRows(), "deco pond 300 180\n", ""},
-        {"", {"", "", "", "..#########", "..#.......#", "..#.......#", "..#.......#", "..#>###W###"}, "",
+        {"",
+         {"", "", "", "..#########", "..#.......#", "..#.......#", "..#.......#", "..#>###W###"},
+         "",
          "the start's straight is broken"},  // the cell behind is a corner
-        {"", {"", "", "", "..#########", "..#.......#", "..#.......#", "..#.#.....#", "..###>##W##"}, "",
+        {"",
+         {"", "", "", "..#########", "..#.......#", "..#.......#", "..#.#.....#", "..###>##W##"},
+         "",
          "the start's straight is broken"},  // a branch beside the start
         {"start 16 7 right", {"", "", "", "", "", "", "", "..............###"}, "", "two ahead on the board"},
         {"", {"", "", "", "..#########", "..#.......#", "..#.......#", "..#.......#", "..###>#####"}, "", "no wagon"},
-        {"", {"", "", "", "..#########", "..#.......#", "..#.......#", "..#.......#", "..###>##W##", "..........#"},
-         "", "a dead end at column 10 row 8"},
-        {"dead-ends", {"", "", "", "..#########", "..#.......#", "..#.......#", "..#.......#", "..###>##W##", "..........#"},
-         "", ""},
-        {"", {"", "", "", "..#########", "..#.......#", "..#.......#", "..#.......#", "..###>##W##", "", "....W"},
-         "", "a lone piece of track"},
+        {"",
+         {"", "", "", "..#########", "..#.......#", "..#.......#", "..#.......#", "..###>##W##", "..........#"},
+         "",
+         "a dead end at column 10 row 8"},
+        {"dead-ends",
+         {"", "", "", "..#########", "..#.......#", "..#.......#", "..#.......#", "..###>##W##", "..........#"},
+         "",
+         ""},
+        {"",
+         {"", "", "", "..#########", "..#.......#", "..#.......#", "..#.......#", "..###>##W##", "", "....W"},
+         "",
+         "a lone piece of track"},
         // A second ring that no track joins to the first.
-        {"", {"", "", "", "..#########.####", "..#.......#.#..#", "..#.......#.W..#", "..#.......#.####",
-              "..###>##W##"}, "", "an item the train can never reach at column 12 row 5"},
+        {"",
+         {"", "", "", "..#########.####", "..#.......#.#..#", "..#.......#.W..#", "..#.......#.####", "..###>##W##"},
+         "",
+         "an item the train can never reach at column 12 row 5"},
         {"", goodRows(), "deco house 300 280\n", "covers the rails"},
         {"", goodRows(), "deco oak 700 20\n", "lies off the board"},
         {"", goodRows(), "deco 40 20 20\n", "unknown kind"},

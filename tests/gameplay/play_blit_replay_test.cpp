@@ -71,7 +71,8 @@ std::vector<int> recordKeys() {
 uint64_t screenHash() {
     uint64_t sum = 0, mixed = 0;
     for (int y = 0; y < screen->h; ++y) {
-        const uint64_t* row = reinterpret_cast<const uint64_t*>(static_cast<uint8_t*>(screen->pixels) + y * screen->pitch);
+        const uint64_t* row =
+            reinterpret_cast<const uint64_t*>(static_cast<uint8_t*>(screen->pixels) + y * screen->pitch);
         uint64_t rowSum = 0, rowMixed = 0;
         for (int i = 0; i < screen->w / 2; ++i) {
             rowSum += row[i];

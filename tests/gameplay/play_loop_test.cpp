@@ -4,9 +4,9 @@
 // the next level and the final bonus.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <fstream>
-#include <unistd.h>
 
 #include <filesystem>
 #include <optional>
@@ -106,8 +106,7 @@ protected:
     }
     static void drainEvents() {
         SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-        }
+        while (SDL_PollEvent(&e)) {}
     }
     bool needMovies() {
         for (const char* name : {"/movies/crash.divx", "/movies/movie1.divx", "/movies/movie6.divx"})
@@ -126,9 +125,18 @@ protected:
 };
 
 // A ring with one wagon far along it: nothing ends by itself soon.
-const std::vector<std::string> kRing = {
-    "", "", "", "..#############", "..#...........#", "..#...........#", "..#...........#", "..#...........#",
-    "..#...........#", "..#...........#", "..#...........#", "..####>######W#"};
+const std::vector<std::string> kRing = {"",
+                                        "",
+                                        "",
+                                        "..#############",
+                                        "..#...........#",
+                                        "..#...........#",
+                                        "..#...........#",
+                                        "..#...........#",
+                                        "..#...........#",
+                                        "..#...........#",
+                                        "..#...........#",
+                                        "..####>######W#"};
 
 TEST_F(PlayLoopTest, TheGameWaitsPausedAndF12TakesNumberedScreenshots) {
     ASSERT_TRUE(headless::putLevel(0, headless::levelText("", kRing)));
@@ -245,7 +253,7 @@ TEST_F(PlayLoopTest, AKeyHeldAcrossALostFocusOrThePauseMenuDoesNotEndThePause) {
         if (c.throughMenu) {
             tap(script, 500, SDLK_ESCAPE);
             script.push_back({700, keyEvent(SDLK_RIGHT, false)});  // let go in the menu
-            tap(script, 900, SDLK_ESCAPE);                          // continue
+            tap(script, 900, SDLK_ESCAPE);                         // continue
         } else {
             script.push_back({500, lost});
         }
@@ -303,9 +311,18 @@ TEST_F(PlayLoopTest, TheLastCrashPlaysTheCrashMovieAndEndsTheGame) {
 }
 
 // The ring with its wagon far round behind the start.
-const std::vector<std::string> kFarWagonRing = {
-    "", "", "", "..#############", "..#...........#", "..W...........#", "..#...........#", "..#...........#",
-    "..#...........#", "..#...........#", "..#...........#", "..####>########"};
+const std::vector<std::string> kFarWagonRing = {"",
+                                                "",
+                                                "",
+                                                "..#############",
+                                                "..#...........#",
+                                                "..W...........#",
+                                                "..#...........#",
+                                                "..#...........#",
+                                                "..#...........#",
+                                                "..#...........#",
+                                                "..#...........#",
+                                                "..####>########"};
 
 // A short level with one wagon straight ahead of the start.
 const std::vector<std::string> kQuickLevel = {

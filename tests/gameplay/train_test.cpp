@@ -12,9 +12,18 @@
 namespace {
 
 // A ring round the board's middle: rows 3 and 11, columns 2 and 14.
-const std::vector<std::string> kRing = {
-    "", "", "", "..#############", "..#...........#", "..#...........#", "..#...........#", "..#...........#",
-    "..#...........#", "..#...........#", "..#...........#", "..#############"};
+const std::vector<std::string> kRing = {"",
+                                        "",
+                                        "",
+                                        "..#############",
+                                        "..#...........#",
+                                        "..#...........#",
+                                        "..#...........#",
+                                        "..#...........#",
+                                        "..#...........#",
+                                        "..#...........#",
+                                        "..#...........#",
+                                        "..#############"};
 constexpr int kRingStart = 11 * kBoardColumns + 6;  // on the bottom row, facing right
 
 // Moves the nose by exactly dist pixels of path in one advance, then draws
@@ -106,13 +115,15 @@ struct PointCase {
 
 TEST_F(TrainTest, PositionsOnStraightsAndCurves) {
     const PointCase cases[] = {
-        {DirLeft, DirRight, 10, 278, 168},   {DirLeft, DirRight, 0, 287, 168},   {DirRight, DirLeft, 10, 250, 168},
-        {DirUp, DirDown, 10, 264, 182},      {DirDown, DirUp, 10, 264, 154},     {DirLeft, DirRight, 48, 240, 168},
-        {DirLeft, DirUp, 31.416f, 240, 168}, {DirLeft, DirUp, 0.048f, 263, 144}, {DirLeft, DirUp, 0, 263, 144},
-        {DirLeft, DirUp, 15.708f, 256, 160}, {DirLeft, DirDown, 0.048f, 263, 191},
-        {DirRight, DirUp, 0.048f, 264, 144}, {DirRight, DirDown, 31.416f, 288, 168},
-        {DirUp, DirLeft, 0.048f, 240, 167},  {DirUp, DirRight, 31.416f, 264, 144},
-        {DirDown, DirLeft, 0.048f, 240, 168}, {DirDown, DirRight, 31.416f, 264, 192},
+        {DirLeft, DirRight, 10, 278, 168},      {DirLeft, DirRight, 0, 287, 168},
+        {DirRight, DirLeft, 10, 250, 168},      {DirUp, DirDown, 10, 264, 182},
+        {DirDown, DirUp, 10, 264, 154},         {DirLeft, DirRight, 48, 240, 168},
+        {DirLeft, DirUp, 31.416f, 240, 168},    {DirLeft, DirUp, 0.048f, 263, 144},
+        {DirLeft, DirUp, 0, 263, 144},          {DirLeft, DirUp, 15.708f, 256, 160},
+        {DirLeft, DirDown, 0.048f, 263, 191},   {DirRight, DirUp, 0.048f, 264, 144},
+        {DirRight, DirDown, 31.416f, 288, 168}, {DirUp, DirLeft, 0.048f, 240, 167},
+        {DirUp, DirRight, 31.416f, 264, 144},   {DirDown, DirLeft, 0.048f, 240, 168},
+        {DirDown, DirRight, 31.416f, 264, 192},
     };
     Train& t = playState.train;
     for (const PointCase& c : cases) {
@@ -137,9 +148,9 @@ TEST(CarFrames, HeadingCodesPickTheRunOrTheTurnedFrames) {
         double heading;
         int mx, my, frame;
     } cases[] = {
-        {0, 0, 30, 10},     {0, 0, 20, 0},       {180, 0, 30, 50},     {90, 45, 0, 105},   {270, 45, 0, 145},
-        {270, 19, 0, 159},  {45, 0, 0, 180},     {90.5, 100, 100, 80}, {91, 100, 100, 200}, {359.9, 0, 0, 319}, {0.9, 0, 5, 25},
-        {179.99, 0, 0, 239},
+        {0, 0, 30, 10},      {0, 0, 20, 0},      {180, 0, 30, 50}, {90, 45, 0, 105},
+        {270, 45, 0, 145},   {270, 19, 0, 159},  {45, 0, 0, 180},  {90.5, 100, 100, 80},
+        {91, 100, 100, 200}, {359.9, 0, 0, 319}, {0.9, 0, 5, 25},  {179.99, 0, 0, 239},
     };
     for (const auto& c : cases) EXPECT_EQ(carFrame(c.heading, c.mx, c.my), c.frame) << c.heading;
 }

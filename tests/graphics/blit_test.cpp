@@ -24,9 +24,12 @@ protected:
 
 std::vector<std::pair<int, int>> linePoints(int x1, int y1, int x2, int y2) {
     std::vector<std::pair<int, int>> points;
-    forEachLinePoint(x1, y1, x2, y2,
-                     [](int x, int y, void* c) { static_cast<std::vector<std::pair<int, int>>*>(c)->push_back({x, y}); },
-                     &points);
+    forEachLinePoint(
+        x1, y1, x2, y2,
+        [](int x, int y, void* c) {
+            static_cast<std::vector<std::pair<int, int>>*>(c)->push_back({x, y});
+        },
+        &points);
     return points;
 }
 
@@ -41,8 +44,8 @@ int whitePixels() {
 
 TEST_F(BlitTest, FrameLandsWithItsHotSpotOnThePosition) {
     drawFrame(marker, 100, 100, 0);
-    EXPECT_EQ(screenAt(90, 80), kRed);   // top-left = (100 - 10, 100 - 20)
-    EXPECT_EQ(screenAt(93, 82), kRed);   // bottom-right of the 4 by 3 frame
+    EXPECT_EQ(screenAt(90, 80), kRed);  // top-left = (100 - 10, 100 - 20)
+    EXPECT_EQ(screenAt(93, 82), kRed);  // bottom-right of the 4 by 3 frame
     EXPECT_EQ(screenAt(89, 80), kBlue);
     EXPECT_EQ(screenAt(90, 79), kBlue);
     EXPECT_EQ(screenAt(94, 82), kBlue);
@@ -56,10 +59,10 @@ TEST_F(BlitTest, DrawingIntoATargetLeavesTheScreenAlone) {
 }
 
 TEST_F(BlitTest, FramesOffTheScreenAreClippedOrSkipped) {
-    drawFrame(marker, 10, 20, 0);          // top-left exactly at (0, 0)
-    drawFrame(marker, 8, 21, 0);           // two columns off the left
-    drawFrame(marker, 5000, -5000, 0);     // wholly off
-    drawFrame(marker, 100, 100, 1);        // a frame the sprite does not have
+    drawFrame(marker, 10, 20, 0);       // top-left exactly at (0, 0)
+    drawFrame(marker, 8, 21, 0);        // two columns off the left
+    drawFrame(marker, 5000, -5000, 0);  // wholly off
+    drawFrame(marker, 100, 100, 1);     // a frame the sprite does not have
     drawFrame(marker, 100, 100, -1);
     EXPECT_EQ(screenAt(0, 0), kRed);
     EXPECT_EQ(screenAt(1, 3), kRed);
@@ -118,11 +121,10 @@ TEST(LinePoints, CountsAreTheLengthRoundedUpPlusOne) {
         size_t points;
     };
     const Case cases[] = {
-        {7, 9, 7, 9, 1},        // a point to itself
-        {0, 0, 10, 0, 11},
-        {0, 0, 3, 4, 6},        // length exactly 5
-        {0, 0, 1, 1, 3},        // 1.414 rounds up to 2
-        {100, 200, 60, 180, 46},  // 44.7 rounds up to 45
+        {7, 9, 7, 9, 1},                           // a point to itself
+        {0, 0, 10, 0, 11},       {0, 0, 3, 4, 6},  // length exactly 5
+        {0, 0, 1, 1, 3},                           // 1.414 rounds up to 2
+        {100, 200, 60, 180, 46},                   // 44.7 rounds up to 45
     };
     for (const Case& c : cases) {
         const auto points = linePoints(c.x1, c.y1, c.x2, c.y2);

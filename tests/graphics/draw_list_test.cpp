@@ -129,7 +129,7 @@ TEST_F(DrawListTest, ScoreIsRedrawnOnlyWhenItChanges) {
     fill(screen, kBlue, 940, 200, 20, 30);
     updatePanel(drawLists[0], 0, 7);
     EXPECT_EQ(screenAt(950, 215), kBlue);
-    updatePanel(drawLists[0], 0, 12);  // the old number goes, the new comes
+    updatePanel(drawLists[0], 0, 12);          // the old number goes, the new comes
     EXPECT_EQ(screenAt(944, 215), 0x200000u);  // 1 then 2, 21 pixels wide
     EXPECT_EQ(screenAt(955, 215), 0x300000u);
     EXPECT_EQ(screenAt(958, 215), 0x300000u);

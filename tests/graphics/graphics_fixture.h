@@ -32,8 +32,8 @@ inline void openScreen() {
 
 inline uint32_t pixelAt(SDL_Surface* surface, int x, int y) {
     SDL_LockSurface(surface);
-    const uint8_t* p = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch +
-                       x * surface->format->BytesPerPixel;
+    const uint8_t* p =
+        static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch + x * surface->format->BytesPerPixel;
     Uint32 value = 0;
     for (int i = surface->format->BytesPerPixel - 1; i >= 0; --i) value = (value << 8) | p[i];
     SDL_UnlockSurface(surface);

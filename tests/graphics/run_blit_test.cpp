@@ -120,8 +120,8 @@ protected:
                 setBlitPath(path);
                 drawFrame(sprite, at.x + f.hotX, at.y + f.hotY, frame, ours);
                 const std::string difference = firstDifference(reference, ours);
-                EXPECT_EQ(difference, "") << label << " frame " << frame << ", " << at.name << ", "
-                                          << blitPathName(path);
+                EXPECT_EQ(difference, "")
+                    << label << " frame " << frame << ", " << at.name << ", " << blitPathName(path);
             }
             ++seed;
         }
@@ -187,17 +187,28 @@ TEST_F(RunBlitTest, ShippedAlphaPicturesMatchSdlEverywhereOnEveryPath) {
         const char* name;
         int sprite;
     } kinds[] = {
-        {"engine", SpriteEngine},         {"starting car", SpriteStartingCar},
-        {"wagon", SpriteWagonFirst},      {"last wagon", SpriteWagonLast},
-        {"wagon item", SpriteItemWagon},  {"stretch item", SpriteItemStretch},
-        {"compact item", SpriteItemCompact}, {"speed item", SpriteItemSpeed},
-        {"life item", SpriteItemLife},    {"puff", SpritePuff},
-        {"life icon", SpriteLifeIcon},    {"hint arrows", SpriteHintArrows},
-        {"font", SpriteFont},             {"digits", SpriteDigits},
-        {"pointer", SpritePointer},       {"left selector", SpriteSelectorLeft},
-        {"right selector", SpriteSelectorRight}, {"arrow buttons", SpriteArrowButtons},
-        {"language row", SpriteOptionLanguage},  {"window row", SpriteOptionWindow},
-        {"pause prompt", SpriteTextPressKey},    {"play item", SpriteTextPlay},
+        {"engine", SpriteEngine},
+        {"starting car", SpriteStartingCar},
+        {"wagon", SpriteWagonFirst},
+        {"last wagon", SpriteWagonLast},
+        {"wagon item", SpriteItemWagon},
+        {"stretch item", SpriteItemStretch},
+        {"compact item", SpriteItemCompact},
+        {"speed item", SpriteItemSpeed},
+        {"life item", SpriteItemLife},
+        {"puff", SpritePuff},
+        {"life icon", SpriteLifeIcon},
+        {"hint arrows", SpriteHintArrows},
+        {"font", SpriteFont},
+        {"digits", SpriteDigits},
+        {"pointer", SpritePointer},
+        {"left selector", SpriteSelectorLeft},
+        {"right selector", SpriteSelectorRight},
+        {"arrow buttons", SpriteArrowButtons},
+        {"language row", SpriteOptionLanguage},
+        {"window row", SpriteOptionWindow},
+        {"pause prompt", SpriteTextPressKey},
+        {"play item", SpriteTextPlay},
     };
     int checked = 0;
     for (const auto& kind : kinds) {
@@ -221,8 +232,8 @@ TEST_F(RunBlitTest, OnTheScreenItselfAtItsFourCorners) {
     SDL_Surface* before = makeTarget(kScreenWidth, kScreenHeight);
     SDL_Surface* expected = makeTarget(kScreenWidth, kScreenHeight);
     fillNoise(before, 9);
-    const int corners[][2] = {{-20, -10}, {kScreenWidth - 40, -10}, {-20, kScreenHeight - 12},
-                              {kScreenWidth - 40, kScreenHeight - 12}};
+    const int corners[][2] = {
+        {-20, -10}, {kScreenWidth - 40, -10}, {-20, kScreenHeight - 12}, {kScreenWidth - 40, kScreenHeight - 12}};
     setBlitPath(BlitPath::Sdl);
     SDL_BlitSurface(before, nullptr, screen, nullptr);
     for (const auto& c : corners) drawFrame(sprite, c[0] + f.hotX, c[1] + f.hotY, 0);
@@ -254,9 +265,18 @@ TEST_F(RunBlitTest, RestoredRectanglesMatchSdlsCopyAtEveryEdge) {
     SDL_Surface* canvas = makeTarget(kTargetW, kTargetH);
     fillNoise(canvas, 11);
     const SDL_Rect areas[] = {
-        {10, 20, 30, 40},  {-5, 10, 20, 20},   {kTargetW - 7, 30, 20, 10}, {40, -9, 10, 12},
-        {40, kTargetH - 3, 10, 12}, {-4, -4, 8, 8}, {kTargetW - 4, kTargetH - 4, 8, 8}, {0, 0, kTargetW, kTargetH},
-        {-50, 10, 20, 20}, {10, kTargetH, 5, 5}, {3, 4, 0, 9},  {-2, -2, kTargetW + 4, kTargetH + 4},
+        {10, 20, 30, 40},
+        {-5, 10, 20, 20},
+        {kTargetW - 7, 30, 20, 10},
+        {40, -9, 10, 12},
+        {40, kTargetH - 3, 10, 12},
+        {-4, -4, 8, 8},
+        {kTargetW - 4, kTargetH - 4, 8, 8},
+        {0, 0, kTargetW, kTargetH},
+        {-50, 10, 20, 20},
+        {10, kTargetH, 5, 5},
+        {3, 4, 0, 9},
+        {-2, -2, kTargetW + 4, kTargetH + 4},
     };
     for (const SDL_Rect& area : areas) {
         fillNoise(reference, 12);

@@ -57,7 +57,9 @@ void putU16(Bytes& bytes, size_t offset, unsigned value) {
     bytes[offset + 1] = static_cast<uint8_t>(value);
 }
 
-Bytes truncated(const Bytes& bytes, size_t length) { return Bytes(bytes.begin(), bytes.begin() + static_cast<long>(length)); }
+Bytes truncated(const Bytes& bytes, size_t length) {
+    return Bytes(bytes.begin(), bytes.begin() + static_cast<long>(length));
+}
 
 // Every sprite's vectors agree with its count and hold live surfaces of the
 // frame's size: what the blitters rely on.
@@ -193,8 +195,8 @@ TEST_F(SpriteFilesTest, StartUpWithALanguageTheFileLacksStillLoads) {
 // The animation turns while the files load: its frame lands with its hot spot
 // on (400, 300) on one of the two pages.
 TEST_F(SpriteFilesTest, LoadingAnimationIsDrawnAtItsPlace) {
-    write("language.dat", buildLanguageFile({"lang_en.dat", "lang_fr.dat"}, {{}, {}},
-                                            {solidFrame(6, 4, 3, 2, kGreen)}));
+    write("language.dat",
+          buildLanguageFile({"lang_en.dat", "lang_fr.dat"}, {{}, {}}, {solidFrame(6, 4, 3, 2, kGreen)}));
     fill(screen, 0);
     hostFlip(screen);
     fill(screen, 0);
@@ -231,7 +233,8 @@ TEST_F(SpriteFilesTest, CorruptFilesAreRefused) {
         change(b);
         return b;
     };
-    Bytes longName = buildLanguageFile({"a_name_of_16_ch", "sixteen_chars_xx"}, {{}, {}}, {solidFrame(1, 1, 0, 0, kRed)});
+    Bytes longName =
+        buildLanguageFile({"a_name_of_16_ch", "sixteen_chars_xx"}, {{}, {}}, {solidFrame(1, 1, 0, 0, kRed)});
     Bytes emptyName = buildLanguageFile({"", "b"}, {{}, {}}, {solidFrame(1, 1, 0, 0, kRed)});
     Bytes noAnimation = buildLanguageFile({"a", "b"}, {{}, {}}, {});
     Bytes noLanguages = buildLanguageFile({}, {}, {solidFrame(1, 1, 0, 0, kRed)});
@@ -258,17 +261,22 @@ TEST_F(SpriteFilesTest, CorruptFilesAreRefused) {
         {"no languages", noLanguages, sprites, "language.dat refused (language count not within 1 to 31)"},
         {"name of 16 characters", longName, sprites, "language.dat refused (language name longer than 15"},
         {"empty name", emptyName, sprites, "language.dat refused (empty language name)"},
-        {"names run off the end", truncated(language, 10), sprites, "language.dat refused (language name past the file)"},
-        {"flag cut short", truncated(language, namesEnd + 20), sprites, "language.dat refused (flag 0: frame past the file)"},
+        {"names run off the end", truncated(language, 10), sprites,
+         "language.dat refused (language name past the file)"},
+        {"flag cut short", truncated(language, namesEnd + 20), sprites,
+         "language.dat refused (flag 0: frame past the file)"},
         {"animation cut short", truncated(language, language.size() - 1), sprites,
          "language.dat refused (loading animation: frame past the file)"},
         {"animation without frames", noAnimation, sprites, "language.dat refused (loading animation without frames)"},
         {"sprites.dat empty", language, {}, "sprites.dat refused (empty)"},
         {"sprites.dat missing its last record", language, truncated(sprites, sprites.size() - 13),
          "sprites.dat refused (sprite 40: frame past the file)"},
-        {"sprites.dat cut in a header", language, truncated(sprites, 7), "sprites.dat refused (sprite 0: count past the file)"},
-        {"sprites.dat bad pixel size", language, spritesBadDepth, "sprites.dat refused (sprite 0: bad bytes per pixel)"},
-        {"sprites.dat impossible count", language, spritesHugeCount, "sprites.dat refused (sprite 0: count past the file)"},
+        {"sprites.dat cut in a header", language, truncated(sprites, 7),
+         "sprites.dat refused (sprite 0: count past the file)"},
+        {"sprites.dat bad pixel size", language, spritesBadDepth,
+         "sprites.dat refused (sprite 0: bad bytes per pixel)"},
+        {"sprites.dat impossible count", language, spritesHugeCount,
+         "sprites.dat refused (sprite 0: count past the file)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -301,7 +309,8 @@ TEST_F(SpriteFilesTest, RandomlyMutatedFilesNeverBreakTheLoader) {
         Bytes& target = round % 2 ? s : l;
         switch (random() % 3) {
         case 0:  // a few bytes changed
-            for (unsigned n = 1 + random() % 4; n > 0; --n) target[random() % target.size()] = static_cast<uint8_t>(random());
+            for (unsigned n = 1 + random() % 4; n > 0; --n)
+                target[random() % target.size()] = static_cast<uint8_t>(random());
             break;
         case 1:  // cut at a random length
             target.resize(random() % target.size());

@@ -40,10 +40,10 @@ TEST_F(TextTest, GlyphMapSharesGlyphsBetweenTheTwoAlphabets) {
         unsigned char c;
         int glyph;
     };
-    const Case cases[] = {{'A', 0}, {'a', 0}, {'Z', 25}, {'z', 25}, {'0', 26}, {'9', 35}, {'.', 36}, {',', 36},
-                          {'-', 37}, {'_', 37}, {'!', 38}, {'|', 38}, {'?', 39}, {'$', 45}, {'(', 46}, {'[', 46},
-                          {')', 47}, {']', 47}, {'&', 48}, {';', 49}, {' ', -1}, {'@', -1}, {'~', -1},
-                          {200, -1}, {255, -1}, {0, -1}};
+    const Case cases[] = {{'A', 0},  {'a', 0},  {'Z', 25}, {'z', 25}, {'0', 26}, {'9', 35}, {'.', 36},
+                          {',', 36}, {'-', 37}, {'_', 37}, {'!', 38}, {'|', 38}, {'?', 39}, {'$', 45},
+                          {'(', 46}, {'[', 46}, {')', 47}, {']', 47}, {'&', 48}, {';', 49}, {' ', -1},
+                          {'@', -1}, {'~', -1}, {200, -1}, {255, -1}, {0, -1}};
     for (const Case& c : cases) EXPECT_EQ(glyphMap[c.c], c.glyph) << int(c.c);
 }
 
@@ -54,11 +54,11 @@ TEST_F(TextTest, WidthCountsGlyphsGapsAndSpaces) {
     };
     const Case cases[] = {
         {"AB", 20 + 2 + 22},
-        {"A", 20},             // a trailing glyph adds no gap
-        {"A ", 20 + 2 + 30},   // a trailing space adds 30
+        {"A", 20},            // a trailing glyph adds no gap
+        {"A ", 20 + 2 + 30},  // a trailing space adds 30
         {" ", 30},
-        {"@~#", 0},            // nothing with a glyph
-        {"A@", 22},            // the gap counts before any following character
+        {"@~#", 0},  // nothing with a glyph
+        {"A@", 22},  // the gap counts before any following character
         {"", 0},
         {"\xC3\xA9", 0},
     };
@@ -122,10 +122,9 @@ TEST_F(TextTest, NumberIsDrawnRightToLeftCentred) {
     const struct {
         int x;
         uint32_t colour;
-    } spans[] = {{481, kBlue},          {482, digitColour(1)}, {492, digitColour(1)},
-                 {493, digitColour(0)}, {502, digitColour(0)}, {503, kBlue},
-                 {504, kBlue},          {505, digitColour(5)}, {519, digitColour(5)},
-                 {520, kBlue}};
+    } spans[] = {{481, kBlue},          {482, digitColour(1)}, {492, digitColour(1)}, {493, digitColour(0)},
+                 {502, digitColour(0)}, {503, kBlue},          {504, kBlue},          {505, digitColour(5)},
+                 {519, digitColour(5)}, {520, kBlue}};
     for (const auto& s : spans) EXPECT_EQ(screenAt(s.x, 400), s.colour) << s.x;
 }
 

@@ -22,8 +22,7 @@ struct Step {
     int pad = 0;
 };
 
-SDL_Event joystickEvent(const Step& s)
-{
+SDL_Event joystickEvent(const Step& s) {
     SDL_Event e{};
     switch (s.what) {
     case Do::Axis:
@@ -48,8 +47,7 @@ SDL_Event joystickEvent(const Step& s)
     return e;
 }
 
-const char* keyName(SDLKey sym)
-{
+const char* keyName(SDLKey sym) {
     switch (sym) {
     case SDLK_UP: return "Up";
     case SDLK_DOWN: return "Down";
@@ -61,8 +59,7 @@ const char* keyName(SDLKey sym)
     }
 }
 
-const char* controlName(HostPadControl c)
-{
+const char* controlName(HostPadControl c) {
     switch (c) {
     case HostPadDirection: return "";
     case HostPadAccept: return "/accept";
@@ -74,13 +71,11 @@ const char* controlName(HostPadControl c)
 
 // "+Up -Left +Escape/back": presses and releases in order, with the control
 // that made each key when it is a button.
-std::string describe(PadState& state)
-{
+std::string describe(PadState& state) {
     std::string out;
     SDL_Event e;
     while (padNextEvent(state, e)) {
-        if (!out.empty())
-            out += ' ';
+        if (!out.empty()) out += ' ';
         EXPECT_TRUE(e.type == SDL_KEYDOWN || e.type == SDL_KEYUP);
         EXPECT_EQ(e.key.state, e.type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED);
         out += e.type == SDL_KEYDOWN ? '+' : '-';
@@ -90,8 +85,7 @@ std::string describe(PadState& state)
     return out;
 }
 
-void run(const std::vector<Step>& steps)
-{
+void run(const std::vector<Step>& steps) {
     PadState state;
     for (size_t i = 0; i < steps.size(); ++i) {
         const Step& s = steps[i];
@@ -106,8 +100,7 @@ void run(const std::vector<Step>& steps)
     }
 }
 
-TEST(GamepadMapping, TheStickAroundItsDeadZone)
-{
+TEST(GamepadMapping, TheStickAroundItsDeadZone) {
     run({
         {Do::Axis, 0, 8191, 0, ""},  // inside a quarter of the travel
         {Do::Axis, 0, 8192, 0, "+Right"},
@@ -131,8 +124,7 @@ TEST(GamepadMapping, TheStickAroundItsDeadZone)
     });
 }
 
-TEST(GamepadMapping, TheHatsPositions)
-{
+TEST(GamepadMapping, TheHatsPositions) {
     run({
         {Do::Hat, 0, SDL_HAT_UP, 0, "+Up"},
         {Do::Hat, 0, SDL_HAT_RIGHTUP, 0, "+Right"},
@@ -146,8 +138,7 @@ TEST(GamepadMapping, TheHatsPositions)
     });
 }
 
-TEST(GamepadMapping, ButtonsAndTheirReleases)
-{
+TEST(GamepadMapping, ButtonsAndTheirReleases) {
     run({
         {Do::Button, 0, 1, 0, "+Return/accept"},
         {Do::Button, 0, 0, 0, "-Return/accept"},
@@ -163,8 +154,7 @@ TEST(GamepadMapping, ButtonsAndTheirReleases)
     });
 }
 
-TEST(GamepadMapping, AKeyHeldByTwoControlsOrTwoPadsIsOnePress)
-{
+TEST(GamepadMapping, AKeyHeldByTwoControlsOrTwoPadsIsOnePress) {
     run({
         {Do::Hat, 0, SDL_HAT_LEFT, 0, "+Left"},
         {Do::Axis, 0, -32768, 0, ""},
@@ -182,8 +172,7 @@ TEST(GamepadMapping, AKeyHeldByTwoControlsOrTwoPadsIsOnePress)
     });
 }
 
-TEST(GamepadMapping, AHeldDirectionRepeatsOnlyWhileTheRepeatIsOn)
-{
+TEST(GamepadMapping, AHeldDirectionRepeatsOnlyWhileTheRepeatIsOn) {
     run({
         {Do::RepeatOn, 0, 0, 0, ""},
         {Do::Axis, 1, 30000, 1000, "+Down"},
@@ -222,8 +211,7 @@ TEST(GamepadMapping, AHeldDirectionRepeatsOnlyWhileTheRepeatIsOn)
     });
 }
 
-TEST(GamepadMapping, KeysLookAsTheKeyboardsDo)
-{
+TEST(GamepadMapping, KeysLookAsTheKeyboardsDo) {
     PadState state;
     SDL_Event e{};
     e.type = SDL_JOYBUTTONDOWN;
@@ -244,8 +232,7 @@ TEST(GamepadMapping, KeysLookAsTheKeyboardsDo)
     EXPECT_TRUE(padIsJoystickEvent(e));
 }
 
-TEST(GamepadMapping, TheTopLetterRowByPosition)
-{
+TEST(GamepadMapping, TheTopLetterRowByPosition) {
     SDL_keysym key{};
     const struct {
         Uint8 scancode;

@@ -14,15 +14,13 @@ namespace {
 
 using HiDpiTest = SdlVideoTest;
 
-TEST_F(HiDpiTest, ThePictureFillsTheDevicePixelsAndThePointerMapsInPoints)
-{
+TEST_F(HiDpiTest, ThePictureFillsTheDevicePixelsAndThePointerMapsInPoints) {
     HostView view;
     view.resize(800, 450);
     view.show();
     QCoreApplication::processEvents();
     const qreal ratio = view.devicePixelRatioF();
-    if (ratio == 1.0)
-        GTEST_SKIP() << "one device pixel a point here";
+    if (ratio == 1.0) GTEST_SKIP() << "one device pixel a point here";
     view.sdlScene()->setSceneSize(1024, 768);
     fill(0x00102030);
     fillRect({512, 384, 8, 8}, 0x00ff0000);
@@ -55,12 +53,12 @@ TEST_F(HiDpiTest, ThePictureFillsTheDevicePixelsAndThePointerMapsInPoints)
               0x00ff00u);
     EXPECT_EQ(later.pixel(place.x + place.w / 2 + 3, place.h / 2 + 3) & 0xffffff, 0xff0000u);
     // One to one: the device pixels are exactly the scaled picture's.
-    EXPECT_TRUE(later.copy(place.x, place.y, place.w, place.h).convertToFormat(QImage::Format_RGB32)
-                == view.shownPicture().convertToFormat(QImage::Format_RGB32));
+    EXPECT_TRUE(later.copy(place.x, place.y, place.w, place.h).convertToFormat(QImage::Format_RGB32) ==
+                view.shownPicture().convertToFormat(QImage::Format_RGB32));
 
     drainEvents();
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(400, 225), view.mapToGlobal(QPointF(400, 225)),
-                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(400, 225), view.mapToGlobal(QPointF(400, 225)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&view, &press);
     SDL_Event e;
     ASSERT_TRUE(nextEvent(e));

@@ -22,8 +22,7 @@ constexpr Uint32 kGreen = 0x0000ff00;
 // A marker drawn for frame N is there again when frame N + 2 is drawn (after
 // flip N + 1), not when frame N + 1 is drawn (after flip N): that is what lets
 // the draw lists erase what their page showed two frames ago.
-TEST_F(PageExchangeTest, FrameNDrawsIntoThePictureOfFrameNMinus2)
-{
+TEST_F(PageExchangeTest, FrameNDrawsIntoThePictureOfFrameNMinus2) {
     fillRect({100, 50, 8, 8}, kRed);  // frame 1
     hostFlip(screen);
     EXPECT_EQ(pixelAt(100, 50), 0u) << "frame 2 starts on the other, still black page";
@@ -44,8 +43,7 @@ public:
     std::vector<Uint32> painted;
 
 protected:
-    void paintEvent(QPaintEvent*) override
-    {
+    void paintEvent(QPaintEvent*) override {
         QImage canvas(size(), QImage::Format_RGB32);
         QPainter painter(&canvas);
         paintPicture(painter);
@@ -54,8 +52,7 @@ protected:
     }
 };
 
-TEST_F(PageExchangeTest, EachFlipPaintsTheFrameJustDrawnAtOnce)
-{
+TEST_F(PageExchangeTest, EachFlipPaintsTheFrameJustDrawnAtOnce) {
     RecordingView view;
     view.resize(1024, 768);
     view.show();
@@ -70,8 +67,7 @@ TEST_F(PageExchangeTest, EachFlipPaintsTheFrameJustDrawnAtOnce)
     EXPECT_EQ(view.painted, (std::vector<Uint32>{kRed, kBlue, kGreen}));
 }
 
-TEST_F(PageExchangeTest, TheViewKeepsTheFrameJustFlippedForRepaints)
-{
+TEST_F(PageExchangeTest, TheViewKeepsTheFrameJustFlippedForRepaints) {
     HostView view;
     view.resize(1024, 768);
     fill(kRed);
@@ -82,8 +78,7 @@ TEST_F(PageExchangeTest, TheViewKeepsTheFrameJustFlippedForRepaints)
     EXPECT_EQ(shown.pixel(0, 0) & 0xffffff, kRed);
 }
 
-TEST_F(PageExchangeTest, PresentShowsTheSurfaceWithoutExchangingPages)
-{
+TEST_F(PageExchangeTest, PresentShowsTheSurfaceWithoutExchangingPages) {
     HostView view;
     view.resize(512, 384);
     fill(kBlue);
@@ -94,8 +89,7 @@ TEST_F(PageExchangeTest, PresentShowsTheSurfaceWithoutExchangingPages)
     EXPECT_EQ(shown.pixel(256, 192) & 0xffffff, kBlue) << "repaints show the presented copy";
 }
 
-TEST_F(PageExchangeTest, AScaledViewIsOpaque)
-{
+TEST_F(PageExchangeTest, AScaledViewIsOpaque) {
     // SDL leaves the top byte 0; painted through alpha the game would vanish.
     HostView view;
     view.resize(1440, 1080);

@@ -12,8 +12,7 @@
 
 namespace {
 
-TEST(PointerMapping, PositionsAreInDisplayAreaPixels)
-{
+TEST(PointerMapping, PositionsAreInDisplayAreaPixels) {
     struct Case {
         QPointF at;
         QSize widget;
@@ -26,7 +25,7 @@ TEST(PointerMapping, PositionsAreInDisplayAreaPixels)
         {{720, 540}, {1440, 1080}, {0, 0}, {720, 540}},     // the view's own pixels
         {{256, 192}, {512, 384}, {1024, 768}, {512, 384}},  // view squeezed to half
         {{1439.9, 1079.9}, {1440, 1080}, {1440, 1080}, {1439, 1079}},
-        {{-5, -3}, {800, 600}, {800, 600}, {0, 0}},         // clamped into the area
+        {{-5, -3}, {800, 600}, {800, 600}, {0, 0}},  // clamped into the area
         {{900, 700}, {800, 600}, {800, 600}, {799, 599}},
     };
     for (const Case& c : cases)
@@ -36,20 +35,17 @@ TEST(PointerMapping, PositionsAreInDisplayAreaPixels)
 
 class ViewPointerTest : public SdlVideoTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         SdlVideoTest::SetUp();
         view.resize(720, 540);
         view.sdlScene()->setSceneSize(1440, 1080);
     }
-    void send(QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held)
-    {
+    void send(QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held) {
         QMouseEvent event(type, at, view.mapToGlobal(at), button, held, Qt::NoModifier);
         QCoreApplication::sendEvent(&view, &event);
     }
     // The next queued event is this button's press or release at (x, y).
-    static void expectButton(Uint8 type, Uint8 button, int x, int y)
-    {
+    static void expectButton(Uint8 type, Uint8 button, int x, int y) {
         SDL_Event e;
         ASSERT_TRUE(nextEvent(e));
         EXPECT_EQ(e.type, type);
@@ -60,8 +56,7 @@ protected:
     HostView view;
 };
 
-TEST_F(ViewPointerTest, MotionAndButtonsAreScaledToTheDisplayArea)
-{
+TEST_F(ViewPointerTest, MotionAndButtonsAreScaledToTheDisplayArea) {
     send(QEvent::MouseMove, {100, 50}, Qt::NoButton, Qt::NoButton);
     send(QEvent::MouseButtonPress, {110, 60}, Qt::LeftButton, Qt::LeftButton);
     send(QEvent::MouseButtonRelease, {110, 60}, Qt::LeftButton, Qt::NoButton);
@@ -87,11 +82,10 @@ TEST_F(ViewPointerTest, MotionAndButtonsAreScaledToTheDisplayArea)
     EXPECT_FALSE(nextEvent(e));
 }
 
-TEST_F(ViewPointerTest, TheWheelIsButtonsFourAndFive)
-{
+TEST_F(ViewPointerTest, TheWheelIsButtonsFourAndFive) {
     for (int delta : {120, -120}) {
-        QWheelEvent wheel(QPointF(300, 200), view.mapToGlobal(QPointF(300, 200)), QPoint(),
-                          QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent wheel(QPointF(300, 200), view.mapToGlobal(QPointF(300, 200)), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(&view, &wheel);
         const Uint8 button = delta > 0 ? SDL_BUTTON_WHEELUP : SDL_BUTTON_WHEELDOWN;
         expectButton(SDL_MOUSEBUTTONDOWN, button, 600, 400);
@@ -99,8 +93,7 @@ TEST_F(ViewPointerTest, TheWheelIsButtonsFourAndFive)
     }
 }
 
-TEST_F(ViewPointerTest, ThePointerLeavingAndComingBackIsMouseFocus)
-{
+TEST_F(ViewPointerTest, ThePointerLeavingAndComingBackIsMouseFocus) {
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(&view, &leave);
     SDL_Event e;
@@ -115,8 +108,7 @@ TEST_F(ViewPointerTest, ThePointerLeavingAndComingBackIsMouseFocus)
     EXPECT_EQ(e.active.state, SDL_APPMOUSEFOCUS);
 }
 
-TEST_F(ViewPointerTest, TheSystemPointerFollowsSdlsCursorState)
-{
+TEST_F(ViewPointerTest, TheSystemPointerFollowsSdlsCursorState) {
     view.show();
     SDL_ShowCursor(SDL_DISABLE);
     SDL_Event e;

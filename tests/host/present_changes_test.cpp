@@ -24,8 +24,7 @@ namespace {
 constexpr int kWidth = 1024;
 constexpr int kHeight = 768;
 
-TEST(ChangeRegion, RectanglesAreClippedAndCloseOnesMerged)
-{
+TEST(ChangeRegion, RectanglesAreClippedAndCloseOnesMerged) {
     ChangeRegion region;
     addChange(region, {-10, -10, 20, 20}, kWidth, kHeight);
     ASSERT_EQ(region.count, 1);
@@ -41,8 +40,7 @@ TEST(ChangeRegion, RectanglesAreClippedAndCloseOnesMerged)
     EXPECT_EQ(changedArea(region, kHeight), 14 * 14 + 100);
 }
 
-TEST(ChangeRegion, APastCapacityRegionStillCoversEverything)
-{
+TEST(ChangeRegion, APastCapacityRegionStillCoversEverything) {
     ChangeRegion region;
     std::mt19937 random(7);
     std::vector<ChangeRect> added;
@@ -62,12 +60,11 @@ TEST(ChangeRegion, APastCapacityRegionStillCoversEverything)
     }
 }
 
-TEST(Differences, OnlyDifferingPixelsAreFoundInsideTheSearchedArea)
-{
+TEST(Differences, OnlyDifferingPixelsAreFoundInsideTheSearchedArea) {
     std::vector<Uint32> a(kWidth * kHeight, 0x123456), b = a;
-    b[60 * kWidth + 160] = 0;    // inside the searched area
-    b[140 * kWidth + 340] = 0;   // inside, far from the first
-    b[600 * kWidth + 900] = 0;   // outside: not looked at
+    b[60 * kWidth + 160] = 0;   // inside the searched area
+    b[140 * kWidth + 340] = 0;  // inside, far from the first
+    b[600 * kWidth + 900] = 0;  // outside: not looked at
     ChangeRegion where;
     addChange(where, {150, 50, 200, 100}, kWidth, kHeight);
     ChangeRegion found;
@@ -85,8 +82,7 @@ TEST(Differences, OnlyDifferingPixelsAreFoundInsideTheSearchedArea)
 // Random frames drawn as the game draws them (noted rectangles, each drawn
 // on the page of two flips ago), exchanged by the host and by a model that
 // trades the whole pages: the surface and the shown page always agree.
-TEST_F(SdlVideoTest, TradingOnlyDifferencesMatchesTradingWholePages)
-{
+TEST_F(SdlVideoTest, TradingOnlyDifferencesMatchesTradingWholePages) {
     const size_t pixels = static_cast<size_t>(screen->pitch / 4) * screen->h;
     std::vector<Uint32> modelSurface(pixels, 0), modelPage(pixels, 0);
     std::memset(screen->pixels, 0, pixels * 4);
@@ -101,13 +97,13 @@ TEST_F(SdlVideoTest, TradingOnlyDifferencesMatchesTradingWholePages)
             fillRect(r, colour);
             SDL_Rect clipped = r;
             const int x0 = std::max<int>(clipped.x, 0), y0 = std::max<int>(clipped.y, 0);
-            const int x1 = std::min<int>(clipped.x + clipped.w, kWidth), y1 = std::min<int>(clipped.y + clipped.h, kHeight);
+            const int x1 = std::min<int>(clipped.x + clipped.w, kWidth),
+                      y1 = std::min<int>(clipped.y + clipped.h, kHeight);
             for (int y = y0; y < y1; ++y)
                 for (int x = x0; x < x1; ++x)
                     modelSurface[static_cast<size_t>(y) * kWidth + static_cast<size_t>(x)] = colour;
         }
-        if (frame == 150)
-            hostPagesOutOfStep();  // as after a movie
+        if (frame == 150) hostPagesOutOfStep();  // as after a movie
         ChangeRegion changed;
         const unsigned char* shown = hostExchangeChangedPages(screen, hostWrittenRegion(), changed);
         clearChanges(hostWrittenRegion());
@@ -118,21 +114,19 @@ TEST_F(SdlVideoTest, TradingOnlyDifferencesMatchesTradingWholePages)
 }
 
 // A picture of soft gradients and hard edges, so that any wrong tap shows.
-QImage testPicture(int seed)
-{
+QImage testPicture(int seed) {
     QImage picture(kWidth, kHeight, QImage::Format_RGB32);
     std::mt19937 random(static_cast<unsigned>(seed));
     for (int y = 0; y < kHeight; ++y) {
         auto* row = reinterpret_cast<Uint32*>(picture.scanLine(y));
         for (int x = 0; x < kWidth; ++x)
-            row[x] = static_cast<Uint32>((x * 3 + seed) & 0xff) << 16 | static_cast<Uint32>((y * 5) & 0xff) << 8
-                | static_cast<Uint32>(random() & 0xff);
+            row[x] = static_cast<Uint32>((x * 3 + seed) & 0xff) << 16 | static_cast<Uint32>((y * 5) & 0xff) << 8 |
+                     static_cast<Uint32>(random() & 0xff);
     }
     return picture;
 }
 
-QImage scaledWhole(const QImage& source, int width, int height)
-{
+QImage scaledWhole(const QImage& source, int width, int height) {
     QImage out(width, height, QImage::Format_RGB32);
     PictureScaler scaler;
     scaler.configure(source.width(), source.height(), width, height);
@@ -142,8 +136,7 @@ QImage scaledWhole(const QImage& source, int width, int height)
     return out;
 }
 
-TEST(PictureScaler, RedrawingTheAreasOfChangedPixelsGivesTheWholeRedraw)
-{
+TEST(PictureScaler, RedrawingTheAreasOfChangedPixelsGivesTheWholeRedraw) {
     struct Size {
         int width, height;
         bool nearest;
@@ -160,11 +153,10 @@ TEST(PictureScaler, RedrawingTheAreasOfChangedPixelsGivesTheWholeRedraw)
             const int w = std::min(static_cast<int>(random() % 60 + 1), kWidth - x);
             const int h = std::min(static_cast<int>(random() % 60 + 1), kHeight - y);
             for (int yy = y; yy < y + h; ++yy)
-                for (int xx = x; xx < x + w; ++xx)
-                    after.setPixel(xx, yy, static_cast<uint>(random() & 0xffffff));
+                for (int xx = x; xx < x + w; ++xx) after.setPixel(xx, yy, static_cast<uint>(random() & 0xffffff));
             addChange(changed, {x, y, w, h}, kWidth, kHeight);
         }
-        addChange(changed, {0, 0, 1, 1}, kWidth, kHeight);                 // the corners
+        addChange(changed, {0, 0, 1, 1}, kWidth, kHeight);  // the corners
         addChange(changed, {kWidth - 1, kHeight - 1, 1, 1}, kWidth, kHeight);
         after.setPixel(0, 0, 0xffffff);
         after.setPixel(kWidth - 1, kHeight - 1, 0xffffff);
@@ -181,38 +173,35 @@ TEST(PictureScaler, RedrawingTheAreasOfChangedPixelsGivesTheWholeRedraw)
     }
 }
 
-TEST(PictureScaler, WholeNumberScalesRepeatPixelsAndOneToOneCopies)
-{
+TEST(PictureScaler, WholeNumberScalesRepeatPixelsAndOneToOneCopies) {
     const QImage source = testPicture(3);
     const QImage twice = scaledWhole(source, 2048, 1536);
     for (const QPoint p : {QPoint(0, 0), QPoint(511, 300), QPoint(1023, 767)})
         for (int dy = 0; dy < 2; ++dy)
-            for (int dx = 0; dx < 2; ++dx)
-                EXPECT_EQ(twice.pixel(p.x() * 2 + dx, p.y() * 2 + dy), source.pixel(p));
+            for (int dx = 0; dx < 2; ++dx) EXPECT_EQ(twice.pixel(p.x() * 2 + dx, p.y() * 2 + dy), source.pixel(p));
     EXPECT_TRUE(scaledWhole(source, kWidth, kHeight) == source);
 }
 
 // Letterbox geometry and the pointer through it: the picture's rectangle for
 // windows of many shapes, and where the corners and the bars map.
-TEST(Letterbox, ThePictureIsTheLargestFourByThreeCentredAndThePointerMapsThroughIt)
-{
+TEST(Letterbox, ThePictureIsTheLargestFourByThreeCentredAndThePointerMapsThroughIt) {
     struct Case {
         int width, height;
         PictureRect picture;
     };
     const Case cases[] = {
-        {1024, 768, {0, 0, 1024, 768}},      // exact fits
+        {1024, 768, {0, 0, 1024, 768}},  // exact fits
         {2048, 1536, {0, 0, 2048, 1536}},
         {1600, 1200, {0, 0, 1600, 1200}},
-        {1600, 900, {200, 0, 1200, 900}},    // wider: bars left and right
+        {1600, 900, {200, 0, 1200, 900}},  // wider: bars left and right
         {1920, 1080, {240, 0, 1440, 1080}},
         {3840, 2160, {480, 0, 2880, 2160}},
-        {1024, 1000, {0, 116, 1024, 768}},   // taller: bars above and below
+        {1024, 1000, {0, 116, 1024, 768}},  // taller: bars above and below
         {1280, 1024, {0, 32, 1280, 960}},
-        {1001, 751, {0, 0, 1001, 751}},      // odd sizes round to the nearest pixel
+        {1001, 751, {0, 0, 1001, 751}},  // odd sizes round to the nearest pixel
         {1003, 751, {1, 0, 1001, 751}},
         {999, 1001, {0, 126, 999, 749}},
-        {800, 600, {0, 0, 800, 600}},        // smaller than the game's picture
+        {800, 600, {0, 0, 800, 600}},  // smaller than the game's picture
         {640, 700, {0, 110, 640, 480}},
         {3, 2, {0, 0, 3, 2}},
         {0, 768, {0, 0, 0, 0}},
@@ -232,18 +221,18 @@ TEST(Letterbox, ThePictureIsTheLargestFourByThreeCentredAndThePointerMapsThrough
         QPoint scene;  // in a 1024 by 768 scene
     };
     const Point points[] = {
-        {{1600, 900}, {200, 0}, true, {0, 0}},            // corners of the picture
+        {{1600, 900}, {200, 0}, true, {0, 0}},  // corners of the picture
         {{1600, 900}, {1399.9, 899.9}, true, {1023, 767}},
         {{1600, 900}, {200, 899.5}, true, {0, 767}},
         {{1600, 900}, {1399.5, 0}, true, {1023, 0}},
-        {{1600, 900}, {800, 450}, true, {512, 384}},      // the middle
-        {{1600, 900}, {199, 450}, false, {0, 384}},       // the bars, clamped to the edge
+        {{1600, 900}, {800, 450}, true, {512, 384}},  // the middle
+        {{1600, 900}, {199, 450}, false, {0, 384}},   // the bars, clamped to the edge
         {{1600, 900}, {1400, 450}, false, {1023, 384}},
         {{1600, 900}, {10, 10}, false, {0, 8}},
-        {{1280, 1024}, {640, 31}, false, {512, 0}},       // bar above
+        {{1280, 1024}, {640, 31}, false, {512, 0}},  // bar above
         {{1280, 1024}, {640, 32}, true, {512, 0}},
-        {{1280, 1024}, {640, 992}, false, {512, 767}},    // bar below
-        {{800, 600}, {799, 599}, true, {1022, 766}},      // smaller: scaled up into the scene
+        {{1280, 1024}, {640, 992}, false, {512, 767}},  // bar below
+        {{800, 600}, {799, 599}, true, {1022, 766}},    // smaller: scaled up into the scene
     };
     for (const Point& p : points) {
         bool onPicture = !p.onPicture;
@@ -267,8 +256,7 @@ public:
     QRegion painted;
 
 protected:
-    void paintEvent(QPaintEvent* event) override
-    {
+    void paintEvent(QPaintEvent* event) override {
         ++paints;
         painted += event->region();
         HostView::paintEvent(event);
@@ -277,8 +265,7 @@ protected:
 
 class ViewPresentTest : public SdlVideoTest {
 protected:
-    void show(int width, int height)
-    {
+    void show(int width, int height) {
         view.resize(width, height);
         view.show();
         QCoreApplication::processEvents();
@@ -293,8 +280,7 @@ protected:
     CountingView view;
 };
 
-TEST_F(ViewPresentTest, AFlipThatChangedNothingRepaintsNothing)
-{
+TEST_F(ViewPresentTest, AFlipThatChangedNothingRepaintsNothing) {
     show(1024, 768);
     hostFlip(screen);
     // A picture redrawn exactly where it was changes no pixel either.
@@ -304,8 +290,7 @@ TEST_F(ViewPresentTest, AFlipThatChangedNothingRepaintsNothing)
     EXPECT_EQ(view.lastPresentArea(), 0);
 }
 
-TEST_F(ViewPresentTest, OnlyTheChangedAreaIsRepaintedAndTheViewShowsTheWholeFrame)
-{
+TEST_F(ViewPresentTest, OnlyTheChangedAreaIsRepaintedAndTheViewShowsTheWholeFrame) {
     show(1024, 768);
     fillRect({300, 200, 20, 10}, 0x00ff0000);
     hostFlip(screen);
@@ -316,8 +301,7 @@ TEST_F(ViewPresentTest, OnlyTheChangedAreaIsRepaintedAndTheViewShowsTheWholeFram
     EXPECT_EQ(shown.pixel(10, 10) & 0xffffff, 0x336699u);
 }
 
-TEST_F(ViewPresentTest, ScaledTheChangedAreaIsRepaintedWithAMarginInsideThePicture)
-{
+TEST_F(ViewPresentTest, ScaledTheChangedAreaIsRepaintedWithAMarginInsideThePicture) {
     show(1600, 900);  // the picture at 1200 by 900 from x 200
     fillRect({512, 384, 4, 4}, 0x00ff0000);
     hostFlip(screen);
@@ -332,8 +316,7 @@ TEST_F(ViewPresentTest, ScaledTheChangedAreaIsRepaintedWithAMarginInsideThePictu
     EXPECT_EQ(shown.pixel(210, 10) & 0xffffff, 0x336699u);
 }
 
-TEST_F(ViewPresentTest, PressesOnTheBarsDoNothing)
-{
+TEST_F(ViewPresentTest, PressesOnTheBarsDoNothing) {
     show(1600, 900);
     view.sdlScene()->setSceneSize(1024, 768);
     drainEvents();

@@ -47,14 +47,13 @@ struct Recording {
     int firstWrong = -1;
     long long repaintedArea = 0;
     long long wholeArea = 0;
-    QImage drawn;          // the frame as drawn, before the flip
-    QImage lastFlipped;    // the frame of the last flip: the surface's next picture
+    QImage drawn;        // the frame as drawn, before the flip
+    QImage lastFlipped;  // the frame of the last flip: the surface's next picture
     HostView* view = nullptr;
 };
 Recording recording;
 
-QImage copyOf(SDL_Surface* surface)
-{
+QImage copyOf(SDL_Surface* surface) {
     QImage picture(surface->w, surface->h, QImage::Format_RGB32);
     for (int y = 0; y < surface->h; ++y)
         std::memcpy(picture.scanLine(y), static_cast<const uchar*>(surface->pixels) + y * surface->pitch,
@@ -64,10 +63,8 @@ QImage copyOf(SDL_Surface* surface)
 
 // A whole present of the frame: the picture scaled whole into the view's
 // rectangle for it.
-QImage wholePresent(const QImage& frame, const PictureRect& place)
-{
-    if (place.w == frame.width() && place.h == frame.height())
-        return frame;
+QImage wholePresent(const QImage& frame, const PictureRect& place) {
+    if (place.w == frame.width() && place.h == frame.height()) return frame;
     QImage out(place.w, place.h, QImage::Format_RGB32);
     PictureScaler scaler;
     scaler.configure(frame.width(), frame.height(), place.w, place.h);
@@ -77,30 +74,24 @@ QImage wholePresent(const QImage& frame, const PictureRect& place)
     return out;
 }
 
-void noteWrong(int& counter)
-{
+void noteWrong(int& counter) {
     ++counter;
-    if (recording.firstWrong < 0)
-        recording.firstWrong = recording.frame;
+    if (recording.firstWrong < 0) recording.firstWrong = recording.frame;
 }
 
-void observeFlip(HostFlipStage stage, SDL_Surface* surface)
-{
+void observeFlip(HostFlipStage stage, SDL_Surface* surface) {
     Recording& r = recording;
     if (stage == HostFlipStage::Drawn) {
         r.drawn = copyOf(surface);
-        if (const auto step = r.script.find(r.frame); step != r.script.end())
-            step->second();
+        if (const auto step = r.script.find(r.frame); step != r.script.end()) step->second();
         return;
     }
     const PictureRect place = r.view->pictureRect();
-    if (r.view->shownPicture() != wholePresent(r.drawn, place))
-        noteWrong(r.wrongPictures);
+    if (r.view->shownPicture() != wholePresent(r.drawn, place)) noteWrong(r.wrongPictures);
     r.repaintedArea += r.view->lastPresentArea();
     r.wholeArea += static_cast<long long>(place.w) * place.h;
     if (stage == HostFlipStage::Flipped) {
-        if (!r.lastFlipped.isNull() && copyOf(surface) != r.lastFlipped)
-            noteWrong(r.wrongPages);
+        if (!r.lastFlipped.isNull() && copyOf(surface) != r.lastFlipped) noteWrong(r.wrongPages);
         r.lastFlipped = r.drawn;
         ++r.flips;
     } else {
@@ -109,13 +100,9 @@ void observeFlip(HostFlipStage stage, SDL_Surface* surface)
     ++r.frame;
 }
 
-void push(SDL_Event event)
-{
-    SDL_PushEvent(&event);
-}
+void push(SDL_Event event) { SDL_PushEvent(&event); }
 
-std::function<void()> keyPress(SDLKey sym, bool down = true)
-{
+std::function<void()> keyPress(SDLKey sym, bool down = true) {
     return [=] {
         SDL_Event e{};
         e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
@@ -126,8 +113,7 @@ std::function<void()> keyPress(SDLKey sym, bool down = true)
     };
 }
 
-std::function<void()> pointerAt(int x, int y, Uint8 buttons = 0)
-{
+std::function<void()> pointerAt(int x, int y, Uint8 buttons = 0) {
     return [=] {
         SDL_Event e{};
         e.type = SDL_MOUSEMOTION;
@@ -139,8 +125,7 @@ std::function<void()> pointerAt(int x, int y, Uint8 buttons = 0)
     };
 }
 
-std::function<void()> button(int x, int y, bool down)
-{
+std::function<void()> button(int x, int y, bool down) {
     return [=] {
         SDL_Event e{};
         e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
@@ -153,8 +138,7 @@ std::function<void()> button(int x, int y, bool down)
     };
 }
 
-std::function<void()> quitNow()
-{
+std::function<void()> quitNow() {
     return [] {
         SDL_Event e{};
         e.type = SDL_QUIT;
@@ -172,8 +156,7 @@ struct Case {
 
 class PresentSequenceTest : public SdlVideoTest, public ::testing::WithParamInterface<Case> {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         if (!fileExists(kResources + "/sprites.dat") || !fileExists(kResources + "/levels.dat"))
             GTEST_SKIP() << "no generated Resources in this build";
         SdlVideoTest::SetUp();
@@ -197,14 +180,11 @@ protected:
         recording.view = view.get();
         hostSetFlipObserverForTesting(observeFlip);
     }
-    void TearDown() override
-    {
-        if (IsSkipped())
-            return;
+    void TearDown() override {
+        if (IsSkipped()) return;
         hostSetFlipObserverForTesting(nullptr);
         view.reset();
-        for (Sprite& sprite : spriteBank.sprites)
-            freeSprite(sprite);
+        for (Sprite& sprite : spriteBank.sprites) freeSprite(sprite);
         setResourceFolderForTesting("");
         persistentState = saved;
         ::screen = nullptr;
@@ -215,15 +195,13 @@ protected:
     std::unique_ptr<HostView> view;
 };
 
-TEST_P(PresentSequenceTest, EveryPartialPresentIsTheWholePresentOfTheFrame)
-{
+TEST_P(PresentSequenceTest, EveryPartialPresentIsTheWholePresentOfTheFrame) {
     auto& script = recording.script;
     int minimumFrames = 40;
     switch (GetParam().scene) {
     case Scene::Menu:
         // The pointer over the items in turn, the selector moved by keys.
-        for (int i = 0; i < 6; ++i)
-            script[10 + 8 * i] = pointerAt(512, 250 + 70 * i);
+        for (int i = 0; i < 6; ++i) script[10 + 8 * i] = pointerAt(512, 250 + 70 * i);
         script[70] = keyPress(SDLK_DOWN);
         script[78] = keyPress(SDLK_UP);
         script[95] = quitNow();
@@ -243,8 +221,7 @@ TEST_P(PresentSequenceTest, EveryPartialPresentIsTheWholePresentOfTheFrame)
         // A stroke of track laid with the pointer, then another tool.
         script[5] = pointerAt(72, 24);
         script[8] = button(72, 24, true);
-        for (int i = 0; i < 8; ++i)
-            script[10 + 3 * i] = pointerAt(72 + 48 * i, 24, SDL_BUTTON(SDL_BUTTON_LEFT));
+        for (int i = 0; i < 8; ++i) script[10 + 3 * i] = pointerAt(72 + 48 * i, 24, SDL_BUTTON(SDL_BUTTON_LEFT));
         script[40] = button(72 + 48 * 7, 24, false);
         script[45] = keyPress(SDLK_z);
         script[50] = pointerAt(600, 500);
@@ -275,8 +252,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{Scene::Play, 2048, 1536, "play_2048x1536"},
                       Case{Scene::Editor, 1024, 768, "editor_1024x768"},
                       Case{Scene::Editor, 1001, 751, "editor_1001x751"},
-                      Case{Scene::Movie, 1024, 768, "movie_1024x768"},
-                      Case{Scene::Movie, 1600, 900, "movie_1600x900"}),
+                      Case{Scene::Movie, 1024, 768, "movie_1024x768"}, Case{Scene::Movie, 1600, 900, "movie_1600x900"}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -10,8 +10,7 @@ namespace {
 
 class QtEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override
-    {
+    void SetUp() override {
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
         setenv("SDL_VIDEODRIVER", "dummy", 0);
         static int argc = 1;

@@ -14,47 +14,39 @@ namespace {
 
 class WindowEventsTest : public SdlVideoTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         SdlVideoTest::SetUp();
         view = new HostView;
         window.setCentralWidget(view);
     }
     // The next queued SDL_ACTIVEEVENT, skipping everything else.
-    static bool nextActive(SDL_Event& e)
-    {
+    static bool nextActive(SDL_Event& e) {
         while (nextEvent(e))
-            if (e.type == SDL_ACTIVEEVENT)
-                return true;
+            if (e.type == SDL_ACTIVEEVENT) return true;
         return false;
     }
     HostWindow window;
     HostView* view = nullptr;
 };
 
-TEST_F(WindowEventsTest, AKeyPostedToQtArrivesInTheSamePoll)
-{
-    QCoreApplication::postEvent(view, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, 9, 0xff1b, 0,
-                                                    QStringLiteral("\x1b")));
+TEST_F(WindowEventsTest, AKeyPostedToQtArrivesInTheSamePoll) {
+    QCoreApplication::postEvent(
+        view, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, 9, 0xff1b, 0, QStringLiteral("\x1b")));
     SDL_Event e;
     bool sawEscape = false;
-    while (hostPollEvent(&e))
-        sawEscape = sawEscape || (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE);
+    while (hostPollEvent(&e)) sawEscape = sawEscape || (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE);
     EXPECT_TRUE(sawEscape);
 }
 
-TEST_F(WindowEventsTest, MinimisingAndRestoringAreVisibilityChanges)
-{
+TEST_F(WindowEventsTest, MinimisingAndRestoringAreVisibilityChanges) {
     // Qt reports each change as a state-change event from the old state.
     struct Step {
         Qt::WindowStates to;
         int gain;  // -1: no event expected
     };
     const Step steps[] = {
-        {Qt::WindowMinimized, 0},
-        {Qt::WindowNoState, 1},
-        {Qt::WindowFullScreen, -1},
-        {Qt::WindowFullScreen | Qt::WindowMinimized, 0},
+        {Qt::WindowMinimized, 0},   {Qt::WindowNoState, 1},
+        {Qt::WindowFullScreen, -1}, {Qt::WindowFullScreen | Qt::WindowMinimized, 0},
         {Qt::WindowFullScreen, 1},
     };
     for (const Step& s : steps) {
@@ -70,8 +62,7 @@ TEST_F(WindowEventsTest, MinimisingAndRestoringAreVisibilityChanges)
     }
 }
 
-TEST_F(WindowEventsTest, ActivationIsInputFocus)
-{
+TEST_F(WindowEventsTest, ActivationIsInputFocus) {
     QEvent activation(QEvent::ActivationChange);
     QCoreApplication::sendEvent(&window, &activation);
     SDL_Event e;

@@ -2,10 +2,10 @@
 // hotspots, the pointer's clamped drawing, the common loop's exits.
 #include <QImage>
 
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
 
 #include "base/screen_surface.h"
 #include "graphics/sprite_ids.h"
@@ -55,15 +55,13 @@ TEST_P(PointerScaling, MapsWindowPixelsToGamePixels) {
     EXPECT_EQ(inputState.y, c.gameY);
 }
 
-INSTANTIATE_TEST_SUITE_P(Displays, PointerScaling,
-                         ::testing::Values(ScalingCase{2048, 1536, 1024, 768, 512, 384},
-                                           ScalingCase{1024, 768, 1020, 2, 1020, 2},
-                                           ScalingCase{1440, 1080, 1439, 1079, 1023, 767},
-                                           ScalingCase{800, 600, 401, 299, 513, 382},
-                                           // never settled: the game's own size, no division by zero
-                                           ScalingCase{0, 0, 300, 200, 300, 200},
-                                           ScalingCase{-1, -1, 300, 200, 300, 200},
-                                           ScalingCase{1024, 0, 300, 200, 300, 200}));
+INSTANTIATE_TEST_SUITE_P(
+    Displays, PointerScaling,
+    ::testing::Values(ScalingCase{2048, 1536, 1024, 768, 512, 384}, ScalingCase{1024, 768, 1020, 2, 1020, 2},
+                      ScalingCase{1440, 1080, 1439, 1079, 1023, 767}, ScalingCase{800, 600, 401, 299, 513, 382},
+                      // never settled: the game's own size, no division by zero
+                      ScalingCase{0, 0, 300, 200, 300, 200}, ScalingCase{-1, -1, 300, 200, 300, 200},
+                      ScalingCase{1024, 0, 300, 200, 300, 200}));
 
 // Record 0 and record 1 overlap on (50..100, 50..100); record 1 is inactive;
 // record 3, behind the end marker, covers everything and must never be read.
@@ -98,11 +96,11 @@ TEST_F(Hotspots, PressOnAnActiveRecordBecomesReturnWithoutChangingTheSelection) 
         Uint8 button;
         bool becomesReturn;
     } cases[] = {
-        {20, 20, SDL_BUTTON_LEFT, true},        // active record 0 only
-        {75, 75, SDL_BUTTON_RIGHT, true},       // overlap: record 0 is active
-        {120, 120, SDL_BUTTON_LEFT, false},     // inactive record 1 only
-        {500, 500, SDL_BUTTON_LEFT, false},     // nothing but the stale record
-        {20, 20, SDL_BUTTON_WHEELDOWN, true},   // the wheel clicks too
+        {20, 20, SDL_BUTTON_LEFT, true},       // active record 0 only
+        {75, 75, SDL_BUTTON_RIGHT, true},      // overlap: record 0 is active
+        {120, 120, SDL_BUTTON_LEFT, false},    // inactive record 1 only
+        {500, 500, SDL_BUTTON_LEFT, false},    // nothing but the stale record
+        {20, 20, SDL_BUTTON_WHEELDOWN, true},  // the wheel clicks too
     };
     for (const Case& c : cases) {
         SDL_Event e = buttonEvent(c.x, c.y, c.button);
@@ -151,8 +149,8 @@ TEST_F(ScreenTest, HotspotFromSpriteCentresFrameZeroAndKeepsTheEndMarkersSlot) {
 TEST_F(ScreenTest, CursorIsDrawnClampedWhileThePositionKeepsItsValue) {
     struct Case {
         int x, y, drawnX, drawnY;
-    } cases[] = {{1020, 2, 985, 10}, {4, 9, 5, 10}, {5, 10, 5, 10}, {-30, 900, 5, 732}, {985, 732, 985, 732},
-                 {400, 300, 400, 300}};
+    } cases[] = {{1020, 2, 985, 10}, {4, 9, 5, 10},        {5, 10, 5, 10},
+                 {-30, 900, 5, 732}, {985, 732, 985, 732}, {400, 300, 400, 300}};
     for (const Case& c : cases) {
         inputState.x = c.x;
         inputState.y = c.y;

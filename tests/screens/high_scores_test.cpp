@@ -38,11 +38,11 @@ TEST(HighScoreInsertion, GoesBelowEqualScoresAndPushesTheLastRowOut) {
         {{500, 300, 300, 100}, 300, 3},
         {{500, 300, 300, 100, 90, 80, 70, 60}, 300, 3},
         {{500, 300, 300, 100}, 600, 0},
-        {{500, 300, 300, 100}, 1, 4},          // the rows behind hold 0
-        {{}, 0, kNoHighScoreRow},              // 0 never beats a row of 0
+        {{500, 300, 300, 100}, 1, 4},  // the rows behind hold 0
+        {{}, 0, kNoHighScoreRow},      // 0 never beats a row of 0
         {{500, 400, 300, 200, 100, 90, 80, 70}, 70, kNoHighScoreRow},
         {{500, 400, 300, 200, 100, 90, 80, 70}, 71, 7},
-        {{-5}, -1, 0},                         // signed comparison
+        {{-5}, -1, 0},  // signed comparison
     };
     for (const Case& c : cases) {
         HighScoreEntry table[kHighScoreCount];
@@ -214,7 +214,7 @@ TEST(PadNameEntry, StepsAcceptsDeletesAndEnds) {
         {SDLK_ESCAPE, HostPadBack, false, "", -1},
         {SDLK_ESCAPE, HostPadBack, false, "", -1},  // on an empty name: nothing
         {SDLK_UP, HostPadDirection, false, "", 0},
-        {SDLK_ESCAPE, HostPadStart, true, "", 0},    // Start ends the entry
+        {SDLK_ESCAPE, HostPadStart, true, "", 0},  // Start ends the entry
         {SDLK_RETURN, HostPadAccept, false, "A", -1},
         {SDLK_RETURN, HostPadAccept, true, "A", -1},  // no letter shown: done
     };
@@ -241,7 +241,7 @@ TEST_F(NameEntry, APadTypesANameAndTheKeyboardStillWorks) {
     padDown();
     padDown();  // A
     padAccept();
-    padUp();  // A shown
+    padUp();    // A shown
     padBack();  // taken back
     padUp();
     padUp();  // B
@@ -252,8 +252,7 @@ TEST_F(NameEntry, APadTypesANameAndTheKeyboardStillWorks) {
     EXPECT_EQ(runHighScoreScreen(menu, kEntryMode), ScreenState::MainMenu);
     EXPECT_STREQ(persistentState.highScores[3].name, "CABx");
     SDL_Event left;
-    while (SDL_PollEvent(&left)) {
-    }
+    while (SDL_PollEvent(&left)) {}
 
     // A keyboard's Escape and Return still end the entry at once, and a
     // click does too, whatever byte of the pointer's x lands in the scan code.
@@ -265,8 +264,7 @@ TEST_F(NameEntry, APadTypesANameAndTheKeyboardStillWorks) {
         typeText("late");
         EXPECT_EQ(runHighScoreScreen(menu, kEntryMode), ScreenState::MainMenu) << x;
         EXPECT_STREQ(persistentState.highScores[1].name, "") << x;
-        while (SDL_PollEvent(&left)) {
-        }
+        while (SDL_PollEvent(&left)) {}
     }
 }
 

@@ -44,12 +44,8 @@ TEST_F(Language, FlagHotspotsAndKeysFollowTheColumns) {
         int selected;
     } cases[] = {
         {15, SDLK_RIGHT, 15},  // 15 + 7 is past the last language
-        {11, SDLK_RIGHT, 18},
-        {15, SDLK_LEFT, 8},
-        {3, SDLK_LEFT, 3},
-        {0, SDLK_UP, 18},
-        {18, SDLK_DOWN, 0},
-        {7, SDLK_UP, 6},       // Up and Down run down the columns
+        {11, SDLK_RIGHT, 18}, {15, SDLK_LEFT, 8}, {3, SDLK_LEFT, 3},
+        {0, SDLK_UP, 18},     {18, SDLK_DOWN, 0}, {7, SDLK_UP, 6},  // Up and Down run down the columns
     };
     for (const Case& c : cases) {
         persistentState.language = c.start;

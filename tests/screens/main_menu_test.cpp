@@ -9,7 +9,8 @@ namespace {
 using MainMenu = ScreenTest;
 
 TEST_F(MainMenu, ItemsReturnTheirScreensByKeyAndByClick) {
-    const ScreenState expected[] = {ScreenState::StartLevel, ScreenState::HighScores, ScreenState::Options, ScreenState::Credits, ScreenState::Quit};
+    const ScreenState expected[] = {ScreenState::StartLevel, ScreenState::HighScores, ScreenState::Options,
+                                    ScreenState::Credits, ScreenState::Quit};
     for (int item = 0; item < 5; ++item) {
         for (int i = 0; i < item; ++i) key(SDLK_DOWN);
         key(item % 2 ? SDLK_SPACE : SDLK_KP_ENTER);
@@ -29,15 +30,12 @@ TEST_F(MainMenu, HiddenWordTypedBackwardsOpensTheEditor) {
         const char* typed;
         bool opens;
     } cases[] = {
-        {"mrog", true},
-        {"MROG", true},
-        {"xyzzy!mrog", true},        // any typing may come first
-        {"mr#og", true},             // a character without a glyph is skipped
-        {"mreog", true},             // the letter e never enters the word
-        {"gorm", false},             // forwards is not the word
-        {"mrOG", false},             // cases are not mixed
-        {"mro", false},
-        {"mro g", false},            // a space is not typed: it chooses the item
+        {"mrog", true},  {"MROG", true},   {"xyzzy!mrog", true},  // any typing may come first
+        {"mr#og", true},                                          // a character without a glyph is skipped
+        {"mreog", true},                                          // the letter e never enters the word
+        {"gorm", false},                                          // forwards is not the word
+        {"mrOG", false},                                          // cases are not mixed
+        {"mro", false},  {"mro g", false},                        // a space is not typed: it chooses the item
     };
     for (const Case& c : cases) {
         typeText(c.typed);
@@ -48,8 +46,7 @@ TEST_F(MainMenu, HiddenWordTypedBackwardsOpensTheEditor) {
         else
             EXPECT_NE(result, ScreenState::Editor) << c.typed;
         SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-        }
+        while (SDL_PollEvent(&e)) {}
     }
 }
 
@@ -80,8 +77,7 @@ TEST_F(MainMenu, CtrlEOpensTheEditorOnlyWithTheLeftCtrlAlone) {
         quit();
         EXPECT_EQ(runMainMenu(menu), c.result) << std::hex << c.mod;
         SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-        }
+        while (SDL_PollEvent(&e)) {}
     }
 }
 

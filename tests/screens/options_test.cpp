@@ -132,11 +132,8 @@ TEST_F(Options, FullScreenRowInAWindow) {
         bool applied;
     } cases[] = {
         {0, SDLK_RIGHT, 0, false},  // already a window
-        {0, SDLK_LEFT, 1, true},
-        {1, SDLK_LEFT, 1, false},
-        {1, SDLK_RIGHT, 0, true},
-        {0, SDLK_RETURN, 1, true},
-        {1, SDLK_SPACE, 0, true},
+        {0, SDLK_LEFT, 1, true},   {1, SDLK_LEFT, 1, false}, {1, SDLK_RIGHT, 0, true},
+        {0, SDLK_RETURN, 1, true}, {1, SDLK_SPACE, 0, true},
     };
     for (const Case& c : cases) {
         persistentState.fullScreen = c.start;
@@ -167,7 +164,7 @@ TEST_F(Options, VideoModesStepWithinTheListAndSetTheDisplaySize) {
         {1, {SDLK_RIGHT}, 2, {1440, 1080}},
         {2, {SDLK_RIGHT}, 2, {1440, 1080}},  // the last mode is kept and applied again
         {1, {SDLK_LEFT, SDLK_LEFT}, 0, {800, 600}},
-        {0, {SDLK_RETURN}, 0, {800, 600}},   // Return on the row: previous mode
+        {0, {SDLK_RETURN}, 0, {800, 600}},  // Return on the row: previous mode
     };
     for (const Case& c : cases) {
         window.index = c.start;
@@ -216,7 +213,7 @@ TEST_F(Options, WithoutAMainWindowOnlyTheFlagChanges) {
 
 TEST_F(Options, LanguageItemRunsTheLanguageScreenAndComesBackToIt) {
     persistentState.language = 2;
-    keys({SDLK_UP, SDLK_RETURN});  // language item
+    keys({SDLK_UP, SDLK_RETURN});    // language item
     keys({SDLK_DOWN, SDLK_RETURN});  // on the language screen: language 3
     quit();
     EXPECT_EQ(runOptionsScreen(menu), ScreenState::Quit);

@@ -3,11 +3,11 @@
 // delivered on the stepped frame clock.
 #include "screen_fixture.h"
 
+#include <unistd.h>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "base/frame_clock.h"
 #include "base/screen_surface.h"
@@ -43,7 +43,8 @@ void buildBank() {
     spriteBank.sprites.clear();
     spriteBank.sprites.resize(static_cast<size_t>(total));
     spriteBank.size = total;
-    for (int i = 0; i < total; ++i) makeSprite(spriteBank[i], kAnimationFrames, kFixtureWidth, kFixtureHeight, 0x00C08040);
+    for (int i = 0; i < total; ++i)
+        makeSprite(spriteBank[i], kAnimationFrames, kFixtureWidth, kFixtureHeight, 0x00C08040);
     makeSprite(spriteBank[SpriteEngine], kCarFrames, kFixtureWidth, kFixtureHeight, 0x00D8433B);
     makeSprite(spriteBank[SpriteWagonFirst], kCarFrames, kFixtureWidth, kFixtureHeight, 0x002F6FC2);
     makeSprite(spriteBank[SpriteDigits], kDigitFrames, 12, 20, 0x00FFF4DC);
@@ -104,8 +105,7 @@ void ScreenTest::SetUpTestSuite() {
 
 void ScreenTest::SetUp() {
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-    }
+    while (SDL_PollEvent(&e)) {}
     savedState = persistentState;
     persistentState.displayWidth = kScreenWidth;
     persistentState.displayHeight = kScreenHeight;
@@ -124,8 +124,7 @@ void ScreenTest::TearDown() {
     persistentState = savedState;
     hostRegisterMainWindow(nullptr);
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-    }
+    while (SDL_PollEvent(&e)) {}
 }
 
 void ScreenTest::key(SDLKey sym, Uint16 unicode, SDLMod mod) {
@@ -183,7 +182,9 @@ void ScreenTest::userEvent(int code) {
     SDL_PushEvent(&e);
 }
 
-void ScreenTest::keyLater(SDLKey sym, int ms) { stepped::after(static_cast<uint32_t>(ms), keyEvent(sym, 0, KMOD_NONE)); }
+void ScreenTest::keyLater(SDLKey sym, int ms) {
+    stepped::after(static_cast<uint32_t>(ms), keyEvent(sym, 0, KMOD_NONE));
+}
 
 void ScreenTest::escapeLater(int ms) { keyLater(SDLK_ESCAPE, ms); }
 

@@ -19,7 +19,7 @@ constexpr int kFixtureWidth = 40;
 constexpr int kFixtureHeight = 20;
 constexpr int kFixtureGlyphWidth = 10;  // every glyph but '.' and ','
 constexpr int kFixtureDotWidth = 1;
-constexpr int kFixtureFlagCount = 21;   // more than a page can show
+constexpr int kFixtureFlagCount = 21;  // more than a page can show
 
 class ScreenTest : public ::testing::Test {
 protected:

@@ -85,9 +85,9 @@ TEST_F(StartLevel, ItemsChooseTheLevelToStartAt) {
         ScreenState result;
         int level;
     } cases[] = {
-        {{SDLK_LEFT, SDLK_LEFT, SDLK_RETURN}, ScreenState::Difficulty, 2},        // continue at the level shown
-        {{SDLK_LEFT, SDLK_UP, SDLK_SPACE}, ScreenState::Difficulty, 0},           // start anew, whatever is shown
-        {{SDLK_DOWN, SDLK_DOWN, SDLK_KP_ENTER}, ScreenState::MainMenu, 0},        // back
+        {{SDLK_LEFT, SDLK_LEFT, SDLK_RETURN}, ScreenState::Difficulty, 2},  // continue at the level shown
+        {{SDLK_LEFT, SDLK_UP, SDLK_SPACE}, ScreenState::Difficulty, 0},     // start anew, whatever is shown
+        {{SDLK_DOWN, SDLK_DOWN, SDLK_KP_ENTER}, ScreenState::MainMenu, 0},  // back
         {{SDLK_LEFT, SDLK_ESCAPE}, ScreenState::MainMenu, 0},
     };
     for (const Case& c : cases) {

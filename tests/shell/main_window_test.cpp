@@ -9,52 +9,46 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTemporaryDir>
 
 #include <SDL.h>
 
+#include "base/files.h"
 #include "core/host/host.h"
 #include "core/host/host_pages.h"
+#include "core/host/host_translation.h"
 #include "core/host/host_view.h"
+#include "graphics/sprite_bank.h"
 #include "shell/ferrowick_window.h"
 #include "shell/ferrowick_window_form.h"
 #include "shell/help_manager.h"
-#include "core/host/host_translation.h"
-#include "graphics/sprite_bank.h"
-#include "base/files.h"
 
 namespace {
 
 class MainWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         hostPrepareVideoDriver();
         ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_NOPARACHUTE), 0) << SDL_GetError();
         drain();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         setQuitQuestionForTesting(nullptr);
         hostReleasePages();
         SDL_Quit();
     }
-    static void drain()
-    {
+    static void drain() {
         SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-        }
+        while (SDL_PollEvent(&e)) {}
     }
     // The events of interest in SDL's queue, in order (focus changes aside).
-    static std::vector<SDL_Event> queued()
-    {
+    static std::vector<SDL_Event> queued() {
         std::vector<SDL_Event> events;
         SDL_Event e;
         while (SDL_PollEvent(&e))
-            if (e.type != SDL_ACTIVEEVENT)
-                events.push_back(e);
+            if (e.type != SDL_ACTIVEEVENT) events.push_back(e);
         return events;
     }
     QAction* action(const char* name) { return window.findChild<QAction*>(QString::fromLatin1(name)); }
@@ -62,8 +56,7 @@ protected:
     FerrowickWindow window;
 };
 
-TEST_F(MainWindowTest, TheFormHasItsNamedObjectsTextsAndShortcuts)
-{
+TEST_F(MainWindowTest, TheFormHasItsNamedObjectsTextsAndShortcuts) {
     struct Expected {
         const char* name;
         const char* text;
@@ -96,16 +89,13 @@ TEST_F(MainWindowTest, TheFormHasItsNamedObjectsTextsAndShortcuts)
     EXPECT_FALSE(window.menuBar()->isVisibleTo(&window)) << "hidden at construction";
 }
 
-std::vector<std::string> entries(QMenu* menu)
-{
+std::vector<std::string> entries(QMenu* menu) {
     std::vector<std::string> out;
-    for (QAction* a : menu->actions())
-        out.push_back(a->isSeparator() ? "-" : a->text().toStdString());
+    for (QAction* a : menu->actions()) out.push_back(a->isSeparator() ? "-" : a->text().toStdString());
     return out;
 }
 
-TEST_F(MainWindowTest, TheMenusListTheirEntriesInOrder)
-{
+TEST_F(MainWindowTest, TheMenusListTheirEntriesInOrder) {
     FerrowickWindowForm& ui = window.form();
     EXPECT_EQ(ui.menuGame->title(), QStringLiteral("Game"));
     EXPECT_EQ(ui.menuHelp->title(), QStringLiteral("Help"));
@@ -117,8 +107,7 @@ TEST_F(MainWindowTest, TheMenusListTheirEntriesInOrder)
                                         "Send Feedback...", "About Pellanor Ferrowick"}));
 }
 
-TEST_F(MainWindowTest, GameCommandsArriveAsUserEventsWithTheirScreenCodes)
-{
+TEST_F(MainWindowTest, GameCommandsArriveAsUserEventsWithTheirScreenCodes) {
     struct Case {
         const char* action;
         int code;
@@ -134,16 +123,21 @@ TEST_F(MainWindowTest, GameCommandsArriveAsUserEventsWithTheirScreenCodes)
     }
 }
 
-TEST_F(MainWindowTest, QuitAsksAndOnlyYesQuits)
-{
+TEST_F(MainWindowTest, QuitAsksAndOnlyYesQuits) {
     static int asked = 0;
     asked = 0;
-    setQuitQuestionForTesting([] { ++asked; return false; });
+    setQuitQuestionForTesting([] {
+        ++asked;
+        return false;
+    });
     action("actionQuit")->trigger();
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(queued().empty()) << "answering No keeps the game running";
 
-    setQuitQuestionForTesting([] { ++asked; return true; });
+    setQuitQuestionForTesting([] {
+        ++asked;
+        return true;
+    });
     action("actionQuit")->trigger();
     EXPECT_EQ(asked, 2);
     const std::vector<SDL_Event> events = queued();
@@ -151,8 +145,7 @@ TEST_F(MainWindowTest, QuitAsksAndOnlyYesQuits)
     EXPECT_EQ(events[0].type, SDL_QUIT);
 }
 
-TEST_F(MainWindowTest, TheGameLosesTheKeyboardWhileTheQuestionIsOpen)
-{
+TEST_F(MainWindowTest, TheGameLosesTheKeyboardWhileTheQuestionIsOpen) {
     // The play screen pauses on the loss, so the time the box stays open is
     // never one long frame of train movement.
     static size_t queuedWhileAsking = 0;
@@ -167,15 +160,13 @@ TEST_F(MainWindowTest, TheGameLosesTheKeyboardWhileTheQuestionIsOpen)
     std::vector<SDL_Event> focus;
     SDL_Event e;
     while (SDL_PollEvent(&e))
-        if (e.type == SDL_ACTIVEEVENT && (e.active.state & SDL_APPINPUTFOCUS))
-            focus.push_back(e);
+        if (e.type == SDL_ACTIVEEVENT && (e.active.state & SDL_APPINPUTFOCUS)) focus.push_back(e);
     ASSERT_GE(focus.size(), 2u);
     EXPECT_EQ(focus[0].active.gain, 0);
     EXPECT_EQ(focus.back().active.gain, 1);
 }
 
-TEST_F(MainWindowTest, TheSystemPointerIsHiddenAgainAfterTheQuestion)
-{
+TEST_F(MainWindowTest, TheSystemPointerIsHiddenAgainAfterTheQuestion) {
     static bool visibleWhileAsking = false;
     setQuitQuestionForTesting([] {
         visibleWhileAsking = SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE;
@@ -187,8 +178,7 @@ TEST_F(MainWindowTest, TheSystemPointerIsHiddenAgainAfterTheQuestion)
     EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
 }
 
-TEST_F(MainWindowTest, ClosingTheWindowIsSdlsQuitAndTheWindowStays)
-{
+TEST_F(MainWindowTest, ClosingTheWindowIsSdlsQuitAndTheWindowStays) {
     window.show();
     QCloseEvent close;
     QCoreApplication::sendEvent(&window, &close);
@@ -199,8 +189,7 @@ TEST_F(MainWindowTest, ClosingTheWindowIsSdlsQuitAndTheWindowStays)
     EXPECT_EQ(events[0].type, SDL_QUIT);
 }
 
-TEST_F(MainWindowTest, TheWindowIsTheGamesMainWindowWhileItLives)
-{
+TEST_F(MainWindowTest, TheWindowIsTheGamesMainWindowWhileItLives) {
     EXPECT_EQ(hostActiveMainWindow(), static_cast<HostMainWindow*>(&window));
     {
         FerrowickWindow second;
@@ -215,15 +204,13 @@ namespace {
 
 QString noticedManual;
 int notices = 0;
-void recordManualNotice(QWidget*, const QString& path)
-{
+void recordManualNotice(QWidget*, const QString& path) {
     noticedManual = path;
     ++notices;
 }
 
 // A folder with an "xdg-open" that ends with the given status, or none.
-QString openerFolder(const QString& base, int status)
-{
+QString openerFolder(const QString& base, int status) {
     const QString folder = base + QStringLiteral("/bin%1").arg(status);
     QDir().mkpath(folder);
     if (status >= 0) {
@@ -240,8 +227,7 @@ QString openerFolder(const QString& base, int status)
 
 // Help, Manual with nothing that opens PDF files used to do nothing at all:
 // the player is told where the manual lies.
-TEST_F(MainWindowTest, TheManualWithNoViewerShowsWhereItLies)
-{
+TEST_F(MainWindowTest, TheManualWithNoViewerShowsWhereItLies) {
     QTemporaryDir base;
     const QByteArray savedPath = qgetenv("PATH");
     setManualNoticeForTesting(recordManualNotice);
@@ -279,8 +265,7 @@ TEST_F(MainWindowTest, TheManualWithNoViewerShowsWhereItLies)
 
 // The menus follow the language the game's pictures are in: the translation
 // that goes with a language's image file is loaded, and the form retranslates.
-TEST_F(MainWindowTest, TheMenusFollowTheGamesLanguage)
-{
+TEST_F(MainWindowTest, TheMenusFollowTheGamesLanguage) {
     const std::string built = std::string(FERROWICK_BUILD_DIR) + "/Resources/translations/";
     if (!QFile::exists(QString::fromStdString(built + "ferrowick_ru.qm")))
         GTEST_SKIP() << "no compiled translations in this build";
@@ -289,8 +274,10 @@ TEST_F(MainWindowTest, TheMenusFollowTheGamesLanguage)
         const char* qm;
         const char* game;
         const char* quit;
-    } cases[] = {{"ferrowick_ru.qm", "Игра", "Выход"}, {"ferrowick_ja.qm", "ゲーム", "終了"},
-                 {"ferrowick_zh.qm", "游戏", "退出"}, {"", "Game", "Quit"}};
+    } cases[] = {{"ferrowick_ru.qm", "Игра", "Выход"},
+                 {"ferrowick_ja.qm", "ゲーム", "終了"},
+                 {"ferrowick_zh.qm", "游戏", "退出"},
+                 {"", "Game", "Quit"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.qm);
         hostUseTranslation(*c.qm ? built + c.qm : std::string());

@@ -8,10 +8,10 @@
 
 namespace {
 
-TEST(ManualMarkup, ReadsTitlesHeadingsParagraphsListsAndTables)
-{
-    const ManualDocument d = parseManual(QStringLiteral("= Title\n~ Sub\n\n# One\nFirst paragraph.\nSecond paragraph.\n"
-                                                        "- a\n- b\n\n- c\n## Two\n| P | pause |\n| H | hint | \n"));
+TEST(ManualMarkup, ReadsTitlesHeadingsParagraphsListsAndTables) {
+    const ManualDocument d =
+        parseManual(QStringLiteral("= Title\n~ Sub\n\n# One\nFirst paragraph.\nSecond paragraph.\n"
+                                   "- a\n- b\n\n- c\n## Two\n| P | pause |\n| H | hint | \n"));
     EXPECT_EQ(d.title, QStringLiteral("Title"));
     EXPECT_EQ(d.subtitle, QStringLiteral("Sub"));
     ASSERT_EQ(d.blocks.size(), 7);
@@ -25,8 +25,7 @@ TEST(ManualMarkup, ReadsTitlesHeadingsParagraphsListsAndTables)
     EXPECT_EQ(d.blocks[6].rows[1], (QStringList{QStringLiteral("H"), QStringLiteral("hint")}));
 }
 
-TEST(ManualMarkup, EscapesTextAndWritesLinks)
-{
+TEST(ManualMarkup, EscapesTextAndWritesLinks) {
     struct Case {
         const char* text;
         const char* html;
@@ -38,20 +37,17 @@ TEST(ManualMarkup, EscapesTextAndWritesLinks)
         {"not a [link] (here)", "not a [link] (here)"},
         {"$ saves", "$ saves"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(inlineHtml(QString::fromUtf8(c.text)).toStdString(), c.html);
+    for (const Case& c : cases) EXPECT_EQ(inlineHtml(QString::fromUtf8(c.text)).toStdString(), c.html);
 }
 
-TEST(ManualMarkup, TheShippedManualHasItsSections)
-{
+TEST(ManualMarkup, TheShippedManualHasItsSections) {
     QFile file(QStringLiteral(FERROWICK_SOURCE_DIR "/assets/manual/manual.txt"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const ManualDocument d = parseManual(QString::fromUtf8(file.readAll()));
     EXPECT_EQ(d.title, QStringLiteral("Pellanor Ferrowick"));
     QStringList sections;
     for (const ManualBlock& b : d.blocks)
-        if (b.kind == BlockKind::Section)
-            sections << b.text;
+        if (b.kind == BlockKind::Section) sections << b.text;
     for (const char* wanted : {"Playing", "Options", "The level editor", "The window and its menus"})
         EXPECT_TRUE(sections.contains(QString::fromLatin1(wanted))) << wanted;
     const QString html = manualHtml(d, QString());

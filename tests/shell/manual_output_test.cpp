@@ -10,37 +10,29 @@
 
 namespace {
 
-QString generator()
-{
-    return QStringLiteral(FERROWICK_BUILD_DIR "/tools/manual/gen_manual");
-}
+QString generator() { return QStringLiteral(FERROWICK_BUILD_DIR "/tools/manual/gen_manual"); }
 
-bool generate(const QString& into)
-{
+bool generate(const QString& into) {
     QProcess run;
     run.start(generator(), {QStringLiteral(FERROWICK_SOURCE_DIR "/assets/manual"), into});
     return run.waitForFinished(60000) && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0;
 }
 
-QByteArray digestOf(const QString& folder)
-{
+QByteArray digestOf(const QString& folder) {
     QCryptographicHash hash(QCryptographicHash::Sha256);
     for (const QString& name : {QStringLiteral("Pellanor Ferrowick.pdf"), QStringLiteral("help/product.html"),
                                 QStringLiteral("help/website.html"), QStringLiteral("help/support.html"),
                                 QStringLiteral("help/feedback.html")}) {
         QFile file(QDir(folder).filePath(name));
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
+        if (!file.open(QIODevice::ReadOnly)) return {};
         hash.addData(name.toUtf8());
         hash.addData(file.readAll());
     }
     return hash.result();
 }
 
-TEST(ManualOutput, WritesEveryFileAndTheSameBytesTwice)
-{
-    if (!QFile::exists(generator()))
-        GTEST_SKIP() << "the generator is not built";
+TEST(ManualOutput, WritesEveryFileAndTheSameBytesTwice) {
+    if (!QFile::exists(generator())) GTEST_SKIP() << "the generator is not built";
     QTemporaryDir first;
     QTemporaryDir second;
     ASSERT_TRUE(generate(first.path()));

@@ -20,34 +20,26 @@
 
 namespace {
 
-QString uniqueKey(const char* test)
-{
+QString uniqueKey(const char* test) {
     return QStringLiteral("test|%1|%2").arg(QString::fromLatin1(test)).arg(QCoreApplication::applicationPid());
 }
 
-QString lockPath(const QString& key)
-{
+QString lockPath(const QString& key) {
     return QDir(QDir::tempPath()).filePath(SingleInstance::serverName(key) + QStringLiteral(".lock"));
 }
 
-QString socketPath(const QString& key)
-{
-    return QDir(QDir::tempPath()).filePath(SingleInstance::serverName(key));
-}
+QString socketPath(const QString& key) { return QDir(QDir::tempPath()).filePath(SingleInstance::serverName(key)); }
 
 // Lets Qt deliver socket traffic until the condition holds or a second passes.
 template <typename Condition>
-bool waitFor(Condition condition)
-{
+bool waitFor(Condition condition) {
     QElapsedTimer timer;
     timer.start();
-    while (!condition() && timer.elapsed() < 1000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    while (!condition() && timer.elapsed() < 1000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     return condition();
 }
 
-TEST(SingleInstance, ALaterStartIsToldAnotherRunsAndRaisesTheFirst)
-{
+TEST(SingleInstance, ALaterStartIsToldAnotherRunsAndRaisesTheFirst) {
     const QString key = uniqueKey("raise");
     SingleInstance first(key);
     int raised = 0;
@@ -63,8 +55,7 @@ TEST(SingleInstance, ALaterStartIsToldAnotherRunsAndRaisesTheFirst)
     EXPECT_FALSE(other.isRunning()) << "another user or preferences folder is another game";
 }
 
-TEST(SingleInstance, TheKeyIsFreeAgainWhenTheFirstEnds)
-{
+TEST(SingleInstance, TheKeyIsFreeAgainWhenTheFirstEnds) {
     const QString key = uniqueKey("ends");
     {
         SingleInstance first(key);
@@ -76,8 +67,7 @@ TEST(SingleInstance, TheKeyIsFreeAgainWhenTheFirstEnds)
 
 // Another process holds the key, then dies by SIGKILL leaving its lock file
 // and a socket file behind, as a crash would.
-TEST(SingleInstance, ALiveHolderWinsAndACrashedOneBlocksNothing)
-{
+TEST(SingleInstance, ALiveHolderWinsAndACrashedOneBlocksNothing) {
     const QString key = uniqueKey("crash");
     const QByteArray lock = QFile::encodeName(lockPath(key));
     const QByteArray socket = QFile::encodeName(socketPath(key));
@@ -89,13 +79,10 @@ TEST(SingleInstance, ALiveHolderWinsAndACrashedOneBlocksNothing)
         const int fd = ::open(lock.constData(), O_RDWR | O_CREAT, 0600);
         const bool locked = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
         const int leftover = ::open(socket.constData(), O_RDWR | O_CREAT, 0600);
-        if (leftover >= 0)
-            ::close(leftover);
+        if (leftover >= 0) ::close(leftover);
         const char answer = locked ? 'y' : 'n';
-        if (::write(ready[1], &answer, 1) != 1)
-            _exit(1);
-        for (;;)
-            pause();
+        if (::write(ready[1], &answer, 1) != 1) _exit(1);
+        for (;;) pause();
     }
     char answer = 0;
     ASSERT_EQ(::read(ready[0], &answer, 1), 1);

@@ -3,8 +3,8 @@
 // window's operations on the list.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QAction>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMenuBar>
@@ -22,50 +22,43 @@
 
 namespace {
 
-VideoModeList listOf(std::initializer_list<HostSize> sizes)
-{
+VideoModeList listOf(std::initializer_list<HostSize> sizes) {
     VideoModeList list;
-    for (HostSize s : sizes)
-        list.modes[list.count++] = s;
+    for (HostSize s : sizes) list.modes[list.count++] = s;
     return list;
 }
 
-std::string text(const VideoModeList& list)
-{
+std::string text(const VideoModeList& list) {
     std::string out;
     for (int i = 0; i < list.count; ++i)
         out += (i ? " " : "") + std::to_string(list.modes[i].width) + "x" + std::to_string(list.modes[i].height);
     return out;
 }
 
-TEST(VideoModeList, InsertionFollowsTheFirstLargerEntryOrStaysWhereThePreviousWent)
-{
+TEST(VideoModeList, InsertionFollowsTheFirstLargerEntryOrStaysWhereThePreviousWent) {
     struct Case {
         const char* what;
         VideoModeList offered;
         const char* expected;
     };
     const Case cases[] = {
-        {"largest first ends smallest first",
-         listOf({{1600, 1200}, {1280, 1024}, {1024, 768}, {800, 600}}), "800x600 1024x768 1280x1024 1600x1200"},
+        {"largest first ends smallest first", listOf({{1600, 1200}, {1280, 1024}, {1024, 768}, {800, 600}}),
+         "800x600 1024x768 1280x1024 1600x1200"},
         // 1280x720 finds no entry larger in both (1280 is not wider than
         // 1280): it goes where 1280x960 went, the start.
         {"equal widths keep the previous position",
          listOf({{1280, 1024}, {1280, 960}, {1280, 720}, {1152, 864}, {1024, 768}, {800, 600}}),
          "800x600 1280x720 1024x768 1152x864 1280x960 1280x1024"},
-        {"a mode after a larger one lands before it",
-         listOf({{1024, 768}, {1920, 1080}}), "1920x1080 1024x768"},
-        {"modes below 800 by 600 are left out",
-         listOf({{1024, 768}, {800, 480}, {640, 600}, {640, 480}, {800, 600}}), "800x600 1024x768"},
+        {"a mode after a larger one lands before it", listOf({{1024, 768}, {1920, 1080}}), "1920x1080 1024x768"},
+        {"modes below 800 by 600 are left out", listOf({{1024, 768}, {800, 480}, {640, 600}, {640, 480}, {800, 600}}),
+         "800x600 1024x768"},
         {"only small modes give an empty list", listOf({{640, 480}, {720, 400}, {799, 600}, {800, 599}}), ""},
         {"no modes at all", VideoModeList{}, ""},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(text(buildVideoModeList(c.offered)), c.expected) << c.what;
+    for (const Case& c : cases) EXPECT_EQ(text(buildVideoModeList(c.offered)), c.expected) << c.what;
 }
 
-TEST(VideoModeList, ADesktopOffersItsOwnSizeTheLargestFourByThreeAndTheCommonSizesThatFit)
-{
+TEST(VideoModeList, ADesktopOffersItsOwnSizeTheLargestFourByThreeAndTheCommonSizesThatFit) {
     EXPECT_EQ(text(desktopModes({1920, 1080})),
               "1920x1080 1600x900 1440x1080 1400x1050 1366x768 1280x960 1280x720 1152x864 1024x768 800x600");
     EXPECT_EQ(text(desktopModes({1280, 1024})), "1280x1024 1280x960 1280x720 1152x864 1024x768 800x600");
@@ -74,20 +67,22 @@ TEST(VideoModeList, ADesktopOffersItsOwnSizeTheLargestFourByThreeAndTheCommonSiz
     // The default display size is always in the list of a large desktop.
     const VideoModeList hd = buildVideoModeList(desktopModes({1920, 1080}));
     bool found = false;
-    for (int i = 0; i < hd.count; ++i)
-        found = found || (hd.modes[i].width == 1440 && hd.modes[i].height == 1080);
+    for (int i = 0; i < hd.count; ++i) found = found || (hd.modes[i].width == 1440 && hd.modes[i].height == 1080);
     EXPECT_TRUE(found) << text(hd);
 }
 
-TEST(LargestFourByThree, FitsTheScreensHeightOrWidth)
-{
+TEST(LargestFourByThree, FitsTheScreensHeightOrWidth) {
     struct Case {
         HostSize screen;
         HostSize expected;
     };
     const Case cases[] = {
-        {{1920, 1080}, {1440, 1080}}, {{1280, 1024}, {1280, 960}}, {{1366, 768}, {1024, 768}},
-        {{1920, 1200}, {1600, 1200}}, {{800, 600}, {800, 600}},    {{1080, 1920}, {1080, 810}},
+        {{1920, 1080}, {1440, 1080}},
+        {{1280, 1024}, {1280, 960}},
+        {{1366, 768}, {1024, 768}},
+        {{1920, 1200}, {1600, 1200}},
+        {{800, 600}, {800, 600}},
+        {{1080, 1920}, {1080, 810}},
         {{0, 0}, {0, 0}},
     };
     for (const Case& c : cases) {
@@ -99,15 +94,11 @@ TEST(LargestFourByThree, FitsTheScreensHeightOrWidth)
 
 class WindowModesTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        window.setOfferedModesForTesting(listOf({{1280, 1024}, {1024, 768}, {800, 600}}));
-    }
+    void SetUp() override { window.setOfferedModesForTesting(listOf({{1280, 1024}, {1024, 768}, {800, 600}})); }
     FerrowickWindow window;
 };
 
-TEST_F(WindowModesTest, AnEmptyListHasNoCurrentMode)
-{
+TEST_F(WindowModesTest, AnEmptyListHasNoCurrentMode) {
     window.setOfferedModesForTesting(listOf({{640, 480}}));
     EXPECT_EQ(window.videoModeCount(), 0);
     const HostSize mode = window.currentVideoMode();
@@ -119,15 +110,13 @@ TEST_F(WindowModesTest, AnEmptyListHasNoCurrentMode)
     EXPECT_EQ(window.currentVideoMode().width, -1);
 }
 
-TEST_F(WindowModesTest, TheCountDoesNotFillTheListButTheListDoes)
-{
+TEST_F(WindowModesTest, TheCountDoesNotFillTheListButTheListDoes) {
     EXPECT_EQ(window.videoModeCount(), 0);
     EXPECT_EQ(window.videoModes().count, 3);
     EXPECT_EQ(window.videoModeCount(), 3);
 }
 
-TEST_F(WindowModesTest, ApplyingASizeInTheListSelectsItAndSizesTheView)
-{
+TEST_F(WindowModesTest, ApplyingASizeInTheListSelectsItAndSizesTheView) {
     window.applyVideoModeSize({1024, 768}, false);
     EXPECT_EQ(window.currentVideoModeIndex(), 1);
     const HostSize mode = window.currentVideoMode();
@@ -143,8 +132,7 @@ TEST_F(WindowModesTest, ApplyingASizeInTheListSelectsItAndSizesTheView)
     EXPECT_FALSE(window.isInFullScreenMode());
 }
 
-TEST_F(WindowModesTest, ASizeNotInTheListLeavesIndexZeroAndTheDisplayAlone)
-{
+TEST_F(WindowModesTest, ASizeNotInTheListLeavesIndexZeroAndTheDisplayAlone) {
     window.applyVideoModeSize({1024, 768}, false);
     const QSize before = window.getSDLWidget()->size();
     window.applyVideoModeSize({1440, 1080}, true);
@@ -156,8 +144,7 @@ TEST_F(WindowModesTest, ASizeNotInTheListLeavesIndexZeroAndTheDisplayAlone)
     EXPECT_EQ(window.getSDLWidget()->sdlScene()->sceneHeight(), 1080);
 }
 
-TEST_F(WindowModesTest, AnIndexOutsideTheListChangesNothing)
-{
+TEST_F(WindowModesTest, AnIndexOutsideTheListChangesNothing) {
     window.applyVideoMode(2, false);
     for (int index : {-1, 3, 99}) {
         window.applyVideoMode(index, true);
@@ -166,8 +153,7 @@ TEST_F(WindowModesTest, AnIndexOutsideTheListChangesNothing)
     }
 }
 
-TEST_F(WindowModesTest, FullScreenFillsTheScreenWithThePictureWhateverTheMode)
-{
+TEST_F(WindowModesTest, FullScreenFillsTheScreenWithThePictureWhateverTheMode) {
     for (int mode : {0, 1, 2}) {
         window.applyVideoMode(mode, true);
         QCoreApplication::processEvents();
@@ -184,21 +170,18 @@ TEST_F(WindowModesTest, FullScreenFillsTheScreenWithThePictureWhateverTheMode)
     }
 }
 
-TEST_F(WindowModesTest, TheWindowedFormTakesTheModesSizeAndMayThenBeResized)
-{
+TEST_F(WindowModesTest, TheWindowedFormTakesTheModesSizeAndMayThenBeResized) {
     window.applyVideoMode(0, false);  // 800 by 600
     EXPECT_FALSE(window.isInFullScreenMode());
     HostView* view = window.getSDLWidget();
     EXPECT_EQ(view->size(), QSize(800, 600));
     window.resize(1600, 900);
     QCoreApplication::processEvents();
-    if (window.layout() != nullptr)
-        window.layout()->activate();
+    if (window.layout() != nullptr) window.layout()->activate();
     EXPECT_GE(view->width(), 1600 - 1) << "no fixed size holds the window back";
 }
 
-TEST_F(WindowModesTest, AltEnterAndF11SwitchTheFormAndTellTheGame)
-{
+TEST_F(WindowModesTest, AltEnterAndF11SwitchTheFormAndTellTheGame) {
     static int reports = 0;
     static bool reported = false;
     reports = 0;

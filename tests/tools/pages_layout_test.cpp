@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "graphics/sprite_format.h"
 #include "editor/editor_tray_layout.h"
+#include "graphics/sprite_format.h"
 #include "graphics/sprite_ids.h"
 
 namespace {
@@ -110,7 +110,8 @@ protected:
         ASSERT_LE(n, static_cast<unsigned>(kMaxLanguages));
         for (unsigned i = 0; i < n; ++i) {
             std::string name;
-            while (reader.has(1) && reader.data[reader.position] != 0) name += static_cast<char>(reader.data[reader.position++]);
+            while (reader.has(1) && reader.data[reader.position] != 0)
+                name += static_cast<char>(reader.data[reader.position++]);
             ASSERT_TRUE(reader.has(1));
             ++reader.position;
             imageFiles.push_back(name);
@@ -185,7 +186,9 @@ TEST_F(PagesLayoutTest, WordSignsFitTheirMenusInEveryLanguage) {
         SCOPED_TRACE(name);
         std::vector<Sprite> words;
         ASSERT_TRUE(readRecords(kResources + "/" + name, kLanguageImageCount, words)) << "cannot read";
-        auto sign = [&](int sprite) -> const Frame& { return words[static_cast<size_t>(sprite - kFirstLanguageSprite)].at(0); };
+        auto sign = [&](int sprite) -> const Frame& {
+            return words[static_cast<size_t>(sprite - kFirstLanguageSprite)].at(0);
+        };
         for (int s = kFirstLanguageSprite; s < kFirstLanguageSprite + kLanguageImageCount; ++s) {
             EXPECT_EQ(sign(s).bpp, 4) << s;
             EXPECT_LE(edgeAlpha(sign(s)), 40) << "sprite " << s << " is cut off at its frame";
@@ -249,7 +252,8 @@ TEST_F(PagesLayoutTest, OptionIconsLoopWithFramesOfOneSize) {
     const struct {
         int sprite;
         size_t frames;
-    } icons[] = {{SpriteOptionEffects, 25}, {SpriteOptionMusic, 25}, {SpriteOptionVideoMode, 50}, {SpriteOptionLanguage, 50}};
+    } icons[] = {
+        {SpriteOptionEffects, 25}, {SpriteOptionMusic, 25}, {SpriteOptionVideoMode, 50}, {SpriteOptionLanguage, 50}};
     for (const auto& icon : icons) {
         const Sprite& s = game[static_cast<size_t>(icon.sprite)];
         ASSERT_EQ(s.size(), icon.frames) << icon.sprite;
@@ -267,7 +271,7 @@ TEST_F(PagesLayoutTest, PagePicturesAreWholeAndOnTheScreen) {
     const struct {
         int sprite, x, y;
     } pictures[] = {{SpriteLevelPageTop, 512, 149}, {SpriteOptionFullScreen, 297, 384}, {SpriteOptionWindow, 737, 384},
-                    {SpriteOptionsPage, 512, 384},  {SpriteMenuPanel, 512, 424},      {SpriteMenuPanel, 462, 384}};
+                    {SpriteOptionsPage, 512, 384},  {SpriteMenuPanel, 512, 424},        {SpriteMenuPanel, 462, 384}};
     for (const auto& p : pictures) {
         SCOPED_TRACE(testing::Message() << "sprite " << p.sprite);
         ASSERT_EQ(game[static_cast<size_t>(p.sprite)].size(), 1u);
@@ -313,11 +317,14 @@ TEST_F(PagesLayoutTest, EditorPictureLeavesEveryBoardCellClearBesideItsTray) {
             EXPECT_EQ(woodish, 0) << "cell " << column << "," << row;
         }
     // The wood of the tray and the strip begins where the board ends.
-    for (int py = 0; py < kScreenH; py += 16) EXPECT_GT(rgb(et::kBoardRight + 1, py, 0), rgb(et::kBoardRight + 1, py, 1)) << py;
-    for (int px = 0; px < et::kBoardRight; px += 16) EXPECT_GT(rgb(px, et::kBoardBottom + 1, 0), rgb(px, et::kBoardBottom + 1, 1)) << px;
+    for (int py = 0; py < kScreenH; py += 16)
+        EXPECT_GT(rgb(et::kBoardRight + 1, py, 0), rgb(et::kBoardRight + 1, py, 1)) << py;
+    for (int px = 0; px < et::kBoardRight; px += 16)
+        EXPECT_GT(rgb(px, et::kBoardBottom + 1, 0), rgb(px, et::kBoardBottom + 1, 1)) << px;
 
     // Every place of the tray lies off the board and on the screen.
-    std::vector<et::Box> places = {et::kLevelPlate, et::kPageDownKey, et::kPageUpKey, et::kCurrentTool, et::kNextKindKey};
+    std::vector<et::Box> places = {et::kLevelPlate, et::kPageDownKey, et::kPageUpKey, et::kCurrentTool,
+                                   et::kNextKindKey};
     for (int i = 0; i < et::kSlotCount; ++i) places.push_back(et::slotBox(i));
     for (int i = 0; i < et::kStripCount; ++i) places.push_back(et::stripKeyBox(i));
     for (const et::Box& b : places) {

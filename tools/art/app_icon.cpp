@@ -31,9 +31,9 @@ QPainterPath circle(double cx, double cy, double r) {
 }
 
 struct Detail {
-    bool fine;      // grain, grooves, window, brass band, rivets
-    bool shadows;   // soft shadows under the pieces
-    double outline; // walnut outline in device pixels
+    bool fine;       // grain, grooves, window, brass band, rivets
+    bool shadows;    // soft shadows under the pieces
+    double outline;  // walnut outline in device pixels
 };
 
 Detail detailFor(int size) {

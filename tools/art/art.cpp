@@ -32,8 +32,8 @@ SpriteRecordData toSpriteRecord(const ArtSprite& sprite) {
         frame.hotX = art.hotX;
         frame.hotY = art.hotY;
         frame.bytesPerPixel = art.opaque ? 3 : 4;
-        const QImage converted = art.image.convertToFormat(
-            art.opaque ? QImage::Format_RGB888 : QImage::Format_RGBA8888);
+        const QImage converted =
+            art.image.convertToFormat(art.opaque ? QImage::Format_RGB888 : QImage::Format_RGBA8888);
         const int rowBytes = frame.width * frame.bytesPerPixel;
         frame.pixels.resize(static_cast<size_t>(rowBytes) * static_cast<size_t>(frame.height));
         for (int y = 0; y < frame.height; ++y) {

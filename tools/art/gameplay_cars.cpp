@@ -17,9 +17,9 @@ using namespace board_art;
 
 namespace {
 
-constexpr int kCarFrame = 72;        // room for a 48 px car at any heading, with shadow
-constexpr int kWheelSteps = 40;      // wheel animation: 40 steps over 40 px
-constexpr int kHeadings = 160;       // rotated frames, 2.25 degrees apart
+constexpr int kCarFrame = 72;    // room for a 48 px car at any heading, with shadow
+constexpr int kWheelSteps = 40;  // wheel animation: 40 steps over 40 px
+constexpr int kHeadings = 160;   // rotated frames, 2.25 degrees apart
 constexpr double kHeadingStep = 360.0 / kHeadings;
 // One wheel turn per 40 px of travel: radius 40 / (2 pi).
 constexpr double kWheelRadius = kWheelSteps / (2.0 * kPi);
@@ -47,8 +47,8 @@ QPointF localLight(const QPainter& p) {
 void fillCylinder(QPainter& p, const QPainterPath& shape, const QRectF& box, QRgb base, bool axisAlongY) {
     const QPointF light = localLight(p);
     const double lz = 0.75, lxy = 0.66;
-    QLinearGradient g = axisAlongY ? QLinearGradient(box.left(), 0, box.right(), 0)
-                                   : QLinearGradient(0, box.top(), 0, box.bottom());
+    QLinearGradient g =
+        axisAlongY ? QLinearGradient(box.left(), 0, box.right(), 0) : QLinearGradient(0, box.top(), 0, box.bottom());
     const double towards = axisAlongY ? light.x() : light.y();
     for (int i = 0; i <= 8; ++i) {
         const double u = -1.0 + 2.0 * i / 8.0;
@@ -92,7 +92,6 @@ void paintWheel(QPainter& p, double side, double axleY, double travel, uint32_t 
     p.fillPath(disc(side * (kWheelOuter - 1.2) - 0.5, axleY - 0.6, 0.8), QColor(140, 110, 90));
 }
 
-
 // The base plate with a coupling hook at each end, where the game's white
 // coupling line meets the car.
 void paintChassis(QPainter& p, double half, QRgb colour) {
@@ -102,14 +101,14 @@ void paintChassis(QPainter& p, double half, QRgb colour) {
         p.fillPath(hook, QColor(70, 70, 72));
         paint::strokeWalnut(p, hook, 1.0);
     }
-    const QPainterPath plate = roundedBox(-kBodyHalfWidth - 0.5, -half + 2.5, 2.0 * kBodyHalfWidth + 1.0,
-                                         2.0 * half - 5.0, 3.0);
+    const QPainterPath plate =
+        roundedBox(-kBodyHalfWidth - 0.5, -half + 2.5, 2.0 * kBodyHalfWidth + 1.0, 2.0 * half - 5.0, 3.0);
     paint::paintLacquered(p, plate, colour, 1.5);
 }
 
 // Two axles of wheels under a base plate: what every car stands on.
-void paintRunningGear(QPainter& p, double half, double frontAxle, double rearAxle, double travel,
-                      uint32_t seed, QRgb chassis) {
+void paintRunningGear(QPainter& p, double half, double frontAxle, double rearAxle, double travel, uint32_t seed,
+                      QRgb chassis) {
     for (double axle : {frontAxle, rearAxle}) {
         paintWheel(p, -1.0, axle, travel, seed);
         paintWheel(p, 1.0, axle, travel, seed + 10u);

@@ -30,8 +30,10 @@ QPainterPath polygon(std::initializer_list<QPointF> points) {
     QPainterPath path;
     bool first = true;
     for (const QPointF& pt : points) {
-        if (first) path.moveTo(pt);
-        else path.lineTo(pt);
+        if (first)
+            path.moveTo(pt);
+        else
+            path.lineTo(pt);
         first = false;
     }
     path.closeSubpath();
@@ -135,8 +137,10 @@ void paintStar(QPainter& p, double r, int points, QRgb colour, double rotate) {
         const double a = rotate + kPi * i / points;
         const double rr = i % 2 ? r * 0.62 : r;
         const QPointF pt(std::cos(a) * rr, std::sin(a) * rr);
-        if (i == 0) star.moveTo(pt);
-        else star.lineTo(pt);
+        if (i == 0)
+            star.moveTo(pt);
+        else
+            star.lineTo(pt);
     }
     star.closeSubpath();
     QRadialGradient g(QPointF(-r * 0.35, -r * 0.35), r * 1.4);
@@ -360,7 +364,8 @@ void paintTunnel(QPainter& p) {
     p.setPen(joint);
     for (int i = 0; i <= 6; ++i) {
         const double a = kPi * i / 6.0;
-        p.drawLine(QPointF(-std::cos(a) * 13, 20 - std::sin(a) * 10), QPointF(-std::cos(a) * 20, 18 - std::sin(a) * 14));
+        p.drawLine(QPointF(-std::cos(a) * 13, 20 - std::sin(a) * 10),
+                   QPointF(-std::cos(a) * 20, 18 - std::sin(a) * 14));
     }
 }
 
@@ -456,21 +461,17 @@ struct KindArt {
 };
 
 const KindArt kKinds[DecorationKindCount] = {
-    {"oak tree", 60, 60, paintOak},      {"pine tree", 54, 54, paintPine},
-    {"bush", 42, 34, paintBush},         {"house", 72, 60, paintHouse},
-    {"church", 76, 108, paintChurch},    {"station", 110, 66, paintStation},
-    {"windmill", 96, 96, paintWindmill}, {"water tower", 52, 52, paintWaterTower},
-    {"barn", 90, 70, paintBarn},         {"bridge", 104, 44, paintBridge},
-    {"tunnel", 92, 78, paintTunnel},     {"flowers", 48, 40, paintFlowers},
-    {"pond", 106, 72, paintPond},        {"fence", 100, 22, paintFence},
-    {"signal", 40, 58, paintSignal},     {"birch tree", 46, 46, paintBirch},
+    {"oak tree", 60, 60, paintOak},      {"pine tree", 54, 54, paintPine},         {"bush", 42, 34, paintBush},
+    {"house", 72, 60, paintHouse},       {"church", 76, 108, paintChurch},         {"station", 110, 66, paintStation},
+    {"windmill", 96, 96, paintWindmill}, {"water tower", 52, 52, paintWaterTower}, {"barn", 90, 70, paintBarn},
+    {"bridge", 104, 44, paintBridge},    {"tunnel", 92, 78, paintTunnel},          {"flowers", 48, 40, paintFlowers},
+    {"pond", 106, 72, paintPond},        {"fence", 100, 22, paintFence},           {"signal", 40, 58, paintSignal},
+    {"birch tree", 46, 46, paintBirch},
 };
 
 }  // namespace
 
-const char* decorationName(int kind) {
-    return kind >= 0 && kind < DecorationKindCount ? kKinds[kind].name : "";
-}
+const char* decorationName(int kind) { return kind >= 0 && kind < DecorationKindCount ? kKinds[kind].name : ""; }
 
 ArtSprite makeDecorationSprite() {
     ArtSprite sprite;

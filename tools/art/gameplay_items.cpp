@@ -16,7 +16,7 @@ using namespace board_art;
 namespace {
 
 constexpr int kItemFrames = 50;
-constexpr int kItemFrame = 44;       // frame side: a 30 px token, its bob and shadow
+constexpr int kItemFrame = 44;  // frame side: a 30 px token, its bob and shadow
 constexpr double kTokenRadius = 15.0;
 constexpr int kPuffFrames = 50;
 constexpr int kPuffFrame = 84;

@@ -126,12 +126,15 @@ ArtSprite makePanelTopSprite() {
         paint::strokeWalnut(p, peg, 1.0);
     }
     const QFont font = paint::artFont(paint::FontFace::Rounded, 23.0);
-    paint::paintOutlinedPath(p, [&] {
-        QPainterPath path = paint::textPath(font, kGameName);
-        const QRectF ink = path.boundingRect();
-        path.translate(QPointF((kPanelWidth - 4) / 2.0, 66.0) - ink.center());
-        return path;
-    }(), 2.0, paint::kCream, false);
+    paint::paintOutlinedPath(
+        p,
+        [&] {
+            QPainterPath path = paint::textPath(font, kGameName);
+            const QRectF ink = path.boundingRect();
+            path.translate(QPointF((kPanelWidth - 4) / 2.0, 66.0) - ink.center());
+            return path;
+        }(),
+        2.0, paint::kCream, false);
     paintSideEngine(p, kPanelWidth / 2.0 - 2.0, 49.0);
     p.end();
     return {frameWithHotSpot(image, kShownHotX, kShownHotY)};

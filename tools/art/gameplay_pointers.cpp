@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kPointerFrames = 20;
 constexpr int kPointerWidth = 40, kPointerHeight = 46;
-constexpr int kPointerTip = 4;     // the tip sits this far in from the corner
+constexpr int kPointerTip = 4;  // the tip sits this far in from the corner
 constexpr int kSelectorFrames = 20;
 constexpr int kSelectorWidth = 40, kSelectorHeight = 40;
 constexpr int kSelectorTipInset = 3;
@@ -135,7 +135,8 @@ QImage paintButton(bool right, int state) {
     p.fillPath(disc, bevel);
     QPainterPath face;
     face.addEllipse(c, kButtonRadius - 4.5, kButtonRadius - 4.5);
-    const QRgb faceColour = greyed ? 0xFFA79C8E : (lit ? paint::shade(paint::kLacquerRed, 1.15).rgb() : paint::kLacquerRed);
+    const QRgb faceColour =
+        greyed ? 0xFFA79C8E : (lit ? paint::shade(paint::kLacquerRed, 1.15).rgb() : paint::kLacquerRed);
     p.fillPath(face, QColor::fromRgb(faceColour));
     paint::paintTopLight(p, face, 1.0);
     paint::strokeWalnut(p, face, 1.2);
@@ -162,7 +163,8 @@ QImage paintButton(bool right, int state) {
 
 ArtSprite makePointerSprite() {
     ArtSprite sprite;
-    for (int f = 0; f < kPointerFrames; ++f) sprite.push_back(frameWithHotSpot(paintPointer(f), kPointerTip, kPointerTip));
+    for (int f = 0; f < kPointerFrames; ++f)
+        sprite.push_back(frameWithHotSpot(paintPointer(f), kPointerTip, kPointerTip));
     return sprite;
 }
 

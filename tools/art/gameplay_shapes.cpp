@@ -57,8 +57,10 @@ double cellPathLength(Side from, Side to) {
 
 QPainterPath roundedBox(double x, double y, double w, double h, double r) {
     QPainterPath path;
-    if (r > 0) path.addRoundedRect(QRectF(x, y, w, h), r, r);
-    else path.addRect(QRectF(x, y, w, h));
+    if (r > 0)
+        path.addRoundedRect(QRectF(x, y, w, h), r, r);
+    else
+        path.addRect(QRectF(x, y, w, h));
     return path;
 }
 
@@ -76,8 +78,8 @@ void beginPainter(QPainter& painter, QImage& image) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
 }
 
-QPainterPath arrowAlong(const std::function<QPointF(double)>& centre, double length, double t0,
-                        double t1, double shaftHalf, double headHalf, double headLength) {
+QPainterPath arrowAlong(const std::function<QPointF(double)>& centre, double length, double t0, double t1,
+                        double shaftHalf, double headHalf, double headLength) {
     const double tHead = t1 - headLength / length;
     const int steps = 24;
     std::vector<QPointF> left, right;

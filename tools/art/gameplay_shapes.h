@@ -13,8 +13,8 @@
 namespace board_art {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr int kCell = 48;          // a board cell, pixels
-constexpr double kCellHalf = 24.0; // radius of a curve about its corner
+constexpr int kCell = 48;           // a board cell, pixels
+constexpr double kCellHalf = 24.0;  // radius of a curve about its corner
 
 // The four sides of a cell, as the board's masks name them.
 enum Side { SideUp = 0, SideDown = 1, SideLeft = 2, SideRight = 3 };
@@ -43,8 +43,8 @@ void beginPainter(QPainter& painter, QImage& image);
 
 // An arrow along a centre line given as a function of t in 0..1 (length in
 // pixels): shaft from `t0`, head of `headLength` px ending at `t1`.
-QPainterPath arrowAlong(const std::function<QPointF(double)>& centre, double length, double t0,
-                        double t1, double shaftHalf, double headHalf, double headLength);
+QPainterPath arrowAlong(const std::function<QPointF(double)>& centre, double length, double t0, double t1,
+                        double shaftHalf, double headHalf, double headLength);
 
 // A frame with the given hot spot.
 ArtFrame frameWithHotSpot(const QImage& image, int hotX, int hotY);

@@ -18,12 +18,12 @@ using namespace board_art;
 namespace {
 
 const char kGlyphs[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.-!?*+<>%$()&;";
-constexpr int kGlyphHeight = 32;    // frame height, outline and shadow included
-constexpr int kGlyphHotY = 57;      // text y lies 57 px below the frame's top
-constexpr double kCapTop = 3.5;     // ink rows of a capital inside the frame
+constexpr int kGlyphHeight = 32;  // frame height, outline and shadow included
+constexpr int kGlyphHotY = 57;    // text y lies 57 px below the frame's top
+constexpr double kCapTop = 3.5;   // ink rows of a capital inside the frame
 constexpr double kBaseline = 27.5;
 constexpr double kOutline = 2.0;
-constexpr double kMargin = 0.75;    // clear pixels beside the outline
+constexpr double kMargin = 0.75;  // clear pixels beside the outline
 
 // The font's pixel size that gives capitals the height kBaseline - kCapTop.
 double capitalPixelSize() {
@@ -42,7 +42,8 @@ QPainterPath glyphPath(QChar c, double pixelSize) {
     if (ink.top() < top || ink.bottom() > bottom) {
         const double scale = std::min(1.0, (bottom - top) / ink.height());
         QTransform t;
-        const double cy = std::clamp(ink.center().y(), top + ink.height() * scale / 2, bottom - ink.height() * scale / 2);
+        const double cy =
+            std::clamp(ink.center().y(), top + ink.height() * scale / 2, bottom - ink.height() * scale / 2);
         t.translate(ink.center().x(), cy);
         t.scale(scale, scale);
         t.translate(-ink.center().x(), -ink.center().y());

@@ -21,7 +21,7 @@ constexpr double kTrackHalfWidth = 11.0;  // track about 22 px wide
 constexpr double kBevel = 2.2;            // rounded edge of the track's top
 constexpr double kGrooveOffset = 5.0;     // grooves at +-5 px from the middle
 constexpr double kGrooveHalf = 1.6;
-constexpr int kSamples = 4;               // supersampling per axis
+constexpr int kSamples = 4;  // supersampling per axis
 
 // Masks by tile frame: 8 up, 4 down, 2 left, 1 right.
 constexpr int kFrameMasks[11] = {3, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15};
@@ -42,8 +42,8 @@ struct PieceHit {
 };
 
 bool isOpposite(Side a, Side b) {
-    return (a == SideUp && b == SideDown) || (a == SideDown && b == SideUp) ||
-           (a == SideLeft && b == SideRight) || (a == SideRight && b == SideLeft);
+    return (a == SideUp && b == SideDown) || (a == SideDown && b == SideUp) || (a == SideLeft && b == SideRight) ||
+           (a == SideRight && b == SideLeft);
 }
 
 PieceHit locate(const Piece& piece, double x, double y, bool extend) {
@@ -216,7 +216,9 @@ QImage paintTile(int mask) {
                     const double relief = 2.2;
                     double nx = -gx * relief, ny = -gy * relief, nz = 1.0;
                     const double nl = std::sqrt(nx * nx + ny * ny + nz * nz);
-                    nx /= nl; ny /= nl; nz /= nl;
+                    nx /= nl;
+                    ny /= nl;
+                    nz /= nl;
                     const double lit = (nx * lx + ny * ly + nz * lz) / std::sqrt(lx * lx + ly * ly + lz * lz);
                     QColor c = woodColour(s, x, y);
                     c = paint::mix(c, QColor::fromRgb(paint::kBeechGroove), std::min(1.0, s.groove * 1.6));
@@ -224,7 +226,9 @@ QImage paintTile(int mask) {
                     const double k = (lit - flat) * 1.3;
                     c = k > 0 ? paint::mix(c, QColor::fromRgb(paint::kBeechHighlight), std::min(1.0, k * 1.4))
                               : paint::mix(c, QColor::fromRgb(paint::kWalnut), std::min(0.8, -k * 0.9));
-                    r += c.redF(); g += c.greenF(); b += c.blueF();
+                    r += c.redF();
+                    g += c.greenF();
+                    b += c.blueF();
                     cover += 1;
                 }
             const double n = kSamples * kSamples;
@@ -256,10 +260,9 @@ struct HintTurn {
 // Frame order: entering from the left (up, right, down), from above (right,
 // down, left), from the right (down, left, up), from below (left, up, right).
 constexpr HintTurn kHintTurns[12] = {
-    {SideLeft, SideUp},    {SideLeft, SideRight}, {SideLeft, SideDown},
-    {SideUp, SideRight},   {SideUp, SideDown},    {SideUp, SideLeft},
-    {SideRight, SideDown}, {SideRight, SideLeft}, {SideRight, SideUp},
-    {SideDown, SideLeft},  {SideDown, SideUp},    {SideDown, SideRight},
+    {SideLeft, SideUp},  {SideLeft, SideRight}, {SideLeft, SideDown},  {SideUp, SideRight},
+    {SideUp, SideDown},  {SideUp, SideLeft},    {SideRight, SideDown}, {SideRight, SideLeft},
+    {SideRight, SideUp}, {SideDown, SideLeft},  {SideDown, SideUp},    {SideDown, SideRight},
 };
 
 constexpr int kHintFrame = 56;  // room for the outline and shadow

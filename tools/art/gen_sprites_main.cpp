@@ -135,8 +135,7 @@ int main(int argc, char** argv) {
         std::vector<uint8_t> image;
         const std::vector<ArtSprite>& words = pictures[static_cast<size_t>(lang)];
         if (static_cast<int>(words.size()) != kLanguageImageCount) {
-            std::fprintf(stderr, "gen_sprites: language %s has %zu pictures\n",
-                         qPrintable(info.code), words.size());
+            std::fprintf(stderr, "gen_sprites: language %s has %zu pictures\n", qPrintable(info.code), words.size());
             return 1;
         }
         for (size_t k = 0; k < words.size(); ++k) {

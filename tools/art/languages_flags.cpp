@@ -31,8 +31,10 @@ QPainterPath starPath(const QPointF& centre, double outer, double inner, double 
         const double a = (rotationDeg - 90.0 + i * 36.0) * kPi / 180.0;
         const double r = i % 2 == 0 ? outer : inner;
         const QPointF pt(centre.x() + r * std::cos(a), centre.y() + r * std::sin(a));
-        if (i == 0) path.moveTo(pt);
-        else path.lineTo(pt);
+        if (i == 0)
+            path.moveTo(pt);
+        else
+            path.lineTo(pt);
     }
     path.closeSubpath();
     return path;
@@ -48,8 +50,9 @@ void stripes(QPainter& p, const QRectF& f, bool vertical, std::initializer_list<
     size_t i = 0;
     for (QRgb c : colours) {
         const double from = at / total, to = (at + w[i]) / total;
-        const QRectF band = vertical ? QRectF(f.left() + f.width() * from, f.top(), f.width() * (to - from) + 0.5, f.height())
-                                     : QRectF(f.left(), f.top() + f.height() * from, f.width(), f.height() * (to - from) + 0.5);
+        const QRectF band =
+            vertical ? QRectF(f.left() + f.width() * from, f.top(), f.width() * (to - from) + 0.5, f.height())
+                     : QRectF(f.left(), f.top() + f.height() * from, f.width(), f.height() * (to - from) + 0.5);
         p.fillRect(band, QColor::fromRgb(c));
         at += w[i++];
     }
@@ -94,11 +97,16 @@ void paintFlag(QPainter& p, const QString& code, const QRectF& f) {
     p.setClipRect(f);
     p.setRenderHint(QPainter::Antialiasing);
     const QRgb white = 0xFFFFFFFF;
-    if (code == "en") unionFlag(p, f);
-    else if (code == "fr") stripes(p, f, true, {0xFF0055A4, white, 0xFFEF4135});
-    else if (code == "de") stripes(p, f, false, {0xFF000000, 0xFFDD0000, 0xFFFFCE00});
-    else if (code == "es") stripes(p, f, false, {0xFFAA151B, 0xFFF1BF00, 0xFFAA151B}, {1, 2, 1});
-    else if (code == "it") stripes(p, f, true, {0xFF009246, white, 0xFFCE2B37});
+    if (code == "en")
+        unionFlag(p, f);
+    else if (code == "fr")
+        stripes(p, f, true, {0xFF0055A4, white, 0xFFEF4135});
+    else if (code == "de")
+        stripes(p, f, false, {0xFF000000, 0xFFDD0000, 0xFFFFCE00});
+    else if (code == "es")
+        stripes(p, f, false, {0xFFAA151B, 0xFFF1BF00, 0xFFAA151B}, {1, 2, 1});
+    else if (code == "it")
+        stripes(p, f, true, {0xFF009246, white, 0xFFCE2B37});
     else if (code == "pt") {
         stripes(p, f, true, {0xFF046A38, 0xFFDA291C}, {2, 3});
         const QPointF c(f.left() + f.width() * 0.4, f.center().y());
@@ -114,13 +122,20 @@ void paintFlag(QPainter& p, const QString& code, const QRectF& f) {
             QPainterPath in;
             in.addRoundedRect(QRectF(c.x() - r * 0.32, c.y() - r * 0.42, r * 0.64, r * 0.84), r * 0.2, r * 0.2);
             return in;
-        }()), QColor(0xDA, 0x29, 0x1C));
-    } else if (code == "nl") stripes(p, f, false, {0xFFAE1C28, white, 0xFF21468B});
-    else if (code == "sv") nordicCross(p, f, 0xFF006AA7, 0xFFFECC00);
-    else if (code == "da") nordicCross(p, f, 0xFFC8102E, white);
-    else if (code == "no") nordicCross(p, f, 0xFFBA0C2F, 0xFF00205B, white);
-    else if (code == "fi") nordicCross(p, f, white, 0xFF002F6C);
-    else if (code == "pl") stripes(p, f, false, {white, 0xFFDC143C});
+        }()),
+                   QColor(0xDA, 0x29, 0x1C));
+    } else if (code == "nl")
+        stripes(p, f, false, {0xFFAE1C28, white, 0xFF21468B});
+    else if (code == "sv")
+        nordicCross(p, f, 0xFF006AA7, 0xFFFECC00);
+    else if (code == "da")
+        nordicCross(p, f, 0xFFC8102E, white);
+    else if (code == "no")
+        nordicCross(p, f, 0xFFBA0C2F, 0xFF00205B, white);
+    else if (code == "fi")
+        nordicCross(p, f, white, 0xFF002F6C);
+    else if (code == "pl")
+        stripes(p, f, false, {white, 0xFFDC143C});
     else if (code == "cs") {
         stripes(p, f, false, {white, 0xFFD7141A});
         QPainterPath wedge;
@@ -129,7 +144,8 @@ void paintFlag(QPainter& p, const QString& code, const QRectF& f) {
         wedge.lineTo(f.bottomLeft());
         wedge.closeSubpath();
         p.fillPath(wedge, QColor(0x11, 0x45, 0x7E));
-    } else if (code == "hu") stripes(p, f, false, {0xFFCD2A3E, white, 0xFF436F4D});
+    } else if (code == "hu")
+        stripes(p, f, false, {0xFFCD2A3E, white, 0xFF436F4D});
     else if (code == "tr") {
         p.fillRect(f, QColor(0xE3, 0x0A, 0x17));
         const double h = f.height();
@@ -147,7 +163,8 @@ void paintFlag(QPainter& p, const QString& code, const QRectF& f) {
         p.fillRect(canton, QColor::fromRgb(blue));
         p.fillRect(QRectF(canton.left(), canton.top() + band * 2, canton.width(), band), Qt::white);
         p.fillRect(QRectF(canton.left() + band * 2, canton.top(), band, canton.height()), Qt::white);
-    } else if (code == "ru") stripes(p, f, false, {white, 0xFF0039A6, 0xFFD52B1E});
+    } else if (code == "ru")
+        stripes(p, f, false, {white, 0xFF0039A6, 0xFFD52B1E});
     else if (code == "zh") {
         p.fillRect(f, QColor(0xDE, 0x29, 0x10));
         const QColor gold(0xFF, 0xDE, 0x00);
@@ -190,7 +207,8 @@ ArtSprite makeFlagSprite(int language) {
     flagPath.addRect(kFlag);
     paint::paintTopLight(p, flagPath, 0.55);
     paint::strokeWalnut(p, flagPath, 1.0);
-    const QFont font = pages::fittedFont(languageFace(language), info.nativeName, kPlaque.width() - 16, kNamePixels, 10);
+    const QFont font =
+        pages::fittedFont(languageFace(language), info.nativeName, kPlaque.width() - 16, kNamePixels, 10);
     pages::paintSignText(p, font, info.nativeName, QPointF(kPlaque.center().x(), kNameY), 1.6);
     p.end();
     return ArtSprite{centredFrame(image)};

@@ -42,7 +42,9 @@ QImage paintStill() {
     rim.setColorAt(0.0, QColor(0, 0, 0, 0));
     rim.setColorAt(0.72, QColor(0, 0, 0, 30));
     rim.setColorAt(1.0, QColor(0, 0, 0, 255));
-    p.setTransform(QTransform().translate(kWidth / 2.0, kHeight / 2.0).scale(1.0, double(kHeight) / kWidth)
+    p.setTransform(QTransform()
+                       .translate(kWidth / 2.0, kHeight / 2.0)
+                       .scale(1.0, double(kHeight) / kWidth)
                        .translate(-kWidth / 2.0, -kHeight / 2.0));
     p.fillRect(QRectF(-kWidth, -2.0 * kHeight, 3.0 * kWidth, 5.0 * kHeight), rim);
     p.resetTransform();

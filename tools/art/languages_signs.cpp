@@ -23,8 +23,17 @@ using paint::FontFace;
 // than the main menu's, since the pause column has the panel's room; its
 // third item is the main menu's options sign (51), so their letters are never
 // larger than the main menu's.
-enum SignGroup { GroupPanel, GroupPrompt, GroupMenu, GroupTitle, GroupStart, GroupDifficulty, GroupSpare,
-                 GroupPause, kGroupCount };
+enum SignGroup {
+    GroupPanel,
+    GroupPrompt,
+    GroupMenu,
+    GroupTitle,
+    GroupStart,
+    GroupDifficulty,
+    GroupSpare,
+    GroupPause,
+    kGroupCount
+};
 
 struct SignStyle {
     QRgb paint;

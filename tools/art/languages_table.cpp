@@ -100,8 +100,8 @@ QString pictureWords(const QString& code, int k) {
     const TranslationTable& table = translationTable();
     const int column = static_cast<int>(table.codes.indexOf(code));
     if (column < 0 || k < 0 || k >= kLanguageImageCount) {
-        std::fprintf(stderr, "gen_sprites: no words for picture %d in language %s\n",
-                     kFirstLanguageSprite + k, qPrintable(code));
+        std::fprintf(stderr, "gen_sprites: no words for picture %d in language %s\n", kFirstLanguageSprite + k,
+                     qPrintable(code));
         std::exit(1);
     }
     return table.pictures[static_cast<size_t>(k)][column];

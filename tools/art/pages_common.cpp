@@ -40,8 +40,7 @@ void paintBoard(QPainter& painter, const QRectF& box, double radius, uint32_t se
     painter.restore();
 }
 
-void paintPaintedBoard(QPainter& painter, const QRectF& box, double radius, uint32_t seed, QRgb lacquer,
-                       bool shadow) {
+void paintPaintedBoard(QPainter& painter, const QRectF& box, double radius, uint32_t seed, QRgb lacquer, bool shadow) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     const QPainterPath shape = roundedBox(box, radius);
@@ -112,8 +111,8 @@ void paintGroove(QPainter& painter, const QRectF& box, double radius) {
     // Light catches the far (lower right) lip of the cut.
     QPainterPathStroker lip;
     lip.setWidth(2.0);
-    const QPainterPath lower = lip.createStroke(shape).intersected(
-        roundedBox(box.adjusted(box.width() * 0.1, box.height() * 0.5, 4, 4), 0));
+    const QPainterPath lower =
+        lip.createStroke(shape).intersected(roundedBox(box.adjusted(box.width() * 0.1, box.height() * 0.5, 4, 4), 0));
     painter.fillPath(lower, QColor(255, 235, 200, 90));
     strokeWalnut(painter, shape, 1.2);
     painter.restore();
@@ -141,9 +140,7 @@ bool fontsCover(const QFont& font, const QString& text, QString& missing) {
     return true;
 }
 
-double inkWidth(const QFont& font, const QString& text) {
-    return textPath(font, text).boundingRect().width();
-}
+double inkWidth(const QFont& font, const QString& text) { return textPath(font, text).boundingRect().width(); }
 
 QFont fittedFont(FontFace face, const QString& text, double maxWidth, double pixelSize, double minPixelSize) {
     double size = pixelSize;
@@ -155,8 +152,8 @@ QFont fittedFont(FontFace face, const QString& text, double maxWidth, double pix
     return font;
 }
 
-void paintSignText(QPainter& painter, const QFont& font, const QString& text, const QPointF& centre,
-                   double outline, QRgb fill) {
+void paintSignText(QPainter& painter, const QFont& font, const QString& text, const QPointF& centre, double outline,
+                   QRgb fill) {
     // The reference letter sets the baseline: a capital for alphabets, an
     // ideograph for Chinese and Japanese (whose fonts have no capitals).
     const bool cjk = std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x2E80; });

@@ -27,8 +27,8 @@ QPainterPath roundedBox(const QRectF& box, double radius);
 
 // A wooden board: shadow, stained grain, bevelled rim lit from the top left,
 // walnut outline. `stain` tints the beech; kBeechBody leaves it plain.
-void paintBoard(QPainter& painter, const QRectF& box, double radius, uint32_t seed,
-                QRgb stain = kSignStain, bool shadow = true);
+void paintBoard(QPainter& painter, const QRectF& box, double radius, uint32_t seed, QRgb stain = kSignStain,
+                bool shadow = true);
 // A board painted with lacquer over its grain: the darker side below right,
 // the colour, the grain showing faintly through, lit from the top left.
 void paintPaintedBoard(QPainter& painter, const QRectF& box, double radius, uint32_t seed, QRgb lacquer,

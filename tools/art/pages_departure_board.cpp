@@ -20,7 +20,7 @@ constexpr int kRowStep = 51;
 constexpr int kFirstGlyphTop = 147;
 constexpr int kGlyphBand = 32;
 // The display: a little wider than the columns, rows with air around the band.
-const QRectF kDisplay(150, 138, 736, kRows * kRowStep + 6);
+const QRectF kDisplay(150, 138, 736, kRows* kRowStep + 6);
 const QRectF kFrame = kDisplay.adjusted(-22, -96, 22, 22);
 
 void paintWall(QPainter& p) {

@@ -77,9 +77,7 @@ QRectF paintSheet(QPainter& p, const QPointF& centre, uint32_t seed) {
     return sheet;
 }
 
-void paintMark(QPainter& p, const QPainterPath& mark, QRgb colour) {
-    paintOutlinedPath(p, mark, 1.6, colour, true);
-}
+void paintMark(QPainter& p, const QPainterPath& mark, QRgb colour) { paintOutlinedPath(p, mark, 1.6, colour, true); }
 
 QPainterPath plusPath(const QPointF& c, double arm, double half) {
     QPainterPath plus;
@@ -150,9 +148,7 @@ void paintActionPicture(QPainter& p, et::StripAction action, const QPointF& c) {
         break;
     }
     case et::ActionUndo:
-    case et::ActionRedo:
-        paintMark(p, turnArrow(c, action == et::ActionRedo), kLacquerYellow);
-        break;
+    case et::ActionRedo: paintMark(p, turnArrow(c, action == et::ActionRedo), kLacquerYellow); break;
     case et::ActionLeave: {
         // An open door with an arrow going out through it.
         const QRectF frame(c.x() - 20, c.y() - 22, 26, 44);

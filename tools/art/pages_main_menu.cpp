@@ -59,8 +59,10 @@ void paintTrain(QPainter& p, const QPainterPath& track, double at) {
         const double t = track.percentAtLength(std::fmod(s + length, length));
         const QPointF c = track.pointAtPercent(t);
         const double heading = -track.angleAtPercent(t);
-        if (i == 0) paintToyEngine(p, c, heading);
-        else paintToyWagon(p, c, heading, colours[i - 1]);
+        if (i == 0)
+            paintToyEngine(p, c, heading);
+        else
+            paintToyWagon(p, c, heading, colours[i - 1]);
     }
 }
 

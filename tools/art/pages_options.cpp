@@ -77,8 +77,8 @@ void paintOptionsBoard(QPainter& p) {
     for (double x : {362.0, 812.0}) paintSeat(p, QPointF(x, kModeRow), 24);
     paintSeat(p, QPointF(272, kModeRow), 32);
     paintSeat(p, QPointF(272, kLanguageRow), 32);
-    for (const QPointF& s : {QPointF(kRailLeft + 12, 158), QPointF(kRailRight - 12, 158),
-                             QPointF(kRailRight - 12, 520), QPointF(kRailLeft + 12, 606)})
+    for (const QPointF& s : {QPointF(kRailLeft + 12, 158), QPointF(kRailRight - 12, 158), QPointF(kRailRight - 12, 520),
+                             QPointF(kRailLeft + 12, 606)})
         paintScrew(p, s, 4.5, 30);
 }
 
@@ -99,9 +99,9 @@ void paintLittleScene(QPainter& p, const QRectF& area, double scale) {
     p.setClipPath(clip);
     fillFelt(p, clip, 2901u);
     QPainterPath loop;
-    loop.addRoundedRect(area.adjusted(area.width() * 0.14, area.height() * 0.2, -area.width() * 0.14,
-                                      -area.height() * 0.2),
-                        area.height() * 0.28, area.height() * 0.28);
+    loop.addRoundedRect(
+        area.adjusted(area.width() * 0.14, area.height() * 0.2, -area.width() * 0.14, -area.height() * 0.2),
+        area.height() * 0.28, area.height() * 0.28);
     paintTrackAlong(p, loop, scale);
     paintToyTree(p, area.center(), area.height() * 0.32, 2902u);
     const QPointF at = loop.pointAtPercent(0.1);

@@ -165,11 +165,13 @@ void paintToyHouse(QPainter& painter, const QPointF& centre, double width, doubl
     painter.setPen(QPen(withAlpha(kWalnut, 0.6), 1.2));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(upper.united(lower));
-    const QPainterPath ridge = roundedBox(QRectF(r.left() + gable - 2, r.center().y() - 2.5, r.width() - 2 * gable + 4, 5), 2);
+    const QPainterPath ridge =
+        roundedBox(QRectF(r.left() + gable - 2, r.center().y() - 2.5, r.width() - 2 * gable + 4, 5), 2);
     fillBeech(painter, ridge, seed + 1u, kBeechHighlight);
     strokeWalnut(painter, ridge, 1.0);
     // A chimney on the lit face.
-    const QPainterPath chimney = roundedBox(QRectF(r.right() - gable - width * 0.26, r.top() + height * 0.1, 8, 9), 1.5);
+    const QPainterPath chimney =
+        roundedBox(QRectF(r.right() - gable - width * 0.26, r.top() + height * 0.1, 8, 9), 1.5);
     paintSoftShadow(painter, chimney, QPointF(2, 3), 1.5, 0.35);
     paintLacquered(painter, chimney, kLacquerRed == roof ? kLacquerYellow : kLacquerRed, 1.5);
     painter.restore();

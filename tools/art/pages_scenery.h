@@ -20,13 +20,11 @@ void paintTrackAlong(QPainter& painter, const QPainterPath& path, double scale =
 // 90 = down); about 48 by 28 px at scale 1.
 void paintToyEngine(QPainter& painter, const QPointF& centre, double headingDeg, double scale = 1.0);
 // A wagon of the given lacquer colour with a load of blocks.
-void paintToyWagon(QPainter& painter, const QPointF& centre, double headingDeg, QRgb colour,
-                   double scale = 1.0);
+void paintToyWagon(QPainter& painter, const QPointF& centre, double headingDeg, QRgb colour, double scale = 1.0);
 // A round toy tree on a peg; `size` is the crown's diameter.
 void paintToyTree(QPainter& painter, const QPointF& centre, double size, uint32_t seed);
 // A toy house from above: a block with a pitched roof of the given colour.
-void paintToyHouse(QPainter& painter, const QPointF& centre, double width, double height, QRgb roof,
-                   uint32_t seed);
+void paintToyHouse(QPainter& painter, const QPointF& centre, double width, double height, QRgb roof, uint32_t seed);
 // A lacquered building block (a cube seen from above) of the given colour.
 void paintToyBlock(QPainter& painter, const QPointF& centre, double size, double angleDeg, QRgb colour);
 // A signal post from above: a striped arm on a post with a lamp.

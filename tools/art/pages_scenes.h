@@ -6,10 +6,10 @@
 
 namespace pages {
 
-ArtSprite makeMainMenuScene();      // 36
-ArtSprite makeFlagShelfScene();     // 37
-ArtSprite makeTableTopScene();      // 38
-ArtSprite makeDepartureBoardScene();// 39
-ArtSprite makePlayBackdrop();       // 40
+ArtSprite makeMainMenuScene();        // 36
+ArtSprite makeFlagShelfScene();       // 37
+ArtSprite makeTableTopScene();        // 38
+ArtSprite makeDepartureBoardScene();  // 39
+ArtSprite makePlayBackdrop();         // 40
 
 }  // namespace pages

@@ -121,10 +121,13 @@ QImage beechTexture(int width, int height, double grainAngleDeg, uint32_t seed) 
             const double streak = std::pow(line, 6.0) * 0.30;
             // Broad figure and fine fibre flecks.
             const double figure = (fractalNoise(u / 60.0, v / 14.0, seed + 7u, 2) - 0.5) * 0.18;
-            const double fibre = (noise01(static_cast<int32_t>(u / 3.0), static_cast<int32_t>(v), seed + 13u) - 0.5) * 0.06;
+            const double fibre =
+                (noise01(static_cast<int32_t>(u / 3.0), static_cast<int32_t>(v), seed + 13u) - 0.5) * 0.06;
             QColor c = mix(body, dark, streak);
-            if (figure > 0) c = mix(c, light, figure * 2.0);
-            else c = mix(c, dark, -figure * 1.5);
+            if (figure > 0)
+                c = mix(c, light, figure * 2.0);
+            else
+                c = mix(c, dark, -figure * 1.5);
             c = fibre > 0 ? mix(c, light, fibre * 2.0) : mix(c, dark, -fibre * 2.0);
             row[x] = c.rgba();
         }
@@ -318,8 +321,8 @@ void blurImage(QImage& image, double radius) {
     }
 }
 
-void paintSoftShadow(QPainter& painter, const QPainterPath& shape, const QPointF& deviceOffset,
-                     double blur, double opacity) {
+void paintSoftShadow(QPainter& painter, const QPainterPath& shape, const QPointF& deviceOffset, double blur,
+                     double opacity) {
     const QPainterPath device = painter.combinedTransform().map(shape);
     const QRectF box = device.boundingRect();
     if (box.isEmpty()) return;
@@ -364,8 +367,7 @@ QString gFamilies[3];
 
 QStringList fontFolders() {
     QStringList folders = QStandardPaths::standardLocations(QStandardPaths::FontsLocation);
-    folders += QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, "fonts",
-                                         QStandardPaths::LocateDirectory);
+    folders += QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, "fonts", QStandardPaths::LocateDirectory);
     folders.removeDuplicates();
     return folders;
 }

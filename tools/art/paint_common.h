@@ -65,8 +65,7 @@ double fractalNoise(double x, double y, uint32_t seed, int octaves = 3);
 QImage beechTexture(int width, int height, double grainAngleDeg, uint32_t seed);
 // Fills `shape` (in the painter's coordinates) with beech grain running along
 // the painter's x axis, so that grain turns with a rotated painter.
-void fillBeech(QPainter& painter, const QPainterPath& shape, uint32_t seed,
-               QRgb base = kBeechBody);
+void fillBeech(QPainter& painter, const QPainterPath& shape, uint32_t seed, QRgb base = kBeechBody);
 // Fills `shape` with end grain: rings about `centre`, as on a sawn peg.
 void fillEndGrain(QPainter& painter, const QPainterPath& shape, const QPointF& centre, uint32_t seed);
 // A felt texture (faint woven threads and fluff) of the given size.
@@ -84,9 +83,8 @@ void strokeWalnut(QPainter& painter, const QPainterPath& shape, double width = k
 
 // The soft shadow of `shape` (painter coordinates): black at 33 %, offset
 // (3, 4) and blurred about 3 px in device space. Paint it before the shape.
-void paintSoftShadow(QPainter& painter, const QPainterPath& shape,
-                     const QPointF& deviceOffset = kShadowOffset, double blur = kShadowBlur,
-                     double opacity = kShadowOpacity);
+void paintSoftShadow(QPainter& painter, const QPainterPath& shape, const QPointF& deviceOffset = kShadowOffset,
+                     double blur = kShadowBlur, double opacity = kShadowOpacity);
 // Blurs an ARGB32 (premultiplied) picture in place, about a Gaussian of the
 // given radius (three box passes each way).
 void blurImage(QImage& image, double radius);
@@ -110,12 +108,11 @@ QFont artFont(FontFace face, double pixelSize, bool bold = true);
 QPainterPath textPath(const QFont& font, const QString& text, const QPointF& origin = QPointF());
 // Paints a text path cream (or `fill`) with a walnut outline of `outline`
 // px and the soft shadow under it.
-void paintOutlinedPath(QPainter& painter, const QPainterPath& path, double outline = 2.0,
-                       QRgb fill = kCream, bool shadow = true);
+void paintOutlinedPath(QPainter& painter, const QPainterPath& path, double outline = 2.0, QRgb fill = kCream,
+                       bool shadow = true);
 // Paints `text` centred on `centre` (both ways, by the ink's box), cream
 // with a walnut outline and the soft shadow. Returns the ink box.
-QRectF paintOutlinedText(QPainter& painter, const QFont& font, const QString& text,
-                         const QPointF& centre, double outline = 2.0, QRgb fill = kCream,
-                         bool shadow = true);
+QRectF paintOutlinedText(QPainter& painter, const QFont& font, const QString& text, const QPointF& centre,
+                         double outline = 2.0, QRgb fill = kCream, bool shadow = true);
 
 }  // namespace paint

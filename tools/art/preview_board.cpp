@@ -26,21 +26,9 @@ constexpr double kPi = 3.14159265358979323846;
 // f speed, l life). Every tile kind appears: four curves, four T junctions,
 // both straights and a crossing.
 const char* const kLayout[kRows] = {
-    ".................",
-    ".#w#####s#####...",
-    ".#.....#.....#...",
-    ".#.....#.....c...",
-    ".#.....#.....#...",
-    ".#####w#######...",
-    ".#.....#.....#...",
-    ".#.....#.....#...",
-    ".#.....#.....#...",
-    ".#.....#.....#...",
-    ".#l#####f####w...",
-    ".................",
-    ".................",
-    ".................",
-    ".................",
+    ".................", ".#w#####s#####...", ".#.....#.....#...", ".#.....#.....c...", ".#.....#.....#...",
+    ".#####w#######...", ".#.....#.....#...", ".#.....#.....#...", ".#.....#.....#...", ".#.....#.....#...",
+    ".#l#####f####w...", ".................", ".................", ".................", ".................",
 };
 
 int cellValue(int c, int r) {
@@ -58,8 +46,8 @@ int cellValue(int c, int r) {
 
 int tileMask(int c, int r) {
     auto on = [](int v) { return v >= 1 && v <= 6; };
-    return (on(cellValue(c, r - 1)) ? 8 : 0) | (on(cellValue(c, r + 1)) ? 4 : 0) |
-           (on(cellValue(c - 1, r)) ? 2 : 0) | (on(cellValue(c + 1, r)) ? 1 : 0);
+    return (on(cellValue(c, r - 1)) ? 8 : 0) | (on(cellValue(c, r + 1)) ? 4 : 0) | (on(cellValue(c - 1, r)) ? 2 : 0) |
+           (on(cellValue(c + 1, r)) ? 1 : 0);
 }
 
 constexpr int kPlayTileFrame[16] = {-1, -1, -1, 0, -1, 1, 2, 3, -1, 4, 5, 6, 7, 8, 9, 10};
@@ -184,11 +172,16 @@ void drawTrain(QPainter& p, const std::vector<PathCell>& path, double nose, cons
                        24 + my - static_cast<int>(s.reach * std::cos(phi)), 24 + P.x(), 24 + P.y());
         }
         int frame;
-        if (code == 0) frame = (my + 20) % 40;
-        else if (code == 180) frame = (my + 20) % 40 + 40;
-        else if (code == 90) frame = (mx + 20) % 40 + 80;
-        else if (code == 270) frame = (mx + 20) % 40 + 120;
-        else frame = std::min(319, 160 + static_cast<int>(h * 160 / 360));
+        if (code == 0)
+            frame = (my + 20) % 40;
+        else if (code == 180)
+            frame = (my + 20) % 40 + 40;
+        else if (code == 90)
+            frame = (mx + 20) % 40 + 80;
+        else if (code == 270)
+            frame = (mx + 20) % 40 + 120;
+        else
+            frame = std::min(319, 160 + static_cast<int>(h * 160 / 360));
         drawFrame(p, cars[static_cast<size_t>(kinds[i])], frame, 24 + mx, 24 + my);
         if (i + 1 == kinds.size() && puffFrame >= 0) drawFrame(p, puff, puffFrame, 24 + mx, 24 + my);
         P = QPoint(mx - static_cast<int>(s.reach * std::sin(kPi + phi)),
@@ -275,8 +268,10 @@ int main(int argc, char** argv) {
     // The play backdrop and the side panel's words, as the level start
     // composes them (English pictures).
     const ArtSprite backdrop = makeGameSprite(40);
-    if (backdrop.empty()) p.drawImage(0, 0, paint::feltTexture(1024, 768, 5u));
-    else drawFrame(p, backdrop, 0, 512, 384);
+    if (backdrop.empty())
+        p.drawImage(0, 0, paint::feltTexture(1024, 768, 5u));
+    else
+        drawFrame(p, backdrop, 0, 512, 384);
     const std::vector<ArtSprite> words = makeLanguagePictures(0);
 
     for (int r = 0; r < kRows; ++r)
@@ -285,13 +280,14 @@ int main(int argc, char** argv) {
 
     // Decorations in the loop's quarters and beside it (game coordinates x, y
     // mapped as the play screen maps them).
-    const int places[DecorationKindCount][2] = {
-        {100, 80}, {150, 100}, {120, 140}, {260, 90}, {120, 330}, {380, 180}, {250, 330},
-        {300, 150}, {380, 330}, {560, 60}, {560, 160}, {180, 210}, {570, 300}, {250, 250}, {640, 390}, {600, 230}};
+    const int places[DecorationKindCount][2] = {{100, 80},  {150, 100}, {120, 140}, {260, 90}, {120, 330}, {380, 180},
+                                                {250, 330}, {300, 150}, {380, 330}, {560, 60}, {560, 160}, {180, 210},
+                                                {570, 300}, {250, 250}, {640, 390}, {600, 230}};
     for (int k = 0; k < DecorationKindCount; ++k)
-        drawFrame(p, decorations, k, static_cast<int>(24 + 1.2 * places[k][0]), static_cast<int>(24 + 1.2 * places[k][1]));
+        drawFrame(p, decorations, k, static_cast<int>(24 + 1.2 * places[k][0]),
+                  static_cast<int>(24 + 1.2 * places[k][1]));
     // The rest of the board: a village, a forest.
-    const int more[][3] = {{0, 700, 520}, {1, 740, 560}, {15, 690, 600}, {1, 780, 500}, {3, 120, 610},
+    const int more[][3] = {{0, 700, 520}, {1, 740, 560},  {15, 690, 600}, {1, 780, 500}, {3, 120, 610},
                            {8, 300, 620}, {11, 200, 560}, {13, 420, 600}, {2, 520, 640}, {0, 560, 570}};
     for (const auto& m : more) drawFrame(p, decorations, m[0], m[1], m[2]);
 
@@ -299,7 +295,9 @@ int main(int argc, char** argv) {
     for (int r = 0; r < kRows; ++r)
         for (int c = 0; c < kColumns; ++c) {
             const int v = cellValue(c, r), i = r * kColumns + c;
-            if (v >= 2) drawFrame(p, items[static_cast<size_t>(v - 2)], (playTime * 48 / 1000 + 7 * i) % 50, 48 * c + 48, 48 * r + 48);
+            if (v >= 2)
+                drawFrame(p, items[static_cast<size_t>(v - 2)], (playTime * 48 / 1000 + 7 * i) % 50, 48 * c + 48,
+                          48 * r + 48);
         }
 
     const std::vector<PathCell> route = bottomCornerRoute();

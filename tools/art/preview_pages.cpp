@@ -99,8 +99,10 @@ struct Screen {
         for (const char* c = s; *c; ++c) {
             const char* at = std::strchr(upper, *c >= 'a' && *c <= 'z' ? *c - 32 : *c);
             const ArtFrame* f = at && *c ? frameOf(SpriteFont, static_cast<int>(at - upper)) : nullptr;
-            if (f) w += f->image.width() + (c[1] ? 2 : 0);
-            else if (*c == ' ') w += 30;
+            if (f)
+                w += f->image.width() + (c[1] ? 2 : 0);
+            else if (*c == ' ')
+                w += 30;
         }
         return w;
     }
@@ -194,7 +196,8 @@ void composeLanguage(const QString& out, const QString& code) {
     {
         Screen s;
         s.draw(SpriteBackMainMenu, 0, 512, 384);
-        const int items[5] = {SpriteTextPlay, SpriteTextHighScores, SpriteTextOptions, SpriteTextCredits, SpriteTextQuit};
+        const int items[5] = {SpriteTextPlay, SpriteTextHighScores, SpriteTextOptions, SpriteTextCredits,
+                              SpriteTextQuit};
         for (int i = 0; i < 5; ++i) s.draw(items[i], 0, 809, 334 + 70 * i);
         s.selectorMirrored(items[0], 809, 334, 809);
         s.draw(SpritePointer, 0, 700, 420);

@@ -10,28 +10,28 @@
 #include "tools/art/art.h"
 
 // --- the board, the train and the small pictures (gameplay_*.cpp) ---
-ArtSprite makeCarSprite(int kind);          // 0 engine, 1 starting car, 2..5 wagons
-ArtSprite makeItemSprite(int cellKind);     // 2..6 -> sprites 6..10
-ArtSprite makePuffSprite();                 // 11
-ArtSprite makeLifeIconSprite();             // 12
-ArtSprite makePanelTopSprite();             // 13
-ArtSprite makeTrackTileSprite();            // 14
-ArtSprite makeHintArrowSprite();            // 15
-ArtSprite makeFontSprite();                 // 16
-ArtSprite makeDigitSprite();                // 17
-ArtSprite makeDecorationSprite();           // 20
-ArtSprite makePointerSprite();              // 21
-ArtSprite makeSelectorSprite(bool right);   // 22 left, 23 right
-ArtSprite makeArrowButtonSprite();          // 24
+ArtSprite makeCarSprite(int kind);         // 0 engine, 1 starting car, 2..5 wagons
+ArtSprite makeItemSprite(int cellKind);    // 2..6 -> sprites 6..10
+ArtSprite makePuffSprite();                // 11
+ArtSprite makeLifeIconSprite();            // 12
+ArtSprite makePanelTopSprite();            // 13
+ArtSprite makeTrackTileSprite();           // 14
+ArtSprite makeHintArrowSprite();           // 15
+ArtSprite makeFontSprite();                // 16
+ArtSprite makeDigitSprite();               // 17
+ArtSprite makeDecorationSprite();          // 20
+ArtSprite makePointerSprite();             // 21
+ArtSprite makeSelectorSprite(bool right);  // 22 left, 23 right
+ArtSprite makeArrowButtonSprite();         // 24
 
 // --- pages, backgrounds and option pictures (pages_*.cpp) ---
-ArtSprite makeLevelPageTopSprite();         // 18
-ArtSprite makeOptionRowSprite(int sprite);  // 25..28
-ArtSprite makeScreenModeSprite(bool window);// 29 full screen, 30 window
-ArtSprite makeOptionsPageSprite();          // 32
-ArtSprite makeMenuPanelSprite();            // 33
-ArtSprite makeBackgroundSprite(int sprite); // 36..40
-ArtSprite makeEditorSprite();              // 19: the editor's board, tray and keys
+ArtSprite makeLevelPageTopSprite();           // 18
+ArtSprite makeOptionRowSprite(int sprite);    // 25..28
+ArtSprite makeScreenModeSprite(bool window);  // 29 full screen, 30 window
+ArtSprite makeOptionsPageSprite();            // 32
+ArtSprite makeMenuPanelSprite();              // 33
+ArtSprite makeBackgroundSprite(int sprite);   // 36..40
+ArtSprite makeEditorSprite();                 // 19: the editor's board, tray and keys
 
 // --- languages (languages_*.cpp) ---
 struct LanguageInfo {

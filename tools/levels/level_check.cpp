@@ -8,7 +8,9 @@
 
 namespace {
 
-bool isTrack(const LevelRecord& level, int cell) { return cell >= 0 && cell < kBoardCells && level.grid[cell] != CellEmpty; }
+bool isTrack(const LevelRecord& level, int cell) {
+    return cell >= 0 && cell < kBoardCells && level.grid[cell] != CellEmpty;
+}
 
 int stepFrom(int cell, int d) { return stepOnBoard(cell, d) ? cell + kDirectionStep[d] : -1; }
 
@@ -23,7 +25,7 @@ struct Size {
     int width, height;
 };
 constexpr Size kDecorationSizes[kDecorationKinds] = {
-    {60, 60}, {54, 54}, {42, 42}, {72, 60}, {76, 108}, {110, 66}, {96, 96}, {52, 52},
+    {60, 60}, {54, 54},  {42, 42}, {72, 60}, {76, 108}, {110, 66}, {96, 96}, {52, 52},
     {90, 70}, {104, 44}, {92, 78}, {48, 40}, {106, 72}, {100, 22}, {40, 58}, {46, 46},
 };
 // Soft edges, shadows and leaves may brush the rails; the body may not.
@@ -50,8 +52,10 @@ bool coversRails(const LevelRecord& level, const Decoration& deco) {
         const double my = kPlayCell * (cell / kBoardColumns) + kPlayCell / 2.0;
         const double r = kRailHalfWidth, half = kPlayCell / 2.0;
         if (body.meets({mx - r, my - r, mx + r, my + r})) return true;
-        const Box arms[4] = {{mx - half, my - r, mx, my + r}, {mx, my - r, mx + half, my + r},
-                             {mx - r, my - half, mx + r, my}, {mx - r, my, mx + r, my + half}};
+        const Box arms[4] = {{mx - half, my - r, mx, my + r},
+                             {mx, my - r, mx + half, my + r},
+                             {mx - r, my - half, mx + r, my},
+                             {mx - r, my, mx + r, my + half}};
         for (int d = 0; d < 4; ++d)
             if (isTrack(level, stepFrom(cell, d)) && body.meets(arms[d])) return true;
     }
@@ -90,8 +94,10 @@ std::vector<std::string> checkLevel(const LevelText& text) {
         if (level.grid[cell] > CellLife) faults.push_back("an unknown cell value at " + cellName(cell));
         int neighbours = 0;
         for (int s = 0; s < 4; ++s) neighbours += isTrack(level, stepFrom(cell, s)) ? 1 : 0;
-        if (neighbours == 0) faults.push_back("a lone piece of track at " + cellName(cell));
-        else if (neighbours == 1 && !text.allowDeadEnds) faults.push_back("a dead end at " + cellName(cell));
+        if (neighbours == 0)
+            faults.push_back("a lone piece of track at " + cellName(cell));
+        else if (neighbours == 1 && !text.allowDeadEnds)
+            faults.push_back("a dead end at " + cellName(cell));
     }
     if (!anyWagon) faults.push_back("no wagon: the level could never be completed");
 

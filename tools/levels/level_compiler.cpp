@@ -124,8 +124,7 @@ int compile(const fs::path& folder, const fs::path& output) {
 int decompile(const fs::path& input, const fs::path& folder) {
     std::string image;
     static LevelSet set;
-    if (!readFile(input, image) ||
-        !parseLevels(reinterpret_cast<const uint8_t*>(image.data()), image.size(), set)) {
+    if (!readFile(input, image) || !parseLevels(reinterpret_cast<const uint8_t*>(image.data()), image.size(), set)) {
         std::cerr << input.string() << ": not a levels file\n";
         return 1;
     }

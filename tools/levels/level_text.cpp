@@ -15,8 +15,8 @@ constexpr char kStartChars[] = {'<', '>', '^', 'v'};
 const char* const kDirectionNames[] = {"left", "right", "up", "down"};
 // Decoration kinds by the frame of sprite 20 that shows them.
 const char* const kDecorationNames[kDecorationKinds] = {
-    "oak", "pine", "bush", "house", "church", "station", "windmill", "tower",
-    "barn", "bridge", "tunnel", "flowers", "pond", "fence", "signal", "birch",
+    "oak",  "pine",   "bush",   "house",   "church", "station", "windmill", "tower",
+    "barn", "bridge", "tunnel", "flowers", "pond",   "fence",   "signal",   "birch",
 };
 
 int decorationNamed(const std::string& name) {
@@ -170,23 +170,27 @@ std::string formatLevelText(const LevelText& text) {
     // character and the start goes on a line of its own.
     const bool marker = directionNamedOk && start >= 0 && start < kBoardCells && level.grid[start] == CellTrack;
     if (!marker && directionNamedOk)
-        out << "start " << level.startColumn << " " << level.startRow << " "
-            << kDirectionNames[level.startDirection] << "\n";
+        out << "start " << level.startColumn << " " << level.startRow << " " << kDirectionNames[level.startDirection]
+            << "\n";
     out << "grid\n";
     for (int r = 0; r < kBoardRows; ++r) {
         for (int c = 0; c < kBoardColumns; ++c) {
             const int cell = r * kBoardColumns + c;
             const int v = level.grid[cell];
-            if (marker && cell == start) out << kStartChars[level.startDirection];
-            else out << (v <= CellLife ? kCellChars[v] : kEmptyChar);
+            if (marker && cell == start)
+                out << kStartChars[level.startDirection];
+            else
+                out << (v <= CellLife ? kCellChars[v] : kEmptyChar);
         }
         out << "\n";
     }
     for (int d = 0; d < level.decorationCount && d < kMaxDecorations; ++d) {
         const Decoration& deco = level.decorations[d];
         out << "deco ";
-        if (deco.kind >= 0 && deco.kind < kDecorationKinds) out << kDecorationNames[deco.kind];
-        else out << deco.kind;
+        if (deco.kind >= 0 && deco.kind < kDecorationKinds)
+            out << kDecorationNames[deco.kind];
+        else
+            out << deco.kind;
         out << " " << deco.x << " " << deco.y << "\n";
     }
     return out.str();

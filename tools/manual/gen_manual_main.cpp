@@ -28,8 +28,7 @@ constexpr double kMarginMm = 18.0;
 // The date the PDF says it was made: fixed, so that a rebuild changes no byte.
 const char* const kFixedPdfDate = "D:20260101000000";
 
-bool readText(const QString& path, QString& text)
-{
+bool readText(const QString& path, QString& text) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         std::fprintf(stderr, "gen_manual: cannot read %s\n", qPrintable(path));
@@ -39,8 +38,7 @@ bool readText(const QString& path, QString& text)
     return true;
 }
 
-bool writeBytes(const QString& path, const QByteArray& bytes)
-{
+bool writeBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
         std::fprintf(stderr, "gen_manual: cannot write %s\n", qPrintable(path));
@@ -51,14 +49,12 @@ bool writeBytes(const QString& path, const QByteArray& bytes)
 
 // Qt stamps the PDF with the time it was written; the stamp is replaced by
 // a fixed one of the same length, so the cross-reference offsets stay right.
-QByteArray withFixedDates(QByteArray pdf)
-{
+QByteArray withFixedDates(QByteArray pdf) {
     static const QRegularExpression stamp(QStringLiteral("\\(D:[0-9]{14}[^)]*\\)"));
     QString latin = QString::fromLatin1(pdf);
     auto it = stamp.globalMatch(latin);
     QList<QRegularExpressionMatch> matches;
-    while (it.hasNext())
-        matches.append(it.next());
+    while (it.hasNext()) matches.append(it.next());
     for (const QRegularExpressionMatch& m : matches) {
         QByteArray fixed = QByteArray("(") + kFixedPdfDate;
         fixed = fixed.leftJustified(m.capturedLength() - 1, ' ') + ")";
@@ -67,8 +63,7 @@ QByteArray withFixedDates(QByteArray pdf)
     return pdf;
 }
 
-QByteArray fixedXmp(const QString& title)
-{
+QByteArray fixedXmp(const QString& title) {
     return QStringLiteral(
                "<?xpacket begin='' id='W5M0MpCehiHzreSzNTczkc9d'?>\n"
                "<x:xmpmeta xmlns:x='adobe:ns:meta/'>\n"
@@ -83,11 +78,9 @@ QByteArray fixedXmp(const QString& title)
         .toUtf8();
 }
 
-bool writeManual(const QString& assets, const QString& resources)
-{
+bool writeManual(const QString& assets, const QString& resources) {
     QString source;
-    if (!readText(QDir(assets).filePath(QStringLiteral("manual.txt")), source))
-        return false;
+    if (!readText(QDir(assets).filePath(QStringLiteral("manual.txt")), source)) return false;
     const ManualDocument manual = parseManual(source);
 
     QTextDocument document;
@@ -121,12 +114,10 @@ bool writeManual(const QString& assets, const QString& resources)
     return writeBytes(target, pdf);
 }
 
-bool writeHelpPages(const QString& assets, const QString& resources)
-{
+bool writeHelpPages(const QString& assets, const QString& resources) {
     const QDir sources(QDir(assets).filePath(QStringLiteral("help")));
     const QDir pages(QDir(resources).filePath(QStringLiteral("help")));
-    if (!QDir().mkpath(pages.path()))
-        return false;
+    if (!QDir().mkpath(pages.path())) return false;
     const QStringList names = sources.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
     if (names.isEmpty()) {
         std::fprintf(stderr, "gen_manual: no help pages in %s\n", qPrintable(sources.path()));
@@ -134,8 +125,7 @@ bool writeHelpPages(const QString& assets, const QString& resources)
     }
     for (const QString& name : names) {
         QString source;
-        if (!readText(sources.filePath(name), source))
-            return false;
+        if (!readText(sources.filePath(name), source)) return false;
         const QString html = manualHtml(parseManual(source), QString());
         if (!writeBytes(pages.filePath(QFileInfo(name).completeBaseName() + QStringLiteral(".html")), html.toUtf8()))
             return false;
@@ -145,8 +135,7 @@ bool writeHelpPages(const QString& assets, const QString& resources)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc != 3) {
         std::fprintf(stderr, "usage: gen_manual <assets/manual folder> <Resources folder>\n");
         return 2;
@@ -155,14 +144,11 @@ int main(int argc, char** argv)
     // order in every run.
     QHashSeed::setDeterministicGlobalSeed();
     // Drawing text needs a GUI application, never a screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QString assets = QString::fromLocal8Bit(argv[1]);
     const QString resources = QString::fromLocal8Bit(argv[2]);
-    if (!QDir().mkpath(resources))
-        return 1;
-    if (!writeManual(assets, resources) || !writeHelpPages(assets, resources))
-        return 1;
+    if (!QDir().mkpath(resources)) return 1;
+    if (!writeManual(assets, resources) || !writeHelpPages(assets, resources)) return 1;
     return 0;
 }

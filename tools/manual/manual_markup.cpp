@@ -6,15 +6,11 @@
 
 namespace {
 
-QString cell(const QString& raw)
-{
-    return raw.trimmed();
-}
+QString cell(const QString& raw) { return raw.trimmed(); }
 
 }  // namespace
 
-ManualDocument parseManual(const QString& source)
-{
+ManualDocument parseManual(const QString& source) {
     ManualDocument document;
     ManualBlock* open = nullptr;  // the paragraph, list or table being filled
     const QStringList lines = source.split(QLatin1Char('\n'));
@@ -48,11 +44,9 @@ ManualDocument parseManual(const QString& source)
                 open = &document.blocks.last();
             }
             QStringList cells = line.mid(1).split(QLatin1Char('|'));
-            if (!cells.isEmpty() && cells.last().trimmed().isEmpty())
-                cells.removeLast();
+            if (!cells.isEmpty() && cells.last().trimmed().isEmpty()) cells.removeLast();
             QStringList row;
-            for (const QString& c : cells)
-                row.append(cell(c));
+            for (const QString& c : cells) row.append(cell(c));
             open->rows.append(row);
         } else {
             // A line of text is a paragraph of its own: the source keeps one
@@ -64,8 +58,7 @@ ManualDocument parseManual(const QString& source)
     return document;
 }
 
-QString inlineHtml(const QString& text)
-{
+QString inlineHtml(const QString& text) {
     static const QRegularExpression link(QStringLiteral("\\[([^\\]]+)\\]\\(([^)\\s]+)\\)"));
     QString out;
     qsizetype at = 0;
@@ -73,15 +66,15 @@ QString inlineHtml(const QString& text)
     while (it.hasNext()) {
         const QRegularExpressionMatch m = it.next();
         out += text.mid(at, m.capturedStart() - at).toHtmlEscaped();
-        out += QStringLiteral("<a href=\"%1\">%2</a>").arg(m.captured(2).toHtmlEscaped(), m.captured(1).toHtmlEscaped());
+        out +=
+            QStringLiteral("<a href=\"%1\">%2</a>").arg(m.captured(2).toHtmlEscaped(), m.captured(1).toHtmlEscaped());
         at = m.capturedEnd();
     }
     out += text.mid(at).toHtmlEscaped();
     return out;
 }
 
-QString manualHtml(const ManualDocument& document, const QString& coverImage)
-{
+QString manualHtml(const ManualDocument& document, const QString& coverImage) {
     QString html;
     html += QStringLiteral("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>%1</title>\n")
                 .arg(document.title.toHtmlEscaped());
@@ -105,19 +98,12 @@ QString manualHtml(const ManualDocument& document, const QString& coverImage)
         html += QStringLiteral("<p align=\"center\"><img src=\"%1\"></p>\n").arg(coverImage.toHtmlEscaped());
     for (const ManualBlock& block : document.blocks) {
         switch (block.kind) {
-        case BlockKind::Section:
-            html += QStringLiteral("<h2>%1</h2>\n").arg(inlineHtml(block.text));
-            break;
-        case BlockKind::Subsection:
-            html += QStringLiteral("<h3>%1</h3>\n").arg(inlineHtml(block.text));
-            break;
-        case BlockKind::Paragraph:
-            html += QStringLiteral("<p>%1</p>\n").arg(inlineHtml(block.text));
-            break;
+        case BlockKind::Section: html += QStringLiteral("<h2>%1</h2>\n").arg(inlineHtml(block.text)); break;
+        case BlockKind::Subsection: html += QStringLiteral("<h3>%1</h3>\n").arg(inlineHtml(block.text)); break;
+        case BlockKind::Paragraph: html += QStringLiteral("<p>%1</p>\n").arg(inlineHtml(block.text)); break;
         case BlockKind::Bullets:
             html += QStringLiteral("<ul>\n");
-            for (const QString& item : block.items)
-                html += QStringLiteral("<li>%1</li>\n").arg(inlineHtml(item));
+            for (const QString& item : block.items) html += QStringLiteral("<li>%1</li>\n").arg(inlineHtml(item));
             html += QStringLiteral("</ul>\n");
             break;
         case BlockKind::Table:

@@ -4,17 +4,17 @@
 // [text](address) links inside text.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
-#include <QList>
 
 enum class BlockKind { Section, Subsection, Paragraph, Bullets, Table };
 
 struct ManualBlock {
     BlockKind kind = BlockKind::Paragraph;
-    QString text;                  // headings and paragraphs
-    QStringList items;             // bullets
-    QList<QStringList> rows;       // table rows of cells
+    QString text;             // headings and paragraphs
+    QStringList items;        // bullets
+    QList<QStringList> rows;  // table rows of cells
 };
 
 struct ManualDocument {

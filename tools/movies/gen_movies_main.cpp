@@ -21,8 +21,7 @@ namespace {
 constexpr int kQuantiser = 3;
 constexpr int kMaxThreads = 4;
 
-const char* const kEffectFiles[FxCount] = {"clic", "speed", "crash", "end", "lose",
-                                           "etire", "wagon", "reduit", "live"};
+const char* const kEffectFiles[FxCount] = {"clic", "speed", "crash", "end", "lose", "etire", "wagon", "reduit", "live"};
 
 bool renderMovie(const MovieScene& scene, const QString& outFolder, const QString& stills) {
     MovieWriterSettings settings;
@@ -90,8 +89,7 @@ int main(int argc, char** argv) {
     for (MovieScene& s : interludeScenes(effects)) scenes.push_back(std::move(s));
     scenes.push_back(crashScene(effects));
     scenes.push_back(creditsScene(effects));
-    if (!only.isEmpty())
-        std::erase_if(scenes, [&](const MovieScene& s) { return s.fileName != only; });
+    if (!only.isEmpty()) std::erase_if(scenes, [&](const MovieScene& s) { return s.fileName != only; });
 
     // The longest first, so the threads finish together.
     std::stable_sort(scenes.begin(), scenes.end(),

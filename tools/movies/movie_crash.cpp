@@ -14,12 +14,12 @@
 namespace {
 
 constexpr double kSeconds = 5.2;
-constexpr double kSpeed = 330.0;       // far too fast for the curve
+constexpr double kSpeed = 330.0;  // far too fast for the curve
 constexpr double kTrackY = 470;
-constexpr double kCurveStartX = 560;   // where the track bends away and the train does not
+constexpr double kCurveStartX = 560;  // where the track bends away and the train does not
 constexpr int kWagons = 4;
 constexpr int kWorldWidth = 1100, kWorldHeight = 820;
-constexpr double kSlide = 1.1;         // seconds a car slides and tumbles after leaving
+constexpr double kSlide = 1.1;  // seconds a car slides and tumbles after leaving
 constexpr double kStartNoseX = 40;
 
 constexpr double kStarRadius = 8;
@@ -58,7 +58,8 @@ CarPose carPose(int car, double t) {
 
 std::shared_ptr<CrashSet> buildSet() {
     auto set = std::make_shared<CrashSet>();
-    set->star = paintProp(32, [](QPainter& p, const QPointF& c) { paintStar(p, c, kStarRadius, 0, paint::kLacquerYellow); });
+    set->star =
+        paintProp(32, [](QPainter& p, const QPointF& c) { paintStar(p, c, kStarRadius, 0, paint::kLacquerYellow); });
     TrackTurtle straight(QPointF(-300, kTrackY), 0);
     straight.straight(3000);
     set->track = makeTrackPath(straight.path, false);
@@ -96,7 +97,9 @@ void paintCrash(const CrashSet& set, QPainter& p, double t) {
         const CarPose pose = carPose(car, t);
         paintCar(p, car, pose.at, pose.heading, 1.0 + 0.4 * pose.hop);
     }
-    auto noseAt = [](double u) { return 300.0 + kStartNoseX + kSpeed * std::min(u, (kCurveStartX - kStartNoseX) / kSpeed); };
+    auto noseAt = [](double u) {
+        return 300.0 + kStartNoseX + kSpeed * std::min(u, (kCurveStartX - kStartNoseX) / kSpeed);
+    };
     if (t < impact) paintSteam(p, set.track, noseAt, t, 0.15);
     // The dust cloud of the impact, and dizzy stars once the engine stops.
     if (t > impact && t < impact + 1.2) {

@@ -125,8 +125,18 @@ std::shared_ptr<CreditsSet> buildSet() {
         pages::paintToyHouse(p, QPointF(650, 450), 76, 60, paint::kLacquerBlue, 22u);
         pages::paintToyHouse(p, QPointF(760, 380), 80, 62, paint::kLacquerGreen, 23u);
         paintPond(p, QRectF(560, 520, 170, 90), 0.0);
-        paintTrees(p, {{130, 140}, {240, 110}, {1060, 150}, {980, 110}, {120, 820}, {1070, 800},
-                                 {470, 300}, {880, 560}, {420, 560}, {860, 300}}, 130u);
+        paintTrees(p,
+                   {{130, 140},
+                    {240, 110},
+                    {1060, 150},
+                    {980, 110},
+                    {120, 820},
+                    {1070, 800},
+                    {470, 300},
+                    {880, 560},
+                    {420, 560},
+                    {860, 300}},
+                   130u);
         paintFlowers(p, QPointF(300, 470), 30, 13u);
         paintFlowers(p, QPointF(950, 460), 30, 14u);
     }
@@ -144,8 +154,8 @@ std::shared_ptr<CreditsSet> buildSet() {
     }
     double height = 0;
     for (const CreditLine& line : kCredits) height += lineHeight(line.kind);
-    set->scroll = QImage(static_cast<int>(kPanel.width()), static_cast<int>(height) + 40,
-                         QImage::Format_ARGB32_Premultiplied);
+    set->scroll =
+        QImage(static_cast<int>(kPanel.width()), static_cast<int>(height) + 40, QImage::Format_ARGB32_Premultiplied);
     set->scroll.fill(Qt::transparent);
     QPainter p(&set->scroll);
     p.setRenderHint(QPainter::Antialiasing);
@@ -154,8 +164,8 @@ std::shared_ptr<CreditsSet> buildSet() {
         const double h = lineHeight(line.kind);
         if (line.kind != Line::Gap) {
             const QString text = QString::fromUtf8(line.text);
-            const QFont font = pages::fittedFont(paint::FontFace::Rounded, text, kPanel.width() - 40,
-                                                 fontSize(line.kind));
+            const QFont font =
+                pages::fittedFont(paint::FontFace::Rounded, text, kPanel.width() - 40, fontSize(line.kind));
             const QRgb fill = line.kind == Line::Heading ? paint::kLacquerYellow
                               : line.kind == Line::Small ? 0xFFEAD9B8
                                                          : paint::kCream;

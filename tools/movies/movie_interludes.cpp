@@ -134,8 +134,8 @@ MovieScene bridgeScene(const MovieEffects&) {
         const double over = (kRiverX + 300 - noseAt(0)) / kBridgeSpeed;
         addWhistle(s, over - 0.1, 0.35, 520, 540, 0.18);
         addWhistle(s, over + 0.35, 0.5, 520, 500, 0.18);
-        const std::vector<TuneStep> tune = {{79, 0.5}, {76, 0.5}, {72, 1}, {74, 0.5}, {76, 0.5}, {79, 1},
-                                            {81, 0.5}, {79, 0.5}, {76, 1}, {72, 2}};
+        const std::vector<TuneStep> tune = {{79, 0.5}, {76, 0.5}, {72, 1},   {74, 0.5}, {76, 0.5},
+                                            {79, 1},   {81, 0.5}, {79, 0.5}, {76, 1},   {72, 2}};
         addTune(s, 0.3, 104, tune, 0.22, Voice::MusicBox);
         return s;
     };
@@ -146,7 +146,7 @@ MovieScene bridgeScene(const MovieEffects&) {
 
 constexpr double kStationSeconds = 5.6;
 constexpr double kStationY = 470;
-constexpr double kStopX = 600;          // the engine's nose when it stands
+constexpr double kStopX = 600;  // the engine's nose when it stands
 constexpr double kRunIn = 1.2, kBrake = 1.6, kWait = 1.4;
 constexpr double kInSpeed = 200.0;
 
@@ -178,9 +178,8 @@ MovieScene stationScene(const MovieEffects& effects) {
             paintFlowers(p, QPointF(700, 330), 24, 5u);
             paintFlowers(p, QPointF(380, 620), 30, 6u);
         }
-        set->props.push_back(paintProp(48, [](QPainter& p, const QPointF& c) {
-            pages::paintToyBlock(p, c, 20, 0, paint::kLacquerYellow);
-        }));
+        set->props.push_back(paintProp(
+            48, [](QPainter& p, const QPointF& c) { pages::paintToyBlock(p, c, 20, 0, paint::kLacquerYellow); }));
         return set;
     };
     // The parcel waits on the platform, hops into the last wagon and rides on.
@@ -279,8 +278,8 @@ MovieScene tunnelScene(const MovieEffects&) {
         addChuffs(s, in, out, 0.3, 0.28, 32u, true);
         addChuffs(s, out, kTunnelSeconds, 0.3, 0.22, 33u);
         addWhistle(s, in - 0.45, 0.5, 880, 900, 0.16);
-        const std::vector<TuneStep> tune = {{69, 0.5}, {72, 0.5}, {76, 1}, {74, 0.5}, {72, 0.5}, {69, 1},
-                                            {0, 1}, {72, 0.5}, {76, 0.5}, {81, 2}};
+        const std::vector<TuneStep> tune = {{69, 0.5}, {72, 0.5}, {76, 1},   {74, 0.5}, {72, 0.5},
+                                            {69, 1},   {0, 1},    {72, 0.5}, {76, 0.5}, {81, 2}};
         addTune(s, 0.2, 112, tune, 0.2, Voice::Marimba);
         return s;
     };
@@ -316,9 +315,8 @@ MovieScene nightScene(const MovieEffects& effects) {
             paintTrees(p, {{180, 230}, {420, 250}, {900, 260}, {200, 640}, {620, 660}, {960, 640}}, 90u);
         }
         set->props.push_back(paintProp(220, [](QPainter& p, const QPointF& c) { paintMoon(p, c, 34); }));
-        set->props.push_back(paintProp(48, [](QPainter& p, const QPointF& c) {
-            paintStar(p, c, kStarRadius, 0, paint::kLacquerYellow);
-        }));
+        set->props.push_back(paintProp(
+            48, [](QPainter& p, const QPointF& c) { paintStar(p, c, kStarRadius, 0, paint::kLacquerYellow); }));
         return set;
     };
     auto noseAt = [](double t) { return 300.0 + 60.0 + kNightSpeed * t; };
@@ -398,8 +396,8 @@ MovieScene nightScene(const MovieEffects& effects) {
             const double at = (h.centre.x() + 300.0 - noseAt(0)) / kNightSpeed;
             if (at > 0 && at < kNightSeconds) mixEffect(s, at, effects.effect[FxLife], 0.35);
         }
-        const std::vector<TuneStep> lullaby = {{76, 1.5}, {79, 0.5}, {76, 1}, {72, 1}, {74, 1.5},
-                                               {76, 0.5}, {74, 1}, {67, 2}};
+        const std::vector<TuneStep> lullaby = {{76, 1.5}, {79, 0.5}, {76, 1}, {72, 1},
+                                               {74, 1.5}, {76, 0.5}, {74, 1}, {67, 2}};
         addTune(s, 0.3, 84, lullaby, 0.24, Voice::MusicBox);
         const std::vector<TuneStep> bass = {{48, 4}, {43, 4}};
         addTune(s, 0.3, 84, bass, 0.14, Voice::Bass);
@@ -460,8 +458,8 @@ MovieScene snowScene(const MovieEffects& effects) {
             p.setRenderHint(QPainter::Antialiasing);
             p.drawImage(0, 0, paint::feltTexture(kWorldWidth, kWorldHeight, 35u, 0xFFE6EDF5));
             paintTrackClipped(p, set->track.path);
-            const QPointF trees[] = {{170, 220}, {290, 170}, {420, 240}, {760, 220}, {900, 180}, {990, 300},
-                                     {200, 620}, {380, 660}, {700, 640}, {880, 600}};
+            const QPointF trees[] = {{170, 220}, {290, 170}, {420, 240}, {760, 220}, {900, 180},
+                                     {990, 300}, {200, 620}, {380, 660}, {700, 640}, {880, 600}};
             uint32_t seed = 100;
             for (const QPointF& c : trees) {
                 const double size = 52 + (seed % 3) * 10;
@@ -518,7 +516,7 @@ MovieScene snowScene(const MovieEffects& effects) {
         mixEffect(s, blowAt, effects.effect[FxStretch], 0.7);
         addWhistle(s, blowAt + 0.05, 0.8, 500, 1100, 0.1);
         mixEffect(s, blowAt + 0.9, effects.effect[FxWagon], 0.7);
-        const std::vector<TuneStep> tune = {{76, 0.5}, {76, 0.5}, {76, 1}, {76, 0.5}, {76, 0.5}, {76, 1},
+        const std::vector<TuneStep> tune = {{76, 0.5}, {76, 0.5}, {76, 1},    {76, 0.5},  {76, 0.5}, {76, 1},
                                             {76, 0.5}, {79, 0.5}, {72, 0.75}, {74, 0.25}, {76, 2}};
         addTune(s, 0.2, 120, tune, 0.22, Voice::MusicBox);
         return s;
@@ -536,8 +534,8 @@ constexpr int kBalloons = 7;
 const QPointF kFairCentre(550, 430);
 
 MovieScene fairScene(const MovieEffects& effects) {
-    static const QRgb colours[] = {paint::kLacquerRed, paint::kLacquerYellow, paint::kLacquerBlue,
-                                   paint::kLacquerGreen, 0xFFE77FB3};
+    static const QRgb colours[] = {paint::kLacquerRed, paint::kLacquerYellow, paint::kLacquerBlue, paint::kLacquerGreen,
+                                   0xFFE77FB3};
     auto build = [] {
         auto set = std::make_shared<InterludeSet>();
         // The loop keeps well clear of the carousel it runs round.
@@ -561,16 +559,13 @@ MovieScene fairScene(const MovieEffects& effects) {
             paintCarouselShadow(p, kFairCentre, kCarouselRadius);
         }
         const int side = static_cast<int>(2 * kCarouselRadius) + 8;
-        set->props.push_back(paintProp(side, [](QPainter& p, const QPointF& c) {
-            paintCarouselCanopy(p, c, kCarouselRadius, 0.0);
-        }));
-        set->props.push_back(paintProp(side, [](QPainter& p, const QPointF& c) {
-            paintCarouselLight(p, c, kCarouselRadius);
-        }));
+        set->props.push_back(
+            paintProp(side, [](QPainter& p, const QPointF& c) { paintCarouselCanopy(p, c, kCarouselRadius, 0.0); }));
+        set->props.push_back(
+            paintProp(side, [](QPainter& p, const QPointF& c) { paintCarouselLight(p, c, kCarouselRadius); }));
         for (QRgb colour : colours)
-            set->props.push_back(paintProp(96, [colour](QPainter& p, const QPointF& c) {
-                paintBalloon(p, c, kBalloonRadius, colour);
-            }));
+            set->props.push_back(
+                paintProp(96, [colour](QPainter& p, const QPointF& c) { paintBalloon(p, c, kBalloonRadius, colour); }));
         return set;
     };
     MovieScene scene;
@@ -607,8 +602,8 @@ MovieScene fairScene(const MovieEffects& effects) {
         Soundtrack s = newSoundtrack(kFairSeconds);
         addChuffs(s, 0.0, kFairSeconds, 0.36, 0.14, 61u);
         // A carousel waltz on the music box, oom-pah-pah in the bass.
-        const std::vector<TuneStep> waltz = {{72, 1}, {76, 1}, {79, 1}, {84, 2}, {83, 1}, {81, 1}, {79, 1},
-                                             {77, 1}, {76, 2}, {74, 1}, {72, 3}};
+        const std::vector<TuneStep> waltz = {{72, 1}, {76, 1}, {79, 1}, {84, 2}, {83, 1}, {81, 1},
+                                             {79, 1}, {77, 1}, {76, 2}, {74, 1}, {72, 3}};
         addTune(s, 0.1, 138, waltz, 0.26, Voice::MusicBox);
         std::vector<TuneStep> oompah;
         for (int bar = 0; bar < 5; ++bar)

@@ -14,7 +14,7 @@
 namespace {
 
 constexpr double kSeconds = 10.0;
-constexpr double kSpeed = 130.0;        // px a second
+constexpr double kSpeed = 130.0;  // px a second
 constexpr double kTitleAt = 5.6;
 constexpr int kWorldWidth = 1300;
 constexpr int kWorldHeight = 980;
@@ -67,10 +67,10 @@ std::shared_ptr<OpeningSet> buildSet() {
     paintFlowers(p, QPointF(760, 680), 26, 2u);
     paintFlowers(p, QPointF(180, 880), 34, 3u);
     paintFlowers(p, QPointF(1150, 500), 30, 4u);
-    paintTrees(p, {{110, 110}, {180, 170}, {250, 100}, {120, 260}, {420, 120}, {560, 110},
-                             {980, 110}, {1080, 170}, {1170, 110}, {1180, 300}, {1170, 760}, {1100, 880},
-                             {300, 900}, {560, 890}, {840, 900}, {130, 520}, {200, 620}, {880, 360},
-                             {400, 360}, {960, 470}}, 20u);
+    paintTrees(p, {{110, 110},  {180, 170},  {250, 100},  {120, 260},  {420, 120},  {560, 110}, {980, 110},
+                   {1080, 170}, {1170, 110}, {1180, 300}, {1170, 760}, {1100, 880}, {300, 900}, {560, 890},
+                   {840, 900},  {130, 520},  {200, 620},  {880, 360},  {400, 360},  {960, 470}},
+               20u);
     return set;
 }
 
@@ -124,7 +124,7 @@ MovieScene openingScene(const MovieEffects& effects) {
         // chime of a finished level as the title lands.
         // It ends on the tonic before the picture does, so nothing is cut.
         const std::vector<TuneStep> melody = {{72, 1}, {76, 1}, {79, 1}, {84, 1}, {83, 0.5}, {79, 0.5},
-                                              {76, 1}, {77, 1}, {81, 1}, {79, 2}, {74, 1}, {72, 2}};
+                                              {76, 1}, {77, 1}, {81, 1}, {79, 2}, {74, 1},   {72, 2}};
         addTune(s, 0.4, 96, melody, 0.30, Voice::MusicBox);
         const std::vector<TuneStep> bass = {{48, 2}, {43, 2}, {45, 2}, {41, 2}, {48, 2}, {43, 1}, {48, 2}};
         addTune(s, 0.4, 96, bass, 0.20, Voice::Bass);

@@ -305,8 +305,7 @@ void paintBunting(QPainter& painter, const QPointF& a, const QPointF& b, double 
     painter.restore();
 }
 
-void paintStar(QPainter& painter, const QPointF& centre, double radius, double angleDeg, QRgb colour,
-               double opacity) {
+void paintStar(QPainter& painter, const QPointF& centre, double radius, double angleDeg, QRgb colour, double opacity) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setOpacity(opacity);
@@ -315,8 +314,10 @@ void paintStar(QPainter& painter, const QPointF& centre, double radius, double a
         const double a = (angleDeg - 90) * kPi / 180 + i * kPi / 5;
         const double r = i % 2 ? radius * 0.45 : radius;
         const QPointF p = centre + QPointF(std::cos(a), std::sin(a)) * r;
-        if (i == 0) star.moveTo(p);
-        else star.lineTo(p);
+        if (i == 0)
+            star.moveTo(p);
+        else
+            star.lineTo(p);
     }
     star.closeSubpath();
     paintLacquered(painter, star, colour, 1.5);
@@ -334,7 +335,8 @@ void paintMoon(QPainter& painter, const QPointF& centre, double radius) {
     painter.setBrush(glow);
     painter.drawEllipse(centre, radius * 3, radius * 3);
     const QPainterPath moon =
-        ellipsePath(centre, radius, radius).subtracted(ellipsePath(centre + QPointF(radius * 0.5, -radius * 0.3), radius * 0.85, radius * 0.85));
+        ellipsePath(centre, radius, radius)
+            .subtracted(ellipsePath(centre + QPointF(radius * 0.5, -radius * 0.3), radius * 0.85, radius * 0.85));
     painter.fillPath(moon, QColor(255, 240, 190));
     strokeWalnut(painter, moon, 1.2);
     painter.restore();

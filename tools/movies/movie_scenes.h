@@ -13,7 +13,16 @@
 
 // The game's effects by their number in the sound manager.
 enum MovieEffect : int {
-    FxClick = 0, FxSpeed, FxCrash, FxLevelEnd, FxLose, FxStretch, FxWagon, FxCompact, FxLife, FxCount
+    FxClick = 0,
+    FxSpeed,
+    FxCrash,
+    FxLevelEnd,
+    FxLose,
+    FxStretch,
+    FxWagon,
+    FxCompact,
+    FxLife,
+    FxCount
 };
 
 struct MovieEffects {

@@ -12,7 +12,7 @@
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kPeak = 0.708;      // -3 dBFS
+constexpr double kPeak = 0.708;  // -3 dBFS
 constexpr double kFadeSeconds = 0.005;
 
 // A small fixed-seed generator: the same noise on every build.
@@ -50,7 +50,8 @@ std::vector<float> loadEffect(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::vector<float> out;
-    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
+    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
+        std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
         std::fprintf(stderr, "gen_movies: %s is not a WAV file; the movie goes without it\n", path.c_str());
         return out;
     }
@@ -142,8 +143,7 @@ void addNote(Soundtrack& track, double at, int midiNote, double seconds, double 
     }
 }
 
-double addTune(Soundtrack& track, double at, double bpm, const std::vector<TuneStep>& steps, double gain,
-               Voice voice) {
+double addTune(Soundtrack& track, double at, double bpm, const std::vector<TuneStep>& steps, double gain, Voice voice) {
     const double beat = 60.0 / bpm;
     for (const TuneStep& step : steps) {
         if (step.note > 0) addNote(track, at, step.note, step.beats * beat, gain, voice);

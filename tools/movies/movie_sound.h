@@ -31,8 +31,7 @@ struct TuneStep {
     double beats;
 };
 // Returns the time after the last step.
-double addTune(Soundtrack& track, double at, double bpm, const std::vector<TuneStep>& steps, double gain,
-               Voice voice);
+double addTune(Soundtrack& track, double at, double bpm, const std::vector<TuneStep>& steps, double gain, Voice voice);
 
 // The engine's puffs, one each `period` seconds from `from` to `to`,
 // (muffled: softer and darker, as inside a tunnel).

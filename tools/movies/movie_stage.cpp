@@ -37,7 +37,8 @@ TrackPath makeTrackPath(const QPainterPath& path, bool closed) {
     const int count = std::max(2, static_cast<int>(std::ceil(track.length)) + 1);
     track.points.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i)
-        track.points.push_back(path.pointAtPercent(path.percentAtLength(std::min(track.length, static_cast<double>(i)))));
+        track.points.push_back(
+            path.pointAtPercent(path.percentAtLength(std::min(track.length, static_cast<double>(i)))));
     return track;
 }
 

@@ -29,8 +29,8 @@ struct Camera {
 };
 QTransform cameraTransform(const Camera& camera);
 
-double smoothStep(double t);                      // 0..1, eased both ends
-double ramp(double t, double from, double to);    // 0 before, 1 after, linear
+double smoothStep(double t);                    // 0..1, eased both ends
+double ramp(double t, double from, double to);  // 0 before, 1 after, linear
 double mixValue(double a, double b, double t);
 QPointF mixPoint(const QPointF& a, const QPointF& b, double t);
 
@@ -89,8 +89,8 @@ struct PropImage {
     QImage image;
 };
 PropImage paintProp(int side, const std::function<void(QPainter& painter, const QPointF& centre)>& paint);
-void drawProp(QPainter& painter, const PropImage& prop, const QPointF& at, double angleDeg = 0.0,
-              double scale = 1.0, double opacity = 1.0);
+void drawProp(QPainter& painter, const PropImage& prop, const QPointF& at, double angleDeg = 0.0, double scale = 1.0,
+              double opacity = 1.0);
 
 // The game's title on a wooden signboard centred on `centre`, `width` wide.
 void paintTitleSign(QPainter& painter, const QPointF& centre, double width, const QString& title);

@@ -15,8 +15,8 @@ struct MovieWriterSettings {
     int width = 640;
     int height = 480;
     int framesPerSecond = 25;
-    int quantiser = 3;         // MPEG-4 quantiser, 2 (best) to 31
-    int sampleRate = 48000;    // 0: no sound stream
+    int quantiser = 3;       // MPEG-4 quantiser, 2 (best) to 31
+    int sampleRate = 48000;  // 0: no sound stream
     int channels = 1;
 };
 

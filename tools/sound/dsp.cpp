@@ -59,8 +59,7 @@ void Biquad::run(Signal& s) {
     for (float& v : s) v = step(v);
 }
 
-void addMode(Signal& out, double rate, int start, double frequency, double amplitude,
-             double decay, double phase) {
+void addMode(Signal& out, double rate, int start, double frequency, double amplitude, double decay, double phase) {
     if (frequency >= rate * 0.45) return;  // would alias
     const double w = kTwoPi * frequency / rate;
     const double k = std::exp(-1.0 / (decay * rate));

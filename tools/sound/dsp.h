@@ -32,8 +32,7 @@ struct Biquad {
 
 // A damped resonance (a struck piece of wood or metal): frequency, amplitude
 // and decay time in seconds, added into out from sample `start`.
-void addMode(Signal& out, double rate, int start, double frequency, double amplitude,
-             double decay, double phase = 0);
+void addMode(Signal& out, double rate, int start, double frequency, double amplitude, double decay, double phase = 0);
 
 // Raised-cosine fades over `ms` at both ends.
 void fadeEnds(Signal& s, double rate, double ms);

@@ -76,8 +76,9 @@ Signal speed() {
     }
     Biquad soft = Biquad::lowPass(kRate, 6000, 0.7);  // air, not hiss
     soft.run(s);
-    glide(s, 0.05, 0.5, [](double t) { return 330 * std::pow(3.0, t / 0.45); },
-          [](double t) { return 0.12 * std::sin(M_PI * t / 0.45); });
+    glide(
+        s, 0.05, 0.5, [](double t) { return 330 * std::pow(3.0, t / 0.45); },
+        [](double t) { return 0.12 * std::sin(M_PI * t / 0.45); });
     return s;
 }
 
@@ -97,8 +98,9 @@ Signal crash() {
         amp *= 0.86;
     }
     // A comic falling "bonk" over it.
-    glide(s, 0.12, 0.62, [](double x) { return 520 * std::pow(0.35, x / 0.5); },
-          [](double x) { return 0.16 * std::exp(-x / 0.3) * std::min(1.0, x / 0.01); });
+    glide(
+        s, 0.12, 0.62, [](double x) { return 520 * std::pow(0.35, x / 0.5); },
+        [](double x) { return 0.16 * std::exp(-x / 0.3) * std::min(1.0, x / 0.01); });
     return s;
 }
 
@@ -132,9 +134,10 @@ Signal lose() {
 Signal stretch() {
     Signal s(at(0.6), 0.0f);
     // A spring: a wobbling pitch that rises as it is drawn out.
-    glide(s, 0.0, 0.6,
-          [](double t) { return (150 + 380 * t) * (1 + 0.22 * std::exp(-t / 0.25) * std::sin(kTwoPi * 16 * t)); },
-          [](double t) { return 0.45 * std::min(1.0, t / 0.006) * std::exp(-t / 0.28); });
+    glide(
+        s, 0.0, 0.6,
+        [](double t) { return (150 + 380 * t) * (1 + 0.22 * std::exp(-t / 0.25) * std::sin(kTwoPi * 16 * t)); },
+        [](double t) { return 0.45 * std::min(1.0, t / 0.006) * std::exp(-t / 0.28); });
     knock(s, 0.0, 900, 0.25, 0.02, 5);
     return s;
 }
@@ -152,8 +155,9 @@ Signal compact() {
     Signal s(at(0.45), 0.0f);
     // A squeeze: a nasal falling squeak, closed by a small knock.
     Signal squeak(s.size(), 0.0f);
-    glide(squeak, 0.0, 0.34, [](double t) { return 880 * std::pow(0.4, t / 0.34); },
-          [](double t) { return 0.5 * std::min(1.0, t / 0.01) * std::min(1.0, (0.34 - t) / 0.04); });
+    glide(
+        squeak, 0.0, 0.34, [](double t) { return 880 * std::pow(0.4, t / 0.34); },
+        [](double t) { return 0.5 * std::min(1.0, t / 0.01) * std::min(1.0, (0.34 - t) / 0.04); });
     for (int i = 0; i < static_cast<int>(squeak.size()); ++i)  // a reedy edge
         squeak[i] = static_cast<float>(std::tanh(2.5 * squeak[i]) * 0.5);
     Biquad nose = Biquad::bandPass(kRate, 1300, 1.2);
@@ -179,23 +183,23 @@ Signal life() {
 Signal makeEffect(int index) {
     Signal s;
     switch (index) {
-        case 0: s = click(); break;
-        case 1: s = speed(); break;
-        case 2: s = crash(); break;
-        case 3: s = levelEnd(); break;
-        case 4: s = lose(); break;
-        case 5: s = stretch(); break;
-        case 6: s = wagon(); break;
-        case 7: s = compact(); break;
-        case 8: s = life(); break;
-        default: return s;
+    case 0: s = click(); break;
+    case 1: s = speed(); break;
+    case 2: s = crash(); break;
+    case 3: s = levelEnd(); break;
+    case 4: s = lose(); break;
+    case 5: s = stretch(); break;
+    case 6: s = wagon(); break;
+    case 7: s = compact(); break;
+    case 8: s = life(); break;
+    default: return s;
     }
     // Faded first, so the level is measured on what is played. Loudness is
     // matched; the peak ceiling wins for the sharpest sounds.
     fadeEnds(s, kRate, kEffectFadeMs);
     const double peak = peakOf(s), loud = loudnessOf(s, kRate, kEffectLoudnessWindowMs);
-    const double gain = std::min(std::pow(10.0, kEffectPeakDb / 20) / peak,
-                                 std::pow(10.0, kEffectLoudnessDb / 20) / loud);
+    const double gain =
+        std::min(std::pow(10.0, kEffectPeakDb / 20) / peak, std::pow(10.0, kEffectLoudnessDb / 20) / loud);
     applyGain(s, gain);
     return s;
 }

@@ -22,10 +22,9 @@ constexpr char kTag[4] = {'M', '.', 'K', '.'};
 constexpr int kMaxSampleBytes = 65535 * 2;  // lengths are counted in words
 constexpr int kPeriodCount = 36;
 // Periods of the three octaves C-1 to B-3 at finetune 0.
-constexpr uint16_t kPeriods[kPeriodCount] = {
-    856, 808, 762, 720, 678, 640, 604, 570, 538, 508, 480, 453,
-    428, 404, 381, 360, 339, 320, 302, 285, 269, 254, 240, 226,
-    214, 202, 190, 180, 170, 160, 151, 143, 135, 127, 120, 113};
+constexpr uint16_t kPeriods[kPeriodCount] = {856, 808, 762, 720, 678, 640, 604, 570, 538, 508, 480, 453,
+                                             428, 404, 381, 360, 339, 320, 302, 285, 269, 254, 240, 226,
+                                             214, 202, 190, 180, 170, 160, 151, 143, 135, 127, 120, 113};
 // Period 428 plays a sample at 8363 Hz; in note numbers that is C-4 (49), so
 // the lowest period is note 37.
 constexpr int kFirstNote = 37;
@@ -42,8 +41,8 @@ constexpr int kNameSize = 20;
 constexpr int kTrackerNameSize = 20;
 constexpr uint8_t kEof = 0x1A;
 constexpr uint16_t kVersion = 0x0104;
-constexpr int kHeaderSizeOffset = 60;        // the header size field
-constexpr uint32_t kHeaderSize = 20 + 256;   // counted from that field
+constexpr int kHeaderSizeOffset = 60;       // the header size field
+constexpr uint32_t kHeaderSize = 20 + 256;  // counted from that field
 constexpr int kOrderSize = 256;
 constexpr uint16_t kFlagLinear = 1;
 constexpr uint32_t kPatternHeaderSize = 9;
@@ -56,7 +55,7 @@ constexpr uint8_t kSample16Bit = 0x10;
 constexpr uint8_t kLoopForward = 1;
 constexpr uint8_t kEnvelopeOn = 1, kEnvelopeSustain = 2;
 constexpr double kBaseRate = 8363.0;  // C-4 with relative note 0
-constexpr int kVolumeColumn = 0x10;  // 0x10..0x50 set the volume 0..64
+constexpr int kVolumeColumn = 0x10;   // 0x10..0x50 set the volume 0..64
 constexpr int kMaxChannels = 32;
 constexpr int kMaxPatterns = 256;
 constexpr int kMaxInstruments = 128;

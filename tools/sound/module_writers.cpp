@@ -46,9 +46,7 @@ int clampInt(long v, int low, int high) { return static_cast<int>(std::clamp<lon
 
 // How far the sample sits from the pitch its note names, in semitones:
 // positive when it sounds flat and must be read faster.
-double tuningError(const Instrument& in) {
-    return 12.0 * std::log2(noteFrequency(in.base) / in.sample.pitch);
-}
+double tuningError(const Instrument& in) { return 12.0 * std::log2(noteFrequency(in.base) / in.sample.pitch); }
 
 // ---- MOD -----------------------------------------------------------------
 
@@ -100,8 +98,8 @@ bool writeMod(const Song& song, std::vector<uint8_t>& out, std::string& error) {
         error = "a MOD has 4 channels of 64 rows";
         return false;
     }
-    if (static_cast<int>(song.instruments.size()) > kSampleCount ||
-        static_cast<int>(song.order.size()) > kOrderSize || song.patterns.size() > 64) {
+    if (static_cast<int>(song.instruments.size()) > kSampleCount || static_cast<int>(song.order.size()) > kOrderSize ||
+        song.patterns.size() > 64) {
         error = "too many samples, orders or patterns for a MOD";
         return false;
     }
@@ -185,9 +183,7 @@ bool writeMod(const Song& song, std::vector<uint8_t>& out, std::string& error) {
 
 Song expandVoices(const Song& song) {
     Song out = song;
-    auto voicesOf = [&](int c) {
-        return c < static_cast<int>(song.channelVoices.size()) ? song.channelVoices[c] : 1;
-    };
+    auto voicesOf = [&](int c) { return c < static_cast<int>(song.channelVoices.size()) ? song.channelVoices[c] : 1; };
     std::vector<int> first;  // the first tracker channel of each score channel
     int total = 0;
     for (int c = 0; c < song.channels; ++c) {
@@ -227,8 +223,7 @@ Song expandVoices(const Song& song) {
                     continue;
                 }
                 int voice = index % voices;
-                if (index == notes - 1 && voice == 0 && voices > 1)
-                    voice = current == 1 && voices > 2 ? 2 : 1;
+                if (index == notes - 1 && voice == 0 && voices > 1) voice = current == 1 && voices > 2 ? 2 : 1;
                 ++index;
                 for (int other = 0; other < voices; ++other)
                     if (other != voice) place(other).note = kNoteOff;
@@ -243,9 +238,8 @@ Song expandVoices(const Song& song) {
 bool writeXm(const Song& score, std::vector<uint8_t>& out, std::string& error) {
     using namespace xmfile;
     const Song song = expandVoices(score);
-    if (song.channels < 1 || song.channels > kMaxChannels || song.channels % 2 ||
-        song.patterns.size() > kMaxPatterns || song.instruments.size() > kMaxInstruments ||
-        song.order.size() > static_cast<size_t>(kOrderSize)) {
+    if (song.channels < 1 || song.channels > kMaxChannels || song.channels % 2 || song.patterns.size() > kMaxPatterns ||
+        song.instruments.size() > kMaxInstruments || song.order.size() > static_cast<size_t>(kOrderSize)) {
         error = "the song does not fit an XM (channels even, up to 32)";
         return false;
     }
@@ -272,8 +266,8 @@ bool writeXm(const Song& score, std::vector<uint8_t>& out, std::string& error) {
         Bytes p{packed};
         for (const Cell& c : pat.cells) {
             const int volume = c.volume ? kVolumeColumn + c.volume - 1 : 0;
-            const uint8_t fields = (c.note ? 1 : 0) | (c.instrument ? 2 : 0) | (volume ? 4 : 0) |
-                                   (c.effect ? 8 : 0) | (c.param ? 16 : 0);
+            const uint8_t fields =
+                (c.note ? 1 : 0) | (c.instrument ? 2 : 0) | (volume ? 4 : 0) | (c.effect ? 8 : 0) | (c.param ? 16 : 0);
             p.u8(kPacked | fields);
             if (c.note) p.u8(c.note);
             if (c.instrument) p.u8(c.instrument);
@@ -300,7 +294,7 @@ bool writeXm(const Song& score, std::vector<uint8_t>& out, std::string& error) {
         const size_t start = out.size();
         b.le32(kInstrumentHeaderSize);
         b.text(in.name, kInstrumentNameSize);
-        b.u8(0);   // type
+        b.u8(0);    // type
         b.le16(1);  // one sample
         b.le32(kSampleHeaderSize);
         for (int i = 0; i < 96; ++i) b.u8(0);  // every note plays sample 0
@@ -329,8 +323,7 @@ bool writeXm(const Song& score, std::vector<uint8_t>& out, std::string& error) {
 
         // Relative note and finetune that make the note written the pitch
         // heard: C-4 with both at 0 reads the sample at 8363 Hz.
-        const double shift = 12.0 * std::log2(in.sample.rate / kBaseRate) - (in.base - kNoteMiddleC) +
-                             tuningError(in);
+        const double shift = 12.0 * std::log2(in.sample.rate / kBaseRate) - (in.base - kNoteMiddleC) + tuningError(in);
         const int relative = static_cast<int>(std::lround(shift));
         const int finetune = clampInt(std::lround((shift - relative) * 128.0), -128, 127);
         const uint32_t length = static_cast<uint32_t>(in.sample.data.size() * 2);
@@ -354,8 +347,7 @@ bool writeXm(const Song& score, std::vector<uint8_t>& out, std::string& error) {
     return true;
 }
 
-bool buildModule(const std::string& scoreText, std::vector<uint8_t>& out, Song& song,
-                 std::string& error) {
+bool buildModule(const std::string& scoreText, std::vector<uint8_t>& out, Song& song, std::string& error) {
     if (!parseScore(scoreText, song, error) || !synthesiseInstruments(song, error)) return false;
     return song.format == ModuleFormat::Mod ? writeMod(song, out, error) : writeXm(song, out, error);
 }

@@ -25,5 +25,4 @@ bool writeMod(const Song& song, std::vector<uint8_t>& out, std::string& error);
 bool writeXm(const Song& song, std::vector<uint8_t>& out, std::string& error);
 
 // The score read, synthesised and written in its format.
-bool buildModule(const std::string& scoreText, std::vector<uint8_t>& out, Song& song,
-                 std::string& error);
+bool buildModule(const std::string& scoreText, std::vector<uint8_t>& out, Song& song, std::string& error);

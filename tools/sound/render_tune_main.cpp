@@ -19,7 +19,6 @@ int main(int argc, char** argv) {
     }
     // The driver's file holds the silence before the tune too: keep the tune.
     std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(samples.data()),
-              static_cast<std::streamsize>(samples.size() * 2));
+    out.write(reinterpret_cast<const char*>(samples.data()), static_cast<std::streamsize>(samples.size() * 2));
     return out ? 0 : 1;
 }

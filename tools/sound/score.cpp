@@ -71,8 +71,7 @@ bool parseEnvelope(const std::string& text, Envelope& envelope) {
         envelope.points.push_back({tick, value});
         lastTick = tick;
     }
-    return !envelope.points.empty() && envelope.points.size() <= 12 &&
-           envelope.points.front().tick == 0;
+    return !envelope.points.empty() && envelope.points.size() <= 12 && envelope.points.front().tick == 0;
 }
 
 bool Parser::instrument(const std::vector<std::string>& words) {
@@ -108,9 +107,9 @@ bool Parser::instrument(const std::vector<std::string>& words) {
             std::getline(parts, a, ',');
             std::getline(parts, b, ',');
             std::getline(parts, c, ',');
-            if (!toInt(a, in.vibratoDepth) || !toInt(b, in.vibratoRate) ||
-                !toInt(c, in.vibratoSweep) || !inRange(in.vibratoDepth, 0, 15) ||
-                !inRange(in.vibratoRate, 0, 63) || !inRange(in.vibratoSweep, 0, 255))
+            if (!toInt(a, in.vibratoDepth) || !toInt(b, in.vibratoRate) || !toInt(c, in.vibratoSweep) ||
+                !inRange(in.vibratoDepth, 0, 15) || !inRange(in.vibratoRate, 0, 63) ||
+                !inRange(in.vibratoSweep, 0, 255))
                 return fail("bad vibrato: " + value);
         } else {
             return fail("bad instrument setting: " + words[i]);
@@ -145,8 +144,7 @@ bool Parser::phrase(const std::vector<std::string>& words) {
         }
         const size_t colon = w.find(':');
         if (colon != std::string::npos) {
-            if (!toInt(w.substr(colon + 1), length) || length < 1)
-                return fail("bad length: " + words[i]);
+            if (!toInt(w.substr(colon + 1), length) || length < 1) return fail("bad length: " + words[i]);
             w = w.substr(0, colon);
         }
         int instrument = 0;
@@ -205,8 +203,7 @@ bool Parser::pattern(const std::vector<std::string>& words) {
         std::string name = w;
         int times = 1, shift = 0;
         if (const size_t star = name.find('*'); star != std::string::npos) {
-            if (!toInt(name.substr(star + 1), times) || !inRange(times, 1, 64))
-                return fail("bad repeat: " + w);
+            if (!toInt(name.substr(star + 1), times) || !inRange(times, 1, 64)) return fail("bad repeat: " + w);
             name = name.substr(0, star);
         }
         if (const size_t sign = name.find_first_of("+-"); sign != std::string::npos) {
@@ -222,12 +219,10 @@ bool Parser::pattern(const std::vector<std::string>& words) {
                 Cell& cell = pat.cells[static_cast<size_t>(row + e.row) * song.channels + channel];
                 bool drum = e.instrument != 0 && e.note != kNoteOff;
                 int note = e.note == kNoteOff || drum ? e.note : e.note + shift;
-                if (note != kNoteOff && !inRange(note, 1, kNoteHighest))
-                    return fail("transposed out of range: " + w);
+                if (note != kNoteOff && !inRange(note, 1, kNoteHighest)) return fail("transposed out of range: " + w);
                 cell.note = static_cast<uint8_t>(note);
                 if (e.note != kNoteOff)
-                    cell.instrument =
-                        static_cast<uint8_t>(e.instrument ? e.instrument : channelInstrument[channel]);
+                    cell.instrument = static_cast<uint8_t>(e.instrument ? e.instrument : channelInstrument[channel]);
                 if (e.volume >= 0) cell.volume = static_cast<uint8_t>(1 + e.volume);
             }
             row += found->second.rows;
@@ -243,8 +238,7 @@ bool Parser::statement(const std::vector<std::string>& w) {
     const std::string& key = w[0];
     int n = 0;
     auto one = [&](int low, int high, int& out) {
-        if (w.size() != 2 || !toInt(w[1], n) || !inRange(n, low, high))
-            return fail("bad " + key);
+        if (w.size() != 2 || !toInt(w[1], n) || !inRange(n, low, high)) return fail("bad " + key);
         out = n;
         return true;
     };
@@ -271,8 +265,7 @@ bool Parser::statement(const std::vector<std::string>& w) {
     }
     if (key == "channel") {
         int voices = 1;
-        if (w.size() == 4 && w[3].rfind("voices=", 0) == 0 && toInt(w[3].substr(7), n) &&
-            inRange(n, 1, 4))
+        if (w.size() == 4 && w[3].rfind("voices=", 0) == 0 && toInt(w[3].substr(7), n) && inRange(n, 1, 4))
             voices = n;
         else if (w.size() != 3)
             return fail("channel <name> <instrument> [voices=1..4]");

@@ -45,9 +45,9 @@ struct Instrument {
     int top = 0;              // the highest note it plays: limits its partials
     int volume = kVolumeMax;
     int panning = 128;
-    int fadeout = 0;              // XM: volume lost per tick after key-off
-    Envelope envelope;            // XM only; empty for none
-    int vibratoDepth = 0;         // XM auto-vibrato
+    int fadeout = 0;       // XM: volume lost per tick after key-off
+    Envelope envelope;     // XM only; empty for none
+    int vibratoDepth = 0;  // XM auto-vibrato
     int vibratoRate = 0;
     int vibratoSweep = 0;
     SampleData sample;

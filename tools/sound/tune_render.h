@@ -12,5 +12,4 @@ constexpr int kRenderRate = 48000;
 // Renders `seconds` of the tune (looping it) at 48 kHz, mono, signed 16-bit,
 // into samples, from its first sound on; the driver writes through rawPath. False when the device or
 // the tune does not open. Sets SDL's audio environment for this process.
-bool renderTune(const std::string& tunePath, const std::string& rawPath, double seconds,
-                std::vector<int16_t>& samples);
+bool renderTune(const std::string& tunePath, const std::string& rawPath, double seconds, std::vector<int16_t>& samples);

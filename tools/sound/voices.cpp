@@ -45,8 +45,8 @@ void addMallet(Signal& s, double rate, double cutoff, double ms, double amplitud
 
 // A plucked string (Karplus-Strong): a burst of filtered noise circulating in
 // a delay line whose averaging filter darkens it as it rings.
-Signal plucked(double rate, double pitch, double seconds, double brightness, double sustain,
-               double& realPitch, uint32_t seed) {
+Signal plucked(double rate, double pitch, double seconds, double brightness, double sustain, double& realPitch,
+               uint32_t seed) {
     const int period = std::max(2, static_cast<int>(std::lround(rate / pitch - 0.5)));
     realPitch = rate / (period + 0.5);
     Noise noise(seed);
@@ -69,8 +69,7 @@ Signal plucked(double rate, double pitch, double seconds, double brightness, dou
     return s;
 }
 
-Signal noiseHit(double rate, double seconds, Biquad filter, double attackMs, double decay,
-                uint32_t seed) {
+Signal noiseHit(double rate, double seconds, Biquad filter, double attackMs, double decay, uint32_t seed) {
     Noise noise(seed);
     Signal s(samplesFor(rate, seconds));
     const double attack = std::max(1.0, rate * attackMs / 1000.0);
@@ -106,8 +105,7 @@ Signal snare(double rate) {
 
 }  // namespace
 
-bool makeVoice(const std::string& voice, double rate, double pitch, double maxHz,
-               SampleData& out) {
+bool makeVoice(const std::string& voice, double rate, double pitch, double maxHz, SampleData& out) {
     maxHz = std::min(maxHz, rate * 0.45);
     out.rate = rate;
     out.pitch = pitch;
@@ -122,14 +120,17 @@ bool makeVoice(const std::string& voice, double rate, double pitch, double maxHz
         // Shorter than a real comb rings: in a MOD every new note on the
         // channel cuts the last one off, and a quieter cut is a softer one.
         s = additive(rate, pitch, maxHz, 2.0, 1.5,
-                     {{1.0, 1.0, 0.9}, {1.0028, 0.12, 0.7}, {2.0, 0.20, 0.35}, {3.0, 0.06, 0.2},
-                      {4.98, 0.07, 0.10}, {9.7, 0.05, 0.02}});
+                     {{1.0, 1.0, 0.9},
+                      {1.0028, 0.12, 0.7},
+                      {2.0, 0.20, 0.35},
+                      {3.0, 0.06, 0.2},
+                      {4.98, 0.07, 0.10},
+                      {9.7, 0.05, 0.02}});
     } else if (voice == "softbass") {
         s = additive(rate, pitch, maxHz, 3.0, 18.0,
                      {{1.0, 1.0, 1.2}, {2.0, 0.22, 0.6}, {3.0, 0.07, 0.35}, {4.0, 0.025, 0.25}});
     } else if (voice == "marimba") {
-        s = additive(rate, pitch, maxHz, 1.4, 0.8,
-                     {{1.0, 1.0, 0.5}, {3.93, 0.30, 0.11}, {9.6, 0.06, 0.035}});
+        s = additive(rate, pitch, maxHz, 1.4, 0.8, {{1.0, 1.0, 0.5}, {3.93, 0.30, 0.11}, {9.6, 0.06, 0.035}});
         addMallet(s, rate, 1800, 8, 0.18, 7);
     } else if (voice == "pluck") {
         double real = pitch;
@@ -146,19 +147,16 @@ bool makeVoice(const std::string& voice, double rate, double pitch, double maxHz
         again.run(s);
     } else if (voice == "woodbass") {
         s = additive(rate, pitch, maxHz, 1.6, 3.0,
-                     {{1.0, 1.0, 0.75}, {2.0, 0.45, 0.35}, {3.0, 0.22, 0.2}, {4.0, 0.1, 0.12},
-                      {5.0, 0.05, 0.08}});
+                     {{1.0, 1.0, 0.75}, {2.0, 0.45, 0.35}, {3.0, 0.22, 0.2}, {4.0, 0.1, 0.12}, {5.0, 0.05, 0.08}});
         addMallet(s, rate, 500, 10, 0.2, 17);
     } else if (voice == "kick") {
         s = kick(rate);
     } else if (voice == "snare") {
         s = snare(rate);
     } else if (voice == "hat") {
-        s = noiseHit(rate, 0.12, Biquad::highPass(rate, std::min(7000.0, maxHz * 0.6), 0.7), 0.3,
-                     0.022, 29);
+        s = noiseHit(rate, 0.12, Biquad::highPass(rate, std::min(7000.0, maxHz * 0.6), 0.7), 0.3, 0.022, 29);
     } else if (voice == "shaker") {
-        s = noiseHit(rate, 0.16, Biquad::bandPass(rate, std::min(5500.0, maxHz * 0.5), 1.2), 9.0,
-                     0.035, 31);
+        s = noiseHit(rate, 0.16, Biquad::bandPass(rate, std::min(5500.0, maxHz * 0.5), 1.2), 9.0, 0.035, 31);
     } else if (voice == "woodblock") {
         s.assign(samplesFor(rate, 0.18), 0.0f);
         addMode(s, rate, 0, std::min(1150.0, maxHz), 1.0, 0.045);

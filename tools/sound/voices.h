@@ -10,5 +10,4 @@
 // "woodblock") at `rate`, aiming at `pitch` Hz; the sample's own pitch field
 // holds what it really sounds. Partials above maxHz are left out so the
 // highest notes played do not alias. False for an unknown voice.
-bool makeVoice(const std::string& voice, double rate, double pitch, double maxHz,
-               SampleData& out);
+bool makeVoice(const std::string& voice, double rate, double pitch, double maxHz, SampleData& out);

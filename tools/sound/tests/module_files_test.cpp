@@ -4,13 +4,13 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "tools/sound/module_formats.h"
@@ -24,13 +24,10 @@ std::string readText(const std::string& path) {
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-std::string scorePath(const char* name) {
-    return std::string(FERROWICK_SOURCE_DIR) + "/assets/tunes/" + name;
-}
+std::string scorePath(const char* name) { return std::string(FERROWICK_SOURCE_DIR) + "/assets/tunes/" + name; }
 
 std::filesystem::path scratchFolder() {
-    return std::filesystem::temp_directory_path() /
-           ("ferrowick-sound-test-" + std::to_string(::getpid()));
+    return std::filesystem::temp_directory_path() / ("ferrowick-sound-test-" + std::to_string(::getpid()));
 }
 
 std::filesystem::path scratch(const std::string& name) {
@@ -60,8 +57,8 @@ struct ModuleFacts {
     int patterns = 0;
     int samples = 0;  // samples that hold sound
     int orders = 0;
-    int rows = 0;     // rows of all patterns played, in order
-    int speed = 0;    // XM header, or the MOD's first-row Fxx below 32
+    int rows = 0;   // rows of all patterns played, in order
+    int speed = 0;  // XM header, or the MOD's first-row Fxx below 32
     int tempo = 0;
 };
 
@@ -376,9 +373,8 @@ TEST_P(NotePitch, SoundsAtTheWrittenPitch) {
     const PitchCase& c = GetParam();
     const std::string score = std::string("format ") + c.format + "\ntempo 125\nrows 64\n" +
                               "instrument i voice=" + c.voice + " base=" + c.base + "\n" +
-                              "channel a i\nchannel b i\nchannel c i\nchannel d i\n" +
-                              "phrase p " + c.note + ":64\nphrase r r:64\n" +
-                              "pattern P a: p b: r c: r d: r\norder P\n";
+                              "channel a i\nchannel b i\nchannel c i\nchannel d i\n" + "phrase p " + c.note +
+                              ":64\nphrase r r:64\n" + "pattern P a: p b: r c: r d: r\norder P\n";
     Song song;
     std::vector<uint8_t> bytes;
     std::string error;
@@ -399,17 +395,16 @@ TEST_P(NotePitch, SoundsAtTheWrittenPitch) {
     EXPECT_GT(best, power(pcm, from, count, c.hertz / 2) * 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Formats, NotePitch,
-    ::testing::Values(PitchCase{"mod", "softbass", "c2", "a2", 110.0},
-                      PitchCase{"mod", "glockenspiel", "c5", "e6", 1318.51},
-                      PitchCase{"xm", "softbass", "c2", "a2", 110.0},
-                      PitchCase{"xm", "pluck", "c5", "a5", 880.0},
-                      PitchCase{"xm", "marimba", "c5", "g4", 392.0}),
-    [](const auto& info) {
-        return std::string(info.param.format) + "_" + info.param.voice + "_" +
-               std::string(info.param.note);
-    });
+INSTANTIATE_TEST_SUITE_P(Formats, NotePitch,
+                         ::testing::Values(PitchCase{"mod", "softbass", "c2", "a2", 110.0},
+                                           PitchCase{"mod", "glockenspiel", "c5", "e6", 1318.51},
+                                           PitchCase{"xm", "softbass", "c2", "a2", 110.0},
+                                           PitchCase{"xm", "pluck", "c5", "a5", 880.0},
+                                           PitchCase{"xm", "marimba", "c5", "g4", 392.0}),
+                         [](const auto& info) {
+                             return std::string(info.param.format) + "_" + info.param.voice + "_" +
+                                    std::string(info.param.note);
+                         });
 
 }  // namespace
 

@@ -11,9 +11,9 @@ TEST(NoteName, ReadsLettersSharpsFlatsAndOctaves) {
         const char* word;
         int note;
     } cases[] = {
-        {"c4", kNoteMiddleC}, {"a4", kNoteA440}, {"c0", 1}, {"b7", 96}, {"c#4", 50},
-        {"db4", 50},          {"bb3", 47},       {"b3", 48}, {"cb4", 48}, {"h4", 0},
-        {"c", 0},             {"c44", 0},        {"C4", 0},  {"c8", 0},  {"b#7", 0},
+        {"c4", kNoteMiddleC}, {"a4", kNoteA440}, {"c0", 1}, {"b7", 96}, {"c#4", 50}, {"db4", 50}, {"bb3", 47},
+        {"b3", 48},           {"cb4", 48},       {"h4", 0}, {"c", 0},   {"c44", 0},  {"C4", 0},   {"c8", 0},
+        {"b#7", 0},
     };
     for (const auto& c : cases) EXPECT_EQ(parseNoteName(c.word), c.note) << c.word;
 }
@@ -44,9 +44,8 @@ TEST(Score, PlacesPhrasesRowByRow) {
     const struct {
         int row, channel, note, instrument, volume;
     } expected[] = {
-        {0, 0, 63, 1, 0},  {2, 0, 67, 1, 0}, {4, 0, 70, 1, 41}, {8, 0, 61, 1, 0},
-        {10, 0, 65, 1, 0}, {12, 0, 68, 1, 41}, {0, 1, 49, 2, 0}, {4, 1, kNoteOff, 0, 0},
-        {8, 1, 49, 2, 0},  {12, 1, kNoteOff, 0, 0},
+        {0, 0, 63, 1, 0},   {2, 0, 67, 1, 0}, {4, 0, 70, 1, 41},      {8, 0, 61, 1, 0}, {10, 0, 65, 1, 0},
+        {12, 0, 68, 1, 41}, {0, 1, 49, 2, 0}, {4, 1, kNoteOff, 0, 0}, {8, 1, 49, 2, 0}, {12, 1, kNoteOff, 0, 0},
     };
     for (const auto& e : expected) {
         EXPECT_EQ(cell(e.row, e.channel).note, e.note) << "row " << e.row << " ch " << e.channel;
