@@ -38,6 +38,12 @@ int appMain(int argc, char** argv) {
     const int status = handleCommandLine(argc, argv);
     if (status >= 0) return status;
     hostPrepareVideoDriver();
+    // Shared-memory pictures make Qt wait for the X server before every paint
+    // of the view; on a busy server that wait was seen to last for minutes, with
+    // the window's close unanswered meanwhile. The view repaints only what
+    // changed, so sending those pixels over the connection costs little. A
+    // player who sets the variable keeps the choice.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
     handlerBeforeStart = qInstallMessageHandler(startMessageHandler);
     FerrowickApp app(argc, argv);
     qInstallMessageHandler(handlerBeforeStart);
