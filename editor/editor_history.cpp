@@ -31,27 +31,12 @@ History history;
 
 EditStep& stepAt(int n) { return history.steps[(history.oldest + n) % kEditorHistorySteps]; }
 
-void copyLevel(LevelRecord& to, const LevelRecord& from) {
-    for (int i = 0; i < kBoardCells; ++i) to.grid[i] = from.grid[i];
-    to.startColumn = from.startColumn;
-    to.startRow = from.startRow;
-    to.startDirection = from.startDirection;
-    to.decorationCount = from.decorationCount;
-    for (int d = 0; d < from.decorationCount && d < kMaxDecorations; ++d) to.decorations[d] = from.decorations[d];
-}
-
 // Opens a place at index and fills it; the levels from there move up.
 void putLevelAt(int index, const LevelRecord& level) {
     if (index < 0 || index > levelSet.count || levelSet.count >= kMaxLevels) return;
     for (int k = levelSet.count; k > index; --k) copyLevel(levelSet.levels[k], levelSet.levels[k - 1]);
     copyLevel(levelSet.levels[index], level);
     ++levelSet.count;
-}
-
-void takeLevelAt(int index) {
-    if (index < 0 || index >= levelSet.count) return;
-    for (int k = index; k + 1 < levelSet.count; ++k) copyLevel(levelSet.levels[k], levelSet.levels[k + 1]);
-    --levelSet.count;
 }
 
 EditStep& newStep() {
@@ -118,7 +103,7 @@ bool undoEdit() {
     const EditStep& step = stepAt(--history.applied);
     switch (step.kind) {
     case StepKind::Change: copyLevel(levelSet.levels[step.index], step.before); break;
-    case StepKind::Insert: takeLevelAt(step.index); break;
+    case StepKind::Insert: deleteLevel(step.index); break;
     case StepKind::Remove: putLevelAt(step.index, step.before); break;
     }
     levelEditor.currentLevel = step.currentBefore;
@@ -131,7 +116,7 @@ bool redoEdit() {
     switch (step.kind) {
     case StepKind::Change: copyLevel(levelSet.levels[step.index], step.after); break;
     case StepKind::Insert: putLevelAt(step.index, step.after); break;
-    case StepKind::Remove: takeLevelAt(step.index); break;
+    case StepKind::Remove: deleteLevel(step.index); break;
     }
     levelEditor.currentLevel = step.currentAfter;
     return true;

@@ -15,6 +15,8 @@ namespace {
 
 const char kLevelsFileName[] = "levels.dat";
 
+}  // namespace
+
 void copyLevel(LevelRecord& to, const LevelRecord& from) {
     for (int i = 0; i < kBoardCells; ++i) to.grid[i] = from.grid[i];
     to.startColumn = from.startColumn;
@@ -23,8 +25,6 @@ void copyLevel(LevelRecord& to, const LevelRecord& from) {
     to.decorationCount = from.decorationCount;
     for (int d = 0; d < from.decorationCount && d < kMaxDecorations; ++d) to.decorations[d] = from.decorations[d];
 }
-
-}  // namespace
 
 namespace {
 

@@ -20,5 +20,7 @@ std::string levelsSavePath();
 // errno saying why; the previous file is then left whole.
 bool saveLevels();
 void deleteLevel(int index);
+// Copies one level over another: its cells, start and decorations.
+void copyLevel(LevelRecord& to, const LevelRecord& from);
 void insertLevel(int index);  // does nothing at 256 levels
 void clearLevel(int index);

@@ -254,28 +254,9 @@ void paintOtherKeys(QPainter& p) {
     }
 }
 
-ArtFrame slotRing() {
-    const et::Box b = et::slotBox(0);
-    const int m = 6;
-    QImage image = newArtImage(b.width + 2 * m, b.height + 2 * m);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF ring(m - 1.5, m - 1.5, b.width + 3, b.height + 3);
-    QPen glow(QColor::fromRgb(kLacquerYellow), 4.0);
-    p.setPen(glow);
-    p.drawRoundedRect(ring, 10, 10);
-    p.setPen(QPen(withAlpha(kWalnut, 0.7), 1.2));
-    p.drawRoundedRect(ring.adjusted(-2.5, -2.5, 2.5, 2.5), 12, 12);
-    p.end();
-    ArtFrame frame;
-    frame.image = image;
-    frame.hotX = m;
-    frame.hotY = m;
-    return frame;
-}
-
-ArtFrame wideSlotRing() {
-    const et::Box b = et::slotBox(et::kSlotCount - 1);
+// The ring round the current tool's slot; the last slot is the wide one.
+ArtFrame slotRing(int slot) {
+    const et::Box b = et::slotBox(slot);
     const int m = 6;
     QImage image = newArtImage(b.width + 2 * m, b.height + 2 * m);
     QPainter p(&image);
@@ -320,6 +301,6 @@ ArtSprite makeEditorSprite() {
     paintOtherKeys(p);
     paintFeltBoard(p);
     p.end();
-    return ArtSprite{opaqueFrame(image, et::kScreenWidth / 2, et::kScreenHeight / 2), slotRing(), wideSlotRing(),
+    return ArtSprite{opaqueFrame(image, et::kScreenWidth / 2, et::kScreenHeight / 2), slotRing(0), slotRing(et::kSlotCount - 1),
                      unsavedMark()};
 }
