@@ -301,6 +301,6 @@ ArtSprite makeEditorSprite() {
     paintOtherKeys(p);
     paintFeltBoard(p);
     p.end();
-    return ArtSprite{opaqueFrame(image, et::kScreenWidth / 2, et::kScreenHeight / 2), slotRing(0), slotRing(et::kSlotCount - 1),
-                     unsavedMark()};
+    return ArtSprite{opaqueFrame(image, et::kScreenWidth / 2, et::kScreenHeight / 2), slotRing(0),
+                     slotRing(et::kSlotCount - 1), unsavedMark()};
 }
