@@ -13,46 +13,47 @@
 
 namespace {
 
+// Eight pixels at once, the blue and red bytes in the low bytes of 16-bit
+// lanes and the green and alpha bytes, shifted down, in another: no byte
+// unpacking, one shuffle (the alpha spread over both lanes of its pixel).
+// Each lane computes (256 d + a (s - d)) >> 8, which is SDL's
+// (s a + d (256 - a)) >> 8: the sum lies in 0..65280, so the 16-bit lanes
+// may wrap on the way and still end on it.
 inline __m256i blendEight(__m256i s, __m256i d) {
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i lane256 = _mm256_set1_epi16(256);
+    const __m256i lowBytes = _mm256_set1_epi16(0x00FF);
+    const __m256i spreadAlpha = _mm256_setr_epi8(3, -1, 3, -1, 7, -1, 7, -1, 11, -1, 11, -1, 15, -1, 15, -1, 3, -1, 3,
+                                                 -1, 7, -1, 7, -1, 11, -1, 11, -1, 15, -1, 15, -1);
+    const __m256i a = _mm256_shuffle_epi8(s, spreadAlpha);
+    const __m256i sRedBlue = _mm256_and_si256(s, lowBytes), dRedBlue = _mm256_and_si256(d, lowBytes);
+    const __m256i sGreen = _mm256_srli_epi16(s, 8), dGreen = _mm256_srli_epi16(d, 8);
+    __m256i redBlue = _mm256_mullo_epi16(_mm256_sub_epi16(sRedBlue, dRedBlue), a);
+    redBlue = _mm256_srli_epi16(_mm256_add_epi16(redBlue, _mm256_slli_epi16(d, 8)), 8);
+    __m256i green = _mm256_mullo_epi16(_mm256_sub_epi16(sGreen, dGreen), a);
+    green = _mm256_add_epi16(green, _mm256_andnot_si256(lowBytes, d));
+    // Green lands in the high byte of its lane; the alpha lane's result is
+    // dropped, a blended pixel's top byte being 0.
+    const __m256i mixed = _mm256_or_si256(redBlue, _mm256_and_si256(green, _mm256_set1_epi32(0x0000FF00)));
     const __m256i alpha = _mm256_srli_epi32(s, 24);
-    // Unpacking and packing both work within each 128-bit half, so the
-    // pixels come back in their order.
-    __m256i sLow = _mm256_unpacklo_epi8(s, zero), sHigh = _mm256_unpackhi_epi8(s, zero);
-    __m256i dLow = _mm256_unpacklo_epi8(d, zero), dHigh = _mm256_unpackhi_epi8(d, zero);
-    // Each pixel's alpha byte spread over its four 16-bit lanes, in one
-    // shuffle per half (the shuffle too stays within each 128-bit half).
-    const __m256i spreadLow = _mm256_setr_epi8(3, -1, 3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1, 3, -1, 3, -1, 3,
-                                               -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1);
-    const __m256i spreadHigh = _mm256_setr_epi8(11, -1, 11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1, 11, -1,
-                                                11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1);
-    __m256i aLow = _mm256_shuffle_epi8(s, spreadLow);
-    __m256i aHigh = _mm256_shuffle_epi8(s, spreadHigh);
-    __m256i low =
-        _mm256_add_epi16(_mm256_mullo_epi16(sLow, aLow), _mm256_mullo_epi16(dLow, _mm256_sub_epi16(lane256, aLow)));
-    __m256i high =
-        _mm256_add_epi16(_mm256_mullo_epi16(sHigh, aHigh), _mm256_mullo_epi16(dHigh, _mm256_sub_epi16(lane256, aHigh)));
-    __m256i mixed = _mm256_packus_epi16(_mm256_srli_epi16(low, 8), _mm256_srli_epi16(high, 8));
-    mixed = _mm256_and_si256(mixed, _mm256_set1_epi32(0x00FFFFFF));
-    mixed = _mm256_blendv_epi8(mixed, d, _mm256_cmpeq_epi32(alpha, zero));
-    return _mm256_blendv_epi8(mixed, s, _mm256_cmpeq_epi32(alpha, _mm256_set1_epi32(255)));
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i kept = _mm256_blendv_epi8(mixed, d, _mm256_cmpeq_epi32(alpha, zero));
+    return _mm256_blendv_epi8(kept, s, _mm256_cmpeq_epi32(alpha, _mm256_set1_epi32(255)));
 }
 
+// The same for four pixels, for runs too short for eight.
 inline __m128i blendFour(__m128i s, __m128i d) {
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i lane256 = _mm_set1_epi16(256);
+    const __m128i lowBytes = _mm_set1_epi16(0x00FF);
+    const __m128i spreadAlpha = _mm_setr_epi8(3, -1, 3, -1, 7, -1, 7, -1, 11, -1, 11, -1, 15, -1, 15, -1);
+    const __m128i a = _mm_shuffle_epi8(s, spreadAlpha);
+    const __m128i sRedBlue = _mm_and_si128(s, lowBytes), dRedBlue = _mm_and_si128(d, lowBytes);
+    const __m128i sGreen = _mm_srli_epi16(s, 8), dGreen = _mm_srli_epi16(d, 8);
+    __m128i redBlue = _mm_mullo_epi16(_mm_sub_epi16(sRedBlue, dRedBlue), a);
+    redBlue = _mm_srli_epi16(_mm_add_epi16(redBlue, _mm_slli_epi16(d, 8)), 8);
+    __m128i green = _mm_mullo_epi16(_mm_sub_epi16(sGreen, dGreen), a);
+    green = _mm_add_epi16(green, _mm_andnot_si128(lowBytes, d));
+    const __m128i mixed = _mm_or_si128(redBlue, _mm_and_si128(green, _mm_set1_epi32(0x0000FF00)));
     const __m128i alpha = _mm_srli_epi32(s, 24);
-    __m128i sLow = _mm_unpacklo_epi8(s, zero), sHigh = _mm_unpackhi_epi8(s, zero);
-    __m128i dLow = _mm_unpacklo_epi8(d, zero), dHigh = _mm_unpackhi_epi8(d, zero);
-    __m128i aLow = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sLow, 0xFF), 0xFF);
-    __m128i aHigh = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sHigh, 0xFF), 0xFF);
-    __m128i low = _mm_add_epi16(_mm_mullo_epi16(sLow, aLow), _mm_mullo_epi16(dLow, _mm_sub_epi16(lane256, aLow)));
-    __m128i high = _mm_add_epi16(_mm_mullo_epi16(sHigh, aHigh), _mm_mullo_epi16(dHigh, _mm_sub_epi16(lane256, aHigh)));
-    __m128i mixed = _mm_packus_epi16(_mm_srli_epi16(low, 8), _mm_srli_epi16(high, 8));
-    mixed = _mm_and_si128(mixed, _mm_set1_epi32(0x00FFFFFF));
-    mixed = _mm_blendv_epi8(mixed, d, _mm_cmpeq_epi32(alpha, zero));
-    return _mm_blendv_epi8(mixed, s, _mm_cmpeq_epi32(alpha, _mm_set1_epi32(255)));
+    const __m128i kept = _mm_blendv_epi8(mixed, d, _mm_cmpeq_epi32(alpha, _mm_setzero_si128()));
+    return _mm_blendv_epi8(kept, s, _mm_cmpeq_epi32(alpha, _mm_set1_epi32(255)));
 }
 
 inline __m256i load8(const uint32_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }

@@ -7,21 +7,24 @@
 
 namespace {
 
-// Four pixels blended in 16-bit lanes; alpha 0 keeps the target, 255 takes
-// the picture's pixel.
+// Four pixels blended in 16-bit lanes: blue and red in the low bytes of
+// one pair, green and alpha shifted down into the other, each lane
+// computing (256 d + a (s - d)) >> 8, SDL's (s a + d (256 - a)) >> 8 (the
+// sum lies in 0..65280, so the lanes may wrap on the way). Alpha 0 keeps
+// the target, 255 takes the picture's pixel.
 inline __m128i blendFour(__m128i s, __m128i d) {
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i lane256 = _mm_set1_epi16(256);
+    const __m128i lowBytes = _mm_set1_epi16(0x00FF);
     const __m128i alpha = _mm_srli_epi32(s, 24);
-    __m128i sLow = _mm_unpacklo_epi8(s, zero), sHigh = _mm_unpackhi_epi8(s, zero);
-    __m128i dLow = _mm_unpacklo_epi8(d, zero), dHigh = _mm_unpackhi_epi8(d, zero);
-    __m128i aLow = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sLow, 0xFF), 0xFF);
-    __m128i aHigh = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sHigh, 0xFF), 0xFF);
-    __m128i low = _mm_add_epi16(_mm_mullo_epi16(sLow, aLow), _mm_mullo_epi16(dLow, _mm_sub_epi16(lane256, aLow)));
-    __m128i high = _mm_add_epi16(_mm_mullo_epi16(sHigh, aHigh), _mm_mullo_epi16(dHigh, _mm_sub_epi16(lane256, aHigh)));
-    __m128i mixed = _mm_packus_epi16(_mm_srli_epi16(low, 8), _mm_srli_epi16(high, 8));
-    mixed = _mm_and_si128(mixed, _mm_set1_epi32(0x00FFFFFF));
-    const __m128i clear = _mm_cmpeq_epi32(alpha, zero);
+    const __m128i a = _mm_or_si128(alpha, _mm_slli_epi32(alpha, 16));
+    const __m128i sRedBlue = _mm_and_si128(s, lowBytes), dRedBlue = _mm_and_si128(d, lowBytes);
+    const __m128i sGreen = _mm_srli_epi16(s, 8), dGreen = _mm_srli_epi16(d, 8);
+    __m128i redBlue = _mm_mullo_epi16(_mm_sub_epi16(sRedBlue, dRedBlue), a);
+    redBlue = _mm_srli_epi16(_mm_add_epi16(redBlue, _mm_slli_epi16(d, 8)), 8);
+    __m128i green = _mm_mullo_epi16(_mm_sub_epi16(sGreen, dGreen), a);
+    green = _mm_add_epi16(green, _mm_andnot_si128(lowBytes, d));
+    // The alpha lane's result is dropped: a blended pixel's top byte is 0.
+    const __m128i mixed = _mm_or_si128(redBlue, _mm_and_si128(green, _mm_set1_epi32(0x0000FF00)));
+    const __m128i clear = _mm_cmpeq_epi32(alpha, _mm_setzero_si128());
     const __m128i solid = _mm_cmpeq_epi32(alpha, _mm_set1_epi32(255));
     const __m128i keep = _mm_or_si128(clear, solid);
     return _mm_or_si128(_mm_andnot_si128(keep, mixed), _mm_or_si128(_mm_and_si128(clear, d), _mm_and_si128(solid, s)));

@@ -38,12 +38,13 @@ long long waste(const ChangeRect& a, const ChangeRect& b) {
     return areaOf(unite(a, b)) - areaOf(a) - areaOf(b) + overlap(a, b);
 }
 
-// A merge is worth it when it adds at most a quarter of the pair's area:
-// each rectangle costs the window system a request of its own, so fewer and
-// slightly larger ones present faster than many exact ones.
+// A merge is worth it when it covers few pixels that neither rectangle
+// does: each rectangle costs the window system a request of its own, about
+// as much as copying this many pixels more, so nearby small rectangles join
+// while large ones never swallow the ground between them.
 bool worthMerging(const ChangeRect& a, const ChangeRect& b) {
     constexpr long long kSmallWaste = 1024;
-    return waste(a, b) <= std::max(kSmallWaste, (areaOf(a) + areaOf(b)) / 4);
+    return waste(a, b) <= kSmallWaste;
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ struct ChangeRect {
 
 // A region never holds more rectangles than this; past it, a new rectangle
 // is merged into the one it grows least.
-constexpr int kChangeRectCapacity = 64;
+constexpr int kChangeRectCapacity = 128;
 
 struct ChangeRegion {
     ChangeRect rects[kChangeRectCapacity];
@@ -17,8 +17,9 @@ struct ChangeRegion {
 };
 
 // Adds a rectangle clipped to 0..width, 0..height. Rectangles that overlap
-// or nearly touch an existing one are merged with it when that wastes
-// little; the rectangles of a region may still overlap.
+// or nearly touch an existing one are merged with it when the merge covers
+// few pixels (about a thousand) that neither did; the rectangles of a region
+// may still overlap.
 void addChange(ChangeRegion& region, ChangeRect rect, int width, int height);
 void addRegion(ChangeRegion& region, const ChangeRegion& more, int width, int height);
 void clearChanges(ChangeRegion& region);

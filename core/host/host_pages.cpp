@@ -13,6 +13,7 @@
 #include <cstring>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -35,9 +36,12 @@ struct SecondPage {
 
 SecondPage page;
 
-// Rows this far apart still go into one rectangle: a short gap costs less
-// than another request to the window system.
-constexpr int kBandGap = 4;
+// The difference search works on square tiles of this many pixels a side:
+// only tiles that lie under a searched area are compared, a tile stops being
+// compared at its first differing row, and the differing tiles are joined
+// into rectangles that are then shrunk to the pixels that differ. Two cars
+// on the same rows at opposite sides of the board stay two rectangles.
+constexpr int kTile = 16;
 
 bool matches(const SDL_Surface* surface) {
     return page.words && page.surface == surface && page.surfacePixels == surface->pixels &&
@@ -107,23 +111,33 @@ void swapBytes(unsigned char* a, unsigned char* b, size_t count) {
 }
 
 // Trades the bytes of every row span the region covers, each pixel once even
-// where rectangles overlap (a second trade would undo the first).
+// where rectangles overlap (a second trade would undo the first). The rows
+// are swept top to bottom with the rectangles that cover the current row.
 void tradeRegion(unsigned char* surface, unsigned char* other, int pitch, int bpp, const ChangeRegion& region) {
     if (region.count == 0) return;
-    int top = region.rects[0].y;
-    int bottom = region.rects[0].y + region.rects[0].h;
-    for (int i = 1; i < region.count; ++i) {
-        top = std::min(top, region.rects[i].y);
-        bottom = std::max(bottom, region.rects[i].y + region.rects[i].h);
-    }
+    int order[kChangeRectCapacity];
+    for (int i = 0; i < region.count; ++i) order[i] = i;
+    std::sort(order, order + region.count, [&](int p, int q) { return region.rects[p].y < region.rects[q].y; });
+    int active[kChangeRectCapacity];
+    int activeCount = 0;
+    int nextRect = 0;
     std::pair<int, int> spans[kChangeRectCapacity];
-    for (int y = top; y < bottom; ++y) {
+    for (int y = region.rects[order[0]].y; nextRect < region.count || activeCount > 0; ++y) {
+        if (activeCount == 0 && region.rects[order[nextRect]].y > y) y = region.rects[order[nextRect]].y;
+        while (nextRect < region.count && region.rects[order[nextRect]].y <= y)
+            active[activeCount++] = order[nextRect++];
         int n = 0;
-        for (int i = 0; i < region.count; ++i) {
-            const ChangeRect& r = region.rects[i];
-            if (y >= r.y && y < r.y + r.h) spans[n++] = {r.x, r.x + r.w};
+        for (int i = 0; i < activeCount;) {
+            const ChangeRect& r = region.rects[active[i]];
+            if (y >= r.y + r.h) {
+                active[i] = active[--activeCount];
+                continue;
+            }
+            spans[n++] = {r.x, r.x + r.w};
+            ++i;
         }
-        std::sort(spans, spans + n);
+        if (n == 0) continue;
+        if (n > 1) std::sort(spans, spans + n);
         unsigned char* a = surface + static_cast<size_t>(y) * static_cast<size_t>(pitch);
         unsigned char* b = other + static_cast<size_t>(y) * static_cast<size_t>(pitch);
         int done = 0;
@@ -137,43 +151,156 @@ void tradeRegion(unsigned char* surface, unsigned char* other, int pitch, int bp
     }
 }
 
+// Whether two runs of bytes differ; sixty-four bytes (one tile row of 32-bit
+// pixels) without a call where the processor allows.
+inline bool bytesDiffer(const unsigned char* a, const unsigned char* b, size_t count) {
+#if defined(__SSE2__)
+    if (count == 64) {
+        __m128i x = _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a)),
+                                  _mm_loadu_si128(reinterpret_cast<const __m128i*>(b)));
+        for (int i = 16; i < 64; i += 16)
+            x = _mm_or_si128(x, _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i)),
+                                              _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i))));
+        return _mm_movemask_epi8(_mm_cmpeq_epi8(x, _mm_setzero_si128())) != 0xffff;
+    }
+#endif
+    return std::memcmp(a, b, count) != 0;
+}
+
+// A rectangle made of differing tiles, shrunk to the rows and columns where
+// its pixels differ. It holds at least one differing pixel.
+ChangeRect shrinkToDifferences(const unsigned char* a, const unsigned char* b, int pitch, int bpp, ChangeRect r) {
+    const auto rowAt = [&](const unsigned char* base, int y) {
+        return base + static_cast<size_t>(y) * static_cast<size_t>(pitch);
+    };
+    const auto rowDiffers = [&](int y, int from, int to) {
+        return from < to && std::memcmp(rowAt(a, y) + from * bpp, rowAt(b, y) + from * bpp,
+                                        static_cast<size_t>((to - from) * bpp)) != 0;
+    };
+    int top = r.y, bottom = r.y + r.h;
+    while (top < bottom && !rowDiffers(top, r.x, r.x + r.w)) ++top;
+    while (bottom > top + 1 && !rowDiffers(bottom - 1, r.x, r.x + r.w)) --bottom;
+    if (top == bottom) return {r.x, r.y, 0, 0};
+    // Each row only looks where it could move the edges further out.
+    int left = r.x + r.w, right = r.x;
+    for (int y = top; y < bottom; ++y) {
+        if (rowDiffers(y, r.x, left)) {
+            const auto [first, last] = differingSpan(rowAt(a, y), rowAt(b, y), r.x, left, bpp);
+            left = first;
+            right = std::max(right, last);
+        }
+        if (rowDiffers(y, std::max(right, left), r.x + r.w)) {
+            const auto [first, last] = differingSpan(rowAt(a, y), rowAt(b, y), std::max(right, left), r.x + r.w, bpp);
+            left = std::min(left, first);
+            right = last;
+        }
+    }
+    return {left, top, right - left, bottom - top};
+}
+
+// The tiles of a surface: which lie under a searched area, which differ.
+struct TileGrid {
+    int columns = 0, rows = 0;
+    std::vector<unsigned char> state;  // 0 not searched, 1 searched, 2 differing
+    unsigned char& at(int column, int row) {
+        return state[static_cast<size_t>(row) * static_cast<size_t>(columns) + static_cast<size_t>(column)];
+    }
+};
+
+void findDifferences(const unsigned char* a, const unsigned char* b, int pitch, int bpp, int width, int height,
+                     const ChangeRegion* const* areas, int areaCount, ChangeRegion& differences) {
+    if (width <= 0 || height <= 0) return;
+    // Kept between calls: a flip allocates nothing once the sizes are known.
+    static TileGrid grid;
+    static std::vector<int> pending;
+    struct Open {
+        int from, to, top, bottom;
+    };
+    static std::vector<Open> open, next;
+    grid.columns = (width + kTile - 1) / kTile;
+    grid.rows = (height + kTile - 1) / kTile;
+    grid.state.assign(static_cast<size_t>(grid.columns) * static_cast<size_t>(grid.rows), 0);
+    int firstRow = grid.rows, lastRow = -1;
+    for (int n = 0; n < areaCount; ++n) {
+        for (int i = 0; i < areas[n]->count; ++i) {
+            const ChangeRect& r = areas[n]->rects[i];
+            const int x0 = std::max(r.x, 0), x1 = std::min(r.x + r.w, width);
+            const int y0 = std::max(r.y, 0), y1 = std::min(r.y + r.h, height);
+            if (x1 <= x0 || y1 <= y0) continue;
+            const int row0 = y0 / kTile, row1 = (y1 - 1) / kTile;
+            for (int row = row0; row <= row1; ++row)
+                std::memset(&grid.at(x0 / kTile, row), 1, static_cast<size_t>((x1 - 1) / kTile - x0 / kTile + 1));
+            firstRow = std::min(firstRow, row0);
+            lastRow = std::max(lastRow, row1);
+        }
+    }
+    // Compare the searched tiles, one band of tile rows at a time.
+    pending.resize(static_cast<size_t>(grid.columns));
+    open.resize(static_cast<size_t>(grid.columns / 2 + 1));
+    next.resize(open.size());
+    const int tileBytes = kTile * bpp;
+    for (int row = firstRow; row <= lastRow; ++row) {
+        int count = 0;
+        for (int column = 0; column < grid.columns; ++column)
+            if (grid.at(column, row) != 0) pending[count++] = column;
+        const int y1 = std::min((row + 1) * kTile, height);
+        for (int y = row * kTile; y < y1 && count > 0; ++y) {
+            const size_t offset = static_cast<size_t>(y) * static_cast<size_t>(pitch);
+            int kept = 0;
+            for (int i = 0; i < count; ++i) {
+                const int column = pending[i];
+                const int x = column * kTile;
+                const size_t bytes = static_cast<size_t>(x + kTile <= width ? tileBytes : (width - x) * bpp);
+                if (bytesDiffer(a + offset + static_cast<size_t>(x * bpp), b + offset + static_cast<size_t>(x * bpp),
+                                bytes))
+                    grid.at(column, row) = 2;
+                else
+                    pending[kept++] = column;
+            }
+            count = kept;
+        }
+    }
+    // Runs of differing tiles along each tile row; a run of the same columns
+    // on the next tile row extends the rectangle above it.
+    int openCount = 0;
+    const auto close = [&](const Open& o) {
+        const ChangeRect tiles{o.from * kTile, o.top * kTile, std::min(o.to * kTile, width) - o.from * kTile,
+                               std::min(o.bottom * kTile, height) - o.top * kTile};
+        const ChangeRect exact = shrinkToDifferences(a, b, pitch, bpp, tiles);
+        if (exact.w > 0 && exact.h > 0) addChange(differences, exact, width, height);
+    };
+    for (int row = firstRow; row <= lastRow + 1; ++row) {
+        int nextCount = 0;
+        int o = 0;
+        for (int column = 0; row <= lastRow && column < grid.columns;) {
+            if (grid.at(column, row) != 2) {
+                ++column;
+                continue;
+            }
+            const int from = column;
+            while (column < grid.columns && grid.at(column, row) == 2) ++column;
+            // The open rectangles are in column order: close those before.
+            while (o < openCount && open[o].to <= from && !(open[o].from == from && open[o].to == column))
+                close(open[o++]);
+            if (o < openCount && open[o].from == from && open[o].to == column) {
+                next[nextCount] = open[o++];
+                next[nextCount++].bottom = row + 1;
+            } else {
+                next[nextCount++] = {from, column, row, row + 1};
+            }
+        }
+        while (o < openCount) close(open[o++]);
+        std::swap(open, next);
+        openCount = nextCount;
+    }
+}
+
 }  // namespace
 
 void hostFindDifferences(const unsigned char* a, const unsigned char* b, int pitch, int bpp, int width, int height,
                          const ChangeRegion& where, ChangeRegion& differences) {
-    for (int i = 0; i < where.count; ++i) {
-        const ChangeRect& r = where.rects[i];
-        const int x0 = std::max(r.x, 0);
-        const int x1 = std::min(r.x + r.w, width);
-        const int y0 = std::max(r.y, 0);
-        const int y1 = std::min(r.y + r.h, height);
-        if (x1 <= x0 || y1 <= y0) continue;
-        // A band of differing rows, grown while the gaps stay short.
-        bool open = false;
-        int bandTop = 0, bandBottom = 0, bandLeft = 0, bandRight = 0;
-        for (int y = y0; y < y1; ++y) {
-            const size_t row = static_cast<size_t>(y) * static_cast<size_t>(pitch);
-            const unsigned char* ra = a + row;
-            const unsigned char* rb = b + row;
-            if (std::memcmp(ra + x0 * bpp, rb + x0 * bpp, static_cast<size_t>((x1 - x0) * bpp)) == 0) continue;
-            const auto [left, right] = differingSpan(ra, rb, x0, x1, bpp);
-            if (open && y - bandBottom <= kBandGap) {
-                bandLeft = std::min(bandLeft, left);
-                bandRight = std::max(bandRight, right);
-                bandBottom = y + 1;
-                continue;
-            }
-            if (open)
-                addChange(differences, {bandLeft, bandTop, bandRight - bandLeft, bandBottom - bandTop}, width, height);
-            open = true;
-            bandTop = y;
-            bandBottom = y + 1;
-            bandLeft = left;
-            bandRight = right;
-        }
-        if (open)
-            addChange(differences, {bandLeft, bandTop, bandRight - bandLeft, bandBottom - bandTop}, width, height);
-    }
+    const ChangeRegion* areas[] = {&where};
+    findDifferences(a, b, pitch, bpp, width, height, areas, 1, differences);
 }
 
 unsigned char* hostExchangeChangedPages(SDL_Surface* surface, const ChangeRegion& written, ChangeRegion& changed) {
@@ -187,14 +314,15 @@ unsigned char* hostExchangeChangedPages(SDL_Surface* surface, const ChangeRegion
     // The frame now on the surface was drawn over the picture of two flips
     // ago: it can differ from the page only where it was drawn on, or where
     // that older picture differed from the page's.
-    ChangeRegion where;
-    if (page.inStep) {
-        where = page.lastTraded;
-        addRegion(where, written, width, surface->h);
-    } else {
-        addChange(where, {0, 0, width, surface->h}, width, surface->h);
-    }
-    hostFindDifferences(pixels, pageBytes(), surface->pitch, bpp, width, surface->h, where, changed);
+    // The two lists are searched side by side, never merged into one: a
+    // merge of last flip's trade with this frame's writes covers what lies
+    // between them, which can be most of the screen.
+    ChangeRegion everything;
+    addChange(everything, {0, 0, width, surface->h}, width, surface->h);
+    const ChangeRegion* inStep[] = {&page.lastTraded, &written};
+    const ChangeRegion* outOfStep[] = {&everything};
+    findDifferences(pixels, pageBytes(), surface->pitch, bpp, width, surface->h, page.inStep ? inStep : outOfStep,
+                    page.inStep ? 2 : 1, changed);
     tradeRegion(pixels, pageBytes(), surface->pitch, bpp, changed);
     page.lastTraded = changed;
     page.inStep = true;

@@ -5,12 +5,14 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "core/host/host.h"
 
@@ -52,6 +54,56 @@ void pushButtonEvent(Uint8 button, bool press, QPoint at) {
     e.button.x = toCoordinate(at.x());
     e.button.y = toCoordinate(at.y());
     SDL_PushEvent(&e);
+}
+
+// Copies the picture's pixels row by row into the image the painter paints
+// on, inside `area` (device pixels of the view; `origin` is where the
+// picture's top left lies), when that image holds 32-bit pixels and the
+// painter only shifts. The painter's own drawImage goes through its clip
+// spans, and hands them to helper threads, whenever the paint region has
+// more than one rectangle or the window's pixels carry alpha: several times
+// the cost of the copy. The pixels come out as drawImage makes them: as
+// they are on an RGB32 image, opaque on a premultiplied one. Returns false
+// when it cannot, and copies nothing then.
+bool copyIntoPaintedImage(QPainter& painter, const QImage& picture, const QRegion& area, QPoint origin) {
+    QPaintEngine* engine = painter.paintEngine();
+    if (engine == nullptr || engine->type() != QPaintEngine::Raster || picture.format() != QImage::Format_RGB32)
+        return false;
+    QPaintDevice* device = engine->paintDevice();
+    if (device == nullptr || device->devType() != QInternal::Image) return false;
+    const QImage* target = static_cast<const QImage*>(device);
+    uint32_t opaque = 0;
+    if (target->format() == QImage::Format_ARGB32_Premultiplied || target->format() == QImage::Format_ARGB32)
+        opaque = 0xff000000u;
+    else if (target->format() != QImage::Format_RGB32)
+        return false;
+    const QTransform shift = painter.deviceTransform();
+    if (shift.type() > QTransform::TxTranslate) return false;
+    const int dx = static_cast<int>(std::lround(shift.dx()));
+    const int dy = static_cast<int>(std::lround(shift.dy()));
+    if (dx != shift.dx() || dy != shift.dy()) return false;
+    // Never outside what this paint may touch (the system clip, in the
+    // image's pixels) nor outside the image or the picture.
+    QRegion allowed =
+        area.translated(dx, dy) & QRegion(target->rect()) & QRegion(picture.rect().translated(origin + QPoint(dx, dy)));
+    if (!engine->systemClip().isEmpty()) allowed &= engine->systemClip();
+    // The painter holds these pixels already: reaching them without
+    // detaching keeps it and the window on the same buffer.
+    auto* bits = const_cast<uchar*>(target->constBits());
+    const qsizetype targetPitch = target->bytesPerLine();
+    for (const QRect& r : allowed) {
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            auto* to = reinterpret_cast<uint32_t*>(bits + y * targetPitch) + r.x();
+            const auto* from = reinterpret_cast<const uint32_t*>(picture.constScanLine(y - dy - origin.y())) +
+                               (r.x() - dx - origin.x());
+            if (opaque == 0) {
+                std::memcpy(to, from, static_cast<size_t>(r.width()) * 4);
+            } else {
+                for (int x = 0; x < r.width(); ++x) to[x] = from[x] | opaque;
+            }
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -249,8 +301,10 @@ void HostView::paintPicture(QPainter& painter, const QRegion& region) {
             painter.setClipRegion(device);
             painter.drawImage(pictureArea, shown_);
         } else {
-            for (const QRect& r : device& QRegion(pictureArea))
-                painter.drawImage(r.topLeft(), *source, r.translated(-pictureArea.topLeft()));
+            const QRegion onPicture = device & QRegion(pictureArea);
+            if (!copyIntoPaintedImage(painter, *source, onPicture, pictureArea.topLeft()))
+                for (const QRect& r : onPicture)
+                    painter.drawImage(r.topLeft(), *source, r.translated(-pictureArea.topLeft()));
         }
     }
     painter.restore();

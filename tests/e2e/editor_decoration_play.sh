@@ -9,37 +9,44 @@ write_prefs 0 0 1024 768   # English, in a window of 1024 by 768
 start_xvfb 1280x1024x24
 start_game
 wait_window 60
-sleep 4
+wait_picture deco_movie 60
 key Escape                 # the opening movie
-sleep 2
+wait_still deco_main_menu 30
 view_origin
 xdotool keydown 37 key e keyup 37   # left Ctrl+E: the editor at level 1
-sleep 1
+wait_changed deco_main_menu deco_editor 10
+wait_still deco_editor 10
 
 # The board point where the decoration goes: open felt left of level 1's
 # loop, far from its other decorations. The play board lies 24 px further in.
 BX=40 BY=380
 park() { game_point 950 700; sleep 0.3; }
 press_at() { game_point "$1" "$2"; xdotool mousedown 1; sleep 0.15; xdotool mouseup 1; sleep 0.2; }
-leave_test_play() { key Escape; sleep 0.5; key Down; key Down; key Return; sleep 1; }
+# test_play NAME: $ and the paused test play, settled, shot as NAME.
+test_play() { shot "$1-from"; key dollar; wait_changed "$1-from" "$1" 10; wait_still "$1" 10; }
+# leave_test_play NAME: through the pause menu back to the editor.
+leave_test_play() {
+  key Escape
+  wait_changed "$1" "$1-pause" 10
+  wait_still "$1-pause" 10
+  key Down; key Down; key Return
+  wait_changed "$1-pause" "$1-back" 10
+  wait_still "$1-back" 10
+}
 # crop NAME X Y: the 160 by 160 square around (X, Y) of the game picture.
 crop() { convert "$E2E_SHOTS/$1.png" -crop 160x160+$((VIEW_X + $2 - 80))+$((VIEW_Y + $3 - 80)) +repage -depth 8 "rgb:$E2E_TMP/$1.rgb"; }
 
 park
-key dollar                 # a test play of the level as it is
-sleep 2
-shot deco_play_before
-leave_test_play
+test_play deco_play_before # a test play of the level as it is
+leave_test_play deco_play_before
 park
-shot deco_editor_before
+wait_still deco_editor_before 10
 key p                      # the decoration tool, the next kind
 press_at $BX $BY
 park
-shot deco_editor_after
-key dollar
-sleep 2
-shot deco_play_after
-leave_test_play
+wait_still deco_editor_after 10
+test_play deco_play_after
+leave_test_play deco_play_after
 
 crop deco_editor_before $BX $BY
 crop deco_editor_after $BX $BY
@@ -81,8 +88,8 @@ key Escape
 for _ in $(seq 50); do other_window >/dev/null && break; sleep 0.1; done
 other_window >/dev/null || fail "the editor did not stay after Cancel"
 key alt+d
-for _ in $(seq 50); do other_window >/dev/null || break; sleep 0.1; done
-sleep 1
+wait_no_other_window 10 || fail "Discard left the question open"
+wait_same deco_main_menu deco_menu_after_discard 10
 key Escape                 # the main menu: quit
 wait_exit 30
 [ "$GAME_STATUS" -eq 0 ] || fail "exit status $GAME_STATUS"

@@ -5,22 +5,22 @@
 # menu, the editor left. The saved levels.dat then holds exactly those
 # changes, and the level tool turns it back into text that shows them.
 source "$2/tests/e2e/lib.sh"
+source "$2/tests/e2e/window_helpers.bash"
 private_game_copy
 write_prefs 0 0 1024 768   # English, in a window of 1024 by 768
 ORIGINAL_LEVELS=$E2E_BUILD_ORIGINAL/Resources/levels.dat
 start_xvfb 1280x1024x24
 start_game
 wait_window 60
-sleep 4
+wait_picture editor_movie 60
 key Escape                 # the opening movie
-sleep 2
+wait_still editor_main_menu 30
 view_origin
-shot editor_main_menu
 
 # Ctrl+E with the left Ctrl (key code 37): the editor at level 1.
 xdotool keydown 37 key e keyup 37
-sleep 1
-shot editor_open
+wait_changed editor_main_menu editor_open 10
+wait_still editor_open 10
 
 cell() { echo $(($1 * 48 + 24)) $(($2 * 48 + 24)); }
 # The editor applies its tool once a frame while the button is down: hold it.
@@ -48,18 +48,19 @@ shot editor_edited
 
 # Save and test-play; the play waits paused. Leave it through the pause menu.
 key dollar
-sleep 2
-shot editor_test_play
+wait_changed editor_edited editor_test_play 10
+wait_still editor_test_play 10
 key Escape
-sleep 0.5
-shot editor_pause_menu
+wait_changed editor_test_play editor_pause_menu 10
+wait_still editor_pause_menu 10
 key Down
 key Down
 key Return
-sleep 1
-shot editor_back
+wait_changed editor_pause_menu editor_back 10
+wait_still editor_back 10
 key Escape                 # the editor: back to the main menu
-sleep 1
+wait_changed editor_back editor_left 10
+wait_still editor_left 10
 key Escape                 # the main menu: quit
 wait_exit 30
 [ "$GAME_STATUS" -eq 0 ] || fail "exit status $GAME_STATUS"

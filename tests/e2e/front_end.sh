@@ -15,12 +15,13 @@ difference() {
   compare -metric RMSE "$E2E_SHOTS/$1.png" "$E2E_SHOTS/$2.png" null: 2>&1 | sed 's/.*(\(.*\))/\1/'
 }
 
-# wait_still NAME TIMEOUT: waits until two shots a second apart agree, so a
-# page (not the loading animation or a movie) is showing; keeps the last as NAME.
+# wait_still NAME TIMEOUT: waits until two shots half a second apart agree,
+# so a page (not the loading animation or a movie) is showing; keeps the
+# last as NAME.
 wait_still() {
   local i d
-  for i in $(seq "${2:-60}"); do
-    shot "$1-a"; sleep 1; shot "$1"
+  for i in $(seq $((${2:-60} * 2))); do
+    shot "$1-a"; sleep 0.5; shot "$1"
     d=$(difference "$1-a" "$1")
     rm -f "$E2E_SHOTS/$1-a.png"
     # A black picture (a movie starting or ending) is no page.

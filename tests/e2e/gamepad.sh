@@ -39,48 +39,25 @@ pad_push() {
   sleep 0.3
 }
 
-difference() {
-  compare -metric RMSE "$E2E_SHOTS/$1.png" "$E2E_SHOTS/$2.png" null: 2>&1 | sed 's/.*(\(.*\))/\1/'
-}
 # region_difference A B GEOMETRY: the same, inside a crop of both shots.
 region_difference() {
   convert "$E2E_SHOTS/$1.png" -crop "$3" +repage "$E2E_TMP/a.png"
   convert "$E2E_SHOTS/$2.png" -crop "$3" +repage "$E2E_TMP/b.png"
   compare -metric RMSE "$E2E_TMP/a.png" "$E2E_TMP/b.png" null: 2>&1 | sed 's/.*(\(.*\))/\1/'
 }
-above() { awk "BEGIN{exit !($1 > $2)}"; }
-
-# wait_still NAME TIMEOUT: until two shots half a second apart agree and
-# the picture is not black (a page, not a movie); keeps the last as NAME.
-wait_still() {
-  local i d
-  for i in $(seq $((${2:-30} * 2))); do
-    shot "$1-a"; sleep 0.5; shot "$1"
-    d=$(difference "$1-a" "$1")
-    rm -f "$E2E_SHOTS/$1-a.png"
-    above 0.02 "$d" && above "$(mean_of "$E2E_SHOTS/$1.png")" 0.03 && return 0
-    kill -0 "$GAME_PID" 2>/dev/null || fail "game ended early: $(cat "$E2E_TMP/game.log")"
-  done
-  fail "$1: the picture never settled"
-}
-# wait_changed REF NAME TIMEOUT: until the screen no longer shows REF.
-wait_changed() {
-  local i
-  for i in $(seq $((${3:-10} * 4))); do
-    shot "$2"
-    above "$(difference "$1" "$2")" 0.08 && return 0
-    sleep 0.25
-  done
-  fail "$2 still shows the page of $1"
-}
 # board_moves A B: the play board in shot A and shot B differ (the train ran).
 board_moves() {
   shot "$1"; sleep 0.6; shot "$2"
   above "$(region_difference "$1" "$2" "$BOARD")" 0.005
 }
-pictures_written() {
-  find "$E2E_TMP" -path "$XDG_CONFIG_HOME" -prune -o -type f \( -name '*.png' -o -name '*.bmp' \) -newer "$E2E_TMP/marker" -print | wc -l
+# pictures_written: how many pictures the game wrote since pictures_mark,
+# told by name rather than by file time, which a coarse file system keeps
+# to the second.
+pictures_list() {
+  find "$E2E_TMP" -path "$XDG_CONFIG_HOME" -prune -o -type f \( -name '*.png' -o -name '*.bmp' \) -print | sort
 }
+pictures_mark() { pictures_list >"$E2E_TMP/pictures_before"; }
+pictures_written() { pictures_list | comm -13 "$E2E_TMP/pictures_before" - | wc -l; }
 
 # English, windowed 1024 by 768: the picture is the game's, one to one.
 write_prefs 0 0 1024 768
@@ -95,9 +72,11 @@ BOARD=816x720+$((VIEW_X + 24))+$((VIEW_Y + 24))
 SHORT_CUT=44x300+$((VIEW_X + 410))+$((VIEW_Y + 270))
 xdotool mousemove 1270 1010   # the pointer out of the picture
 
-# The opening movie, skipped with the first button.
+# The opening movie, skipped with the second button (the pad's Escape; its
+# first is Return, which a movie lets pass, so the movie would play on to
+# its end).
 wait_picture pad_movie 60
-pad_press 0
+pad_press 1
 wait_still pad_main_menu 30
 
 # Play, then the middle difficulty: the first button twice.
@@ -137,8 +116,7 @@ hold p 500
 board_moves pad_p_a pad_p_b && fail "P held half a second left the game running"
 
 # F12 held for half a second on the paused board: one picture, still paused.
-touch "$E2E_TMP/marker"
-sleep 1.1   # file times of a coarse file system
+pictures_mark
 hold F12 500
 for i in $(seq 20); do [ "$(pictures_written)" -ge 1 ] && break; sleep 0.25; done
 sleep 0.5

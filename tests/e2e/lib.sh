@@ -86,7 +86,10 @@ wait_exit() {
   fail "game still running after $t s"
 }
 
-shot() { import -window root "$E2E_SHOTS/$1.png" 2>/dev/null || true; }
+# The shot is written with zlib's fastest level: the default, with its
+# filter search, takes over a second a picture on a busy two-core machine,
+# longer than most of what the scripts wait for.
+shot() { import -window root -quality 10 "$E2E_SHOTS/$1.png" 2>/dev/null || true; }
 key() { xdotool key --delay 60 "$@"; sleep 0.15; }
 # hold KEY MS: a press long enough for the play loop, which reads keys once a frame.
 hold() { xdotool keydown "$1"; sleep "$(awk "BEGIN{print ${2:-150}/1000}")"; xdotool keyup "$1"; sleep 0.1; }

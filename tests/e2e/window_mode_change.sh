@@ -12,22 +12,6 @@ wait_window 60
 wait_picture window_opening 90
 key space   # past the opening movie
 
-# How different two shots are (normalised RMSE, 0 = the same picture).
-difference() {
-  compare -metric RMSE "$E2E_SHOTS/$1.png" "$E2E_SHOTS/$2.png" null: 2>&1 | sed 's/.*(\(.*\))/\1/'
-}
-# wait_still NAME TIMEOUT: waits until two shots a second apart agree on a
-# picture that is not black, so a page is showing, not a movie or a change.
-wait_still() {
-  local i d
-  for i in $(seq "${2:-30}"); do
-    shot "$1-a"; sleep 1; shot "$1"
-    d=$(difference "$1-a" "$1")
-    rm -f "$E2E_SHOTS/$1-a.png"
-    awk "BEGIN{exit !($d < 0.02 && $(mean_of "$E2E_SHOTS/$1.png") > 0.03)}" && return 0
-  done
-  fail "$1: the picture never settled"
-}
 wait_still qa_main_menu 60
 
 # window_size: sets WIN_W, WIN_H, WIN_X, WIN_Y from the game's window.
@@ -46,11 +30,7 @@ start_h=$WIN_H
 # selects the video-mode row, where Left and Right step the mode.
 key Down Down Return
 # The options page, not the menu any more, before its keys go in.
-for _ in $(seq 100); do
-  shot qa_options
-  awk "BEGIN{exit !($(difference qa_main_menu qa_options) > 0.08)}" && break
-  sleep 0.2
-done
+wait_changed qa_main_menu qa_options 20
 wait_still qa_options 30
 key Up Up
 key Left

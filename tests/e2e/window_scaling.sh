@@ -12,7 +12,7 @@ start_game
 wait_window 60
 wait_picture scaling_opening 90
 key space   # past the opening movie
-sleep 2
+wait_still scaling_menu 30
 
 # window_geometry: WIN_X, WIN_Y, WIN_W, WIN_H of the game's window.
 window_geometry() {
@@ -33,6 +33,19 @@ wait_geometry() {
 # screen, as WxH+X+Y relative to it.
 box_of() { convert "$E2E_SHOTS/$1.png" -crop "${4}x${5}+$2+$3" +repage -fuzz 3% -trim -format "%w %h %X %Y" info:; }
 near() { [ $(( $1 - $2 )) -ge -2 ] && [ $(( $1 - $2 )) -le 2 ]; }
+# wait_box NAME X Y W H BW BH BX BY: shots until the picture in that part of
+# the screen has the box BWxBH+BX+BY (a new size is drawn a few frames after
+# the window takes it); sets w, h, x, y from the last shot.
+wait_box() {
+  local i
+  for i in $(seq 50); do
+    shot "$1"
+    read -r w h x y < <(box_of "$@")
+    near "$w" "$6" && near "$h" "$7" && near "$x" "$8" && near "$y" "$9" && return 0
+    sleep 0.2
+  done
+  return 1
+}
 
 window_geometry
 [ "$WIN_W" -eq 1024 ] || fail "starting window ${WIN_W} wide"
@@ -42,14 +55,14 @@ bar=$((WIN_H - 768))
 # The picture area 1600 by 900: the picture 1200 by 900 from x 200.
 xdotool windowsize "$WINDOW" 1600 $((900 + bar))
 wait_geometry 1600 $((900 + bar))
-sleep 1
-shot scaling_1600x900
-read -r w h x y < <(box_of scaling_1600x900 "$WIN_X" $((WIN_Y + bar)) 1600 900)
-near "$w" 1200 && near "$h" 900 || fail "picture ${w}x$h in the 1600x900 area"
-near "$x" 200 && near "$y" 0 || fail "picture at $x,$y, not centred"
+wait_box scaling_1600x900 "$WIN_X" $((WIN_Y + bar)) 1600 900 1200 900 200 0 \
+  || fail "picture ${w}x$h at $x,$y in the 1600x900 area, not 1200x900 centred"
+# The scaled picture, settled, is what the clicks are judged against.
+wait_still scaling_1600x900 10
 
-# A click on the black bar does nothing; one on the scaled Options item
-# (game 809, 474) opens the options page.
+# A click on the black bar does nothing (nothing is to come, so only a time
+# can tell); one on the scaled Options item (game 809, 474) opens the
+# options page.
 view_x=$WIN_X; view_y=$((WIN_Y + bar))
 click_at $((view_x + 100)) $((view_y + 474 * 900 / 768))
 sleep 1
@@ -57,25 +70,29 @@ shot scaling_bar_click
 same=$(compare -metric AE -fuzz 3% "$E2E_SHOTS/scaling_1600x900.png" "$E2E_SHOTS/scaling_bar_click.png" null: 2>&1 | cut -d' ' -f1)
 [ "${same%.*}" -lt 20000 ] || fail "a click on the bar changed the picture ($same pixels)"
 click_at $((view_x + 200 + 809 * 1200 / 1024)) $((view_y + 474 * 900 / 768))
-sleep 1.5
-shot scaling_options
-changed=$(compare -metric AE -fuzz 3% "$E2E_SHOTS/scaling_1600x900.png" "$E2E_SHOTS/scaling_options.png" null: 2>&1 | cut -d' ' -f1)
+for _ in $(seq 50); do
+  shot scaling_options
+  changed=$(compare -metric AE -fuzz 3% "$E2E_SHOTS/scaling_1600x900.png" "$E2E_SHOTS/scaling_options.png" null: 2>&1 | cut -d' ' -f1)
+  [ "${changed%.*}" -gt 200000 ] && break
+  sleep 0.2
+done
 [ "${changed%.*}" -gt 200000 ] || fail "the click on the scaled Options item did nothing ($changed pixels changed)"
+wait_still scaling_options 10
 
 # Alt+Enter: full screen, the picture 1440 by 1080 in the middle of the
 # screen; F11: back to the window at the display size; Alt+Enter again.
 key alt+Return
 wait_geometry 1920 1080
-sleep 1
-shot scaling_full
-read -r w h x y < <(box_of scaling_full 0 0 1920 1080)
-near "$w" 1440 && near "$h" 1080 && near "$x" 240 || fail "full screen picture ${w}x$h at $x"
+wait_box scaling_full 0 0 1920 1080 1440 1080 240 0 || fail "full screen picture ${w}x$h at $x"
 key F11
 wait_geometry 1024 $((768 + bar))
 key alt+Return
 wait_geometry 1920 1080
+wait_box scaling_full_again 0 0 1920 1080 1440 1080 240 0 || fail "full screen again: picture ${w}x$h at $x"
+wait_still scaling_full_options 10
 key Escape   # the options page back to the main menu
-sleep 1
+wait_changed scaling_full_options scaling_full_menu 10
+wait_still scaling_full_menu 10
 key Escape   # the main menu quits
 wait_exit 20
 [ "$GAME_STATUS" -eq 0 ] || fail "exit status $GAME_STATUS"

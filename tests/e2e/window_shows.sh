@@ -6,9 +6,7 @@ source "$2/tests/e2e/window_helpers.bash"
 start_xvfb 1280x1024x24
 start_game
 wait_window 60
-wait_picture window_first_start 90
-sleep 1
-shot window_first_start
+wait_still window_first_start 90
 
 geometry=$(xdotool getwindowgeometry "$WINDOW")
 echo "$geometry" | grep -q "Geometry: 1280x1024" || fail "not full screen: $geometry"

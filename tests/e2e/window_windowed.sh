@@ -11,8 +11,7 @@ start_game
 wait_window 60
 wait_picture window_opening 90
 key space   # past the opening movie
-sleep 2
-shot window_windowed_menu
+wait_still window_windowed_menu 30
 
 geometry=$(xdotool getwindowgeometry "$WINDOW")
 size=$(echo "$geometry" | sed -n 's/.*Geometry: \([0-9]*x[0-9]*\).*/\1/p')
@@ -24,7 +23,7 @@ width=${size%x*}; height=${size#*x}; x=${position%,*}; y=${position#*,}
 [ $(( y - (1024 - height) / 2 )) -ge -1 ] && [ $(( y - (1024 - height) / 2 )) -le 1 ] || fail "not centred: y $y"
 
 # Alt alone does not take the keyboard to the bar: the arrow after it is
-# the game's.
+# the game's. Nothing is to come, so only a time can tell.
 xdotool mousemove 5 5
 key alt
 key Down
@@ -33,17 +32,13 @@ other_window >/dev/null && fail "Alt and Down opened a menu"
 
 # The Game menu opens from the bar.
 click_at $(( x + 20 )) $(( y + 8 ))
-sleep 1
-other_window >/dev/null || fail "the Game menu did not open"
+wait_other_window 10 || fail "the Game menu did not open"
 shot window_game_menu
 key Escape
-sleep 1
+wait_no_other_window 10 || fail "Escape left the Game menu open"
 
 key ctrl+n
-sleep 3
-shot window_new_game
-change=$(compare -metric RMSE "$E2E_SHOTS/window_windowed_menu.png" "$E2E_SHOTS/window_new_game.png" null: 2>&1 \
-  | sed -n 's/.*(\([0-9.e-]*\)).*/\1/p')
-awk "BEGIN{exit !($change > 0.1)}" || fail "Ctrl+N left the picture as it was (change $change)"
+wait_changed window_windowed_menu window_new_game 15 0.1
+change=$(difference window_windowed_menu window_new_game)
 kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"
 echo "windowed: $size at $position, menu bar works, Ctrl+N changed the picture by $change"

@@ -79,6 +79,105 @@ TEST(Differences, OnlyDifferingPixelsAreFoundInsideTheSearchedArea) {
     EXPECT_EQ(none.count, 0);
 }
 
+// Which pairs of rectangles join: nearby small ones do (one request to the
+// window system instead of two), large ones never take in the ground
+// between them, however much of the pair's area that ground is.
+TEST(ChangeRegion, OnlyMergesThatCoverFewPixelsOfNeitherAreMade) {
+    struct Case {
+        ChangeRect a, b;
+        bool merged;
+        const char* what;
+    };
+    const Case cases[] = {
+        {{0, 0, 10, 10}, {4, 4, 10, 10}, true, "overlapping small"},
+        {{0, 0, 40, 40}, {40, 0, 40, 40}, true, "side by side, same rows"},
+        {{0, 0, 40, 40}, {0, 44, 40, 40}, true, "a short gap below"},
+        {{0, 0, 30, 30}, {32, 32, 10, 10}, true, "small, near the corner"},
+        {{100, 100, 200, 200}, {150, 150, 200, 200}, false, "large, overlapping, each corner wastes"},
+        {{0, 0, 56, 56}, {900, 0, 56, 56}, false, "two cars on one row, far apart"},
+        {{0, 0, 56, 56}, {100, 100, 56, 56}, false, "two cars on a diagonal"},
+        {{0, 0, 760, 56}, {0, 600, 760, 56}, false, "two long strips, the board between"},
+        {{0, 0, 760, 56}, {0, 56, 760, 56}, true, "two long strips touching"},
+        {{10, 10, 5, 5}, {0, 0, 100, 100}, true, "one inside the other"},
+    };
+    for (const Case& c : cases) {
+        ChangeRegion region;
+        addChange(region, c.a, kWidth, kHeight);
+        addChange(region, c.b, kWidth, kHeight);
+        EXPECT_EQ(region.count, c.merged ? 1 : 2) << c.what;
+    }
+}
+
+// Frames whose pixels changed in known blobs, searched over the whole
+// screen: every differing pixel is found, the rectangles hug the blobs (a
+// blob's own bounding box, give or take the pixels a merge may add), and
+// blobs far apart stay apart whatever their rows and columns share.
+TEST(Differences, TheFoundRectanglesHugTheChangedBlobs) {
+    struct Blob {
+        int x, y, w, h;
+    };
+    struct Case {
+        std::vector<Blob> blobs;
+        int width;  // of the surface; not always whole tiles
+        int rectangles;
+        const char* what;
+    };
+    const Case cases[] = {
+        {{{10, 300, 50, 40}, {950, 300, 50, 40}}, kWidth, 2, "opposite sides of the same rows"},
+        {{{100, 10, 40, 50}, {100, 700, 40, 50}}, kWidth, 2, "top and bottom of the same columns"},
+        {{{100, 100, 50, 50}, {180, 180, 50, 50}, {260, 260, 50, 50}, {340, 340, 50, 50}}, kWidth, 4, "a diagonal"},
+        {{{0, 0, 1, 1}}, kWidth, 1, "one pixel in a corner"},
+        {{{1000, 760, 7, 8}}, 1007, 1, "the last pixels of a surface of no whole tiles"},
+        {{{17, 17, 1, 30}, {600, 20, 1, 30}}, kWidth, 2, "two thin lines on the same rows"},
+        {{{0, 0, kWidth, kHeight}}, kWidth, 1, "everything"},
+    };
+    for (const Case& c : cases) {
+        const int pitch = kWidth;  // pixels; wider than a narrow surface
+        std::vector<Uint32> a(static_cast<size_t>(pitch) * kHeight, 0x203040), b = a;
+        long long blobArea = 0;
+        for (const Blob& blob : c.blobs) {
+            for (int y = blob.y; y < blob.y + blob.h; ++y)
+                for (int x = blob.x; x < blob.x + blob.w; ++x) b[static_cast<size_t>(y) * pitch + x] = 0x405060;
+            blobArea += static_cast<long long>(blob.w) * blob.h;
+        }
+        ChangeRegion where;
+        addChange(where, {0, 0, c.width, kHeight}, c.width, kHeight);
+        ChangeRegion found;
+        hostFindDifferences(reinterpret_cast<unsigned char*>(a.data()), reinterpret_cast<unsigned char*>(b.data()),
+                            pitch * 4, 4, c.width, kHeight, where, found);
+        EXPECT_EQ(found.count, c.rectangles) << c.what;
+        EXPECT_EQ(changedArea(found, kHeight), blobArea) << c.what;
+        for (const Blob& blob : c.blobs) {
+            bool covered = false;
+            for (int i = 0; i < found.count && !covered; ++i) {
+                const ChangeRect& r = found.rects[i];
+                covered =
+                    blob.x >= r.x && blob.y >= r.y && blob.x + blob.w <= r.x + r.w && blob.y + blob.h <= r.y + r.h;
+            }
+            EXPECT_TRUE(covered) << c.what << ": blob at " << blob.x << "," << blob.y;
+        }
+    }
+}
+
+// The last flip traded at one corner and this frame draws at the other:
+// the two are searched apart, not as one box over the screen between them.
+TEST_F(SdlVideoTest, TheLastTradeAndTheNewWritesAreSearchedApart) {
+    std::memset(screen->pixels, 0, static_cast<size_t>(screen->pitch) * screen->h);
+    hostExchangePages(screen);  // in step, both pages black
+    fillRect({20, 20, 40, 40}, 0x00ff0000);
+    ChangeRegion changed;
+    hostExchangeChangedPages(screen, hostWrittenRegion(), changed);
+    clearChanges(hostWrittenRegion());
+    EXPECT_EQ(changedArea(changed, kHeight), 40 * 40);
+    // The surface now holds the black page; the red square is on the shown
+    // one, so the top left differs again unless redrawn.
+    fillRect({900, 700, 40, 40}, 0x0000ff00);
+    hostExchangeChangedPages(screen, hostWrittenRegion(), changed);
+    clearChanges(hostWrittenRegion());
+    EXPECT_EQ(changed.count, 2);
+    EXPECT_EQ(changedArea(changed, kHeight), 2 * 40 * 40);
+}
+
 // Random frames drawn as the game draws them (noted rectangles, each drawn
 // on the page of two flips ago), exchanged by the host and by a model that
 // trades the whole pages: the surface and the shown page always agree.

@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QPaintEvent>
+#include <QPainter>
 
 #include <cstring>
 #include <functional>
@@ -31,6 +33,7 @@
 #include "screens/screen_framework.h"
 #include "screens/screens.h"
 #include "sdl_video_fixture.h"
+#include "tests/stepped_clock.h"
 
 namespace {
 
@@ -44,6 +47,7 @@ struct Recording {
     int presents = 0;
     int wrongPictures = 0;
     int wrongPages = 0;
+    int wrongWindows = 0;
     int firstWrong = -1;
     long long repaintedArea = 0;
     long long wholeArea = 0;
@@ -79,6 +83,26 @@ void noteWrong(int& counter) {
     if (recording.firstWrong < 0) recording.firstWrong = recording.frame;
 }
 
+// A view that paints every paint event a second time into a picture of its
+// own, kept from one paint to the next as a window's backing store is and
+// premultiplied as X windows' are: after every present it must show the
+// frame, although each present painted only where that frame changed.
+class MirroredView : public HostView {
+public:
+    QImage window;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        HostView::paintEvent(event);
+        if (window.size() != size()) {
+            window = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+            window.fill(0xffff00ffu);  // a colour no screen shows: a missed area stands out
+        }
+        QPainter painter(&window);
+        paintPicture(painter, event->region());
+    }
+};
+
 void observeFlip(HostFlipStage stage, SDL_Surface* surface) {
     Recording& r = recording;
     if (stage == HostFlipStage::Drawn) {
@@ -87,7 +111,11 @@ void observeFlip(HostFlipStage stage, SDL_Surface* surface) {
         return;
     }
     const PictureRect place = r.view->pictureRect();
-    if (r.view->shownPicture() != wholePresent(r.drawn, place)) noteWrong(r.wrongPictures);
+    const QImage whole = wholePresent(r.drawn, place);
+    if (r.view->shownPicture() != whole) noteWrong(r.wrongPictures);
+    const QImage& window = static_cast<MirroredView*>(r.view)->window;
+    if (window.copy(place.x, place.y, place.w, place.h).convertToFormat(QImage::Format_RGB32) != whole)
+        noteWrong(r.wrongWindows);
     r.repaintedArea += r.view->lastPresentArea();
     r.wholeArea += static_cast<long long>(place.w) * place.h;
     if (stage == HostFlipStage::Flipped) {
@@ -171,7 +199,7 @@ protected:
         ASSERT_TRUE(loadSpriteFiles());
         ASSERT_TRUE(loadLevels());
         buildGlyphMap();
-        view = std::make_unique<HostView>();
+        view = std::make_unique<MirroredView>();
         view->resize(GetParam().viewWidth, GetParam().viewHeight);
         view->show();
         QCoreApplication::processEvents();
@@ -179,9 +207,13 @@ protected:
         recording = Recording{};
         recording.view = view.get();
         hostSetFlipObserverForTesting(observeFlip);
+        // The frames follow one another without waiting: what is checked is
+        // each frame's picture, not the pace.
+        stepped::start();
     }
     void TearDown() override {
         if (IsSkipped()) return;
+        stepped::stop();
         hostSetFlipObserverForTesting(nullptr);
         view.reset();
         for (Sprite& sprite : spriteBank.sprites) freeSprite(sprite);
@@ -192,7 +224,7 @@ protected:
     }
 
     PersistentState saved;
-    std::unique_ptr<HostView> view;
+    std::unique_ptr<MirroredView> view;
 };
 
 TEST_P(PresentSequenceTest, EveryPartialPresentIsTheWholePresentOfTheFrame) {
@@ -241,6 +273,7 @@ TEST_P(PresentSequenceTest, EveryPartialPresentIsTheWholePresentOfTheFrame) {
     EXPECT_GE(r.frame, minimumFrames);
     EXPECT_EQ(r.wrongPictures, 0) << "first at frame " << r.firstWrong << " of " << r.frame;
     EXPECT_EQ(r.wrongPages, 0) << "first at frame " << r.firstWrong << " of " << r.frame;
+    EXPECT_EQ(r.wrongWindows, 0) << "first at frame " << r.firstWrong << " of " << r.frame;
     std::printf("%s: %d flips, %d movie frames, repainted %.1f %% of the picture area\n", GetParam().name, r.flips,
                 r.presents, r.wholeArea > 0 ? 100.0 * static_cast<double>(r.repaintedArea) / r.wholeArea : 0.0);
 }
