@@ -64,7 +64,7 @@ inline void store4(uint32_t* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<_
 // A run not a multiple of the group ends with a group that overlaps the one
 // before it; that group is blended from the target as it was, before any
 // store, so the pixels written twice get the same value both times.
-void blendRun(uint32_t* d, const uint32_t* s, int n) {
+__attribute__((always_inline)) inline void blendRun(uint32_t* d, const uint32_t* s, int n) {
     if (n >= 8) {
         const int tail = n - 8;
         const __m256i last = blendEight(load8(s + tail), load8(d + tail));
@@ -82,12 +82,16 @@ void blendRun(uint32_t* d, const uint32_t* s, int n) {
 
 // Opaque runs are short (a car's body is a few dozen pixels wide): copied
 // here, without a library call for each.
-void copyRun(uint32_t* d, const uint32_t* s, int n) {
+__attribute__((always_inline)) inline void copyRun(uint32_t* d, const uint32_t* s, int n) {
     if (n >= 8) {
         const int tail = n - 8;
         const __m256i last = load8(s + tail);
         for (int i = 0; i < tail; i += 8) store8(d + i, load8(s + i));
         store8(d + tail, last);
+    } else if (n >= 4) {
+        const __m128i last = load4(s + n - 4);
+        store4(d, load4(s));
+        store4(d + n - 4, last);
     } else {
         for (int i = 0; i < n; ++i) d[i] = s[i];
     }
@@ -96,6 +100,11 @@ void copyRun(uint32_t* d, const uint32_t* s, int n) {
 }  // namespace
 
 void blitRunsAvx2(const RunBlitJob& job) { walkRuns<blendRun, copyRun>(job); }
+
+void copyRowsOnceAvx2(uint8_t* target, int targetPitch, const uint8_t* source, int sourcePitch, int x0, int x1,
+                      int firstRow, int rows, CopiedStretch* done) {
+    copyRowsOnce<copyRun>(target, targetPitch, source, sourcePitch, x0, x1, firstRow, rows, done);
+}
 
 void copyRowsAvx2(uint8_t* target, int targetPitch, const uint8_t* source, int sourcePitch, int rowBytes, int rows) {
     for (int row = 0; row < rows; ++row, target += targetPitch, source += sourcePitch) {

@@ -24,6 +24,7 @@ struct RunBlitJob {
     const AlphaRun* runs;
     const int32_t* rowFirst;  // index of each row's first run; one more entry at the end
     const uint32_t* pixels;
+    int frameWidth;  // columns of the frame
     int left, top, width, height;
     uint8_t* target;  // where pixel (left, top) of the frame lands
     int pitch;        // bytes between target rows
@@ -41,3 +42,16 @@ void blitRunsAvx2(const RunBlitJob& job);  // x86 only, on a processor with AVX2
 // the AVX2 path copies them itself, rows of a car's width being too short to
 // be worth a library call each.
 void copyRowsAvx2(uint8_t* target, int targetPitch, const uint8_t* source, int sourcePitch, int rowBytes, int rows);
+
+// The rows of one restore within a batch of them (see run_blit.h): rows
+// [firstRow, firstRow + rows) of the target, columns [x0, x1) of 4-byte
+// pixels, target and source pointing at (x0, firstRow). Per row, done[row]
+// holds the columns [first, second) the batch has copied; they are left
+// out, and the stretch grows by what joins it.
+struct CopiedStretch {
+    int16_t left, right;
+};
+void copyRowsOncePlain(uint8_t* target, int targetPitch, const uint8_t* source, int sourcePitch, int x0, int x1,
+                       int firstRow, int rows, CopiedStretch* done);
+void copyRowsOnceAvx2(uint8_t* target, int targetPitch, const uint8_t* source, int sourcePitch, int x0, int x1,
+                      int firstRow, int rows, CopiedStretch* done);
