@@ -11,25 +11,26 @@
 
 namespace {
 
-// The blend of one pixel, as SDL 1.2's run-coded alpha blit computes it.
-// Each product fits its field: s * a + d * (256 - a) is at most 255 * 256.
-inline uint32_t blendOnePixel(uint32_t s, uint32_t d) {
-    const uint32_t a = s >> 24;
-    if (a == 0) return d;
-    if (a == 255) return s;
-    const uint32_t na = 256 - a;
-    const uint32_t redBlue = (((s & 0xFF00FFu) * a + (d & 0xFF00FFu) * na) >> 8) & 0xFF00FFu;
-    const uint32_t green = (((s & 0xFF00u) * a + (d & 0xFF00u) * na) >> 8) & 0xFF00u;
-    return redBlue | green;
+// The blend of one pixel from its prepared words (see run_kernels.h): each
+// colour byte becomes (d * w + p) >> 8, where p is a * s and w is 256 - a
+// (for an opaque pixel p is 256 * s and w is 0), which is exactly SDL 1.2's
+// (s * a + d * (256 - a)) >> 8; the top byte comes as it is prepared.
+inline uint32_t blendOnePixel(uint32_t redBlue, uint32_t greenTop, uint32_t d) {
+    const uint32_t w = (greenTop >> 16) & 0xFFu;
+    const uint32_t c0 = ((d & 0xFFu) * w + (redBlue & 0xFFFFu)) >> 8;
+    const uint32_t c1 = (((d >> 8) & 0xFFu) * w + (greenTop & 0xFFFFu)) >> 8;
+    const uint32_t c2 = (((d >> 16) & 0xFFu) * w + (redBlue >> 16)) >> 8;
+    return c0 | (c1 << 8) | (c2 << 16) | (greenTop & 0xFF000000u);
 }
 
-inline void blendPixels(uint32_t* d, const uint32_t* s, int n) {
-    for (int i = 0; i < n; ++i) d[i] = blendOnePixel(s[i], d[i]);
+inline void blendPixels(uint32_t* d, const uint32_t* redBlue, const uint32_t* greenTop, int n) {
+    for (int i = 0; i < n; ++i) d[i] = blendOnePixel(redBlue[i], greenTop[i], d[i]);
 }
 
 inline void copyPixels(uint32_t* d, const uint32_t* s, int n) { __builtin_memcpy(d, s, static_cast<unsigned>(n) * 4u); }
 
-template <void (*blend)(uint32_t*, const uint32_t*, int), void (*copy)(uint32_t*, const uint32_t*, int) = copyPixels>
+template <void (*blend)(uint32_t*, const uint32_t*, const uint32_t*, int),
+          void (*copy)(uint32_t*, const uint32_t*, int) = copyPixels>
 void walkRuns(const RunBlitJob& job) {
     // Held in locals: the stores through the target may alias any int the
     // job or a run holds, and would have them all read again per run.
@@ -49,10 +50,11 @@ void walkRuns(const RunBlitJob& job) {
             const AlphaRun* const end = runs + rowFirst[y + 1];
             for (; run != end; ++run) {
                 const AlphaRun r = *run;
+                const uint32_t* const source = pixels + r.pixel;
                 if (r.kind == RunCopy)
-                    copy(out + r.x, pixels + r.pixel, r.length);
+                    copy(out + r.x, source, r.length);
                 else
-                    blend(out + r.x, pixels + r.pixel, r.length);
+                    blend(out + r.x, source, source + r.length, r.length);
             }
         }
         return;
@@ -72,7 +74,7 @@ void walkRuns(const RunBlitJob& job) {
             if (r.kind == RunCopy)
                 copy(target, source, to - from);
             else
-                blend(target, source, to - from);
+                blend(target, source, source + r.length, to - from);
         }
     }
 }
