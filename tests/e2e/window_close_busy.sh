@@ -99,6 +99,8 @@ cases=(
   "difficulty_to_board returning $DIFFICULTY Return"
   "board_to_play returning $BOARD Return"
   "play_to_pause returning $BOARD Return moving Escape"
+  "scores_to_menu returning $MENU keep Down Return page Return"
+  "pause_to_end returning $BOARD Return moving keep Escape page Down Down Return"
 )
 # Two games at a time: each case's server is kept busy by the other one too.
 pids=()
