@@ -38,8 +38,12 @@ package: game
 
 test: test-normal test-sanitize
 
+# Two half-core shares a core (see tests/CMakeLists.txt): the end-to-end
+# scripts, which mostly wait, run two to a core beside the test programs.
 test-normal: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@printf '{"version": {"major": 1, "minor": 0}, "local": [{"cpu": [{"id": "0", "slots": %d}]}]}\n' \
+		$$((2 * $(JOBS))) > $(BUILD)/test_shares.json
+	cd $(BUILD) && ctest --output-on-failure -j $$((2 * $(JOBS))) --resource-spec-file test_shares.json
 
 # The sanitizer tree generates no resources of its own: its Resources folder
 # is the normal tree's. It builds the test programs only (-O1 keeps both the

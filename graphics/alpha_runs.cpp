@@ -8,11 +8,8 @@ namespace {
 constexpr Uint32 kAlphaMask = 0xFF000000;
 constexpr Uint32 kColourMask = 0x00FFFFFF;
 // An opaque stretch shorter than this is cheaper blended with its neighbours
-// (the kernel keeps opaque pixels as they are) than copied on its own, and a
-// transparent gap this short between blended pixels is cheaper carried along
-// (the kernel leaves the target under it alone) than a run boundary.
+// (the blend puts an opaque pixel as it is) than copied on its own.
 constexpr int kMinCopyRun = 16;
-constexpr int kMaxCarriedGap = 8;
 
 enum PixelPlan : uint8_t { PlanSkip, PlanCopy, PlanBlend };
 
@@ -33,16 +30,25 @@ void planRow(const uint32_t* row, int width, std::vector<uint8_t>& plan) {
         }
         x = end;
     }
-    // Carry short transparent gaps that lie between two blended pixels.
-    int lastBlend = -1;
-    for (int x = 0; x < width; ++x) {
-        if (plan[static_cast<size_t>(x)] == PlanCopy) {
-            lastBlend = -1;
-        } else if (plan[static_cast<size_t>(x)] == PlanBlend) {
-            if (lastBlend >= 0 && x - lastBlend - 1 > 0 && x - lastBlend - 1 <= kMaxCarriedGap)
-                for (int i = lastBlend + 1; i < x; ++i) plan[static_cast<size_t>(i)] = PlanBlend;
-            lastBlend = x;
-        }
+}
+
+// A blend run's words, prepared as run_kernels.h describes: two planes, the
+// products of bytes 0 and 2, then byte 1's with the weight and top byte.
+void appendBlendWords(const uint32_t* row, int from, int to, std::vector<uint32_t>& words) {
+    const size_t first = words.size();
+    const size_t n = static_cast<size_t>(to - from);
+    words.resize(first + 2 * n);
+    for (size_t i = 0; i < n; ++i) {
+        const uint32_t pixel = row[static_cast<size_t>(from) + i];
+        const uint32_t a = alphaOf(pixel);
+        const bool opaque = a == 255;
+        const uint32_t scale = opaque ? 256 : a;
+        const uint32_t weight = opaque ? 0 : 256 - a;
+        const uint32_t top = opaque ? 255 : 0;
+        const uint32_t p0 = (pixel & 0xFF) * scale, p1 = ((pixel >> 8) & 0xFF) * scale;
+        const uint32_t p2 = ((pixel >> 16) & 0xFF) * scale;
+        words[first + i] = p0 | p2 << 16;
+        words[first + n + i] = p1 | weight << 16 | top << 24;
     }
 }
 
@@ -77,7 +83,10 @@ std::unique_ptr<FrameRuns> buildFrameRuns(SDL_Surface* surface) {
             if (p != PlanSkip) {
                 runs->runs.push_back(AlphaRun{x, end - x, static_cast<int32_t>(runs->pixels.size()),
                                               p == PlanCopy ? RunCopy : RunBlend});
-                runs->pixels.insert(runs->pixels.end(), row + x, row + end);
+                if (p == PlanCopy)
+                    runs->pixels.insert(runs->pixels.end(), row + x, row + end);
+                else
+                    appendBlendWords(row, x, end, runs->pixels);
             }
             x = end;
         }

@@ -2,7 +2,9 @@
 // erasing from the background canvas, and the play screen's side panel.
 #include "graphics/draw_list.h"
 
+#include "base/screen_surface.h"
 #include "graphics/blit.h"
+#include "graphics/run_blit.h"
 #include "graphics/sprite_bank.h"
 #include "graphics/text.h"
 
@@ -58,6 +60,9 @@ void eraseList(DrawList& list, int backgroundSprite) {
     const int count = list.count < kDrawListCapacity ? list.count : kDrawListCapacity;
     if (background) {
         const Sprite& guard = spriteBank[backgroundSprite];
+        // Nothing is drawn until every rectangle is restored: a pixel two of
+        // them share is copied once.
+        beginRestoreBatch(background, screen);
         for (int i = 0; i < count; ++i) {
             const DrawEntry& e = list.entries[i];
             if (e.sprite == SpriteLineMarker) {
@@ -66,6 +71,7 @@ void eraseList(DrawList& list, int backgroundSprite) {
                 restoreFrameArea(*s, e.x, e.y, e.frame, background);
             }
         }
+        endRestoreBatch();
     }
     list.count = 0;
 }

@@ -2,7 +2,9 @@
 // handing run lists to the kernel of the path; rectangle restores by row copy.
 #include "graphics/run_blit.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -151,6 +153,7 @@ bool blitFrameRuns(const FrameRuns& runs, int x, int y, SDL_Surface* target, SDL
     RunBlitJob job{runs.runs.data(),
                    runs.rowFirst.data(),
                    runs.pixels.data(),
+                   runs.width,
                    c.srcX,
                    c.srcY,
                    c.w,
@@ -168,6 +171,36 @@ bool blitFrameRuns(const FrameRuns& runs, int x, int y, SDL_Surface* target, SDL
     return true;
 }
 
+namespace {
+
+// Per target row, one stretch of columns the open batch has copied
+// already: neighbouring rectangles overlap or touch, so one stretch a row
+// catches most of what would be copied twice.
+struct RestoreBatch {
+    SDL_Surface* from = nullptr;
+    SDL_Surface* to = nullptr;
+    std::vector<CopiedStretch> done;
+};
+
+RestoreBatch batch;
+
+}  // namespace
+
+void beginRestoreBatch(SDL_Surface* from, SDL_Surface* to) {
+    batch.from = nullptr;
+    batch.to = nullptr;
+    // Columns are held in 16 bits, as SDL's rectangles hold them.
+    if (!from || !to || to->h <= 0 || to->w > 32767) return;
+    batch.done.assign(static_cast<size_t>(to->h), CopiedStretch{0, 0});
+    batch.from = from;
+    batch.to = to;
+}
+
+void endRestoreBatch() {
+    batch.from = nullptr;
+    batch.to = nullptr;
+}
+
 bool copyRectRows(SDL_Surface* from, SDL_Rect area, SDL_Surface* to, SDL_Rect* written) {
     if (chosenPath() == BlitPath::Sdl || !plainTarget(from) || !plainTarget(to) || from == to) return false;
     if (!sameFormat(from->format, to->format)) return false;
@@ -182,6 +215,18 @@ bool copyRectRows(SDL_Surface* from, SDL_Rect area, SDL_Surface* to, SDL_Rect* w
     const uint8_t* source =
         static_cast<const uint8_t*>(from->pixels) + static_cast<ptrdiff_t>(c.srcY) * from->pitch + c.srcX * bytes;
     uint8_t* target = static_cast<uint8_t*>(to->pixels) + static_cast<ptrdiff_t>(c.dstY) * to->pitch + c.dstX * bytes;
+    if (batch.from == from && batch.to == to && bytes == 4 && static_cast<size_t>(to->h) == batch.done.size()) {
+#if defined(__x86_64__) || defined(__i386__)
+        if (chosenPath() == BlitPath::Avx2) {
+            copyRowsOnceAvx2(target, to->pitch, source, from->pitch, c.dstX, c.dstX + c.w, c.dstY, c.h,
+                             batch.done.data());
+            return true;
+        }
+#endif
+        copyRowsOncePlain(target, to->pitch, source, from->pitch, c.dstX, c.dstX + c.w, c.dstY, c.h,
+                          batch.done.data());
+        return true;
+    }
 #if defined(__x86_64__) || defined(__i386__)
     if (chosenPath() == BlitPath::Avx2) {
         copyRowsAvx2(target, to->pitch, source, from->pitch, static_cast<int>(rowBytes), c.h);

@@ -32,3 +32,11 @@ bool blitFrameRuns(const FrameRuns& runs, int x, int y, SDL_Surface* target, SDL
 // surfaces differ in format (or the source is keyed or blended); the caller
 // then blits with SDL.
 bool copyRectRows(SDL_Surface* from, SDL_Rect area, SDL_Surface* to, SDL_Rect* written = nullptr);
+
+// A batch of restores from one background onto one target with nothing
+// else drawn between them (a page's erase): while it is open, copyRectRows
+// from `from` to `to` leaves out the pixels of each row an earlier restore of
+// the batch already copied (the rectangles of neighbouring cars overlap by
+// half). The pixels, and what each call reports written, stay the same.
+void beginRestoreBatch(SDL_Surface* from, SDL_Surface* to);
+void endRestoreBatch();

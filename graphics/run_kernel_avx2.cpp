@@ -13,46 +13,33 @@
 
 namespace {
 
-inline __m256i blendEight(__m256i s, __m256i d) {
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i lane256 = _mm256_set1_epi16(256);
-    const __m256i alpha = _mm256_srli_epi32(s, 24);
-    // Unpacking and packing both work within each 128-bit half, so the
-    // pixels come back in their order.
-    __m256i sLow = _mm256_unpacklo_epi8(s, zero), sHigh = _mm256_unpackhi_epi8(s, zero);
-    __m256i dLow = _mm256_unpacklo_epi8(d, zero), dHigh = _mm256_unpackhi_epi8(d, zero);
-    // Each pixel's alpha byte spread over its four 16-bit lanes, in one
-    // shuffle per half (the shuffle too stays within each 128-bit half).
-    const __m256i spreadLow = _mm256_setr_epi8(3, -1, 3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1, 3, -1, 3, -1, 3,
-                                               -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1);
-    const __m256i spreadHigh = _mm256_setr_epi8(11, -1, 11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1, 11, -1,
-                                                11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1);
-    __m256i aLow = _mm256_shuffle_epi8(s, spreadLow);
-    __m256i aHigh = _mm256_shuffle_epi8(s, spreadHigh);
-    __m256i low =
-        _mm256_add_epi16(_mm256_mullo_epi16(sLow, aLow), _mm256_mullo_epi16(dLow, _mm256_sub_epi16(lane256, aLow)));
-    __m256i high =
-        _mm256_add_epi16(_mm256_mullo_epi16(sHigh, aHigh), _mm256_mullo_epi16(dHigh, _mm256_sub_epi16(lane256, aHigh)));
-    __m256i mixed = _mm256_packus_epi16(_mm256_srli_epi16(low, 8), _mm256_srli_epi16(high, 8));
-    mixed = _mm256_and_si256(mixed, _mm256_set1_epi32(0x00FFFFFF));
-    mixed = _mm256_blendv_epi8(mixed, d, _mm256_cmpeq_epi32(alpha, zero));
-    return _mm256_blendv_epi8(mixed, s, _mm256_cmpeq_epi32(alpha, _mm256_set1_epi32(255)));
+// Eight pixels at once from their prepared words (see run_kernels.h): the
+// target's bytes 0 and 2, and 1 and 3 shifted down, in the low bytes of
+// 16-bit lanes, each lane d * w + p, whose high byte is the result (the sum
+// is at most 255 * 256). One shuffle spreads each pixel's w; the top byte's
+// lane has weight 0 and so keeps the prepared top byte.
+inline __m256i blendEight(__m256i redBlue, __m256i greenTop, __m256i d) {
+    const __m256i spreadWeight = _mm256_setr_epi8(2, -1, 2, -1, 6, -1, 6, -1, 10, -1, 10, -1, 14, -1, 14, -1, 2, -1, 2,
+                                                  -1, 6, -1, 6, -1, 10, -1, 10, -1, 14, -1, 14, -1);
+    const __m256i w = _mm256_shuffle_epi8(greenTop, spreadWeight);
+    const __m256i wGreen = _mm256_and_si256(w, _mm256_set1_epi32(0x0000FFFF));
+    const __m256i d02 = _mm256_and_si256(d, _mm256_set1_epi16(0x00FF));
+    const __m256i d13 = _mm256_srli_epi16(d, 8);
+    const __m256i low = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(d02, w), redBlue), 8);
+    const __m256i high = _mm256_add_epi16(_mm256_mullo_epi16(d13, wGreen), greenTop);
+    return _mm256_or_si256(low, _mm256_and_si256(high, _mm256_set1_epi16(static_cast<short>(0xFF00))));
 }
 
-inline __m128i blendFour(__m128i s, __m128i d) {
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i lane256 = _mm_set1_epi16(256);
-    const __m128i alpha = _mm_srli_epi32(s, 24);
-    __m128i sLow = _mm_unpacklo_epi8(s, zero), sHigh = _mm_unpackhi_epi8(s, zero);
-    __m128i dLow = _mm_unpacklo_epi8(d, zero), dHigh = _mm_unpackhi_epi8(d, zero);
-    __m128i aLow = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sLow, 0xFF), 0xFF);
-    __m128i aHigh = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sHigh, 0xFF), 0xFF);
-    __m128i low = _mm_add_epi16(_mm_mullo_epi16(sLow, aLow), _mm_mullo_epi16(dLow, _mm_sub_epi16(lane256, aLow)));
-    __m128i high = _mm_add_epi16(_mm_mullo_epi16(sHigh, aHigh), _mm_mullo_epi16(dHigh, _mm_sub_epi16(lane256, aHigh)));
-    __m128i mixed = _mm_packus_epi16(_mm_srli_epi16(low, 8), _mm_srli_epi16(high, 8));
-    mixed = _mm_and_si128(mixed, _mm_set1_epi32(0x00FFFFFF));
-    mixed = _mm_blendv_epi8(mixed, d, _mm_cmpeq_epi32(alpha, zero));
-    return _mm_blendv_epi8(mixed, s, _mm_cmpeq_epi32(alpha, _mm_set1_epi32(255)));
+// The same for four pixels, for runs too short for eight.
+inline __m128i blendFour(__m128i redBlue, __m128i greenTop, __m128i d) {
+    const __m128i spreadWeight = _mm_setr_epi8(2, -1, 2, -1, 6, -1, 6, -1, 10, -1, 10, -1, 14, -1, 14, -1);
+    const __m128i w = _mm_shuffle_epi8(greenTop, spreadWeight);
+    const __m128i wGreen = _mm_and_si128(w, _mm_set1_epi32(0x0000FFFF));
+    const __m128i d02 = _mm_and_si128(d, _mm_set1_epi16(0x00FF));
+    const __m128i d13 = _mm_srli_epi16(d, 8);
+    const __m128i low = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(d02, w), redBlue), 8);
+    const __m128i high = _mm_add_epi16(_mm_mullo_epi16(d13, wGreen), greenTop);
+    return _mm_or_si128(low, _mm_and_si128(high, _mm_set1_epi16(static_cast<short>(0xFF00))));
 }
 
 inline __m256i load8(const uint32_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
@@ -63,30 +50,34 @@ inline void store4(uint32_t* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<_
 // A run not a multiple of the group ends with a group that overlaps the one
 // before it; that group is blended from the target as it was, before any
 // store, so the pixels written twice get the same value both times.
-void blendRun(uint32_t* d, const uint32_t* s, int n) {
+__attribute__((always_inline)) inline void blendRun(uint32_t* d, const uint32_t* rb, const uint32_t* gt, int n) {
     if (n >= 8) {
         const int tail = n - 8;
-        const __m256i last = blendEight(load8(s + tail), load8(d + tail));
-        for (int i = 0; i < tail; i += 8) store8(d + i, blendEight(load8(s + i), load8(d + i)));
+        const __m256i last = blendEight(load8(rb + tail), load8(gt + tail), load8(d + tail));
+        for (int i = 0; i < tail; i += 8) store8(d + i, blendEight(load8(rb + i), load8(gt + i), load8(d + i)));
         store8(d + tail, last);
     } else if (n >= 4) {
         const int tail = n - 4;
-        const __m128i last = blendFour(load4(s + tail), load4(d + tail));
-        if (tail > 0) store4(d, blendFour(load4(s), load4(d)));
+        const __m128i last = blendFour(load4(rb + tail), load4(gt + tail), load4(d + tail));
+        if (tail > 0) store4(d, blendFour(load4(rb), load4(gt), load4(d)));
         store4(d + tail, last);
     } else {
-        blendPixels(d, s, n);
+        blendPixels(d, rb, gt, n);
     }
 }
 
 // Opaque runs are short (a car's body is a few dozen pixels wide): copied
 // here, without a library call for each.
-void copyRun(uint32_t* d, const uint32_t* s, int n) {
+__attribute__((always_inline)) inline void copyRun(uint32_t* d, const uint32_t* s, int n) {
     if (n >= 8) {
         const int tail = n - 8;
         const __m256i last = load8(s + tail);
         for (int i = 0; i < tail; i += 8) store8(d + i, load8(s + i));
         store8(d + tail, last);
+    } else if (n >= 4) {
+        const __m128i last = load4(s + n - 4);
+        store4(d, load4(s));
+        store4(d + n - 4, last);
     } else {
         for (int i = 0; i < n; ++i) d[i] = s[i];
     }
@@ -95,6 +86,11 @@ void copyRun(uint32_t* d, const uint32_t* s, int n) {
 }  // namespace
 
 void blitRunsAvx2(const RunBlitJob& job) { walkRuns<blendRun, copyRun>(job); }
+
+void copyRowsOnceAvx2(uint8_t* target, int targetPitch, const uint8_t* source, int sourcePitch, int x0, int x1,
+                      int firstRow, int rows, CopiedStretch* done) {
+    copyRowsOnce<copyRun>(target, targetPitch, source, sourcePitch, x0, x1, firstRow, rows, done);
+}
 
 void copyRowsAvx2(uint8_t* target, int targetPitch, const uint8_t* source, int sourcePitch, int rowBytes, int rows) {
     for (int row = 0; row < rows; ++row, target += targetPitch, source += sourcePitch) {

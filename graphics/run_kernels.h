@@ -7,14 +7,19 @@
 
 enum AlphaRunKind : int32_t {
     RunCopy = 0,   // every pixel opaque: copied as it is
-    RunBlend = 1,  // translucent pixels, with short opaque or transparent stretches among them
+    RunBlend = 1,  // translucent pixels, with short opaque stretches among them
 };
 
-// A stretch of one row of a frame.
+// A stretch of one row of a frame. A copy run's pixels are the picture's
+// own words; a blend run's are prepared for the blend, in two planes of
+// `length` words each: first per pixel p0 | p2 << 16, then p1 | w << 16 |
+// top << 24, where pc = a * sc for colour byte c (256 * sc when opaque),
+// w = 256 - a (0 when opaque) and top the byte the blend leaves on top
+// (0, or 255 when opaque). A blend run holds no transparent pixel.
 struct AlphaRun {
     int32_t x;       // first column in the frame
     int32_t length;  // pixels
-    int32_t pixel;   // index of its first pixel in the frame's pixel list
+    int32_t pixel;   // index of its first word in the frame's pixel list
     int32_t kind;    // AlphaRunKind
 };
 
@@ -24,15 +29,16 @@ struct RunBlitJob {
     const AlphaRun* runs;
     const int32_t* rowFirst;  // index of each row's first run; one more entry at the end
     const uint32_t* pixels;
+    int frameWidth;  // columns of the frame
     int left, top, width, height;
     uint8_t* target;  // where pixel (left, top) of the frame lands
     int pitch;        // bytes between target rows
 };
 
-// Each kernel blends a run pixel by pixel: alpha 0 keeps the target pixel,
-// 255 puts the picture's pixel, anything else a gives, for each colour byte,
-// (s * a + d * (256 - a)) >> 8 with the top byte 0: exactly what SDL 1.2's
-// run-coded per-pixel-alpha blit writes onto a 32-bit target.
+// Each kernel puts a blend run's pixels as (d * w + p) >> 8 for each colour
+// byte: exactly what SDL 1.2's run-coded per-pixel-alpha blit writes onto a
+// 32-bit target, (s * a + d * (256 - a)) >> 8 with the top byte 0, and the
+// picture's pixel where it is opaque.
 void blitRunsPlain(const RunBlitJob& job);
 void blitRunsSse2(const RunBlitJob& job);  // x86 only
 void blitRunsAvx2(const RunBlitJob& job);  // x86 only, on a processor with AVX2
@@ -41,3 +47,16 @@ void blitRunsAvx2(const RunBlitJob& job);  // x86 only, on a processor with AVX2
 // the AVX2 path copies them itself, rows of a car's width being too short to
 // be worth a library call each.
 void copyRowsAvx2(uint8_t* target, int targetPitch, const uint8_t* source, int sourcePitch, int rowBytes, int rows);
+
+// The rows of one restore within a batch of them (see run_blit.h): rows
+// [firstRow, firstRow + rows) of the target, columns [x0, x1) of 4-byte
+// pixels, target and source pointing at (x0, firstRow). Per row, done[row]
+// holds the columns [first, second) the batch has copied; they are left
+// out, and the stretch grows by what joins it.
+struct CopiedStretch {
+    int16_t left, right;
+};
+void copyRowsOncePlain(uint8_t* target, int targetPitch, const uint8_t* source, int sourcePitch, int x0, int x1,
+                       int firstRow, int rows, CopiedStretch* done);
+void copyRowsOnceAvx2(uint8_t* target, int targetPitch, const uint8_t* source, int sourcePitch, int x0, int x1,
+                      int firstRow, int rows, CopiedStretch* done);

@@ -4,49 +4,100 @@
 // can never be the one another file links to.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "graphics/run_kernels.h"
 
 namespace {
 
-// The blend of one pixel, as SDL 1.2's run-coded alpha blit computes it.
-// Each product fits its field: s * a + d * (256 - a) is at most 255 * 256.
-inline uint32_t blendOnePixel(uint32_t s, uint32_t d) {
-    const uint32_t a = s >> 24;
-    if (a == 0) return d;
-    if (a == 255) return s;
-    const uint32_t na = 256 - a;
-    const uint32_t redBlue = (((s & 0xFF00FFu) * a + (d & 0xFF00FFu) * na) >> 8) & 0xFF00FFu;
-    const uint32_t green = (((s & 0xFF00u) * a + (d & 0xFF00u) * na) >> 8) & 0xFF00u;
-    return redBlue | green;
+// The blend of one pixel from its prepared words (see run_kernels.h): each
+// colour byte becomes (d * w + p) >> 8, where p is a * s and w is 256 - a
+// (for an opaque pixel p is 256 * s and w is 0), which is exactly SDL 1.2's
+// (s * a + d * (256 - a)) >> 8; the top byte comes as it is prepared.
+inline uint32_t blendOnePixel(uint32_t redBlue, uint32_t greenTop, uint32_t d) {
+    const uint32_t w = (greenTop >> 16) & 0xFFu;
+    const uint32_t c0 = ((d & 0xFFu) * w + (redBlue & 0xFFFFu)) >> 8;
+    const uint32_t c1 = (((d >> 8) & 0xFFu) * w + (greenTop & 0xFFFFu)) >> 8;
+    const uint32_t c2 = (((d >> 16) & 0xFFu) * w + (redBlue >> 16)) >> 8;
+    return c0 | (c1 << 8) | (c2 << 16) | (greenTop & 0xFF000000u);
 }
 
-inline void blendPixels(uint32_t* d, const uint32_t* s, int n) {
-    for (int i = 0; i < n; ++i) d[i] = blendOnePixel(s[i], d[i]);
+inline void blendPixels(uint32_t* d, const uint32_t* redBlue, const uint32_t* greenTop, int n) {
+    for (int i = 0; i < n; ++i) d[i] = blendOnePixel(redBlue[i], greenTop[i], d[i]);
 }
 
 inline void copyPixels(uint32_t* d, const uint32_t* s, int n) { __builtin_memcpy(d, s, static_cast<unsigned>(n) * 4u); }
 
-template <void (*blend)(uint32_t*, const uint32_t*, int), void (*copy)(uint32_t*, const uint32_t*, int) = copyPixels>
+template <void (*blend)(uint32_t*, const uint32_t*, const uint32_t*, int),
+          void (*copy)(uint32_t*, const uint32_t*, int) = copyPixels>
 void walkRuns(const RunBlitJob& job) {
+    // Held in locals: the stores through the target may alias any int the
+    // job or a run holds, and would have them all read again per run.
+    const AlphaRun* const runs = job.runs;
+    const int32_t* const rowFirst = job.rowFirst;
+    const uint32_t* const pixels = job.pixels;
     const int left = job.left;
     const int right = job.left + job.width;
+    const int bottom = job.top + job.height;
+    const ptrdiff_t pitch = job.pitch;
     uint8_t* row = job.target;
-    for (int y = job.top; y < job.top + job.height; ++y, row += job.pitch) {
-        uint32_t* out = reinterpret_cast<uint32_t*>(row);
-        const AlphaRun* run = job.runs + job.rowFirst[y];
-        const AlphaRun* end = job.runs + job.rowFirst[y + 1];
-        for (; run != end && run->x < right; ++run) {
-            const int from = run->x > left ? run->x : left;
-            const int to = run->x + run->length < right ? run->x + run->length : right;
+    if (left == 0 && right == job.frameWidth) {
+        // Whole rows, the common case: every run is drawn as it is.
+        for (int y = job.top; y < bottom; ++y, row += pitch) {
+            uint32_t* const out = reinterpret_cast<uint32_t*>(row);
+            const AlphaRun* run = runs + rowFirst[y];
+            const AlphaRun* const end = runs + rowFirst[y + 1];
+            for (; run != end; ++run) {
+                const AlphaRun r = *run;
+                const uint32_t* const source = pixels + r.pixel;
+                if (r.kind == RunCopy)
+                    copy(out + r.x, source, r.length);
+                else
+                    blend(out + r.x, source, source + r.length, r.length);
+            }
+        }
+        return;
+    }
+    for (int y = job.top; y < bottom; ++y, row += pitch) {
+        uint32_t* const out = reinterpret_cast<uint32_t*>(row);
+        const AlphaRun* run = runs + rowFirst[y];
+        const AlphaRun* const end = runs + rowFirst[y + 1];
+        for (; run != end; ++run) {
+            const AlphaRun r = *run;
+            if (r.x >= right) break;
+            const int from = r.x > left ? r.x : left;
+            const int to = r.x + r.length < right ? r.x + r.length : right;
             if (from >= to) continue;
-            const uint32_t* source = job.pixels + run->pixel + (from - run->x);
+            const uint32_t* source = pixels + r.pixel + (from - r.x);
             uint32_t* target = out + (from - left);
-            if (run->kind == RunCopy)
+            if (r.kind == RunCopy)
                 copy(target, source, to - from);
             else
-                blend(target, source, to - from);
+                blend(target, source, source + r.length, to - from);
+        }
+    }
+}
+
+// The rows of one restore of a batch, each less the stretch the batch has
+// copied of it already; copy moves n pixels.
+template <void (*copy)(uint32_t*, const uint32_t*, int)>
+void copyRowsOnce(uint8_t* target, int targetPitch, const uint8_t* source, int sourcePitch, int x0, int x1,
+                  int firstRow, int rows, CopiedStretch* done) {
+    CopiedStretch* stretch = done + firstRow;
+    for (int row = 0; row < rows; ++row, target += targetPitch, source += sourcePitch, ++stretch) {
+        uint32_t* out = reinterpret_cast<uint32_t*>(target);
+        const uint32_t* in = reinterpret_cast<const uint32_t*>(source);
+        const int left = stretch->left, right = stretch->right;
+        if (left < right && x0 <= right && x1 >= left) {
+            // Overlapping or touching: only the ends that stick out.
+            if (x0 < left) copy(out, in, left - x0);
+            if (x1 > right) copy(out + (right - x0), in + (right - x0), x1 - right);
+            stretch->left = static_cast<int16_t>(x0 < left ? x0 : left);
+            stretch->right = static_cast<int16_t>(x1 > right ? x1 : right);
+        } else {
+            copy(out, in, x1 - x0);
+            if (x1 - x0 > right - left) *stretch = CopiedStretch{static_cast<int16_t>(x0), static_cast<int16_t>(x1)};
         }
     }
 }

@@ -18,6 +18,7 @@
 #include "base/screen_surface.h"
 #include "screens/screens.h"
 #include "tests/audio/movie_test_movies.h"
+#include "tests/stepped_clock.h"
 
 namespace {
 
@@ -277,6 +278,44 @@ TEST_F(MovieSoundTest, PicturesFollowTheSoundHandedToTheMixer) {
     // The movie's samples replace the mix unchanged, about a second of them.
     EXPECT_GT(movieSamples, 40000u);
     EXPECT_LE(movieSamples, 48000u);
+}
+
+// A close must end a movie whatever its pictures wait for: here the mixer
+// never runs (its lock is held), so the sound's clock stands at 0 and no
+// picture after the first is ever due. The stepped clock delivers the event
+// 600 ms into the movie; each pass of the loop is a frame of it.
+TEST_F(MovieSoundTest, AQuitOrSkipEndsTheMovieWhileItsSoundStandsStill) {
+    addMovie("sound.divx", 250, 48000);  // 10 s
+    struct Case {
+        const char* what;
+        bool starved;
+        SDL_Event event;
+        MovieResult result;
+    };
+    const Case cases[] = {
+        {"quit, sound stopped", true, quitEvent(), MovieResult::Quit},
+        {"escape, sound stopped", true, keyDown(SDLK_ESCAPE), MovieResult::Ended},
+        {"quit, sound playing", false, quitEvent(), MovieResult::Quit},
+    };
+    constexpr uint32_t kEventMs = 600;
+    constexpr uint32_t kWatchdogMs = 5000;  // a quit of its own if the first is not seen
+    for (const Case& c : cases) {
+        if (c.starved) SDL_LockAudio();
+        stepped::start({{kEventMs, c.event}}, kWatchdogMs);
+        const MovieResult result = playMovie("movies/sound.divx", -1, -1);
+        const uint32_t reached = stepped::elapsed();
+        const int watchdogQuits = stepped::clock().watchdogQuits;
+        stepped::stop();
+        if (c.starved) SDL_UnlockAudio();
+        EXPECT_EQ(result, c.result) << c.what;
+        EXPECT_EQ(watchdogQuits, 0) << c.what;
+        // Answered at the pass that saw it: the event is polled every pass,
+        // not only when a picture is shown.
+        EXPECT_LE(reached, kEventMs + kFrameMs) << c.what;
+        if (c.starved) {
+            EXPECT_EQ(movieClock(), 0u) << "no movie, no clock";
+        }
+    }
 }
 
 TEST_F(MoviePlayerTest, CreditsReturnToTheMainMenuWhateverHappens) {

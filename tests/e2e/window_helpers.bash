@@ -127,7 +127,10 @@ other_window() {
 }
 
 # close_window ID: the WM_DELETE_WINDOW message a window manager sends when
-# the user closes a window (xdotool only knows how to destroy one).
+# the user closes a window (xdotool only knows how to destroy one). It waits
+# for the server to answer before hanging up: a server drops a client that
+# hung up without reading the requests still queued from it, and on a busy
+# server the close was then lost now and then.
 close_window() {
   python3 - "$1" <<'PY'
 import ctypes, sys
@@ -149,8 +152,10 @@ event.format = 32
 event.data[0] = x.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
 x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
 x.XSendEvent(display, window, 0, 0, ctypes.byref(event))
-x.XFlush.argtypes = [ctypes.c_void_p]
-x.XFlush(display)
+x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+x.XSync(display, 0)
+x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+x.XCloseDisplay(display)
 PY
 }
 

@@ -293,6 +293,66 @@ TEST_F(RunBlitTest, RestoredRectanglesMatchSdlsCopyAtEveryEdge) {
     SDL_FreeSurface(canvas);
 }
 
+// A page's erase restores many rectangles with nothing drawn between them,
+// copying a pixel two of them share once: the target must still end as
+// SDL's copies of every rectangle leave it, and each call report the
+// rectangle SDL reports.
+TEST_F(RunBlitTest, RestoresInABatchMatchSdlsCopiesOfEveryRectangle) {
+    SDL_Surface* canvas = makeTarget(kTargetW, kTargetH);
+    fillNoise(canvas, 21);
+    const struct {
+        const char* name;
+        std::vector<SDL_Rect> areas;
+    } cases[] = {
+        {"overlapping neighbours", {{10, 10, 46, 60}, {20, 14, 46, 60}, {30, 18, 46, 60}}},
+        {"one inside another", {{10, 10, 80, 50}, {30, 20, 10, 10}, {5, 5, 100, 70}}},
+        {"touching end to end", {{10, 30, 20, 5}, {30, 30, 20, 5}, {0, 30, 10, 5}}},
+        {"apart on the same rows, then bridged", {{10, 40, 10, 10}, {60, 40, 10, 10}, {15, 42, 50, 3}}},
+        {"a narrow one first, a wide one after", {{50, 50, 4, 4}, {10, 48, 120, 8}, {52, 51, 2, 2}}},
+        {"over every edge", {{-8, -8, 30, 30}, {kTargetW - 20, -5, 40, 20}, {-10, kTargetH - 10, kTargetW + 20, 30}}},
+        {"wholly outside and empty", {{-50, 10, 20, 20}, {10, kTargetH, 5, 5}, {3, 4, 0, 9}, {20, 20, 30, 30}}},
+    };
+    for (const auto& c : cases) {
+        fillNoise(reference, 22);
+        std::vector<SDL_Rect> bySdl;
+        for (const SDL_Rect& area : c.areas) {
+            SDL_Rect from = area, to = area;
+            SDL_UpperBlit(canvas, &from, reference, &to);
+            bySdl.push_back(to);
+        }
+        for (BlitPath path : pathsToCheck()) {
+            fillNoise(ours, 22);
+            setBlitPath(path);
+            beginRestoreBatch(canvas, ours);
+            for (size_t i = 0; i < c.areas.size(); ++i) {
+                SDL_Rect written{0, 0, 0, 0};
+                EXPECT_TRUE(copyRectRows(canvas, c.areas[i], ours, &written));
+                if (bySdl[i].w > 0 && bySdl[i].h > 0)
+                    EXPECT_EQ(std::vector<int>({written.x, written.y, written.w, written.h}),
+                              std::vector<int>({bySdl[i].x, bySdl[i].y, bySdl[i].w, bySdl[i].h}))
+                        << c.name << " #" << i << " " << blitPathName(path);
+                else
+                    EXPECT_TRUE(written.w == 0 || written.h == 0) << c.name << " #" << i;
+            }
+            endRestoreBatch();
+            EXPECT_EQ(firstDifference(reference, ours), "") << c.name << ", " << blitPathName(path);
+        }
+    }
+    // Once the batch is closed, a restore copies all of its rectangle again.
+    fillNoise(ours, 23);
+    setBlitPath(bestBlitPath());
+    beginRestoreBatch(canvas, ours);
+    EXPECT_TRUE(copyRectRows(canvas, SDL_Rect{10, 10, 30, 30}, ours));
+    endRestoreBatch();
+    fillNoise(ours, 23);
+    EXPECT_TRUE(copyRectRows(canvas, SDL_Rect{10, 10, 30, 30}, ours));
+    fillNoise(reference, 23);
+    SDL_Rect from{10, 10, 30, 30}, to{10, 10, 30, 30};
+    SDL_UpperBlit(canvas, &from, reference, &to);
+    EXPECT_EQ(firstDifference(reference, ours), "");
+    SDL_FreeSurface(canvas);
+}
+
 TEST_F(RunBlitTest, RestoresBetweenDifferentFormatsAreLeftToSdl) {
     SDL_Surface* other = SDL_CreateRGBSurface(SDL_SWSURFACE, 64, 64, 24, 0xFF, 0xFF00, 0xFF0000, 0);
     ASSERT_NE(other, nullptr);

@@ -2,4 +2,4 @@
 # screen of two device pixels a point.
 add_test(NAME host.hidpi_scale_2 COMMAND test_host --gtest_filter=HiDpiTest.*)
 set_tests_properties(host.hidpi_scale_2 PROPERTIES
-  ENVIRONMENT "${FERROWICK_TEST_ENV};QT_SCALE_FACTOR=2" TIMEOUT 120)
+  ENVIRONMENT "${FERROWICK_TEST_ENV};QT_SCALE_FACTOR=2" TIMEOUT 120 ${FERROWICK_BUSY_TEST})

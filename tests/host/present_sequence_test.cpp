@@ -33,6 +33,7 @@
 #include "screens/screen_framework.h"
 #include "screens/screens.h"
 #include "sdl_video_fixture.h"
+#include "tests/stepped_clock.h"
 
 namespace {
 
@@ -206,9 +207,13 @@ protected:
         recording = Recording{};
         recording.view = view.get();
         hostSetFlipObserverForTesting(observeFlip);
+        // The frames follow one another without waiting: what is checked is
+        // each frame's picture, not the pace.
+        stepped::start();
     }
     void TearDown() override {
         if (IsSkipped()) return;
+        stepped::stop();
         hostSetFlipObserverForTesting(nullptr);
         view.reset();
         for (Sprite& sprite : spriteBank.sprites) freeSprite(sprite);

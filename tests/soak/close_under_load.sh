@@ -26,8 +26,6 @@ busy_server & BUSY1=$!
 busy_server & BUSY2=$!
 trap 'kill $BUSY1 $BUSY2 2>/dev/null; e2e_cleanup' EXIT
 
-now_ms() { date +%s%3N; }
-
 # press WINDOW KEY...: focuses the window and sends the keys, holding the
 # input lock so that cases running side by side do not type into each other.
 press() {
@@ -41,7 +39,7 @@ press() {
 # last step and records how long the exit took.
 run_case() {
   local name=$1 first=$2; shift 2
-  local home=$E2E_TMP/$name pid window i start end status
+  local home=$E2E_TMP/$name pid window i ms status
   mkdir -p "$home/config"
   if [ "$first" = returning ]; then
     PREF_FILE=$home/config/com.pellanor.Ferrowick.pref write_prefs 0 0 1024 768
@@ -68,15 +66,9 @@ run_case() {
       *) press "$window" "$step" ;;
     esac
   done
-  start=$(now_ms)
-  close_window "$window"
-  for i in $(seq 300); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.02
-  done
-  end=$(now_ms)
-  if kill -0 "$pid" 2>/dev/null; then
-    echo "$name: still running $((end - start)) ms after the close" >"$RESULTS/$name"
+  # The time runs from the close's request to the end of the process.
+  if ! ms=$(python3 "$E2E_SOURCE/tests/e2e/busy_display.py" close "$window" "$pid" 6); then
+    echo "$name: $ms" >"$RESULTS/$name"
     if command -v gdb >/dev/null; then
       gdb -batch -p "$pid" -ex "thread apply all bt 30" >"$E2E_SHOTS/stuck_$name.txt" 2>&1
       echo "$name: stacks in $E2E_SHOTS/stuck_$name.txt" >>"$RESULTS/$name"
@@ -85,7 +77,7 @@ run_case() {
     return
   fi
   wait "$pid"; status=$?
-  echo "$name $((end - start)) $status" >"$RESULTS/$name"
+  echo "$name $ms $status" >"$RESULTS/$name"
 }
 
 # The language page is the first start's; every start plays the opening
