@@ -16,6 +16,7 @@
 #include "base/frame_clock.h"
 #include "base/persistent_state.h"
 #include "base/screen_surface.h"
+#include "core/host/host_changes.h"
 #include "gameplay/items.h"
 #include "gameplay/level_set.h"
 #include "gameplay/play_state.h"
@@ -130,6 +131,11 @@ FrameCost frameCost(int cars, BlitPath path) {
             total += msSince(start);
             bytes += bytesOfList(drawLists[playState.parity]);
         }
+        // The flip that follows each frame in the game takes the frame's
+        // change notes; left to pile up, they would fill the host's region
+        // and every note would pay a search of all of it, as no game frame
+        // does.
+        clearChanges(hostWrittenRegion());
         playState.parity = (playState.parity + 1) % 2;
     }
     return {total / kFrames, bytes / kFrames};
@@ -194,6 +200,7 @@ void profileFrames(int cars) {
         const auto start = std::chrono::steady_clock::now();
         drawPlayFrame();
         drawing += msSince(start);
+        clearChanges(hostWrittenRegion());  // as the flip does
         playState.parity = (playState.parity + 1) % 2;
     }
     std::printf("%d frames of %d cars on the %s path: %.4f ms a frame\n", kProfileFrames, cars,

@@ -14,32 +14,34 @@
 namespace {
 
 // Eight pixels at once from their prepared words (see run_kernels.h): the
-// target's bytes 0 and 2, and 1 and 3 shifted down, in the low bytes of
-// 16-bit lanes, each lane d * w + p, whose high byte is the result (the sum
-// is at most 255 * 256). One shuffle spreads each pixel's w; the top byte's
-// lane has weight 0 and so keeps the prepared top byte.
+// target's bytes 0 and 2, and byte 1 alone, in the low bytes of 16-bit
+// lanes, each lane d * w + p, whose high byte is the result (the sum is at
+// most 255 * 256). One shuffle spreads each pixel's w, another moves byte 1
+// down and clears byte 3's lane, which so adds nothing to the prepared top
+// byte; the result's odd bytes come from the second sum as they stand.
 inline __m256i blendEight(__m256i redBlue, __m256i greenTop, __m256i d) {
     const __m256i spreadWeight = _mm256_setr_epi8(2, -1, 2, -1, 6, -1, 6, -1, 10, -1, 10, -1, 14, -1, 14, -1, 2, -1, 2,
                                                   -1, 6, -1, 6, -1, 10, -1, 10, -1, 14, -1, 14, -1);
+    const __m256i greenDown = _mm256_setr_epi8(1, -1, -1, -1, 5, -1, -1, -1, 9, -1, -1, -1, 13, -1, -1, -1, 1, -1, -1,
+                                               -1, 5, -1, -1, -1, 9, -1, -1, -1, 13, -1, -1, -1);
     const __m256i w = _mm256_shuffle_epi8(greenTop, spreadWeight);
-    const __m256i wGreen = _mm256_and_si256(w, _mm256_set1_epi32(0x0000FFFF));
     const __m256i d02 = _mm256_and_si256(d, _mm256_set1_epi16(0x00FF));
-    const __m256i d13 = _mm256_srli_epi16(d, 8);
+    const __m256i d1 = _mm256_shuffle_epi8(d, greenDown);
     const __m256i low = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(d02, w), redBlue), 8);
-    const __m256i high = _mm256_add_epi16(_mm256_mullo_epi16(d13, wGreen), greenTop);
-    return _mm256_or_si256(low, _mm256_and_si256(high, _mm256_set1_epi16(static_cast<short>(0xFF00))));
+    const __m256i high = _mm256_add_epi16(_mm256_mullo_epi16(d1, w), greenTop);
+    return _mm256_blendv_epi8(low, high, _mm256_set1_epi16(static_cast<short>(0xFF00)));
 }
 
 // The same for four pixels, for runs too short for eight.
 inline __m128i blendFour(__m128i redBlue, __m128i greenTop, __m128i d) {
     const __m128i spreadWeight = _mm_setr_epi8(2, -1, 2, -1, 6, -1, 6, -1, 10, -1, 10, -1, 14, -1, 14, -1);
+    const __m128i greenDown = _mm_setr_epi8(1, -1, -1, -1, 5, -1, -1, -1, 9, -1, -1, -1, 13, -1, -1, -1);
     const __m128i w = _mm_shuffle_epi8(greenTop, spreadWeight);
-    const __m128i wGreen = _mm_and_si128(w, _mm_set1_epi32(0x0000FFFF));
     const __m128i d02 = _mm_and_si128(d, _mm_set1_epi16(0x00FF));
-    const __m128i d13 = _mm_srli_epi16(d, 8);
+    const __m128i d1 = _mm_shuffle_epi8(d, greenDown);
     const __m128i low = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(d02, w), redBlue), 8);
-    const __m128i high = _mm_add_epi16(_mm_mullo_epi16(d13, wGreen), greenTop);
-    return _mm_or_si128(low, _mm_and_si128(high, _mm_set1_epi16(static_cast<short>(0xFF00))));
+    const __m128i high = _mm_add_epi16(_mm_mullo_epi16(d1, w), greenTop);
+    return _mm_blendv_epi8(low, high, _mm_set1_epi16(static_cast<short>(0xFF00)));
 }
 
 inline __m256i load8(const uint32_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }

@@ -17,7 +17,7 @@ struct TestEnvironment {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         setenv("FERROWICK_BUILD_DIR", FERROWICK_BUILD_DIR, 0);
         // The folders are always ours: a test that needs another sets it itself.
-        const std::string tests = std::string(FERROWICK_BUILD_DIR) + "/tests/";
+        const std::string tests = FERROWICK_BUILD_DIR "/tests/";
         const struct {
             const char* variable;
             const char* folder;

@@ -34,7 +34,7 @@ uint64_t fingerprint(const SDL_Surface* s) {
 }
 
 TEST(ShippedMovies, EachPlaysWithPicturesAndSoundForItsLength) {
-    const std::string folder = std::string(FERROWICK_BUILD_DIR) + "/Resources/movies/";
+    const std::string folder = FERROWICK_BUILD_DIR "/Resources/movies/";
     std::FILE* probe = std::fopen((folder + kShipped[0].name).c_str(), "rb");
     if (!probe) GTEST_SKIP() << "the movies are not generated in this build";
     std::fclose(probe);

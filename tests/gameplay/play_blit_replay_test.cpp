@@ -17,7 +17,7 @@
 
 namespace {
 
-const std::string kResources = std::string(FERROWICK_BUILD_DIR) + "/Resources";
+const std::string kResources = FERROWICK_BUILD_DIR "/Resources";
 constexpr int kRecordedFrames = 2400;
 const char* const kLevelFile = "023-ring-road.txt";  // 26 cars by its end
 constexpr unsigned kSeed = 5;

@@ -18,7 +18,7 @@
 
 namespace {
 
-const std::string kResources = std::string(FERROWICK_BUILD_DIR) + "/Resources";
+const std::string kResources = FERROWICK_BUILD_DIR "/Resources";
 
 using Step = stepped::Timed;
 

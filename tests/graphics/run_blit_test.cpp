@@ -18,7 +18,7 @@ using namespace testgfx;
 
 namespace {
 
-const std::string kResources = std::string(FERROWICK_BUILD_DIR) + "/Resources";
+const std::string kResources = FERROWICK_BUILD_DIR "/Resources";
 constexpr int kTargetW = 200, kTargetH = 150;
 
 // A surface in the screen's format, filled with noise in all four bytes, so

@@ -13,7 +13,7 @@ using namespace testgfx;
 
 namespace {
 
-const std::string kResources = std::string(FERROWICK_BUILD_DIR) + "/Resources";
+const std::string kResources = FERROWICK_BUILD_DIR "/Resources";
 
 class ShippedSpritesTest : public ::testing::Test {
 protected:

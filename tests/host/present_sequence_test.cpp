@@ -37,7 +37,7 @@
 
 namespace {
 
-const std::string kResources = std::string(FERROWICK_BUILD_DIR) + "/Resources";
+const std::string kResources = FERROWICK_BUILD_DIR "/Resources";
 
 // What one run saw, filled by the flip observer.
 struct Recording {

@@ -266,7 +266,7 @@ TEST_F(MainWindowTest, TheManualWithNoViewerShowsWhereItLies) {
 // The menus follow the language the game's pictures are in: the translation
 // that goes with a language's image file is loaded, and the form retranslates.
 TEST_F(MainWindowTest, TheMenusFollowTheGamesLanguage) {
-    const std::string built = std::string(FERROWICK_BUILD_DIR) + "/Resources/translations/";
+    const std::string built = FERROWICK_BUILD_DIR "/Resources/translations/";
     if (!QFile::exists(QString::fromStdString(built + "ferrowick_ru.qm")))
         GTEST_SKIP() << "no compiled translations in this build";
     EXPECT_TRUE(QString::fromStdString(windowTranslationPath("lang_ja.dat")).endsWith("translations/ferrowick_ja.qm"));

@@ -17,7 +17,7 @@
 
 namespace {
 
-const std::string kResources = std::string(FERROWICK_BUILD_DIR) + "/Resources";
+const std::string kResources = FERROWICK_BUILD_DIR "/Resources";
 constexpr int kScreenW = 1024, kScreenH = 768;
 
 struct Frame {
