@@ -38,12 +38,12 @@ int appMain(int argc, char** argv) {
     const int status = handleCommandLine(argc, argv);
     if (status >= 0) return status;
     hostPrepareVideoDriver();
-    // Shared-memory pictures make Qt wait for the X server before every paint
-    // of the view; on a busy server that wait was seen to last for minutes, with
-    // the window's close unanswered meanwhile. The view repaints only what
-    // changed, so sending those pixels over the connection costs little. A
-    // player who sets the variable keeps the choice.
-    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+    // The window's pictures reach the X server through shared memory where it
+    // offers that: sent over the connection instead, play's pixels cost the
+    // game and the server twice the processor. Qt waits for the server before
+    // painting over a picture it may still be reading, and even a busy
+    // server answers that within a tenth of a second. A player who sets
+    // QT_XCB_NO_MITSHM gets the connection.
     handlerBeforeStart = qInstallMessageHandler(startMessageHandler);
     FerrowickApp app(argc, argv);
     qInstallMessageHandler(handlerBeforeStart);

@@ -15,7 +15,8 @@
 #   busy_display.py close WINDOW PID S    closes the window as a window manager
 #                                         does and prints the milliseconds until
 #                                         process PID has ended; fails when it
-#                                         still runs after S seconds
+#                                         had ended before the close or still
+#                                         runs after S seconds
 #
 # A picture is judged on a sample of its pixels' green bytes, enough to tell
 # a page from a movie frame and cheap on a busy machine.
@@ -189,6 +190,11 @@ def ended(pid):
 
 
 def close(window, pid, seconds):
+    # A game that ended on its own (a key that reached the wrong game, say)
+    # answers no close: it must not pass as one answered at once.
+    if ended(pid):
+        print("the game had ended before the close")
+        return 1
     display = open_display()
     event = ClientMessage()
     event.type = CLIENT_MESSAGE

@@ -8,7 +8,6 @@ source "$2/tests/e2e/window_helpers.bash"
 
 LIMIT_MS=${CLOSE_LIMIT_MS:-2000}
 WATCH="python3 $E2E_SOURCE/tests/e2e/busy_display.py"
-LOCK=$E2E_TMP/input.lock  # one case at a time types into its window
 RESULTS=$E2E_TMP/results
 mkdir -p "$RESULTS"
 
@@ -17,9 +16,11 @@ $WATCH load & LOAD1=$!
 $WATCH load & LOAD2=$!
 trap 'kill $LOAD1 $LOAD2 2>/dev/null; e2e_cleanup' EXIT
 
-# press WINDOW KEY: focuses the window and sends the key under the input lock.
+# press WINDOW KEY: the key goes to the window itself, not to the focus: a
+# game that maps its window takes the focus, and a key typed meanwhile
+# reached the other case's game.
 press() {
-  flock "$LOCK" xdotool windowfocus --sync "$1" key --delay 40 "$2"
+  xdotool key --window "$1" --delay 40 "$2"
 }
 
 # run_case NAME first|returning|advanced STEP...: starts a game of its own
@@ -118,16 +119,19 @@ done
 wait "${pids[@]}"
 kill $LOAD1 $LOAD2 2>/dev/null
 
-failed=0 worst=0
+failed=0 worst=0 unreached=0
 for f in "$RESULTS"/*; do
   read -r name ms status rest <"$f"
   cat "$f"
-  if [ -n "${rest:-}" ] || ! [ "${ms:-x}" -ge 0 ] 2>/dev/null || [ "${status:-}" != 0 ] || [ "$ms" -gt "$LIMIT_MS" ]; then
+  if grep -q -e ": step .* failed" -e ": no window" "$f"; then
+    unreached=1
+  elif [ -n "${rest:-}" ] || ! [ "${ms:-x}" -ge 0 ] 2>/dev/null || [ "${status:-}" != 0 ] || [ "$ms" -gt "$LIMIT_MS" ]; then
     failed=1
   elif [ "$ms" -gt "$worst" ]; then
     worst=$ms
   fi
 done
 [ "$(ls "$RESULTS" | wc -l)" -eq ${#cases[@]} ] || fail "only $(ls "$RESULTS" | wc -l) of ${#cases[@]} cases finished"
+[ "$unreached" -eq 0 ] || fail "a case did not reach the state its close is for"
 [ "$failed" -eq 0 ] || fail "a close was not answered within $LIMIT_MS ms with status 0"
 echo "every close during a screen change or a movie ended the game within $LIMIT_MS ms (worst $worst ms)"

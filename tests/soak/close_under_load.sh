@@ -12,7 +12,6 @@ source "$2/tests/e2e/lib.sh"
 source "$2/tests/e2e/window_helpers.bash"
 
 LIMIT_MS=${CLOSE_LIMIT_MS:-2000}
-LOCK=$E2E_TMP/input.lock   # one case at a time types into its window
 RESULTS=$E2E_TMP/results
 mkdir -p "$RESULTS"
 
@@ -26,11 +25,12 @@ busy_server & BUSY1=$!
 busy_server & BUSY2=$!
 trap 'kill $BUSY1 $BUSY2 2>/dev/null; e2e_cleanup' EXIT
 
-# press WINDOW KEY...: focuses the window and sends the keys, holding the
-# input lock so that cases running side by side do not type into each other.
+# press WINDOW KEY: the key goes to the window itself, not to the focus: a
+# game that maps its window takes the focus, and a key typed meanwhile
+# reached another case's game.
 press() {
-  local window=$1; shift
-  flock "$LOCK" bash -c 'xdotool windowfocus --sync "$0" 2>/dev/null; for k in "$@"; do xdotool key "$k"; sleep 0.05; done' "$window" "$@"
+  xdotool key --window "$1" "$2"
+  sleep 0.05
 }
 
 # run_case NAME FIRST_START STEPS...: starts a game of its own (a first start
