@@ -7,6 +7,9 @@ source "$2/tests/e2e/lib.sh"
 source "$2/tests/e2e/window_helpers.bash"
 
 LIMIT_MS=${CLOSE_LIMIT_MS:-2000}
+# Two games at a time: each case's server is kept busy by the other one too
+# (the hand-run tests/soak/close_under_load.sh asks for more).
+GAMES=${CLOSE_GAMES:-2}
 WATCH="python3 $E2E_SOURCE/tests/e2e/busy_display.py"
 RESULTS=$E2E_TMP/results
 mkdir -p "$RESULTS"
@@ -103,7 +106,6 @@ cases=(
   "scores_to_menu returning $MENU keep Down Return page Return"
   "pause_to_end returning $BOARD Return moving keep Escape page Down Down Return"
 )
-# Two games at a time: each case's server is kept busy by the other one too.
 pids=()
 running() {
   local n=0 p
@@ -114,7 +116,7 @@ for c in "${cases[@]}"; do
   # shellcheck disable=SC2086
   run_case $c &
   pids+=($!)
-  while [ "$(running)" -ge 2 ]; do sleep 0.2; done
+  while [ "$(running)" -ge "$GAMES" ]; do sleep 0.2; done
 done
 wait "${pids[@]}"
 kill $LOAD1 $LOAD2 2>/dev/null
