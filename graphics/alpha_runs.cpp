@@ -1,6 +1,7 @@
 // graphics/alpha_runs.cpp -- building a frame's run lists from its surface in
 // the screen's format: long opaque stretches become copies, transparent
-// stretches are skipped, the rest is blended.
+// stretches are skipped, long stretches of shadow are shaded, the rest is
+// blended.
 #include "graphics/alpha_runs.h"
 
 namespace {
@@ -10,8 +11,11 @@ constexpr Uint32 kColourMask = 0x00FFFFFF;
 // An opaque stretch shorter than this is cheaper blended with its neighbours
 // (the blend puts an opaque pixel as it is) than copied on its own.
 constexpr int kMinCopyRun = 16;
+// A stretch of black translucent pixels shorter than this is blended with
+// its neighbours rather than shaded as a run of its own.
+constexpr int kMinShadeRun = 8;
 
-enum PixelPlan : uint8_t { PlanSkip, PlanCopy, PlanBlend };
+enum PixelPlan : uint8_t { PlanSkip, PlanCopy, PlanBlend, PlanShade };
 
 uint32_t alphaOf(uint32_t pixel) { return pixel >> 24; }
 
@@ -26,7 +30,12 @@ void planRow(const uint32_t* row, int width, std::vector<uint8_t>& plan) {
             const uint8_t p = end - x >= kMinCopyRun ? PlanCopy : PlanBlend;
             for (int i = x; i < end; ++i) plan[static_cast<size_t>(i)] = p;
         } else if (a != 0) {
-            plan[static_cast<size_t>(x)] = PlanBlend;
+            // A shadow's pixels are black: each needs only its weight.
+            while (end < width && alphaOf(row[end]) != 0 && alphaOf(row[end]) != 255 &&
+                   ((row[end] ^ row[x]) & kColourMask) == 0)
+                ++end;
+            const uint8_t p = (row[x] & kColourMask) == 0 && end - x >= kMinShadeRun ? PlanShade : PlanBlend;
+            for (int i = x; i < end; ++i) plan[static_cast<size_t>(i)] = p;
         }
         x = end;
     }
@@ -50,6 +59,15 @@ void appendBlendWords(const uint32_t* row, int from, int to, std::vector<uint32_
         words[first + i] = p0 | p2 << 16;
         words[first + n + i] = p1 | weight << 16 | top << 24;
     }
+}
+
+// A shade run's weights, one byte a pixel, in words of four.
+void appendShadeWeights(const uint32_t* row, int from, int to, std::vector<uint32_t>& words) {
+    const size_t first = words.size();
+    const size_t n = static_cast<size_t>(to - from);
+    words.resize(first + (n + 3) / 4, 0);
+    uint8_t* weights = reinterpret_cast<uint8_t*>(words.data() + first);
+    for (size_t i = 0; i < n; ++i) weights[i] = static_cast<uint8_t>(256 - alphaOf(row[static_cast<size_t>(from) + i]));
 }
 
 }  // namespace
@@ -82,9 +100,13 @@ std::unique_ptr<FrameRuns> buildFrameRuns(SDL_Surface* surface) {
             while (end < surface->w && plan[static_cast<size_t>(end)] == p) ++end;
             if (p != PlanSkip) {
                 runs->runs.push_back(AlphaRun{x, end - x, static_cast<int32_t>(runs->pixels.size()),
-                                              p == PlanCopy ? RunCopy : RunBlend});
+                                              p == PlanCopy    ? RunCopy
+                                              : p == PlanShade ? RunShade
+                                                               : RunBlend});
                 if (p == PlanCopy)
                     runs->pixels.insert(runs->pixels.end(), row + x, row + end);
+                else if (p == PlanShade)
+                    appendShadeWeights(row, x, end, runs->pixels);
                 else
                     appendBlendWords(row, x, end, runs->pixels);
             }

@@ -10,9 +10,8 @@
 
 #include "graphics/run_kernels.h"
 
-// One frame's runs: per row, the runs in column order; the pixels of every
-// run packed one after the other in the screen's 32-bit format with the
-// picture's alpha in the top byte.
+// One frame's runs: per row, the runs in column order; the words of every
+// run one after the other, as run_kernels.h describes them for its kind.
 struct FrameRuns {
     int32_t width = 0;
     int32_t height = 0;

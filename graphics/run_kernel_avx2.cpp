@@ -44,6 +44,42 @@ inline __m128i blendFour(__m128i redBlue, __m128i greenTop, __m128i d) {
     return _mm_blendv_epi8(low, high, _mm_set1_epi16(static_cast<short>(0xFF00)));
 }
 
+// Eight black pixels from their weights, as blendEight with every product
+// 0: the weights widened to one a pixel give byte 1's lane w and byte 3's
+// lane 0, and spread give bytes 0 and 2 theirs.
+inline __m256i shadeEight(__m128i weights, __m256i d) {
+    const __m256i spreadWeight = _mm256_setr_epi8(0, -1, 0, -1, 4, -1, 4, -1, 8, -1, 8, -1, 12, -1, 12, -1, 0, -1, 0,
+                                                  -1, 4, -1, 4, -1, 8, -1, 8, -1, 12, -1, 12, -1);
+    const __m256i greenDown = _mm256_setr_epi8(1, -1, -1, -1, 5, -1, -1, -1, 9, -1, -1, -1, 13, -1, -1, -1, 1, -1, -1,
+                                               -1, 5, -1, -1, -1, 9, -1, -1, -1, 13, -1, -1, -1);
+    const __m256i wGreen = _mm256_cvtepu8_epi32(weights);
+    const __m256i w = _mm256_shuffle_epi8(wGreen, spreadWeight);
+    const __m256i d02 = _mm256_and_si256(d, _mm256_set1_epi16(0x00FF));
+    const __m256i d1 = _mm256_shuffle_epi8(d, greenDown);
+    const __m256i low = _mm256_srli_epi16(_mm256_mullo_epi16(d02, w), 8);
+    const __m256i high = _mm256_mullo_epi16(d1, wGreen);
+    return _mm256_blendv_epi8(low, high, _mm256_set1_epi16(static_cast<short>(0xFF00)));
+}
+
+inline __m128i shadeFour(__m128i weights, __m128i d) {
+    const __m128i spreadWeight = _mm_setr_epi8(0, -1, 0, -1, 4, -1, 4, -1, 8, -1, 8, -1, 12, -1, 12, -1);
+    const __m128i greenDown = _mm_setr_epi8(1, -1, -1, -1, 5, -1, -1, -1, 9, -1, -1, -1, 13, -1, -1, -1);
+    const __m128i wGreen = _mm_cvtepu8_epi32(weights);
+    const __m128i w = _mm_shuffle_epi8(wGreen, spreadWeight);
+    const __m128i d02 = _mm_and_si128(d, _mm_set1_epi16(0x00FF));
+    const __m128i d1 = _mm_shuffle_epi8(d, greenDown);
+    const __m128i low = _mm_srli_epi16(_mm_mullo_epi16(d02, w), 8);
+    const __m128i high = _mm_mullo_epi16(d1, wGreen);
+    return _mm_blendv_epi8(low, high, _mm_set1_epi16(static_cast<short>(0xFF00)));
+}
+
+inline __m128i loadWeights8(const uint8_t* p) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)); }
+inline __m128i loadWeights4(const uint8_t* p) {
+    int32_t four;
+    __builtin_memcpy(&four, p, 4);
+    return _mm_cvtsi32_si128(four);
+}
+
 inline __m256i load8(const uint32_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
 inline void store8(uint32_t* p, __m256i v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v); }
 inline __m128i load4(const uint32_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
@@ -68,6 +104,23 @@ __attribute__((always_inline)) inline void blendRun(uint32_t* d, const uint32_t*
     }
 }
 
+// As blendRun, for a shade run's weights.
+__attribute__((always_inline)) inline void shadeRun(uint32_t* d, const uint8_t* w, int n) {
+    if (n >= 8) {
+        const int tail = n - 8;
+        const __m256i last = shadeEight(loadWeights8(w + tail), load8(d + tail));
+        for (int i = 0; i < tail; i += 8) store8(d + i, shadeEight(loadWeights8(w + i), load8(d + i)));
+        store8(d + tail, last);
+    } else if (n >= 4) {
+        const int tail = n - 4;
+        const __m128i last = shadeFour(loadWeights4(w + tail), load4(d + tail));
+        if (tail > 0) store4(d, shadeFour(loadWeights4(w), load4(d)));
+        store4(d + tail, last);
+    } else {
+        shadePixels(d, w, n);
+    }
+}
+
 // Opaque runs are short (a car's body is a few dozen pixels wide): copied
 // here, without a library call for each.
 __attribute__((always_inline)) inline void copyRun(uint32_t* d, const uint32_t* s, int n) {
@@ -87,7 +140,7 @@ __attribute__((always_inline)) inline void copyRun(uint32_t* d, const uint32_t* 
 
 }  // namespace
 
-void blitRunsAvx2(const RunBlitJob& job) { walkRuns<blendRun, copyRun>(job); }
+void blitRunsAvx2(const RunBlitJob& job) { walkRuns<blendRun, shadeRun, copyRun>(job); }
 
 void copyRowsOnceAvx2(uint8_t* target, int targetPitch, const uint8_t* source, int sourcePitch, int x0, int x1,
                       int firstRow, int rows, CopiedStretch* done) {

@@ -21,6 +21,22 @@ inline __m128i blendFour(__m128i redBlue, __m128i greenTop, __m128i d) {
     return _mm_or_si128(low, _mm_and_si128(high, _mm_set1_epi16(static_cast<short>(0xFF00))));
 }
 
+// Four black pixels from their weights, as blendFour with every product
+// 0: widened to one a pixel, the weights give byte 1's lane w and byte 3's
+// lane 0.
+inline __m128i shadeFour(const uint8_t* weights, __m128i d) {
+    int32_t four;
+    __builtin_memcpy(&four, weights, 4);
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i wGreen = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(four), zero), zero);
+    const __m128i w = _mm_or_si128(wGreen, _mm_slli_epi32(wGreen, 16));
+    const __m128i d02 = _mm_and_si128(d, _mm_set1_epi16(0x00FF));
+    const __m128i d13 = _mm_srli_epi16(d, 8);
+    const __m128i low = _mm_srli_epi16(_mm_mullo_epi16(d02, w), 8);
+    const __m128i high = _mm_mullo_epi16(d13, wGreen);
+    return _mm_or_si128(low, _mm_and_si128(high, _mm_set1_epi16(static_cast<short>(0xFF00))));
+}
+
 inline __m128i load(const uint32_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
 inline void store(uint32_t* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
 
@@ -38,9 +54,21 @@ void blendRun(uint32_t* d, const uint32_t* rb, const uint32_t* gt, int n) {
     store(d + tail, last);
 }
 
+// As blendRun, for a shade run's weights.
+void shadeRun(uint32_t* d, const uint8_t* w, int n) {
+    if (n < 4) {
+        shadePixels(d, w, n);
+        return;
+    }
+    const int tail = n - 4;
+    const __m128i last = shadeFour(w + tail, load(d + tail));
+    for (int i = 0; i < tail; i += 4) store(d + i, shadeFour(w + i, load(d + i)));
+    store(d + tail, last);
+}
+
 }  // namespace
 
-void blitRunsSse2(const RunBlitJob& job) { walkRuns<blendRun>(job); }
+void blitRunsSse2(const RunBlitJob& job) { walkRuns<blendRun, shadeRun>(job); }
 
 #else
 

@@ -8,6 +8,7 @@
 enum AlphaRunKind : int32_t {
     RunCopy = 0,   // every pixel opaque: copied as it is
     RunBlend = 1,  // translucent pixels, with short opaque stretches among them
+    RunShade = 2,  // translucent black pixels: a shadow, which only darkens
 };
 
 // A stretch of one row of a frame. A copy run's pixels are the picture's
@@ -15,7 +16,10 @@ enum AlphaRunKind : int32_t {
 // `length` words each: first per pixel p0 | p2 << 16, then p1 | w << 16 |
 // top << 24, where pc = a * sc for colour byte c (256 * sc when opaque),
 // w = 256 - a (0 when opaque) and top the byte the blend leaves on top
-// (0, or 255 when opaque). A blend run holds no transparent pixel.
+// (0, or 255 when opaque). A blend run holds no transparent pixel. A shade
+// run's words hold one byte per pixel, packed in memory order: w = 256 - a
+// of a translucent pixel whose colour bytes are all 0, for which the blend
+// is (d * w) >> 8 and the top byte 0.
 struct AlphaRun {
     int32_t x;       // first column in the frame
     int32_t length;  // pixels

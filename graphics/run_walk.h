@@ -27,9 +27,23 @@ inline void blendPixels(uint32_t* d, const uint32_t* redBlue, const uint32_t* gr
     for (int i = 0; i < n; ++i) d[i] = blendOnePixel(redBlue[i], greenTop[i], d[i]);
 }
 
+// The blend of a black pixel: each colour byte becomes (d * w) >> 8, the
+// top byte 0, as blendOnePixel gives with every product 0.
+inline uint32_t shadeOnePixel(uint32_t w, uint32_t d) {
+    const uint32_t c0 = ((d & 0xFFu) * w) >> 8;
+    const uint32_t c1 = (((d >> 8) & 0xFFu) * w) >> 8;
+    const uint32_t c2 = (((d >> 16) & 0xFFu) * w) >> 8;
+    return c0 | (c1 << 8) | (c2 << 16);
+}
+
+inline void shadePixels(uint32_t* d, const uint8_t* w, int n) {
+    for (int i = 0; i < n; ++i) d[i] = shadeOnePixel(w[i], d[i]);
+}
+
 inline void copyPixels(uint32_t* d, const uint32_t* s, int n) { __builtin_memcpy(d, s, static_cast<unsigned>(n) * 4u); }
 
 template <void (*blend)(uint32_t*, const uint32_t*, const uint32_t*, int),
+          void (*shade)(uint32_t*, const uint8_t*, int) = shadePixels,
           void (*copy)(uint32_t*, const uint32_t*, int) = copyPixels>
 void walkRuns(const RunBlitJob& job) {
     // Held in locals: the stores through the target may alias any int the
@@ -42,6 +56,14 @@ void walkRuns(const RunBlitJob& job) {
     const int bottom = job.top + job.height;
     const ptrdiff_t pitch = job.pitch;
     uint8_t* row = job.target;
+    // The frame's three lists lie apart, each cold: asked for together
+    // here, they come in at once instead of one after the other as the walk
+    // reaches each.
+    for (int line = 0; line < 4; ++line) {
+        __builtin_prefetch(reinterpret_cast<const char*>(runs) + 64 * line, 0, 3);
+        __builtin_prefetch(reinterpret_cast<const char*>(pixels) + 64 * line, 0, 3);
+    }
+    __builtin_prefetch(rowFirst + job.top, 0, 3);
     if (left == 0 && right == job.frameWidth) {
         // Whole rows, the common case: every run is drawn as it is.
         for (int y = job.top; y < bottom; ++y, row += pitch) {
@@ -53,8 +75,10 @@ void walkRuns(const RunBlitJob& job) {
                 const uint32_t* const source = pixels + r.pixel;
                 if (r.kind == RunCopy)
                     copy(out + r.x, source, r.length);
-                else
+                else if (r.kind == RunBlend)
                     blend(out + r.x, source, source + r.length, r.length);
+                else
+                    shade(out + r.x, reinterpret_cast<const uint8_t*>(source), r.length);
             }
         }
         return;
@@ -69,8 +93,12 @@ void walkRuns(const RunBlitJob& job) {
             const int from = r.x > left ? r.x : left;
             const int to = r.x + r.length < right ? r.x + r.length : right;
             if (from >= to) continue;
-            const uint32_t* source = pixels + r.pixel + (from - r.x);
             uint32_t* target = out + (from - left);
+            if (r.kind == RunShade) {
+                shade(target, reinterpret_cast<const uint8_t*>(pixels + r.pixel) + (from - r.x), to - from);
+                continue;
+            }
+            const uint32_t* source = pixels + r.pixel + (from - r.x);
             if (r.kind == RunCopy)
                 copy(target, source, to - from);
             else

@@ -56,6 +56,12 @@ void addChange(ChangeRegion& region, ChangeRect rect, int width, int height) {
     const int y1 = std::min(rect.y + std::max(rect.h, 0), height);
     if (x1 <= x0 || y1 <= y0) return;
     ChangeRect adding{x0, y0, x1 - x0, y1 - y0};
+    // Already covered: a picture drawn again inside an area noted before,
+    // the common case of a frame's many small blits.
+    for (int i = 0; i < region.count; ++i) {
+        const ChangeRect& r = region.rects[i];
+        if (r.x <= x0 && r.y <= y0 && r.x + r.w >= x1 && r.y + r.h >= y1) return;
+    }
     // Merging may make the grown rectangle worth merging with another one.
     for (bool merged = true; merged;) {
         merged = false;

@@ -167,6 +167,39 @@ inline bool bytesDiffer(const unsigned char* a, const unsigned char* b, size_t c
     return std::memcmp(a, b, count) != 0;
 }
 
+// The first pixel in from..to of two 32-bit rows that differs, or `to`.
+inline int firstDiffering(const uint32_t* a, const uint32_t* b, int from, int to) {
+    int x = from;
+#if defined(__SSE2__)
+    for (; x + 4 <= to; x += 4) {
+        const __m128i same = _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + x)),
+                                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + x)));
+        const int mask = _mm_movemask_ps(_mm_castsi128_ps(same));
+        if (mask != 0xf) return x + __builtin_ctz(static_cast<unsigned>(~mask & 0xf));
+    }
+#endif
+    for (; x < to; ++x)
+        if (a[x] != b[x]) return x;
+    return to;
+}
+
+// One past the last pixel in from..to of two 32-bit rows that differs, or
+// `from`.
+inline int lastDiffering(const uint32_t* a, const uint32_t* b, int from, int to) {
+    int x = to;
+#if defined(__SSE2__)
+    for (; x - 4 >= from; x -= 4) {
+        const __m128i same = _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + x - 4)),
+                                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + x - 4)));
+        const int mask = _mm_movemask_ps(_mm_castsi128_ps(same));
+        if (mask != 0xf) return x - 4 + 32 - __builtin_clz(static_cast<unsigned>(~mask & 0xf));
+    }
+#endif
+    for (; x > from; --x)
+        if (a[x - 1] != b[x - 1]) return x;
+    return from;
+}
+
 // A rectangle made of differing tiles, shrunk to the rows and columns where
 // its pixels differ. It holds at least one differing pixel.
 ChangeRect shrinkToDifferences(const unsigned char* a, const unsigned char* b, int pitch, int bpp, ChangeRect r) {
@@ -184,6 +217,17 @@ ChangeRect shrinkToDifferences(const unsigned char* a, const unsigned char* b, i
     // Each row only looks where it could move the edges further out.
     int left = r.x + r.w, right = r.x;
     for (int y = top; y < bottom; ++y) {
+        if (bpp == 4) {
+            const auto* rowA = reinterpret_cast<const uint32_t*>(rowAt(a, y));
+            const auto* rowB = reinterpret_cast<const uint32_t*>(rowAt(b, y));
+            const int first = firstDiffering(rowA, rowB, r.x, left);
+            if (first < left) {
+                right = std::max(right, first + 1);
+                left = first;
+            }
+            right = lastDiffering(rowA, rowB, std::max(right, left), r.x + r.w);
+            continue;
+        }
         if (rowDiffers(y, r.x, left)) {
             const auto [first, last] = differingSpan(rowAt(a, y), rowAt(b, y), r.x, left, bpp);
             left = first;

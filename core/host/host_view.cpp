@@ -14,6 +14,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "core/host/host.h"
 
 namespace {
@@ -56,6 +60,19 @@ void pushButtonEvent(Uint8 button, bool press, QPoint at) {
     SDL_PushEvent(&e);
 }
 
+// A row of 0x00RRGGBB pixels made opaque, four at a time where the
+// processor allows.
+void copyOpaque(uint32_t* to, const uint32_t* from, int count) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    for (; x + 4 <= count; x += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x),
+                         _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x)), alpha));
+#endif
+    for (; x < count; ++x) to[x] = from[x] | 0xff000000u;
+}
+
 // Copies the picture's pixels row by row into the image the painter paints
 // on, inside `area` (device pixels of the view; `origin` is where the
 // picture's top left lies), when that image holds 32-bit pixels and the
@@ -96,11 +113,10 @@ bool copyIntoPaintedImage(QPainter& painter, const QImage& picture, const QRegio
             auto* to = reinterpret_cast<uint32_t*>(bits + y * targetPitch) + r.x();
             const auto* from = reinterpret_cast<const uint32_t*>(picture.constScanLine(y - dy - origin.y())) +
                                (r.x() - dx - origin.x());
-            if (opaque == 0) {
+            if (opaque == 0)
                 std::memcpy(to, from, static_cast<size_t>(r.width()) * 4);
-            } else {
-                for (int x = 0; x < r.width(); ++x) to[x] = from[x] | opaque;
-            }
+            else
+                copyOpaque(to, from, r.width());
         }
     }
     return true;

@@ -168,11 +168,37 @@ SpriteFrameData raggedFrame(unsigned seed) {
     return f;
 }
 
+// A shadow's black translucent stretches of 1 to 24 pixels, short enough
+// to be blended with their neighbours or long enough to be shaded alone,
+// every weight among them, beside opaque, coloured translucent and
+// transparent stretches.
+SpriteFrameData shadowFrame(unsigned seed) {
+    SpriteFrameData f;
+    f.width = 67;
+    f.height = 29;
+    f.hotX = 33;
+    f.hotY = 14;
+    std::mt19937 random(seed);
+    for (int y = 0; y < f.height; ++y)
+        for (int x = 0; x < f.width;) {
+            const int kind = static_cast<int>(random() % 4);  // 0, 1: shadow
+            const int length = 1 + static_cast<int>(random() % (kind < 2 ? 24 : 9));
+            for (int i = 0; i < length && x < f.width; ++i, ++x) {
+                const bool black = kind < 2;
+                for (int c = 0; c < 3; ++c) f.pixels.push_back(black ? 0 : static_cast<uint8_t>(random()));
+                f.pixels.push_back(kind == 3   ? (random() % 2 ? 0 : 255)
+                                   : kind == 2 ? static_cast<uint8_t>(1 + random() % 254)
+                                               : static_cast<uint8_t>(1 + (x * 7 + y * 13) % 254));
+            }
+        }
+    return f;
+}
+
 }  // namespace
 
 TEST_F(RunBlitTest, MadeUpPicturesMatchSdlEverywhereOnEveryPath) {
     Sprite sprite;
-    buildSprite(sprite, {everyAlphaFrame(), raggedFrame(1), raggedFrame(2)});
+    buildSprite(sprite, {everyAlphaFrame(), raggedFrame(1), raggedFrame(2), shadowFrame(1), shadowFrame(2)});
     for (int frame = 0; frame < sprite.frameCount; ++frame) compareEverywhere(sprite, frame, "made-up");
 }
 

@@ -99,6 +99,8 @@ TEST(ChangeRegion, OnlyMergesThatCoverFewPixelsOfNeitherAreMade) {
         {{0, 0, 760, 56}, {0, 600, 760, 56}, false, "two long strips, the board between"},
         {{0, 0, 760, 56}, {0, 56, 760, 56}, true, "two long strips touching"},
         {{10, 10, 5, 5}, {0, 0, 100, 100}, true, "one inside the other"},
+        {{0, 0, 100, 100}, {10, 10, 5, 5}, true, "a note inside one noted before"},
+        {{0, 0, 600, 400}, {300, 200, 600, 400}, false, "large, overlapping a quarter"},
     };
     for (const Case& c : cases) {
         ChangeRegion region;
@@ -129,6 +131,9 @@ TEST(Differences, TheFoundRectanglesHugTheChangedBlobs) {
         {{{0, 0, 1, 1}}, kWidth, 1, "one pixel in a corner"},
         {{{1000, 760, 7, 8}}, 1007, 1, "the last pixels of a surface of no whole tiles"},
         {{{17, 17, 1, 30}, {600, 20, 1, 30}}, kWidth, 2, "two thin lines on the same rows"},
+        {{{15, 15, 2, 2}}, kWidth, 1, "four pixels at the corner of four tiles"},
+        {{{5, 7, 100, 37}}, kWidth, 1, "a blob over many tiles, on none of their edges"},
+        {{{1000, 3, 7, 60}}, 1007, 1, "down the narrow last column of tiles"},
         {{{0, 0, kWidth, kHeight}}, kWidth, 1, "everything"},
     };
     for (const Case& c : cases) {
@@ -178,37 +183,94 @@ TEST_F(SdlVideoTest, TheLastTradeAndTheNewWritesAreSearchedApart) {
     EXPECT_EQ(changedArea(changed, kHeight), 2 * 40 * 40);
 }
 
+// One frame's fills, in the order drawn.
+using Frame = std::vector<std::pair<SDL_Rect, Uint32>>;
+
+SDL_Rect makeRect(int x, int y, int w, int h) {
+    return SDL_Rect{static_cast<Sint16>(x), static_cast<Sint16>(y), static_cast<Uint16>(w), static_cast<Uint16>(h)};
+}
+
+// Often the same colour again: a picture redrawn where it was.
+Uint32 colour(std::mt19937& random) {
+    return (random() % 3 == 0) ? 0x00a0b0c0u : static_cast<Uint32>(random() & 0xffffff);
+}
+
 // Random frames drawn as the game draws them (noted rectangles, each drawn
 // on the page of two flips ago), exchanged by the host and by a model that
-// trades the whole pages: the surface and the shown page always agree.
+// trades the whole pages: the surface and the shown page always agree. Each
+// kind of frame stresses a rule of the search: scattered blobs, many tiny
+// notes (most inside a tile, many inside one another), two far-apart
+// rectangles on the same rows, and rectangles drawn inside a larger one.
 TEST_F(SdlVideoTest, TradingOnlyDifferencesMatchesTradingWholePages) {
+    struct Kind {
+        const char* what;
+        Frame (*draw)(std::mt19937&);
+    };
+    const Kind kinds[] = {
+        {"scattered blobs",
+         [](std::mt19937& random) {
+             Frame frame;
+             const int rects = static_cast<int>(random() % 6);
+             for (int i = 0; i < rects; ++i)
+                 frame.push_back(
+                     {makeRect(static_cast<int>(random() % 1100) - 40, static_cast<int>(random() % 820) - 40,
+                               static_cast<int>(random() % 120 + 1), static_cast<int>(random() % 90 + 1)),
+                      colour(random)});
+             return frame;
+         }},
+        {"many tiny notes",
+         [](std::mt19937& random) {
+             Frame frame;
+             const int cx = static_cast<int>(random() % 1024), cy = static_cast<int>(random() % 768);
+             for (int i = 0; i < 120; ++i)
+                 frame.push_back(
+                     {makeRect(cx + static_cast<int>(random() % 64) - 32, cy + static_cast<int>(random() % 64) - 32,
+                               static_cast<int>(random() % 3 + 1), static_cast<int>(random() % 3 + 1)),
+                      colour(random)});
+             return frame;
+         }},
+        {"two far apart on the same rows",
+         [](std::mt19937& random) {
+             const int y = static_cast<int>(random() % 740);
+             const int w = static_cast<int>(random() % 56 + 1), h = static_cast<int>(random() % 28 + 1);
+             return Frame{{makeRect(static_cast<int>(random() % 40), y, w, h), colour(random)},
+                          {makeRect(960 + static_cast<int>(random() % 40), y, w, h), colour(random)}};
+         }},
+        {"inside a larger one",
+         [](std::mt19937& random) {
+             const int x = static_cast<int>(random() % 800), y = static_cast<int>(random() % 560);
+             Frame frame{{makeRect(x, y, 200, 180), colour(random)}};
+             for (int i = 0; i < 4; ++i)
+                 frame.push_back({makeRect(x + static_cast<int>(random() % 150), y + static_cast<int>(random() % 130),
+                                           static_cast<int>(random() % 50 + 1), static_cast<int>(random() % 50 + 1)),
+                                  colour(random)});
+             return frame;
+         }},
+    };
     const size_t pixels = static_cast<size_t>(screen->pitch / 4) * screen->h;
-    std::vector<Uint32> modelSurface(pixels, 0), modelPage(pixels, 0);
-    std::memset(screen->pixels, 0, pixels * 4);
-    std::mt19937 random(12);
-    for (int frame = 0; frame < 300; ++frame) {
-        const int rects = static_cast<int>(random() % 6);
-        for (int i = 0; i < rects; ++i) {
-            SDL_Rect r{static_cast<Sint16>(random() % 1100 - 40), static_cast<Sint16>(random() % 820 - 40),
-                       static_cast<Uint16>(random() % 120 + 1), static_cast<Uint16>(random() % 90 + 1)};
-            // Often the same colour again: a picture redrawn where it was.
-            const Uint32 colour = (random() % 3 == 0) ? 0x00a0b0c0u : static_cast<Uint32>(random() & 0xffffff);
-            fillRect(r, colour);
-            SDL_Rect clipped = r;
-            const int x0 = std::max<int>(clipped.x, 0), y0 = std::max<int>(clipped.y, 0);
-            const int x1 = std::min<int>(clipped.x + clipped.w, kWidth),
-                      y1 = std::min<int>(clipped.y + clipped.h, kHeight);
-            for (int y = y0; y < y1; ++y)
-                for (int x = x0; x < x1; ++x)
-                    modelSurface[static_cast<size_t>(y) * kWidth + static_cast<size_t>(x)] = colour;
+    for (const Kind& kind : kinds) {
+        std::vector<Uint32> modelSurface(pixels, 0), modelPage(pixels, 0);
+        std::memset(screen->pixels, 0, pixels * 4);
+        hostReleasePages();
+        std::mt19937 random(12);
+        for (int frame = 0; frame < 300; ++frame) {
+            for (const auto& [r, c] : kind.draw(random)) {
+                fillRect(r, c);
+                const int x0 = std::max<int>(r.x, 0), y0 = std::max<int>(r.y, 0);
+                const int x1 = std::min<int>(r.x + r.w, kWidth), y1 = std::min<int>(r.y + r.h, kHeight);
+                for (int y = y0; y < y1; ++y)
+                    for (int x = x0; x < x1; ++x)
+                        modelSurface[static_cast<size_t>(y) * kWidth + static_cast<size_t>(x)] = c;
+            }
+            if (frame == 150) hostPagesOutOfStep();  // as after a movie
+            ChangeRegion changed;
+            const unsigned char* shown = hostExchangeChangedPages(screen, hostWrittenRegion(), changed);
+            clearChanges(hostWrittenRegion());
+            std::swap(modelSurface, modelPage);
+            ASSERT_EQ(std::memcmp(screen->pixels, modelSurface.data(), pixels * 4), 0)
+                << kind.what << ", frame " << frame;
+            ASSERT_EQ(std::memcmp(shown, modelPage.data(), pixels * 4), 0) << kind.what << ", frame " << frame;
         }
-        if (frame == 150) hostPagesOutOfStep();  // as after a movie
-        ChangeRegion changed;
-        const unsigned char* shown = hostExchangeChangedPages(screen, hostWrittenRegion(), changed);
-        clearChanges(hostWrittenRegion());
-        std::swap(modelSurface, modelPage);
-        ASSERT_EQ(std::memcmp(screen->pixels, modelSurface.data(), pixels * 4), 0) << "frame " << frame;
-        ASSERT_EQ(std::memcmp(shown, modelPage.data(), pixels * 4), 0) << "frame " << frame;
     }
 }
 
