@@ -38,12 +38,14 @@ int appMain(int argc, char** argv) {
     const int status = handleCommandLine(argc, argv);
     if (status >= 0) return status;
     hostPrepareVideoDriver();
-    // The window's pictures reach the X server through shared memory where it
-    // offers that: sent over the connection instead, play's pixels cost the
-    // game and the server twice the processor. Qt waits for the server before
-    // painting over a picture it may still be reading, and even a busy
-    // server answers that within a tenth of a second. A player who sets
-    // QT_XCB_NO_MITSHM gets the connection.
+    // The window's pictures go to the X server over the connection, not
+    // through shared memory: before painting over a shared picture Qt waits
+    // for the server, and with three games on one busy server that wait was
+    // seen to stay unanswered for over a minute, the window black and its
+    // close unanswered. Over the connection play costs the game and the
+    // server about twice the processor. A player who sets the variable
+    // keeps the choice.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
     handlerBeforeStart = qInstallMessageHandler(startMessageHandler);
     FerrowickApp app(argc, argv);
     qInstallMessageHandler(handlerBeforeStart);
