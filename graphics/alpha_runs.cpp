@@ -13,7 +13,7 @@ constexpr Uint32 kColourMask = 0x00FFFFFF;
 constexpr int kMinCopyRun = 16;
 // A stretch of black translucent pixels shorter than this is blended with
 // its neighbours rather than shaded as a run of its own.
-constexpr int kMinShadeRun = 8;
+constexpr int kMinShadeRun = 12;
 
 enum PixelPlan : uint8_t { PlanSkip, PlanCopy, PlanBlend, PlanShade };
 

@@ -111,10 +111,19 @@ key Up
 key Down          # back on the middle difficulty
 key Return
 wait_other fe_difficulty fe_play_start
-# The train starts once a key is pressed; let it run and gather wagons.
+# The train starts once a key is pressed; let it run until it has gathered
+# a wagon, which the score on the panel shows (the score's row, in screen
+# pixels: the picture is 1280 by 960 from y 32).
+SCORE=160x60+1106+271
 hold Up 200
-sleep 5
-shot fe_play
+shot fe_play_no_score
+for _ in $(seq 150); do
+  shot fe_play
+  d=$(region_difference fe_play_no_score fe_play "$SCORE")
+  awk "BEGIN{exit !($d > 0.03)}" && break
+  sleep 0.2
+done
+awk "BEGIN{exit !($d > 0.03)}" || fail "the score never changed: no wagon gathered"
 key Escape
 wait_still fe_pause_menu 10
 other_page fe_play fe_pause_menu

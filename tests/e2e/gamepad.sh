@@ -39,12 +39,6 @@ pad_push() {
   sleep 0.3
 }
 
-# region_difference A B GEOMETRY: the same, inside a crop of both shots.
-region_difference() {
-  convert "$E2E_SHOTS/$1.png" -crop "$3" +repage "$E2E_TMP/a.png"
-  convert "$E2E_SHOTS/$2.png" -crop "$3" +repage "$E2E_TMP/b.png"
-  compare -metric RMSE "$E2E_TMP/a.png" "$E2E_TMP/b.png" null: 2>&1 | sed 's/.*(\(.*\))/\1/'
-}
 # board_moves A B: the play board in shot A and shot B differ (the train ran).
 board_moves() {
   shot "$1"; sleep 0.6; shot "$2"

@@ -90,6 +90,13 @@ wait_exit() {
 # filter search, takes over a second a picture on a busy two-core machine,
 # longer than most of what the scripts wait for.
 shot() { import -window root -quality 10 "$E2E_SHOTS/$1.png" 2>/dev/null || true; }
+# region_difference A B GEOMETRY: how different two shots are inside a crop
+# WxH+X+Y of both (normalised RMSE, 0 = the same picture).
+region_difference() {
+  convert "$E2E_SHOTS/$1.png" -crop "$3" +repage "$E2E_TMP/a.png"
+  convert "$E2E_SHOTS/$2.png" -crop "$3" +repage "$E2E_TMP/b.png"
+  compare -metric RMSE "$E2E_TMP/a.png" "$E2E_TMP/b.png" null: 2>&1 | sed 's/.*(\(.*\))/\1/'
+}
 key() { xdotool key --delay 60 "$@"; sleep 0.15; }
 # hold KEY MS: a press long enough for the play loop, which reads keys once a frame.
 hold() { xdotool keydown "$1"; sleep "$(awk "BEGIN{print ${2:-150}/1000}")"; xdotool keyup "$1"; sleep 0.1; }
