@@ -32,7 +32,6 @@ constexpr int kAlphaBytesPerPixel = 4;
 // record, and SDL 1.2 keeps a surface's pitch in 16 bits.
 constexpr unsigned kMaxFrameSide = 4096;
 constexpr size_t kFrameHeaderBytes = 10;
-constexpr size_t kFileHeaderBytes = 6;
 constexpr int kCanvasCount = 2;                     // play and menu canvases
 constexpr int kReservedSprites = kCanvasCount + 2;  // canvases, line marker, animation
 constexpr int kLoadingFrameMs = 40;
