@@ -4,59 +4,15 @@
 # menu, the score entered with a typed name; on the next start no language
 # page, and the name stands in the high-score table.
 source "$2/tests/e2e/lib.sh"
+source "$2/tests/e2e/window_helpers.bash"
 
 PLAYER=Ada
-
-# Mean brightness (0..1) of a region WxH+X+Y of a shot.
-mean_of() { convert "$E2E_SHOTS/$1.png" -crop "$2" -colorspace Gray -format '%[fx:mean]' info:; }
-
-# How different two shots are (normalised RMSE, 0 = the same picture).
-difference() {
-  compare -metric RMSE "$E2E_SHOTS/$1.png" "$E2E_SHOTS/$2.png" null: 2>&1 | sed 's/.*(\(.*\))/\1/'
-}
-
-# wait_still NAME TIMEOUT: waits until two shots half a second apart agree,
-# so a page (not the loading animation or a movie) is showing; keeps the
-# last as NAME.
-wait_still() {
-  local i d
-  for i in $(seq $((${2:-60} * 2))); do
-    shot "$1-a"; sleep 0.5; shot "$1"
-    d=$(difference "$1-a" "$1")
-    rm -f "$E2E_SHOTS/$1-a.png"
-    # A black picture (a movie starting or ending) is no page.
-    awk "BEGIN{exit !($d < 0.02 && $(mean_of "$1" 1280x1024+0+0) > 0.03)}" && return 0
-  done
-  fail "$1: the picture never settled"
-}
 
 # same_page A B: the two shots show the same page (the pointer and the
 # selector's pulse may differ a little).
 same_page() {
   local d; d=$(difference "$1" "$2")
   awk "BEGIN{exit !($d < 0.06)}" || fail "$2 is not the page of $1 (difference $d)"
-}
-# wait_page REF NAME TIMEOUT: waits until the screen shows the page of REF.
-wait_page() {
-  local i d
-  for i in $(seq $((${3:-30} * 2))); do
-    shot "$2"
-    d=$(difference "$1" "$2")
-    awk "BEGIN{exit !($d < 0.06)}" && return 0
-    sleep 0.5
-  done
-  fail "$2 never showed the page of $1"
-}
-# wait_other REF NAME TIMEOUT: waits until the screen no longer shows REF.
-wait_other() {
-  local i d
-  for i in $(seq $((${3:-20} * 5))); do
-    shot "$2"
-    d=$(difference "$1" "$2")
-    awk "BEGIN{exit !($d > 0.08)}" && return 0
-    sleep 0.2
-  done
-  fail "$2 still shows $1 after ${3:-20} s (difference $d)"
 }
 # wait_file PATH TIMEOUT: waits until the file exists and is not empty.
 wait_file() {
@@ -87,7 +43,7 @@ same_page fe_language fe_language_after_escape
 key Up            # language 1 is offered; 0 is English
 shot fe_language_english
 key Return
-wait_other fe_language fe_opening_movie
+wait_changed fe_language fe_opening_movie 20
 key Escape
 wait_still fe_main_menu 30
 
@@ -105,12 +61,12 @@ ls "$E2E_TMP"/*.bmp >/dev/null 2>&1 && fail "a screenshot landed in the working 
 
 # Play: no level completed yet, so straight to the difficulty page.
 key Return
-wait_other fe_main_menu fe_difficulty
+wait_changed fe_main_menu fe_difficulty 20
 wait_still fe_difficulty 10
 key Up
 key Down          # back on the middle difficulty
 key Return
-wait_other fe_difficulty fe_play_start
+wait_changed fe_difficulty fe_play_start 20
 # The train starts once a key is pressed; let it run until it has gathered
 # a wagon, which the score on the panel shows (the score's row, in screen
 # pixels: the picture is 1280 by 960 from y 32).
@@ -131,7 +87,7 @@ key Down
 key Down
 shot fe_pause_end_selected
 key Return        # end the game
-wait_other fe_pause_end_selected fe_high_score_entry
+wait_changed fe_pause_end_selected fe_high_score_entry 20
 wait_still fe_high_score_entry 10
 type_text "$PLAYER"
 shot fe_high_score_name
@@ -165,7 +121,7 @@ for i in $(seq 12); do
   sleep 0.5
 done
 # The opening movie plays to its end this time; then the main menu.
-wait_page fe_main_menu fe_second_menu 60
+wait_same fe_main_menu fe_second_menu 60
 
 key Down          # high scores
 key Return
