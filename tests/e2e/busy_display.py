@@ -1,5 +1,6 @@
 # tests/e2e/busy_display.py -- small X clients for the close-under-load
-# script, on Xlib through ctypes (nothing to install):
+# script and the window scripts' close, on Xlib through ctypes (nothing to
+# install):
 #
 #   busy_display.py load                  asks for the whole screen's pixels
 #                                         again and again, so the server always
@@ -12,11 +13,12 @@
 #                 not the picture kept in FILE (the page that follows it;
 #                 any page when FILE does not exist)
 #   busy_display.py keep WINDOW FILE      keeps the window's picture in FILE
-#   busy_display.py close WINDOW PID S    closes the window as a window manager
-#                                         does and prints the milliseconds until
-#                                         process PID has ended; fails when it
-#                                         had ended before the close or still
-#                                         runs after S seconds
+#   busy_display.py close WINDOW          closes the window as a window manager
+#                                         does
+#   busy_display.py close WINDOW PID S    the same, and prints the milliseconds
+#                                         until process PID has ended; fails
+#                                         when it had ended before the close or
+#                                         still runs after S seconds
 #
 # A picture is judged on a sample of its pixels' green bytes, enough to tell
 # a page from a movie frame and cheap on a busy machine.
@@ -189,12 +191,10 @@ def ended(pid):
         return True
 
 
-def close(window, pid, seconds):
-    # A game that ended on its own (a key that reached the wrong game, say)
-    # answers no close: it must not pass as one answered at once.
-    if ended(pid):
-        print("the game had ended before the close")
-        return 1
+def send_close(window):
+    """Sends the WM_DELETE_WINDOW message a window manager sends when the
+    user closes a window (xdotool only knows how to destroy one); returns
+    the monotonic time the request left."""
     display = open_display()
     event = ClientMessage()
     event.type = CLIENT_MESSAGE
@@ -202,14 +202,25 @@ def close(window, pid, seconds):
     event.message_type = x.XInternAtom(display, b"WM_PROTOCOLS", 0)
     event.format = 32
     event.data[0] = x.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
-    # The time runs from the close's request, not from this program's start
-    # (which a busy machine makes slow).
     start = time.monotonic()
     x.XSendEvent(display, window, 0, 0, ctypes.byref(event))
     # The server must have read the request before we hang up: it drops a
-    # client that hung up with requests still unread.
+    # client that hung up with requests still unread, and on a busy server
+    # the close was then lost now and then.
     x.XSync(display, 0)
     x.XCloseDisplay(display)
+    return start
+
+
+def close(window, pid, seconds):
+    # A game that ended on its own (a key that reached the wrong game, say)
+    # answers no close: it must not pass as one answered at once.
+    if ended(pid):
+        print("the game had ended before the close")
+        return 1
+    # The time runs from the close's request, not from this program's start
+    # (which a busy machine makes slow).
+    start = send_close(window)
     while not ended(pid):
         if time.monotonic() - start > seconds:
             print("still running %d ms after the close" % ((time.monotonic() - start) * 1000))
@@ -226,9 +237,12 @@ def main(argv):
         return wait(int(argv[2], 0), argv[3], float(argv[4]))
     elif len(argv) == 4 and argv[1] == "keep":
         return keep(int(argv[2], 0), argv[3])
+    elif len(argv) == 3 and argv[1] == "close":
+        send_close(int(argv[2], 0))
+        return 0
     elif len(argv) == 5 and argv[1] == "close":
         return close(int(argv[2], 0), int(argv[3]), float(argv[4]))
-    sys.exit("usage: busy_display.py load | wait WINDOW STATE S | keep WINDOW FILE | close WINDOW PID S")
+    sys.exit("usage: busy_display.py load | wait WINDOW STATE S | keep WINDOW FILE | close WINDOW [PID S]")
 
 
 if __name__ == "__main__":

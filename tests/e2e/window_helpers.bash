@@ -126,38 +126,9 @@ other_window() {
   return 1
 }
 
-# close_window ID: the WM_DELETE_WINDOW message a window manager sends when
-# the user closes a window (xdotool only knows how to destroy one). It waits
-# for the server to answer before hanging up: a server drops a client that
-# hung up without reading the requests still queued from it, and on a busy
-# server the close was then lost now and then.
-close_window() {
-  python3 - "$1" <<'PY'
-import ctypes, sys
-x = ctypes.cdll.LoadLibrary("libX11.so.6")
-x.XOpenDisplay.restype = ctypes.c_void_p
-x.XInternAtom.restype = ctypes.c_ulong
-x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-class ClientMessage(ctypes.Structure):
-    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
-                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
-                ("format", ctypes.c_int), ("data", ctypes.c_long * 5), ("pad", ctypes.c_long * 12)]
-display = x.XOpenDisplay(None)
-window = int(sys.argv[1])
-event = ClientMessage()
-event.type = 33  # ClientMessage
-event.window = window
-event.message_type = x.XInternAtom(display, b"WM_PROTOCOLS", 0)
-event.format = 32
-event.data[0] = x.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
-x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
-x.XSendEvent(display, window, 0, 0, ctypes.byref(event))
-x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
-x.XSync(display, 0)
-x.XCloseDisplay.argtypes = [ctypes.c_void_p]
-x.XCloseDisplay(display)
-PY
-}
+# close_window ID: the close a window manager sends when the user closes a
+# window (see busy_display.py, which also waits for the server to read it).
+close_window() { python3 "$E2E_SOURCE/tests/e2e/busy_display.py" close "$1"; }
 
 # check_preferences: the preferences file was written whole, with its magic.
 check_preferences() {
