@@ -55,7 +55,7 @@ void copyRowsAvx2(uint8_t* target, int targetPitch, const uint8_t* source, int s
 // The rows of one restore within a batch of them (see run_blit.h): rows
 // [firstRow, firstRow + rows) of the target, columns [x0, x1) of 4-byte
 // pixels, target and source pointing at (x0, firstRow). Per row, done[row]
-// holds the columns [first, second) the batch has copied; they are left
+// holds the columns [left, right) the batch has copied; they are left
 // out, and the stretch grows by what joins it.
 struct CopiedStretch {
     int16_t left, right;

@@ -66,22 +66,9 @@ void makePage(SDL_Surface* surface) {
 
 unsigned char* pageBytes() { return reinterpret_cast<unsigned char*>(page.words.get()); }
 
-// First and last differing pixel of a row segment that is known to differ.
+// First and last differing pixel of a row segment that is known to differ,
+// for pixels of any size; 32-bit rows take firstDiffering and lastDiffering.
 std::pair<int, int> differingSpan(const unsigned char* a, const unsigned char* b, int from, int to, int bpp) {
-    if (bpp == 4) {
-        // Two pixels a step while they agree, then one: the common case.
-        const auto same = [&](int i, int n) {
-            return std::memcmp(a + static_cast<size_t>(i) * 4, b + static_cast<size_t>(i) * 4,
-                               static_cast<size_t>(n) * 4) == 0;
-        };
-        int first = from;
-        while (first + 2 <= to && same(first, 2)) first += 2;
-        while (first < to && same(first, 1)) ++first;
-        int last = to;
-        while (last - 2 > first && same(last - 2, 2)) last -= 2;
-        while (last - 1 > first && same(last - 1, 1)) --last;
-        return {first, last};
-    }
     int first = from;
     while (first < to && std::memcmp(a + first * bpp, b + first * bpp, static_cast<size_t>(bpp)) == 0) ++first;
     int last = to - 1;
