@@ -47,7 +47,7 @@ run_case() {
      exec "$E2E_BUILD/ferrowick" >"$home/game.log" 2>&1) &
   pid=$!
   for i in $(seq 600); do
-    window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -1)
+    window=$(top_windows --pid "$pid" | head -1)
     [ -n "$window" ] && break
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
