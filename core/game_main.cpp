@@ -45,7 +45,7 @@ void startSdl() {
         std::fprintf(stderr, "Impossible d'initialiser SDL:%s\n", SDL_GetError());
         failStart();
     }
-    std::atexit(SDL_Quit);
+    std::atexit(hostQuitSdl);
     hostOpenGamepads();
     videoInfo = SDL_GetVideoInfo();
     // SDL's dummy driver reports an 8-bit desktop whatever the display is;

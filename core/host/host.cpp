@@ -1,6 +1,6 @@
 // core/host/host.cpp -- the game's door to the window: polling with the
 // window's events first, flipping with the picture shown and the pages
-// exchanged, the pointer's visibility and the main window's registration.
+// flipped, the pointer's visibility and the main window's registration.
 #include "core/host/host.h"
 
 #include <QCoreApplication>
@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/host/host_differences.h"
 #include "core/host/host_gamepad.h"
 #include "core/host/host_pages.h"
 #include "core/host/host_signals.h"
@@ -79,9 +80,9 @@ int hostFlip(SDL_Surface* surface) {
     const int result = SDL_Flip(surface);
     HostView* view = HostView::current();
     followSdlCursor(view);
-    // The frame just drawn goes to the second page, which the view then
+    // The frame just drawn becomes the shown page, which the view then
     // shows (and later repaints show: an exposed window, a dialog moved
-    // over it); the surface gets the picture of the flip before.
+    // over it); the surface moves to the picture of the flip before.
     ChangeRegion changed;
     const bool inStep = hostPagesInStep(surface) && viewShows == ViewShows::Page && viewShowing == view;
     const unsigned char* shown = hostExchangeChangedPages(surface, hostWrittenRegion(), changed);

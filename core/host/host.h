@@ -20,12 +20,17 @@ void hostPrepareVideoDriver();
 // events), then SDL_PollEvent. Every game loop polls through this.
 int hostPollEvent(SDL_Event* event);
 
-// SDL_Flip, then exchanges the surface's pixels with the second page, so
-// that the next frame draws into what that page held two flips ago, and
-// shows the frame just drawn in the view. Only the areas where the frame
-// differs from the one shown before are exchanged and repainted: they are
-// searched where the game noted its drawing (below).
+// SDL_Flip, then flips the two pages: the frame just drawn becomes the
+// shown page, which the view shows, and the surface's pixels then point at
+// the other page, so that the next frame draws over the picture of two
+// flips ago. Only the areas where the frame differs from the one shown
+// before are repainted: they are searched where the game noted its drawing
+// (below). No pointer into the surface's pixels outlives a flip.
 int hostFlip(SDL_Surface* surface);
+
+// SDL_Quit, after SDL's own buffer is back under the video surface (SDL
+// frees the surface's pixels as video stops). The game's exit runs it.
+void hostQuitSdl();
 
 // Shows the surface in the view without the page exchange (movies: every
 // movie frame covers the whole display rectangle).

@@ -1,364 +1,137 @@
-// core/host/host_pages.cpp -- page flipping for a software surface: where the
-// surface and a second buffer differ, their contents trade places on every
-// flip.
+// core/host/host_pages.cpp -- page flipping for SDL's software video
+// surface: two page buffers of our own, the surface's pixel pointer moving
+// from one to the other on every flip.
 //
-// The contents are exchanged rather than the pixel pointers: SDL owns the
-// surface's buffer and frees it when video stops or the mode changes, and a
-// pointer it did not hand out must never reach its free. Trading only what
-// differs keeps a flip of an idle menu from moving 3 MiB twice.
+// SDL's dummy driver owns the buffer it gave the surface and, when video
+// stops, frees whatever the surface's pixels then point at; so its buffer is
+// kept aside while the pages are in use and put back before SDL may free
+// it (hostReleasePages). A new video mode frees only the driver's own
+// buffer and gives the surface a new one, which the next flip notices.
 #include "core/host/host_pages.h"
 
 #include <algorithm>
-#include <cstdint>
+#include <cstdlib>
 #include <cstring>
-#include <memory>
-#include <utility>
-#include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "core/host/host.h"
+#include "core/host/host_differences.h"
 
 namespace {
 
-struct SecondPage {
+// Page rows start on cache lines, and the blocks are whole cache lines, so
+// that wide loads and stores never split one at a page's edges.
+constexpr size_t kPageAlignment = 64;
+
+void* takeAligned(size_t bytes) {
+    return std::aligned_alloc(kPageAlignment, (bytes + kPageAlignment - 1) / kPageAlignment * kPageAlignment);
+}
+
+void giveAligned(void* block, size_t) { std::free(block); }
+
+constexpr HostPageMemory kHeapMemory{takeAligned, giveAligned};
+HostPageMemory memory = kHeapMemory;
+
+struct Pages {
     const SDL_Surface* surface = nullptr;
-    const void* surfacePixels = nullptr;
+    void* sdlPixels = nullptr;  // the driver's buffer, put back on release
+    unsigned char* buffer[2] = {nullptr, nullptr};
+    void (*give)(void*, size_t) = nullptr;  // what gives back the buffers
+    int drawing = 0;                        // the page under the surface
     int pitch = 0;
     int height = 0;
     size_t size = 0;
     bool inStep = false;
-    // Where the two pages differed after the last exchange: the surface has
-    // the older picture there, so they still differ there unless redrawn.
-    ChangeRegion lastTraded;
-    std::unique_ptr<uint64_t[]> words;
+    // Where the two pages differed after the last flip: the surface has the
+    // older picture there, so they still differ there unless redrawn.
+    ChangeRegion lastChanged;
 };
 
-SecondPage page;
+Pages pages;
 
-// The difference search works on square tiles of this many pixels a side:
-// only tiles that lie under a searched area are compared, a tile stops being
-// compared at its first differing row, and the differing tiles are joined
-// into rectangles that are then shrunk to the pixels that differ. Two cars
-// on the same rows at opposite sides of the board stay two rectangles.
-constexpr int kTile = 16;
+bool ours(const void* pixels) {
+    return pixels != nullptr && (pixels == pages.buffer[0] || pixels == pages.buffer[1]);
+}
+
+// The surface the pages may sit under: SDL's video surface (SDL frees any
+// other surface's pixels with the surface), one that needs no lock (a locked
+// surface's pointer is not ours to move).
+bool usable(const SDL_Surface* surface) {
+    return surface != nullptr && surface == SDL_GetVideoSurface() && surface->pixels != nullptr &&
+           surface->pitch > 0 && surface->h > 0 && surface->format != nullptr &&
+           surface->format->BytesPerPixel > 0 && !SDL_MUSTLOCK(surface) && surface->locked == 0;
+}
 
 bool matches(const SDL_Surface* surface) {
-    return page.words && page.surface == surface && page.surfacePixels == surface->pixels &&
-           page.pitch == surface->pitch && page.height == surface->h;
+    return pages.buffer[0] != nullptr && pages.surface == surface &&
+           surface->pixels == pages.buffer[pages.drawing] && pages.pitch == surface->pitch &&
+           pages.height == surface->h;
 }
 
-bool usable(const SDL_Surface* surface) {
-    return surface != nullptr && surface->pixels != nullptr && surface->pitch > 0 && surface->h > 0 &&
-           surface->format != nullptr && surface->format->BytesPerPixel > 0;
+// Frees the pages. When they still sit under the live video surface, the
+// driver's buffer goes back under it first, holding what the surface holds.
+void dropPages() {
+    if (pages.buffer[0] == nullptr) return;
+    SDL_Surface* live = SDL_WasInit(SDL_INIT_VIDEO) != 0 ? SDL_GetVideoSurface() : nullptr;
+    if (live != nullptr && live == pages.surface && ours(live->pixels) && pages.sdlPixels != nullptr) {
+        std::memcpy(pages.sdlPixels, live->pixels, pages.size);
+        live->pixels = pages.sdlPixels;
+    }
+    pages.give(pages.buffer[0], pages.size);
+    pages.give(pages.buffer[1], pages.size);
+    pages = Pages{};
 }
 
-void makePage(SDL_Surface* surface) {
-    page.surface = surface;
-    page.surfacePixels = surface->pixels;
-    page.pitch = surface->pitch;
-    page.height = surface->h;
-    page.size = static_cast<size_t>(surface->pitch) * static_cast<size_t>(surface->h);
-    const size_t wordCount = (page.size + sizeof(uint64_t) - 1) / sizeof(uint64_t);
-    page.words = std::make_unique<uint64_t[]>(wordCount);  // zeroed: a black page
-    page.inStep = false;
-}
-
-unsigned char* pageBytes() { return reinterpret_cast<unsigned char*>(page.words.get()); }
-
-// First and last differing pixel of a row segment that is known to differ,
-// for pixels of any size; 32-bit rows take firstDiffering and lastDiffering.
-std::pair<int, int> differingSpan(const unsigned char* a, const unsigned char* b, int from, int to, int bpp) {
-    int first = from;
-    while (first < to && std::memcmp(a + first * bpp, b + first * bpp, static_cast<size_t>(bpp)) == 0) ++first;
-    int last = to - 1;
-    while (last > first && std::memcmp(a + last * bpp, b + last * bpp, static_cast<size_t>(bpp)) == 0) --last;
-    return {first, last + 1};
-}
-
-// Trades two runs of bytes, sixteen at a time where the processor allows.
-void swapBytes(unsigned char* a, unsigned char* b, size_t count) {
-    size_t i = 0;
-#if defined(__SSE2__)
-    for (; i + 16 <= count; i += 16) {
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
-        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(a + i), y);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(b + i), x);
+// The frame just drawn moves to a page of our own, to be shown; the other
+// page is black, the picture "shown" before the first flip.
+bool makePages(SDL_Surface* surface) {
+    dropPages();
+    const size_t size = static_cast<size_t>(surface->pitch) * static_cast<size_t>(surface->h);
+    unsigned char* drawn = static_cast<unsigned char*>(memory.take(size));
+    unsigned char* black = drawn != nullptr ? static_cast<unsigned char*>(memory.take(size)) : nullptr;
+    if (black == nullptr) {
+        if (drawn != nullptr) memory.give(drawn, size);
+        return false;
     }
-#endif
-    for (; i + 8 <= count; i += 8) {
-        uint64_t x, y;
-        std::memcpy(&x, a + i, 8);
-        std::memcpy(&y, b + i, 8);
-        std::memcpy(a + i, &y, 8);
-        std::memcpy(b + i, &x, 8);
-    }
-    for (; i < count; ++i) std::swap(a[i], b[i]);
-}
-
-// Trades the bytes of every row span the region covers, each pixel once even
-// where rectangles overlap (a second trade would undo the first). The rows
-// are swept top to bottom with the rectangles that cover the current row.
-void tradeRegion(unsigned char* surface, unsigned char* other, int pitch, int bpp, const ChangeRegion& region) {
-    if (region.count == 0) return;
-    int order[kChangeRectCapacity];
-    for (int i = 0; i < region.count; ++i) order[i] = i;
-    std::sort(order, order + region.count, [&](int p, int q) { return region.rects[p].y < region.rects[q].y; });
-    int active[kChangeRectCapacity];
-    int activeCount = 0;
-    int nextRect = 0;
-    std::pair<int, int> spans[kChangeRectCapacity];
-    for (int y = region.rects[order[0]].y; nextRect < region.count || activeCount > 0; ++y) {
-        if (activeCount == 0 && region.rects[order[nextRect]].y > y) y = region.rects[order[nextRect]].y;
-        while (nextRect < region.count && region.rects[order[nextRect]].y <= y)
-            active[activeCount++] = order[nextRect++];
-        int n = 0;
-        for (int i = 0; i < activeCount;) {
-            const ChangeRect& r = region.rects[active[i]];
-            if (y >= r.y + r.h) {
-                active[i] = active[--activeCount];
-                continue;
-            }
-            spans[n++] = {r.x, r.x + r.w};
-            ++i;
-        }
-        if (n == 0) continue;
-        if (n > 1) std::sort(spans, spans + n);
-        unsigned char* a = surface + static_cast<size_t>(y) * static_cast<size_t>(pitch);
-        unsigned char* b = other + static_cast<size_t>(y) * static_cast<size_t>(pitch);
-        int done = 0;
-        for (int i = 0; i < n; ++i) {
-            const int from = std::max(spans[i].first, done);
-            const int to = spans[i].second;
-            if (to <= from) continue;
-            swapBytes(a + from * bpp, b + from * bpp, static_cast<size_t>((to - from) * bpp));
-            done = to;
-        }
-    }
-}
-
-// Whether two runs of bytes differ; sixty-four bytes (one tile row of 32-bit
-// pixels) without a call where the processor allows.
-inline bool bytesDiffer(const unsigned char* a, const unsigned char* b, size_t count) {
-#if defined(__SSE2__)
-    if (count == 64) {
-        __m128i x = _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a)),
-                                  _mm_loadu_si128(reinterpret_cast<const __m128i*>(b)));
-        for (int i = 16; i < 64; i += 16)
-            x = _mm_or_si128(x, _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i)),
-                                              _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i))));
-        return _mm_movemask_epi8(_mm_cmpeq_epi8(x, _mm_setzero_si128())) != 0xffff;
-    }
-#endif
-    return std::memcmp(a, b, count) != 0;
-}
-
-// The first pixel in from..to of two 32-bit rows that differs, or `to`.
-inline int firstDiffering(const uint32_t* a, const uint32_t* b, int from, int to) {
-    int x = from;
-#if defined(__SSE2__)
-    for (; x + 4 <= to; x += 4) {
-        const __m128i same = _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + x)),
-                                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + x)));
-        const int mask = _mm_movemask_ps(_mm_castsi128_ps(same));
-        if (mask != 0xf) return x + __builtin_ctz(static_cast<unsigned>(~mask & 0xf));
-    }
-#endif
-    for (; x < to; ++x)
-        if (a[x] != b[x]) return x;
-    return to;
-}
-
-// One past the last pixel in from..to of two 32-bit rows that differs, or
-// `from`.
-inline int lastDiffering(const uint32_t* a, const uint32_t* b, int from, int to) {
-    int x = to;
-#if defined(__SSE2__)
-    for (; x - 4 >= from; x -= 4) {
-        const __m128i same = _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + x - 4)),
-                                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + x - 4)));
-        const int mask = _mm_movemask_ps(_mm_castsi128_ps(same));
-        if (mask != 0xf) return x - 4 + 32 - __builtin_clz(static_cast<unsigned>(~mask & 0xf));
-    }
-#endif
-    for (; x > from; --x)
-        if (a[x - 1] != b[x - 1]) return x;
-    return from;
-}
-
-// A rectangle made of differing tiles, shrunk to the rows and columns where
-// its pixels differ. It holds at least one differing pixel.
-ChangeRect shrinkToDifferences(const unsigned char* a, const unsigned char* b, int pitch, int bpp, ChangeRect r) {
-    const auto rowAt = [&](const unsigned char* base, int y) {
-        return base + static_cast<size_t>(y) * static_cast<size_t>(pitch);
-    };
-    const auto rowDiffers = [&](int y, int from, int to) {
-        return from < to && std::memcmp(rowAt(a, y) + from * bpp, rowAt(b, y) + from * bpp,
-                                        static_cast<size_t>((to - from) * bpp)) != 0;
-    };
-    int top = r.y, bottom = r.y + r.h;
-    while (top < bottom && !rowDiffers(top, r.x, r.x + r.w)) ++top;
-    while (bottom > top + 1 && !rowDiffers(bottom - 1, r.x, r.x + r.w)) --bottom;
-    if (top == bottom) return {r.x, r.y, 0, 0};
-    // Each row only looks where it could move the edges further out.
-    int left = r.x + r.w, right = r.x;
-    for (int y = top; y < bottom; ++y) {
-        if (bpp == 4) {
-            const auto* rowA = reinterpret_cast<const uint32_t*>(rowAt(a, y));
-            const auto* rowB = reinterpret_cast<const uint32_t*>(rowAt(b, y));
-            const int first = firstDiffering(rowA, rowB, r.x, left);
-            if (first < left) {
-                right = std::max(right, first + 1);
-                left = first;
-            }
-            right = lastDiffering(rowA, rowB, std::max(right, left), r.x + r.w);
-            continue;
-        }
-        if (rowDiffers(y, r.x, left)) {
-            const auto [first, last] = differingSpan(rowAt(a, y), rowAt(b, y), r.x, left, bpp);
-            left = first;
-            right = std::max(right, last);
-        }
-        if (rowDiffers(y, std::max(right, left), r.x + r.w)) {
-            const auto [first, last] = differingSpan(rowAt(a, y), rowAt(b, y), std::max(right, left), r.x + r.w, bpp);
-            left = std::min(left, first);
-            right = last;
-        }
-    }
-    return {left, top, right - left, bottom - top};
-}
-
-// The tiles of a surface: which lie under a searched area, which differ.
-struct TileGrid {
-    int columns = 0, rows = 0;
-    std::vector<unsigned char> state;  // 0 not searched, 1 searched, 2 differing
-    unsigned char& at(int column, int row) {
-        return state[static_cast<size_t>(row) * static_cast<size_t>(columns) + static_cast<size_t>(column)];
-    }
-};
-
-void findDifferences(const unsigned char* a, const unsigned char* b, int pitch, int bpp, int width, int height,
-                     const ChangeRegion* const* areas, int areaCount, ChangeRegion& differences) {
-    if (width <= 0 || height <= 0) return;
-    // Kept between calls: a flip allocates nothing once the sizes are known.
-    static TileGrid grid;
-    static std::vector<int> pending;
-    struct Open {
-        int from, to, top, bottom;
-    };
-    static std::vector<Open> open, next;
-    grid.columns = (width + kTile - 1) / kTile;
-    grid.rows = (height + kTile - 1) / kTile;
-    grid.state.assign(static_cast<size_t>(grid.columns) * static_cast<size_t>(grid.rows), 0);
-    int firstRow = grid.rows, lastRow = -1;
-    for (int n = 0; n < areaCount; ++n) {
-        for (int i = 0; i < areas[n]->count; ++i) {
-            const ChangeRect& r = areas[n]->rects[i];
-            const int x0 = std::max(r.x, 0), x1 = std::min(r.x + r.w, width);
-            const int y0 = std::max(r.y, 0), y1 = std::min(r.y + r.h, height);
-            if (x1 <= x0 || y1 <= y0) continue;
-            const int row0 = y0 / kTile, row1 = (y1 - 1) / kTile;
-            for (int row = row0; row <= row1; ++row)
-                std::memset(&grid.at(x0 / kTile, row), 1, static_cast<size_t>((x1 - 1) / kTile - x0 / kTile + 1));
-            firstRow = std::min(firstRow, row0);
-            lastRow = std::max(lastRow, row1);
-        }
-    }
-    // Compare the searched tiles, one band of tile rows at a time.
-    pending.resize(static_cast<size_t>(grid.columns));
-    open.resize(static_cast<size_t>(grid.columns / 2 + 1));
-    next.resize(open.size());
-    const int tileBytes = kTile * bpp;
-    for (int row = firstRow; row <= lastRow; ++row) {
-        int count = 0;
-        for (int column = 0; column < grid.columns; ++column)
-            if (grid.at(column, row) != 0) pending[count++] = column;
-        const int y1 = std::min((row + 1) * kTile, height);
-        for (int y = row * kTile; y < y1 && count > 0; ++y) {
-            const size_t offset = static_cast<size_t>(y) * static_cast<size_t>(pitch);
-            int kept = 0;
-            for (int i = 0; i < count; ++i) {
-                const int column = pending[i];
-                const int x = column * kTile;
-                const size_t bytes = static_cast<size_t>(x + kTile <= width ? tileBytes : (width - x) * bpp);
-                if (bytesDiffer(a + offset + static_cast<size_t>(x * bpp), b + offset + static_cast<size_t>(x * bpp),
-                                bytes))
-                    grid.at(column, row) = 2;
-                else
-                    pending[kept++] = column;
-            }
-            count = kept;
-        }
-    }
-    // Runs of differing tiles along each tile row; a run of the same columns
-    // on the next tile row extends the rectangle above it.
-    int openCount = 0;
-    const auto close = [&](const Open& o) {
-        const ChangeRect tiles{o.from * kTile, o.top * kTile, std::min(o.to * kTile, width) - o.from * kTile,
-                               std::min(o.bottom * kTile, height) - o.top * kTile};
-        const ChangeRect exact = shrinkToDifferences(a, b, pitch, bpp, tiles);
-        if (exact.w > 0 && exact.h > 0) addChange(differences, exact, width, height);
-    };
-    for (int row = firstRow; row <= lastRow + 1; ++row) {
-        int nextCount = 0;
-        int o = 0;
-        for (int column = 0; row <= lastRow && column < grid.columns;) {
-            if (grid.at(column, row) != 2) {
-                ++column;
-                continue;
-            }
-            const int from = column;
-            while (column < grid.columns && grid.at(column, row) == 2) ++column;
-            // The open rectangles are in column order: close those before.
-            while (o < openCount && open[o].to <= from && !(open[o].from == from && open[o].to == column))
-                close(open[o++]);
-            if (o < openCount && open[o].from == from && open[o].to == column) {
-                next[nextCount] = open[o++];
-                next[nextCount++].bottom = row + 1;
-            } else {
-                next[nextCount++] = {from, column, row, row + 1};
-            }
-        }
-        while (o < openCount) close(open[o++]);
-        std::swap(open, next);
-        openCount = nextCount;
-    }
+    std::memcpy(drawn, surface->pixels, size);
+    std::memset(black, 0, size);
+    pages.surface = surface;
+    pages.sdlPixels = surface->pixels;
+    pages.buffer[0] = drawn;
+    pages.buffer[1] = black;
+    pages.give = memory.give;
+    pages.drawing = 0;
+    pages.pitch = surface->pitch;
+    pages.height = surface->h;
+    pages.size = size;
+    pages.inStep = false;
+    surface->pixels = drawn;
+    return true;
 }
 
 }  // namespace
 
-void hostFindDifferences(const unsigned char* a, const unsigned char* b, int pitch, int bpp, int width, int height,
-                         const ChangeRegion& where, ChangeRegion& differences) {
-    const ChangeRegion* areas[] = {&where};
-    findDifferences(a, b, pitch, bpp, width, height, areas, 1, differences);
-}
-
 unsigned char* hostExchangeChangedPages(SDL_Surface* surface, const ChangeRegion& written, ChangeRegion& changed) {
     clearChanges(changed);
     if (!usable(surface)) return nullptr;
-    if (!matches(surface)) makePage(surface);
-    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return nullptr;
-    auto* pixels = static_cast<unsigned char*>(surface->pixels);
+    if (!matches(surface) && !makePages(surface)) return nullptr;
+    unsigned char* drawn = pages.buffer[pages.drawing];
+    const unsigned char* shownBefore = pages.buffer[1 - pages.drawing];
     const int bpp = surface->format->BytesPerPixel;
     const int width = std::min(surface->w, surface->pitch / bpp);
-    // The frame now on the surface was drawn over the picture of two flips
-    // ago: it can differ from the page only where it was drawn on, or where
-    // that older picture differed from the page's.
-    // The two lists are searched side by side, never merged into one: a
-    // merge of last flip's trade with this frame's writes covers what lies
-    // between them, which can be most of the screen.
+    // The frame just drawn was drawn over the picture of two flips ago: it
+    // can differ from the one shown before only where it was drawn on, or
+    // where that older picture differed from the one shown before.
     ChangeRegion everything;
     addChange(everything, {0, 0, width, surface->h}, width, surface->h);
-    const ChangeRegion* inStep[] = {&page.lastTraded, &written};
+    const ChangeRegion* inStep[] = {&pages.lastChanged, &written};
     const ChangeRegion* outOfStep[] = {&everything};
-    findDifferences(pixels, pageBytes(), surface->pitch, bpp, width, surface->h, page.inStep ? inStep : outOfStep,
-                    page.inStep ? 2 : 1, changed);
-    tradeRegion(pixels, pageBytes(), surface->pitch, bpp, changed);
-    page.lastTraded = changed;
-    page.inStep = true;
-    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    return pageBytes();
+    hostFindDifferencesIn(drawn, shownBefore, surface->pitch, bpp, width, surface->h,
+                          pages.inStep ? inStep : outOfStep, pages.inStep ? 2 : 1, changed);
+    pages.drawing = 1 - pages.drawing;
+    surface->pixels = pages.buffer[pages.drawing];
+    pages.lastChanged = changed;
+    pages.inStep = true;
+    return drawn;
 }
 
 unsigned char* hostExchangePages(SDL_Surface* surface) {
@@ -368,10 +141,20 @@ unsigned char* hostExchangePages(SDL_Surface* surface) {
     return hostExchangeChangedPages(surface, nothingWritten, changed);
 }
 
-bool hostPagesInStep(const SDL_Surface* surface) { return usable(surface) && matches(surface) && page.inStep; }
+bool hostPagesInStep(const SDL_Surface* surface) { return usable(surface) && matches(surface) && pages.inStep; }
 
-void hostPagesOutOfStep() { page.inStep = false; }
+void hostPagesOutOfStep() { pages.inStep = false; }
 
-unsigned char* hostShownPage() { return pageBytes(); }
+unsigned char* hostShownPage() { return pages.buffer[1 - pages.drawing]; }
 
-void hostReleasePages() { page = SecondPage{}; }
+void hostReleasePages() { dropPages(); }
+
+void hostSetPageMemory(HostPageMemory chosen) {
+    dropPages();
+    memory = chosen.take != nullptr && chosen.give != nullptr ? chosen : kHeapMemory;
+}
+
+void hostQuitSdl() {
+    dropPages();
+    SDL_Quit();
+}

@@ -1,41 +1,57 @@
-// core/host/host_pages.h -- the second page behind the screen surface, so
-// that SDL_Flip alternates two pages as the draw lists expect, trading only
-// the areas where the two pages differ.
+// core/host/host_pages.h -- the two pages behind the screen surface, so that
+// SDL_Flip alternates two pages as the draw lists expect: the surface's
+// pixel pointer moves from one page to the other, as a hardware double
+// buffer flips, and no pixel is copied.
 #pragma once
 
 #include <SDL.h>
 
+#include <cstddef>
+
 #include "core/host/host_changes.h"
 
-// Exchanges the surface's pixels with the second page: afterwards the
-// surface holds what the page held (the frame shown one flip earlier) and
-// the page holds the frame just drawn. Only the areas where the two differ
-// are traded; they are searched where the game drew since the last flip
-// (`written`) and where the last exchange traded. `changed` receives those
-// areas: the frame's difference from the one shown before it. The page is
-// made (black) on first use and made again when the surface changes; then,
-// and after hostPagesOutOfStep, the whole surface is compared. Returns the
-// page's pixels, or null when the surface has none.
+// Flips the pages: the frame just drawn stays where it is and becomes the
+// shown page, and the surface's pixels then point at the other page, which
+// holds the frame shown one flip earlier. `changed` receives the frame's
+// difference from the one shown before it, searched where the game drew
+// since the last flip (`written`) and where the last flip changed. The
+// pages are made on first use (the shown one black) and made again when the
+// surface's buffer changes (a new video mode); then, and after
+// hostPagesOutOfStep, the whole surface is compared. Only SDL's video
+// surface is flipped, and only while it needs no lock. Returns the shown
+// page's pixels, or null when there is no picture to show.
 unsigned char* hostExchangeChangedPages(SDL_Surface* surface, const ChangeRegion& written, ChangeRegion& changed);
 
-// Whether the next exchange for this surface searches only where the game
-// drew (the page exists for it and nothing drew behind the blits' backs).
+// Whether the next flip of this surface searches only where the game drew
+// (the pages exist for it and nothing drew behind the blits' backs).
 bool hostPagesInStep(const SDL_Surface* surface);
 
-// Exchanges the two pages whole, whatever they hold.
+// Flips the pages comparing them whole, whatever they hold.
 unsigned char* hostExchangePages(SDL_Surface* surface);
 
 // The surface was changed behind the blits' backs (a movie frame): the next
-// exchange compares everything.
+// flip compares everything.
 void hostPagesOutOfStep();
 
-// The pixels of the frame shown last, or null before the first exchange.
+// The pixels of the frame shown last, stable until the next flip; null
+// before the first flip.
 unsigned char* hostShownPage();
 
-// Frees the second page (a new video mode, the end of a test).
+// Puts SDL's own buffer back under the surface, holding what the surface
+// holds now, and frees the two pages. SDL frees the surface's pixels when
+// its video stops, so this must run before SDL_Quit (hostQuitSdl does
+// both). A new video mode needs no call: SDL then frees only its own buffer
+// and hands the surface a new one, and the next flip frees the old pages.
 void hostReleasePages();
 
-// The rectangles where two pictures of the same layout differ, searched
-// inside `where` only.
-void hostFindDifferences(const unsigned char* a, const unsigned char* b, int pitch, int bytesPerPixel, int width,
-                         int height, const ChangeRegion& where, ChangeRegion& differences);
+// Where the pages' pixels live: two blocks of `bytes` each, taken when the
+// pages are made and given back when they are freed. The default is aligned
+// heap memory; a presenter may place them where the window system reads
+// them directly. `take` returns null when it cannot; the flip then shows
+// nothing and tries again next time. Setting it releases the pages in use;
+// null functions bring the default back.
+struct HostPageMemory {
+    void* (*take)(size_t bytes);
+    void (*give)(void* block, size_t bytes);
+};
+void hostSetPageMemory(HostPageMemory memory);

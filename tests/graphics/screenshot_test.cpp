@@ -1,6 +1,7 @@
 // tests/graphics/screenshot_test.cpp -- screenshot files: names by the time
 // and a number within the second, never over an existing file, one file per
-// call, and a failure that says why and leaves nothing behind.
+// call, a failure that says why and leaves nothing behind, and the screen's
+// picture between flips.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -12,7 +13,9 @@
 #include <iterator>
 #include <string>
 
+#include "core/host/host.h"
 #include "graphics/screenshot.h"
+#include "graphics_fixture.h"
 
 namespace {
 
@@ -91,4 +94,25 @@ TEST_F(ScreenshotTest, AFolderThatCannotBeMadeIsReported) {
 TEST_F(ScreenshotTest, TheFolderIsFerrowickInThePicturesLocation) {
     const std::string folder = screenshotFolder();
     EXPECT_EQ(folder.substr(folder.size() - std::string("/Ferrowick").size()), "/Ferrowick");
+}
+
+// A screenshot taken while a frame is drawn, after the flips moved the
+// screen's pixels from page to page, is the surface's picture of that
+// moment: the frame so far, over the picture of two flips ago.
+TEST_F(ScreenshotTest, BetweenFlipsThePictureIsTheFrameBeingDrawn) {
+    testgfx::openScreen();
+    SDL_Rect corner = {0, 0, 8, 8};
+    SDL_FillRect(screen, nullptr, 0x00FF0000);
+    hostFlip(screen);
+    SDL_FillRect(screen, &corner, 0x000000FF);
+    const QImage second(QString::fromStdString(writeScreenshotTo(screen, folder(), when)), "PNG");
+    hostFlip(screen);
+    SDL_FillRect(screen, &corner, 0x0000FF00);
+    const QImage third(QString::fromStdString(writeScreenshotTo(screen, folder(), when)), "PNG");
+    ASSERT_EQ(second.size(), QSize(1024, 768));
+    ASSERT_EQ(third.size(), QSize(1024, 768));
+    EXPECT_EQ(second.pixel(1, 1) & 0xFFFFFF, 0x0000FFu);
+    EXPECT_EQ(second.pixel(500, 400) & 0xFFFFFF, 0u) << "the other page, black";
+    EXPECT_EQ(third.pixel(1, 1) & 0xFFFFFF, 0x00FF00u);
+    EXPECT_EQ(third.pixel(500, 400) & 0xFFFFFF, 0xFF0000u) << "frame 1's page again";
 }

@@ -1,11 +1,14 @@
 // tests/host/page_exchange_test.cpp -- the two emulated pages behind
 // hostFlip: each frame draws into the page shown two flips before it, the
-// view shows the frame just flipped, and hostPresent exchanges nothing.
+// view shows the frame just flipped, hostPresent flips nothing, and SDL's
+// own buffer is back under the surface whenever SDL may free it.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QImage>
 
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "core/host/host_view.h"
@@ -98,6 +101,112 @@ TEST_F(PageExchangeTest, AScaledViewIsOpaque) {
     const QImage shown = view.grab().toImage();
     EXPECT_EQ(qAlpha(shown.pixel(720, 540)), 255);
     EXPECT_EQ(shown.pixel(720, 540) & 0xffffff, kGreen);
+}
+
+
+Uint32 shownAt(int x, int y) { return reinterpret_cast<const Uint32*>(hostShownPage())[y * 1024 + x]; }
+
+// The frame just flipped stays in place as the shown page while the next
+// one draws; releasing the pages hands SDL back the very buffer it gave,
+// holding what the surface held, so SDL_Quit frees its own memory.
+TEST_F(PageExchangeTest, ReleaseGivesSdlItsOwnBufferBackWithTheSurfacesPicture) {
+    void* const sdlBuffer = screen->pixels;
+    fillRect({10, 10, 4, 4}, kRed);
+    hostFlip(screen);
+    EXPECT_NE(screen->pixels, sdlBuffer) << "the pages are our own";
+    const unsigned char* shown = hostShownPage();
+    fillRect({10, 10, 4, 4}, kBlue);  // the next frame's drawing
+    EXPECT_EQ(hostShownPage(), shown);
+    EXPECT_EQ(shownAt(11, 11), kRed) << "the shown page is not drawn on";
+    hostFlip(screen);
+    fillRect({500, 400, 4, 4}, kGreen);
+    hostReleasePages();
+    EXPECT_EQ(screen->pixels, sdlBuffer);
+    EXPECT_EQ(pixelAt(11, 11), kRed) << "frame 1's page was under the surface";
+    EXPECT_EQ(pixelAt(501, 401), kGreen);
+}
+
+// Both ways SDL replaces the surface's buffer while pages are in use: a new
+// video mode (SDL frees its own old buffer and gives a new one), and video
+// stopped and started again. The next flip starts afresh on the new buffer.
+TEST_F(PageExchangeTest, AFlipAfterTheSurfacesBufferWasReplacedStartsAfresh) {
+    for (const bool restart : {false, true}) {
+        fillRect({10, 10, 4, 4}, kRed);
+        hostFlip(screen);
+        fillRect({20, 20, 4, 4}, kBlue);
+        hostFlip(screen);
+        if (restart) {
+            hostQuitSdl();
+            ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_NOPARACHUTE), 0) << SDL_GetError();
+        }
+        screen = SDL_SetVideoMode(1024, 768, 32, SDL_DOUBLEBUF);
+        ASSERT_NE(screen, nullptr) << SDL_GetError();
+        SDL_ShowCursor(SDL_DISABLE);  // as the game does: SDL's own pointer leaves the surface
+        void* const sdlBuffer = screen->pixels;
+        EXPECT_EQ(pixelAt(11, 11), 0u) << "a new mode starts black";
+        fillRect({30, 30, 4, 4}, kGreen);
+        ChangeRegion changed;
+        hostExchangeChangedPages(screen, hostWrittenRegion(), changed);
+        clearChanges(hostWrittenRegion());
+        EXPECT_EQ(changedArea(changed, 768), 16) << "compared with a black page";
+        EXPECT_EQ(shownAt(31, 31), kGreen);
+        EXPECT_EQ(shownAt(11, 11), 0u);
+        EXPECT_EQ(pixelAt(31, 31), 0u) << "the next frame draws on the black page";
+        hostReleasePages();
+        EXPECT_EQ(screen->pixels, sdlBuffer);
+    }
+}
+
+// A movie frame is written straight onto the surface and presented: the
+// next flip compares whole pages, shows that frame, and leaves the surface
+// on the picture of the flip before it.
+TEST_F(PageExchangeTest, AFlipAfterAMoviesPresentShowsTheMovieFrame) {
+    HostView view;
+    view.resize(1024, 768);
+    fill(kRed);
+    hostFlip(screen);
+    std::memset(screen->pixels, 0x40, static_cast<size_t>(screen->pitch) * 768);  // as the decoder writes
+    hostPresent(screen);
+    EXPECT_EQ(view.grab().toImage().pixel(512, 384) & 0xffffff, 0x404040u);
+    hostFlip(screen);
+    EXPECT_EQ(shownAt(512, 384), 0x40404040u);
+    EXPECT_EQ(pixelAt(512, 384), kRed);
+    EXPECT_EQ(view.grab().toImage().pixel(512, 384) & 0xffffff, 0x404040u);
+}
+
+// The pages come from the memory hook, and go back to it; choosing a hook
+// releases the pages in use, SDL's buffer back under the surface.
+struct CountedMemory {
+    static inline int taken = 0, given = 0;
+    static inline std::vector<void*> blocks;
+    static void* take(size_t bytes) {
+        ++taken;
+        blocks.push_back(std::malloc(bytes));
+        return blocks.back();
+    }
+    static void give(void* block, size_t) {
+        ++given;
+        std::free(block);
+    }
+};
+
+TEST_F(PageExchangeTest, PagesComeFromTheMemoryHookAndGoBackToIt) {
+    void* const sdlBuffer = screen->pixels;
+    hostFlip(screen);
+    hostSetPageMemory({CountedMemory::take, CountedMemory::give});
+    EXPECT_EQ(screen->pixels, sdlBuffer);
+    fillRect({10, 10, 4, 4}, kRed);
+    hostFlip(screen);
+    ASSERT_EQ(CountedMemory::taken, 2);
+    EXPECT_EQ(hostShownPage(), CountedMemory::blocks[0]);
+    EXPECT_EQ(screen->pixels, CountedMemory::blocks[1]);
+    hostFlip(screen);
+    EXPECT_EQ(screen->pixels, CountedMemory::blocks[0]);
+    EXPECT_EQ(pixelAt(11, 11), kRed);
+    hostSetPageMemory({nullptr, nullptr});
+    EXPECT_EQ(CountedMemory::given, 2);
+    EXPECT_EQ(screen->pixels, sdlBuffer);
+    EXPECT_EQ(pixelAt(11, 11), kRed);
 }
 
 }  // namespace

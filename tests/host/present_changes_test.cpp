@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/host/host_changes.h"
+#include "core/host/host_differences.h"
 #include "core/host/host_pages.h"
 #include "core/host/host_picture.h"
 #include "core/host/host_view.h"

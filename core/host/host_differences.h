@@ -1,0 +1,16 @@
+// core/host/host_differences.h -- the search for where two pictures of the
+// same layout differ, as a short list of rectangles.
+#pragma once
+
+#include "core/host/host_changes.h"
+
+// The rectangles where two pictures of the same layout differ, searched
+// inside `where` only.
+void hostFindDifferences(const unsigned char* a, const unsigned char* b, int pitch, int bytesPerPixel, int width,
+                         int height, const ChangeRegion& where, ChangeRegion& differences);
+
+// The same, searched inside any of several regions. They are searched side
+// by side, never merged into one: a merge of two far-apart lists covers what
+// lies between them, which can be most of the screen.
+void hostFindDifferencesIn(const unsigned char* a, const unsigned char* b, int pitch, int bytesPerPixel, int width,
+                           int height, const ChangeRegion* const* areas, int areaCount, ChangeRegion& differences);
