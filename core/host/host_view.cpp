@@ -3,6 +3,7 @@
 // mouse input into SDL events.
 #include "core/host/host_view.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEngine>
@@ -23,6 +24,23 @@
 namespace {
 
 HostView* currentView = nullptr;
+HostPresentLinkMaker linkMakerForTesting = nullptr;
+
+// The shared-memory link for a new view, when the platform has one.
+std::unique_ptr<HostPresentLink> makePresentLink() {
+    if (linkMakerForTesting != nullptr) return linkMakerForTesting();
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+    if (qEnvironmentVariable("FERROWICK_SHARED_PRESENT") == QLatin1String("0")) return nullptr;
+    return hostOpenXcbPresentLink(qgetenv("DISPLAY").constData());
+}
+
+// Copies the rows of an area of a 32-bit picture into another at `to`.
+void copyRows(const QImage& from, QRect area, uint32_t* to, int toPitch, QPoint at) {
+    for (int y = 0; y < area.height(); ++y)
+        std::memcpy(to + static_cast<size_t>(at.y() + y) * toPitch + at.x(),
+                    reinterpret_cast<const uint32_t*>(from.constScanLine(area.y() + y)) + area.x(),
+                    static_cast<size_t>(area.width()) * 4);
+}
 
 // The game picture's size, which a scene of no size of its own stands for.
 constexpr int kScreenWidthPixels = 1024;
@@ -155,7 +173,18 @@ HostView::HostView(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(1, 1);
     currentView = this;
+    if (std::unique_ptr<HostPresentLink> link = makePresentLink()) {
+        // A window of its own, which only our puts draw.
+        shared_ = std::make_unique<HostSharedPicture>(std::move(link));
+        setAttribute(Qt::WA_DontCreateNativeAncestors);
+        setAttribute(Qt::WA_NativeWindow);
+        setAttribute(Qt::WA_PaintOnScreen);
+    }
 }
+
+void HostView::setPresentLinkMakerForTesting(HostPresentLinkMaker maker) { linkMakerForTesting = maker; }
+
+QPaintEngine* HostView::paintEngine() const { return shared_ != nullptr ? nullptr : QWidget::paintEngine(); }
 
 HostView::~HostView() {
     if (currentView == this) currentView = nullptr;
@@ -184,6 +213,20 @@ QImage HostView::shownPicture() const {
     if (shown_.isNull()) return {};
     if (!scaling()) return shown_.copy();
     return scaledValid_ ? scaled_.copy() : QImage();
+}
+
+QRegion HostView::toDevicePixels(const QRegion& view) const {
+    const qreal ratio = devicePixelRatioF();
+    if (ratio == 1.0) return view;
+    QRegion device;
+    for (const QRect& r : view) {
+        const int x0 = static_cast<int>(std::floor(r.x() * ratio));
+        const int y0 = static_cast<int>(std::floor(r.y() * ratio));
+        const int x1 = static_cast<int>(std::ceil((r.x() + r.width()) * ratio));
+        const int y1 = static_cast<int>(std::ceil((r.y() + r.height()) * ratio));
+        device += QRect(x0, y0, x1 - x0, y1 - y0);
+    }
+    return device;
 }
 
 QRegion HostView::toViewPixels(const QRegion& device) const {
@@ -235,6 +278,7 @@ void HostView::presentChanges(const QImage& picture, const ChangeRegion* changed
     if (!sameLayout) changed = nullptr;
     if (shown_.format() != QImage::Format_RGB32)  // only 32-bit pictures are scaled by hand
         changed = nullptr;
+    if (shared_ != nullptr && presentShared(changed)) return;
     const PictureRect place = pictureRect();
     QRegion device;
     bool whole = changed == nullptr;
@@ -255,6 +299,102 @@ void HostView::presentChanges(const QImage& picture, const ChangeRegion* changed
     lastPresentArea_ = 0;
     for (const QRect& r : device) lastPresentArea_ += static_cast<long long>(r.width()) * r.height();
     if (!device.isEmpty()) repaint(toViewPixels(device));
+}
+
+bool HostView::fitShared() {
+    const QSize full = deviceSize();
+    if (shared_->fit(full.width(), full.height())) scaledValid_ = false;
+    if (!shared_->working()) {
+        dropShared();
+        return false;
+    }
+    if (shared_->pixels() == nullptr) return false;
+    // The scaled picture is the picture rectangle of the shared one.
+    const PictureRect place = pictureRect();
+    if (place.w > 0 && place.h > 0 && shared_->width() >= place.x + place.w && shared_->height() >= place.y + place.h)
+        scaled_ = QImage(reinterpret_cast<uchar*>(shared_->pixels() + static_cast<size_t>(place.y) * shared_->width() +
+                                                  place.x),
+                         place.w, place.h, shared_->width() * 4, QImage::Format_RGB32);
+    return true;
+}
+
+bool HostView::presentShared(const ChangeRegion* changed) {
+    if (!fitShared()) return shared_ != nullptr;
+    if (!shared_->mayWrite()) {
+        // Missed: the next present that may write writes everything.
+        if (!shared_->working()) {
+            dropShared();
+            return false;
+        }
+        scaledValid_ = false;
+        lastPresentArea_ = 0;
+        return true;
+    }
+    const PictureRect place = pictureRect();
+    const bool whole = changed == nullptr || shared_->wantsWhole() || shown_.format() != QImage::Format_RGB32;
+    QRegion device;
+    if (whole) {
+        writeSharedWhole();
+        device = QRect(0, 0, shared_->width(), shared_->height());
+        lastPresentArea_ = static_cast<long long>(place.w) * place.h;
+    } else {
+        if (scaling()) {
+            if (updateScaled(changed, device)) device = QRect(place.x, place.y, place.w, place.h);
+        } else {
+            scaledValid_ = false;
+            for (int i = 0; i < changed->count; ++i) {
+                const ChangeRect& r = changed->rects[i];
+                const QRect area = QRect(r.x, r.y, r.w, r.h) & shown_.rect();
+                if (area.isEmpty()) continue;
+                copyRows(shown_, area, shared_->pixels(), shared_->width(), area.topLeft() + QPoint(place.x, place.y));
+                device += area.translated(place.x, place.y);
+            }
+        }
+        lastPresentArea_ = 0;
+        for (const QRect& r : device) lastPresentArea_ += static_cast<long long>(r.width()) * r.height();
+    }
+    putShared(device);
+    return true;
+}
+
+void HostView::writeSharedWhole() {
+    const PictureRect place = pictureRect();
+    const QRect pictureArea(place.x, place.y, place.w, place.h);
+    QImage all = shared_->image();
+    const bool drawable = !shown_.isNull() && !pictureArea.isEmpty();
+    {
+        QPainter painter(&all);
+        const QRegion bars = QRegion(all.rect()) - (drawable ? QRegion(pictureArea) : QRegion());
+        for (const QRect& r : bars) painter.fillRect(r, Qt::black);
+        if (drawable && shown_.format() != QImage::Format_RGB32) {
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(pictureArea, shown_);
+        }
+    }
+    if (drawable && shown_.format() == QImage::Format_RGB32) {
+        if (scaling()) {
+            QRegion ignored;
+            updateScaled(nullptr, ignored);
+        } else {
+            copyRows(shown_, shown_.rect(), shared_->pixels(), shared_->width(), pictureArea.topLeft());
+        }
+    }
+    shared_->wroteWhole();
+}
+
+void HostView::putShared(const QRegion& device) {
+    if (device.isEmpty()) return;
+    shared_->put(static_cast<uint32_t>(winId()), device);
+    if (!shared_->working()) dropShared();
+}
+
+void HostView::dropShared() {
+    // The server refused the shared picture: Qt paints the view again.
+    shared_.reset();
+    scaled_ = QImage();
+    scaledValid_ = false;
+    setAttribute(Qt::WA_PaintOnScreen, false);
+    update();
 }
 
 void HostView::keepShown(const QImage& picture) { shown_ = picture; }
@@ -280,6 +420,18 @@ void HostView::setSystemCursorVisible(bool visible) {
 }
 
 void HostView::paintEvent(QPaintEvent* event) {
+    if (shared_ != nullptr) {
+        // An exposed or resized window: the shared picture holds what it
+        // shows, written whole first when it is new or missed a present.
+        if (!fitShared()) return;
+        QRegion device = toDevicePixels(event->region());
+        if (shared_->wantsWhole() && shared_->mayWrite()) {
+            writeSharedWhole();
+            device = QRect(0, 0, shared_->width(), shared_->height());
+        }
+        putShared(device);
+        return;
+    }
     QPainter painter(this);
     paintPicture(painter, event->region());
 }
@@ -288,14 +440,7 @@ void HostView::paintPicture(QPainter& painter, const QRegion& region) {
     const QRegion area = region.isEmpty() ? QRegion(rect()) : region & rect();
     const qreal ratio = devicePixelRatioF();
     // In device pixels from here on: the picture is drawn one to one.
-    QRegion device;
-    for (const QRect& r : area) {
-        const int x0 = static_cast<int>(std::floor(r.x() * ratio));
-        const int y0 = static_cast<int>(std::floor(r.y() * ratio));
-        const int x1 = static_cast<int>(std::ceil((r.x() + r.width()) * ratio));
-        const int y1 = static_cast<int>(std::ceil((r.y() + r.height()) * ratio));
-        device += QRect(x0, y0, x1 - x0, y1 - y0);
-    }
+    QRegion device = toDevicePixels(area);
     painter.save();
     if (ratio != 1.0) painter.scale(1.0 / ratio, 1.0 / ratio);
     const QSize full = deviceSize();

@@ -13,9 +13,13 @@
 
 #include <SDL.h>
 
+#include <memory>
+
 #include "core/host/host_changes.h"
 #include "core/host/host_keys.h"
 #include "core/host/host_picture.h"
+#include "core/host/host_present_link.h"
+#include "core/host/host_shared_picture.h"
 
 // The display area behind the view: pointer positions are reported in its
 // pixels. A size of 0 follows the widget's own size.
@@ -38,6 +42,11 @@ private:
 // is the view's device pixels per view pixel.
 QPoint hostMapToScene(QPointF position, QSize widgetSize, QSize sceneSize, bool* onPicture = nullptr,
                       qreal devicePixelRatio = 1.0);
+
+// What a new view shows its picture through instead of Qt's backing store:
+// by default the X server's shared-memory puts when Qt runs on a local X
+// display, unless FERROWICK_SHARED_PRESENT=0 is set; null, Qt's backing store.
+using HostPresentLinkMaker = std::unique_ptr<HostPresentLink> (*)();
 
 class HostView : public QWidget {
     Q_OBJECT
@@ -69,12 +78,22 @@ public:
 
     void setSystemCursorVisible(bool visible);
 
+    // Whether the picture goes to the window through memory shared with
+    // the X server rather than through Qt's painting.
+    bool presentsShared() const { return shared_ != nullptr; }
+    // Views made from now on take their link from `maker` (a test's fake);
+    // null restores the default.
+    static void setPresentLinkMakerForTesting(HostPresentLinkMaker maker);
+
     // The view that presents the game: the last one built and still alive.
     static HostView* current();
 
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // None while the picture goes out through shared memory: Qt then never
+    // paints the view, nor flushes a stale copy of it over the window.
+    QPaintEngine* paintEngine() const override;
     void resizeEvent(QResizeEvent* event) override;
     // What a paint event draws: the kept picture in its rectangle and black
     // bars around it, inside `region` (view pixels; empty means all).
@@ -99,10 +118,21 @@ private:
     // device-pixel areas redrawn, or an empty list for all of it.
     bool updateScaled(const ChangeRegion* changed, QRegion& redrawn);
     QRegion toViewPixels(const QRegion& device) const;
+    QRegion toDevicePixels(const QRegion& view) const;
+    // The shared picture's present, false when it is not (or no longer)
+    // used; its whole write (bars, and the picture scaled or copied); its
+    // puts; and the return to Qt's painting when the server refuses it.
+    bool presentShared(const ChangeRegion* changed);
+    void writeSharedWhole();
+    void putShared(const QRegion& device);
+    bool fitShared();
+    void dropShared();
 
     HostScene scene_;
     QImage shown_;
+    // When the picture is shared, the scaled picture lies in it.
     QImage scaled_;
+    std::unique_ptr<HostSharedPicture> shared_;
     bool scaledValid_ = false;
     PictureScaler scaler_;
     long long lastPresentArea_ = 0;

@@ -5,6 +5,11 @@
 #   busy_display.py load                  asks for the whole screen's pixels
 #                                         again and again, so the server always
 #                                         has work queued (until killed)
+#   busy_display.py redirect              has the server keep every window's
+#                                         picture off screen, as a compositing
+#                                         desktop does, so that a window under
+#                                         another still reads as its own; prints
+#                                         "ready" once in place (until killed)
 #   busy_display.py wait WINDOW STATE S   waits up to S seconds for the
 #                                         window's picture to be in STATE:
 #       shown     no longer black
@@ -13,6 +18,9 @@
 #                 not the picture kept in FILE (the page that follows it;
 #                 any page when FILE does not exist)
 #   busy_display.py keep WINDOW FILE      keeps the window's picture in FILE
+#   busy_display.py key WINDOW KEYS       presses and releases KEYS (an X key
+#                                         name, after ctrl+, shift+ or alt+ if
+#                                         held with them) in the window itself
 #   busy_display.py close WINDOW          closes the window as a window manager
 #                                         does
 #   busy_display.py close WINDOW PID S    the same, and prints the milliseconds
@@ -70,6 +78,7 @@ APART = 0.25  # seconds between the two looks of moving and settled
 MOVING = 0.0012
 SETTLED = 0.0006
 OTHER = 0.02
+REDIRECT_AUTOMATIC = 0  # the server itself draws redirected windows on the screen
 
 
 def ignore_errors(display, event):
@@ -128,6 +137,21 @@ def load():
             x.XDestroyImage(pointer)
 
 
+def redirect():
+    # Without it an X server keeps no picture for the covered part of a
+    # window: games started side by side all lie at the same place, and a
+    # look at one under another read black, or the other game's picture,
+    # until the one on top went away.
+    composite = ctypes.cdll.LoadLibrary("libXcomposite.so.1")
+    composite.XCompositeRedirectSubwindows.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int]
+    display = open_display()
+    composite.XCompositeRedirectSubwindows(display, x.XDefaultRootWindow(display), REDIRECT_AUTOMATIC)
+    x.XSync(display, 0)
+    print("ready", flush=True)
+    while True:  # the redirection lasts as long as this connection
+        time.sleep(3600)
+
+
 def wait(window, state, seconds):
     display = open_display()
     kept = None
@@ -153,7 +177,12 @@ def wait(window, state, seconds):
                     and all(difference(a, b) < SETTLED for a, b in zip(looks, looks[1:]))):
                 return 0
         time.sleep(APART)
-    print("the window's picture was not %s within %s s" % (state, seconds), file=sys.stderr)
+    # How far the last looks were from the state asked for.
+    last = looks[-1] if looks else None
+    steps = " ".join("%.4f" % difference(a, b) for a, b in zip(looks, looks[1:]))
+    print("the window's picture was not %s within %s s (last look: level %.3f, %s from the kept one, "
+          "apart %s)" % (state, seconds, mean(last) if last else 0.0,
+                         "%.4f" % difference(last, kept) if kept else "none", steps or "-"), file=sys.stderr)
     return 1
 
 
@@ -167,6 +196,69 @@ def keep(window, path):
             return 0
         time.sleep(APART)
     return 1
+
+
+class KeyEvent(ctypes.Structure):  # Xlib's XKeyEvent
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("root", ctypes.c_ulong),
+                ("subwindow", ctypes.c_ulong), ("time", ctypes.c_ulong), ("x", ctypes.c_int), ("y", ctypes.c_int),
+                ("x_root", ctypes.c_int), ("y_root", ctypes.c_int), ("state", ctypes.c_uint),
+                ("keycode", ctypes.c_uint), ("same_screen", ctypes.c_int), ("pad", ctypes.c_long * 16)]
+
+
+x.XStringToKeysym.restype = ctypes.c_ulong
+x.XStringToKeysym.argtypes = [ctypes.c_char_p]
+x.XKeysymToKeycode.restype = ctypes.c_ubyte
+x.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+KEY_PRESS, KEY_RELEASE = 2, 3
+KEY_PRESS_MASK, KEY_RELEASE_MASK = 1, 2
+# A modifier as typed before the key: its key and the state bit it sets.
+MODIFIERS = {"ctrl": ("Control_L", 4), "shift": ("Shift_L", 1), "alt": ("Alt_L", 8)}
+KEY_HELD_S = 0.04
+
+
+def key(window, keys):
+    # Sent to the window itself. A tool that types through the server's
+    # test extension types into whatever window has the focus when the
+    # server gets to it: with several games on one server, a game mapping
+    # its window took the focus now and then, and the key went to it.
+    display = open_display()
+    root = x.XDefaultRootWindow(display)
+    names = keys.split("+")
+    held = []
+    for name in names[:-1]:
+        if name.lower() not in MODIFIERS:
+            sys.exit("unknown modifier " + name)
+        held.append(MODIFIERS[name.lower()])
+    codes = []
+    for name in [m[0] for m in held] + [names[-1]]:
+        code = x.XKeysymToKeycode(display, x.XStringToKeysym(name.encode()))
+        if code == 0:
+            sys.exit("no key for " + name)
+        codes.append(code)
+
+    def send(kind, code, state):
+        event = KeyEvent(type=kind, display=display, window=window, root=root, time=0, x=1, y=1, x_root=1,
+                         y_root=1, state=state, keycode=code, same_screen=1)
+        mask = KEY_PRESS_MASK if kind == KEY_PRESS else KEY_RELEASE_MASK
+        if not x.XSendEvent(display, window, 1, mask, ctypes.byref(event)):
+            sys.exit("the key could not be sent")
+
+    state = 0
+    for (name, bit), code in zip(held, codes):
+        send(KEY_PRESS, code, state)
+        state |= bit
+    send(KEY_PRESS, codes[-1], state)
+    x.XSync(display, 0)
+    time.sleep(KEY_HELD_S)
+    send(KEY_RELEASE, codes[-1], state)
+    for (name, bit), code in reversed(list(zip(held, codes))):
+        state &= ~bit
+        send(KEY_RELEASE, code, state | bit)
+    # Read by the server before we hang up, as the close is.
+    x.XSync(display, 0)
+    x.XCloseDisplay(display)
+    return 0
 
 
 class ClientMessage(ctypes.Structure):
@@ -233,8 +325,12 @@ def close(window, pid, seconds):
 def main(argv):
     if len(argv) >= 2 and argv[1] == "load":
         load()
+    elif len(argv) == 2 and argv[1] == "redirect":
+        redirect()
     elif len(argv) == 5 and argv[1] == "wait":
         return wait(int(argv[2], 0), argv[3], float(argv[4]))
+    elif len(argv) == 4 and argv[1] == "key":
+        return key(int(argv[2], 0), argv[3])
     elif len(argv) == 4 and argv[1] == "keep":
         return keep(int(argv[2], 0), argv[3])
     elif len(argv) == 3 and argv[1] == "close":
@@ -242,7 +338,7 @@ def main(argv):
         return 0
     elif len(argv) == 5 and argv[1] == "close":
         return close(int(argv[2], 0), int(argv[3]), float(argv[4]))
-    sys.exit("usage: busy_display.py load | wait WINDOW STATE S | keep WINDOW FILE | close WINDOW [PID S]")
+    sys.exit("usage: busy_display.py load | redirect | wait WINDOW STATE S | keep WINDOW FILE | key WINDOW KEYS | close WINDOW [PID S]")
 
 
 if __name__ == "__main__":

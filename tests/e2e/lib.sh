@@ -62,11 +62,22 @@ start_game() {
   GAME_PID=$!
 }
 
+# top_windows SEARCH...: the visible windows xdotool's search finds that are
+# the screen's own children: a window's close, keys and pictures go to
+# those, not to the window the game's view draws into inside its main one.
+top_windows() {
+  local w roots=""
+  for w in $(xwininfo -root -children 2>/dev/null | awk '$1 ~ /^0x/ {print $1}'); do roots+=" $((w)) "; done
+  for w in $(xdotool search --onlyvisible "$@" 2>/dev/null); do
+    [[ $roots == *" $w "* ]] && echo "$w"
+  done
+}
+
 # wait_window TIMEOUT: waits until the game's window is mapped.
 wait_window() {
   local t=${1:-30} i
   for i in $(seq $((t * 10))); do
-    WINDOW=$(xdotool search --onlyvisible --class ferrowick 2>/dev/null | head -1)
+    WINDOW=$(top_windows --class ferrowick | head -1)
     [ -n "$WINDOW" ] && return 0
     kill -0 "$GAME_PID" 2>/dev/null || fail "game ended early: $(cat "$E2E_TMP/game.log")"
     sleep 0.1

@@ -15,15 +15,23 @@ RESULTS=$E2E_TMP/results
 mkdir -p "$RESULTS"
 
 start_xvfb 1280x1024x24
+# The games' windows lie over one another: each must still be judged by its
+# own picture, not by the black or the other game a covered window shows.
+$WATCH redirect >"$E2E_TMP/redirect" & REDIRECT=$!
 $WATCH load & LOAD1=$!
 $WATCH load & LOAD2=$!
-trap 'kill $LOAD1 $LOAD2 2>/dev/null; e2e_cleanup' EXIT
+trap 'kill $REDIRECT $LOAD1 $LOAD2 2>/dev/null; e2e_cleanup' EXIT
+for _ in $(seq 100); do
+  grep -q ready "$E2E_TMP/redirect" 2>/dev/null && break
+  kill -0 "$REDIRECT" 2>/dev/null || fail "the windows' pictures cannot be kept off screen"
+  sleep 0.1
+done
+grep -q ready "$E2E_TMP/redirect" || fail "the windows' pictures are not kept off screen after 10 s"
 
-# press WINDOW KEY: the key goes to the window itself, not to the focus: a
-# game that maps its window takes the focus, and a key typed meanwhile
-# reached the other case's game.
+# press WINDOW KEY: the key goes to the window itself, whichever window has
+# the focus (a game that maps its window takes it).
 press() {
-  xdotool key --window "$1" --delay 40 "$2"
+  $WATCH key "$1" "$2"
 }
 
 # run_case NAME first|returning|advanced STEP...: starts a game of its own
@@ -47,7 +55,7 @@ run_case() {
      exec "$E2E_BUILD/ferrowick" >"$home/game.log" 2>&1) &
   pid=$!
   for i in $(seq 600); do
-    window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -1)
+    window=$(top_windows --pid "$pid" | head -1)
     [ -n "$window" ] && break
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
@@ -64,7 +72,12 @@ run_case() {
       keep) $WATCH keep "$window" "$home/kept" ;;
       *) press "$window" "$step" ;;
     esac || {
-      echo "$name: step $step failed" >"$RESULTS/$name"
+      # What the game was doing tells a lost key from a stuck game.
+      local state="the game had ended"
+      kill -0 "$pid" 2>/dev/null && state="the game was running"
+      echo "$name: step $step failed; $state" >"$RESULTS/$name"
+      import -window "$window" "$E2E_SHOTS/unreached_$name.png" 2>/dev/null
+      cp "$home/game.log" "$E2E_SHOTS/unreached_$name.log" 2>/dev/null
       kill -9 "$pid" 2>/dev/null
       return
     }
@@ -119,7 +132,7 @@ for c in "${cases[@]}"; do
   while [ "$(running)" -ge "$GAMES" ]; do sleep 0.2; done
 done
 wait "${pids[@]}"
-kill $LOAD1 $LOAD2 2>/dev/null
+kill $REDIRECT $LOAD1 $LOAD2 2>/dev/null
 
 failed=0 worst=0 unreached=0
 for f in "$RESULTS"/*; do

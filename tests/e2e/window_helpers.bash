@@ -119,7 +119,7 @@ start_in_main_menu() {
 # other_window: a visible window of the game other than its main window.
 other_window() {
   local w
-  for w in $(xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null); do
+  for w in $(top_windows --pid "$GAME_PID"); do
     [ "$w" = "$WINDOW" ] && continue
     [ "$(xdotool getwindowpid "$w" 2>/dev/null)" = "$GAME_PID" ] && { echo "$w"; return 0; }
   done

@@ -16,6 +16,6 @@ took=$(( $(date +%s) - started ))
 [ "$status" -eq 0 ] || fail "the second start ended with status $status: $(cat "$E2E_TMP/second.log")"
 [ "$took" -le 10 ] || fail "the second start took $took s"
 kill -0 "$GAME_PID" 2>/dev/null || fail "the first instance ended"
-windows=$(xdotool search --onlyvisible --class ferrowick 2>/dev/null | wc -l)
+windows=$(top_windows --class ferrowick | wc -l)
 [ "$windows" -eq 1 ] || fail "$windows game windows"
 echo "second instance: status 0 after $took s, the first still runs"

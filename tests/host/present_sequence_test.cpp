@@ -2,8 +2,9 @@
 // pictures, driven frame by frame: after every flip and every movie frame,
 // what the view shows (repainted only where the frame changed) is exactly a
 // whole present of the frame drawn, unscaled, smoothly scaled and scaled by
-// a whole number; and after every flip the surface holds the frame before,
-// as a whole exchange of the two pages leaves it.
+// a whole number, through Qt's painting and through the shared picture;
+// and after every flip the surface holds the frame before, as a whole
+// exchange of the two pages leaves it.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -26,6 +27,7 @@
 #include "core/host/host_picture.h"
 #include "core/host/host_view.h"
 #include "editor/level_editor.h"
+#include "fake_present_link.h"
 #include "gameplay/level_set.h"
 #include "gameplay/play_loop.h"
 #include "graphics/sprite_bank.h"
@@ -113,8 +115,13 @@ void observeFlip(HostFlipStage stage, SDL_Surface* surface) {
     const PictureRect place = r.view->pictureRect();
     const QImage whole = wholePresent(r.drawn, place);
     if (r.view->shownPicture() != whole) noteWrong(r.wrongPictures);
-    const QImage& window = static_cast<MirroredView*>(r.view)->window;
+    const bool shared = r.view->presentsShared();
+    const QImage& window = shared ? fakePresentLink->window : static_cast<MirroredView*>(r.view)->window;
     if (window.copy(place.x, place.y, place.w, place.h).convertToFormat(QImage::Format_RGB32) != whole)
+        noteWrong(r.wrongWindows);
+    // The shared picture holds the bars too.
+    if (shared && (place.x > 0 || place.y > 0) &&
+        (window.pixel(0, 0) & 0xffffff) + (window.pixel(window.width() - 1, window.height() - 1) & 0xffffff) != 0)
         noteWrong(r.wrongWindows);
     r.repaintedArea += r.view->lastPresentArea();
     r.wholeArea += static_cast<long long>(place.w) * place.h;
@@ -180,6 +187,7 @@ struct Case {
     Scene scene;
     int viewWidth, viewHeight;
     const char* name;
+    bool shared = false;  // through the shared picture, a fake server behind it
 };
 
 class PresentSequenceTest : public SdlVideoTest, public ::testing::WithParamInterface<Case> {
@@ -199,7 +207,10 @@ protected:
         ASSERT_TRUE(loadSpriteFiles());
         ASSERT_TRUE(loadLevels());
         buildGlyphMap();
+        if (GetParam().shared) HostView::setPresentLinkMakerForTesting(makeFakePresentLink);
         view = std::make_unique<MirroredView>();
+        HostView::setPresentLinkMakerForTesting(nullptr);
+        ASSERT_EQ(view->presentsShared(), GetParam().shared);
         view->resize(GetParam().viewWidth, GetParam().viewHeight);
         view->show();
         QCoreApplication::processEvents();
@@ -285,7 +296,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{Scene::Play, 2048, 1536, "play_2048x1536"},
                       Case{Scene::Editor, 1024, 768, "editor_1024x768"},
                       Case{Scene::Editor, 1001, 751, "editor_1001x751"},
-                      Case{Scene::Movie, 1024, 768, "movie_1024x768"}, Case{Scene::Movie, 1600, 900, "movie_1600x900"}),
+                      Case{Scene::Movie, 1024, 768, "movie_1024x768"}, Case{Scene::Movie, 1600, 900, "movie_1600x900"},
+                      Case{Scene::Menu, 1600, 900, "menu_1600x900_shared", true},
+                      Case{Scene::Play, 1024, 768, "play_1024x768_shared", true},
+                      Case{Scene::Play, 2048, 1536, "play_2048x1536_shared", true},
+                      Case{Scene::Editor, 1001, 751, "editor_1001x751_shared", true},
+                      Case{Scene::Movie, 1024, 768, "movie_1024x768_shared", true}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace

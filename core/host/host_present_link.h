@@ -1,0 +1,39 @@
+// core/host/host_present_link.h -- the X server's side of showing the view's
+// picture through memory the game and the server share: a segment holding
+// the picture, areas of it put into the view's window, and word of when the
+// server has read them. Behind an interface so that a fake stands in for it
+// where there is no server.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "core/host/host_changes.h"
+
+class HostPresentLink {
+public:
+    virtual ~HostPresentLink() = default;
+
+    // A new segment of width by height 32-bit 0x00RRGGBB pixels, rows of
+    // width pixels, all black, which the server reads from; it replaces the
+    // one before. Null when it cannot be made or shared.
+    virtual uint32_t* makeSegment(int width, int height) = 0;
+
+    // Puts an area of the segment's picture at the same place in the
+    // window. `last` ends a batch: it is sent at once, and the server says
+    // when it has read everything put up to it.
+    virtual void put(uint32_t window, ChangeRect area, bool last) = 0;
+
+    // Whether the server has read every batch put so far; waits for that up
+    // to `milliseconds`, never longer.
+    virtual bool settled(int milliseconds) = 0;
+
+    // False once the server refused something or the connection broke:
+    // the picture must be shown another way.
+    virtual bool working() const = 0;
+};
+
+// The link to the display Qt shows the window on (its name as in DISPLAY),
+// or null when that display is not on this machine, has no shared-memory
+// puts, shows pixels in another layout, or refuses the segment.
+std::unique_ptr<HostPresentLink> hostOpenXcbPresentLink(const char* displayName);

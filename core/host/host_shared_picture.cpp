@@ -1,0 +1,27 @@
+// core/host/host_shared_picture.cpp -- keeping the shared picture in step
+// with the view and never writing it while the server may still read it.
+#include "core/host/host_shared_picture.h"
+
+bool HostSharedPicture::fit(int width, int height) {
+    if (!working() || width <= 0 || height <= 0) return false;
+    if (pixels_ != nullptr && width == width_ && height == height_) return false;
+    pixels_ = link_->makeSegment(width, height);
+    width_ = pixels_ != nullptr ? width : 0;
+    height_ = pixels_ != nullptr ? height : 0;
+    wantsWhole_ = true;
+    return pixels_ != nullptr;
+}
+
+bool HostSharedPicture::mayWrite() {
+    if (!working() || pixels_ == nullptr) return false;
+    if (link_->settled(kWriteWaitMilliseconds)) return true;
+    wantsWhole_ = true;
+    return false;
+}
+
+void HostSharedPicture::put(uint32_t window, const QRegion& areas) {
+    if (!working() || pixels_ == nullptr) return;
+    const QRegion inside = areas & QRect(0, 0, width_, height_);
+    int left = inside.rectCount();
+    for (const QRect& r : inside) link_->put(window, {r.x(), r.y(), r.width(), r.height()}, --left == 0);
+}
