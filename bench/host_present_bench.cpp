@@ -3,8 +3,9 @@
 // frame of play with a 60-car train and a menu frame (selector and
 // pointer), in a view of the picture's own size and scaled to 1920x1080 and
 // 3840x2160, each beside a memcpy of as many bytes as that present changes
-// in the view, measured in the same run. Under Xvfb (QT_QPA_PLATFORM=xcb)
-// the figures include the copy to the X server; the default is offscreen.
+// in the view, measured in the same run; and the page flip alone (the
+// search for what changed). Under Xvfb (QT_QPA_PLATFORM=xcb) the figures
+// include the copy to the X server; the default is offscreen.
 #include <QApplication>
 
 #include <SDL.h>
@@ -162,6 +163,23 @@ Figures measure(HostView& view, SDL_Surface* screen, const std::vector<Uint32>& 
     return {median(times), area / kRounds * 4};
 }
 
+// The page flip alone, without the view: the search for what changed and
+// the flip of the pixel pointer, as the frames are drawn in step.
+double pagesMs(SDL_Surface* screen, const std::vector<Uint32>& canvas, bool play) {
+    presentBackground(screen, canvas);
+    std::vector<double> times;
+    for (int frame = 0; frame < kRounds + 10; ++frame) {
+        drawFrame(screen, canvas, play, frame);
+        ChangeRegion changed;
+        const auto start = Clock::now();
+        hostExchangeChangedPages(screen, hostWrittenRegion(), changed);
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        clearChanges(hostWrittenRegion());
+        if (frame >= 10) times.push_back(ms);
+    }
+    return median(times);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -189,6 +207,8 @@ int main(int argc, char** argv) {
     const Target targets[] = {
         {"unscaled 1024x768", 1024, 768}, {"scaled to 1920x1080", 1920, 1080}, {"scaled to 3840x2160", 3840, 2160}};
     std::printf("platform %s; medians of %d flips\n", qPrintable(QGuiApplication::platformName()), kRounds);
+    std::printf("the page flip alone: play, 60 cars %.3f ms; menu %.3f ms\n", pagesMs(screen, canvas, true),
+                pagesMs(screen, canvas, false));
     for (const Target& t : targets) {
         view.resize(t.width, t.height);
         QCoreApplication::processEvents();

@@ -22,6 +22,16 @@ namespace {
 // on the same rows at opposite sides of the board stay two rectangles.
 constexpr int kTile = 16;
 
+// Each row of the screen is a page of memory of its own, which the
+// processor does not fetch ahead across: the search asks for the row this
+// many rows on while it compares one.
+constexpr int kRowsAhead = 2;
+
+inline void fetchAhead(const unsigned char* a, const unsigned char* b, size_t offset) {
+    __builtin_prefetch(a + offset);
+    __builtin_prefetch(b + offset);
+}
+
 // First and last differing pixel of a row segment that is known to differ,
 // for pixels of any size; 32-bit rows take firstDiffering and lastDiffering.
 std::pair<int, int> differingSpan(const unsigned char* a, const unsigned char* b, int from, int to, int bpp) {
@@ -82,8 +92,11 @@ inline int lastDiffering(const uint32_t* a, const uint32_t* b, int from, int to)
 }
 
 // A rectangle made of differing tiles, shrunk to the rows and columns where
-// its pixels differ. It holds at least one differing pixel.
-ChangeRect shrinkToDifferences(const unsigned char* a, const unsigned char* b, int pitch, int bpp, ChangeRect r) {
+// its pixels differ. The tile search found its first differing row (`top`)
+// and a differing row in its last band (`lowest`), so only the rows below
+// that one are looked at for the bottom edge.
+ChangeRect shrinkToDifferences(const unsigned char* a, const unsigned char* b, int pitch, int bpp, ChangeRect r, int top,
+                               int lowest) {
     const auto rowAt = [&](const unsigned char* base, int y) {
         return base + static_cast<size_t>(y) * static_cast<size_t>(pitch);
     };
@@ -91,13 +104,17 @@ ChangeRect shrinkToDifferences(const unsigned char* a, const unsigned char* b, i
         return from < to && std::memcmp(rowAt(a, y) + from * bpp, rowAt(b, y) + from * bpp,
                                         static_cast<size_t>((to - from) * bpp)) != 0;
     };
-    int top = r.y, bottom = r.y + r.h;
-    while (top < bottom && !rowDiffers(top, r.x, r.x + r.w)) ++top;
-    while (bottom > top + 1 && !rowDiffers(bottom - 1, r.x, r.x + r.w)) --bottom;
-    if (top == bottom) return {r.x, r.y, 0, 0};
+    int bottom = r.y + r.h;
+    while (bottom > lowest + 1 && !rowDiffers(bottom - 1, r.x, r.x + r.w)) --bottom;
     // Each row only looks where it could move the edges further out.
     int left = r.x + r.w, right = r.x;
+    const size_t ahead = static_cast<size_t>(kRowsAhead) * static_cast<size_t>(pitch);
     for (int y = top; y < bottom; ++y) {
+        const size_t offset = static_cast<size_t>(y) * static_cast<size_t>(pitch);
+        if (y + kRowsAhead < bottom) {
+            fetchAhead(a, b, offset + ahead + static_cast<size_t>(r.x * bpp));
+            fetchAhead(a, b, offset + ahead + static_cast<size_t>((r.x + r.w) * bpp - 1));
+        }
         if (bpp == 4) {
             const auto* rowA = reinterpret_cast<const uint32_t*>(rowAt(a, y));
             const auto* rowB = reinterpret_cast<const uint32_t*>(rowAt(b, y));
@@ -126,10 +143,12 @@ ChangeRect shrinkToDifferences(const unsigned char* a, const unsigned char* b, i
 // The tiles of a surface: which lie under a searched area, which differ.
 struct TileGrid {
     int columns = 0, rows = 0;
-    std::vector<unsigned char> state;  // 0 not searched, 1 searched, 2 differing
-    unsigned char& at(int column, int row) {
-        return state[static_cast<size_t>(row) * static_cast<size_t>(columns) + static_cast<size_t>(column)];
+    std::vector<unsigned char> state;      // 0 not searched, 1 searched, 2 differing
+    std::vector<unsigned char> firstDiff;  // of a differing tile: its first differing row
+    size_t index(int column, int row) const {
+        return static_cast<size_t>(row) * static_cast<size_t>(columns) + static_cast<size_t>(column);
     }
+    unsigned char& at(int column, int row) { return state[index(column, row)]; }
 };
 
 }  // namespace
@@ -147,6 +166,7 @@ void hostFindDifferencesIn(const unsigned char* a, const unsigned char* b, int p
     grid.columns = (width + kTile - 1) / kTile;
     grid.rows = (height + kTile - 1) / kTile;
     grid.state.assign(static_cast<size_t>(grid.columns) * static_cast<size_t>(grid.rows), 0);
+    grid.firstDiff.resize(grid.state.size());
     int firstRow = grid.rows, lastRow = -1;
     for (int n = 0; n < areaCount; ++n) {
         for (int i = 0; i < areas[n]->count; ++i) {
@@ -173,16 +193,21 @@ void hostFindDifferencesIn(const unsigned char* a, const unsigned char* b, int p
         const int y1 = std::min((row + 1) * kTile, height);
         for (int y = row * kTile; y < y1 && count > 0; ++y) {
             const size_t offset = static_cast<size_t>(y) * static_cast<size_t>(pitch);
+            const bool fetch = y + kRowsAhead < y1;
+            const size_t ahead = offset + static_cast<size_t>(kRowsAhead) * static_cast<size_t>(pitch);
             int kept = 0;
             for (int i = 0; i < count; ++i) {
                 const int column = pending[i];
                 const int x = column * kTile;
                 const size_t bytes = static_cast<size_t>(x + kTile <= width ? tileBytes : (width - x) * bpp);
+                if (fetch) fetchAhead(a, b, ahead + static_cast<size_t>(x * bpp));
                 if (bytesDiffer(a + offset + static_cast<size_t>(x * bpp), b + offset + static_cast<size_t>(x * bpp),
-                                bytes))
+                                bytes)) {
                     grid.at(column, row) = 2;
-                else
+                    grid.firstDiff[grid.index(column, row)] = static_cast<unsigned char>(y - row * kTile);
+                } else {
                     pending[kept++] = column;
+                }
             }
             count = kept;
         }
@@ -193,7 +218,13 @@ void hostFindDifferencesIn(const unsigned char* a, const unsigned char* b, int p
     const auto close = [&](const Open& o) {
         const ChangeRect tiles{o.from * kTile, o.top * kTile, std::min(o.to * kTile, width) - o.from * kTile,
                                std::min(o.bottom * kTile, height) - o.top * kTile};
-        const ChangeRect exact = shrinkToDifferences(a, b, pitch, bpp, tiles);
+        int top = kTile, lowest = kTile;
+        for (int column = o.from; column < o.to; ++column) {
+            top = std::min<int>(top, grid.firstDiff[grid.index(column, o.top)]);
+            lowest = std::min<int>(lowest, grid.firstDiff[grid.index(column, o.bottom - 1)]);
+        }
+        const ChangeRect exact =
+            shrinkToDifferences(a, b, pitch, bpp, tiles, o.top * kTile + top, (o.bottom - 1) * kTile + lowest);
         if (exact.w > 0 && exact.h > 0) addChange(differences, exact, width, height);
     };
     for (int row = firstRow; row <= lastRow + 1; ++row) {
