@@ -76,6 +76,9 @@ void HostWindow::setWindowMode(bool fullScreen, int width, int height) {
         // The view takes its new size now, not when the window is next shown.
         if (layout() != nullptr) layout()->activate();
     }
+    // Without a window manager nobody hands the focus back to a window
+    // shown anew; the view's own window below it lost it on the way.
+    activateWindow();
     if (view != nullptr) view->setFocus(Qt::OtherFocusReason);
 }
 
