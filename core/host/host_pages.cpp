@@ -9,8 +9,6 @@
 // buffer and gives the surface a new one, which the next flip notices.
 #include "core/host/host_pages.h"
 
-#include <sys/mman.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -20,16 +18,12 @@
 
 namespace {
 
-// Each row of the screen is a 4 KiB memory page of its own, so every row
-// the blits and the search touch costs an address translation: the pages
-// sit on whole huge pages of memory instead, where the system allows.
-constexpr size_t kPageAlignment = size_t{2} << 20;
+// Page rows start on cache lines, and the blocks are whole cache lines, so
+// that wide loads and stores never split one at a page's edges.
+constexpr size_t kPageAlignment = 64;
 
 void* takeAligned(size_t bytes) {
-    const size_t whole = (bytes + kPageAlignment - 1) / kPageAlignment * kPageAlignment;
-    void* block = std::aligned_alloc(kPageAlignment, whole);
-    if (block != nullptr) madvise(block, whole, MADV_HUGEPAGE);
-    return block;
+    return std::aligned_alloc(kPageAlignment, (bytes + kPageAlignment - 1) / kPageAlignment * kPageAlignment);
 }
 
 void giveAligned(void* block, size_t) { std::free(block); }
