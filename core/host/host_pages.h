@@ -45,11 +45,11 @@ unsigned char* hostShownPage();
 void hostReleasePages();
 
 // Where the pages' pixels live: two blocks of `bytes` each, taken when the
-// pages are made and given back when they are freed. The default is aligned
-// heap memory; a presenter may place them where the window system reads
-// them directly. `take` returns null when it cannot; the flip then shows
-// nothing and tries again next time. Setting it releases the pages in use;
-// null functions bring the default back.
+// pages are made and given back when they are freed. The default is heap
+// memory on huge pages where the system allows; a presenter may place them
+// where the window system reads them directly. `take` returns null when it
+// cannot; the flip then shows nothing and tries again next time. Setting it
+// releases the pages in use; null functions bring the default back.
 struct HostPageMemory {
     void* (*take)(size_t bytes);
     void (*give)(void* block, size_t bytes);
