@@ -5,6 +5,7 @@
 // where there is no server.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -24,14 +25,28 @@ public:
     // when it has read everything put up to it.
     virtual void put(uint32_t window, ChangeRect area, bool last) = 0;
 
-    // Whether the server has read every batch put so far; waits for that up
-    // to `milliseconds`, never longer.
+    // Whether areas can be put straight from this memory: a page the server
+    // can read (hostTakeSharedPage).
+    virtual bool reads(const void* memory) const = 0;
+    // Puts an area of the picture at `memory` (width by height pixels, rows
+    // of width) at the same place in the window, as put does.
+    virtual void putFrom(uint32_t window, const void* memory, int width, int height, ChangeRect area,
+                         bool last) = 0;
+
+    // Whether the server has read every batch put so far, or every batch but
+    // the last; waits for that up to `milliseconds`, never longer.
     virtual bool settled(int milliseconds) = 0;
+    virtual bool settledBeforeLast(int milliseconds) = 0;
 
     // False once the server refused something or the connection broke:
     // the picture must be shown another way.
     virtual bool working() const = 0;
 };
+
+// Memory for the screen's pages that the server can read from directly,
+// for hostSetPageMemory: a SysV segment, gone with the game even after a crash.
+void* hostTakeSharedPage(size_t bytes);
+void hostGiveSharedPage(void* block, size_t bytes);
 
 // The link to the display Qt shows the window on (its name as in DISPLAY),
 // or null when that display is not on this machine, has no shared-memory

@@ -25,3 +25,19 @@ void HostSharedPicture::put(uint32_t window, const QRegion& areas) {
     int left = inside.rectCount();
     for (const QRect& r : inside) link_->put(window, {r.x(), r.y(), r.width(), r.height()}, --left == 0);
 }
+
+bool HostSharedPicture::putPage(uint32_t window, const QImage& page, const QRegion& areas) {
+    wantsWhole_ = true;
+    if (!working()) return false;
+    const QRegion inside = areas & page.rect();
+    int left = inside.rectCount();
+    for (const QRect& r : inside)
+        link_->putFrom(window, page.constBits(), page.width(), page.height(), {r.x(), r.y(), r.width(), r.height()},
+                       --left == 0);
+    return !inside.isEmpty();
+}
+
+bool HostSharedPicture::pageFree(bool putNow) {
+    if (!working()) return true;
+    return putNow ? link_->settledBeforeLast(kWriteWaitMilliseconds) : link_->settled(kWriteWaitMilliseconds);
+}

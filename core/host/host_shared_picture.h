@@ -44,6 +44,16 @@ public:
     void put(uint32_t window, const QRegion& areas);
     void wroteWhole() { wantsWhole_ = false; }
 
+    // Pictures held in pages the server reads go out without a copy: the
+    // areas (clipped to the page) put straight from it. The segment then
+    // no longer holds what the window shows. Returns whether any was put.
+    bool readsPage(const void* memory) const { return working() && link_->reads(memory); }
+    bool putPage(uint32_t window, const QImage& page, const QRegion& areas);
+    // Whether the page shown before this one may be drawn into again: the
+    // server has read every batch before this flip's own (`putNow`), or
+    // every batch when the flip put none; waits at most the bound.
+    bool pageFree(bool putNow);
+
 private:
     std::unique_ptr<HostPresentLink> link_;
     uint32_t* pixels_ = nullptr;

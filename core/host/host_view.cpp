@@ -20,6 +20,7 @@
 #endif
 
 #include "core/host/host.h"
+#include "core/host/host_pages.h"
 
 namespace {
 
@@ -31,7 +32,11 @@ std::unique_ptr<HostPresentLink> makePresentLink() {
     if (linkMakerForTesting != nullptr) return linkMakerForTesting();
     if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
     if (qEnvironmentVariable("FERROWICK_SHARED_PRESENT") == QLatin1String("0")) return nullptr;
-    return hostOpenXcbPresentLink(qgetenv("DISPLAY").constData());
+    std::unique_ptr<HostPresentLink> link = hostOpenXcbPresentLink(qgetenv("DISPLAY").constData());
+    // The screen's pages then lie where the server reads them: a picture
+    // that fills the view one to one is put straight from its page.
+    if (link != nullptr) hostSetPageMemory({hostTakeSharedPage, hostGiveSharedPage});
+    return link;
 }
 
 // Copies the rows of an area of a 32-bit picture into another at `to`.
@@ -318,8 +323,42 @@ bool HostView::fitShared() {
     return true;
 }
 
+bool HostView::putsFromPage() const {
+    const QSize full = deviceSize();
+    return !shown_.isNull() && shown_.format() == QImage::Format_RGB32 && shown_.size() == full &&
+           shown_.bytesPerLine() == shown_.width() * 4 && shared_->readsPage(shown_.constBits());
+}
+
+void HostView::presentFromPage(const ChangeRegion* changed) {
+    scaledValid_ = false;
+    QRegion device;
+    if (changed == nullptr || pageTorn_) {
+        device = shown_.rect();
+    } else {
+        for (int i = 0; i < changed->count; ++i) {
+            const ChangeRect& r = changed->rects[i];
+            device += QRect(r.x, r.y, r.w, r.h);
+        }
+    }
+    lastPresentArea_ = 0;
+    for (const QRect& r : device & shown_.rect()) lastPresentArea_ += static_cast<long long>(r.width()) * r.height();
+    const bool put = shared_->putPage(static_cast<uint32_t>(winId()), shown_, device);
+    // The game draws into the other page next: the server must be done
+    // with it. Past the bound it goes on, and the next present puts its
+    // whole page, over anything the server read half drawn.
+    pageTorn_ = !shared_->pageFree(put);
+    if (!shared_->working()) dropShared();
+}
+
 bool HostView::presentShared(const ChangeRegion* changed) {
     if (!fitShared()) return shared_ != nullptr;
+    if (putsFromPage()) {
+        presentFromPage(changed);
+        return true;
+    }
+    // What the window shows now comes from the segment: a later present
+    // from a page starts from all of its page.
+    pageTorn_ = true;
     if (!shared_->mayWrite()) {
         // Missed: the next present that may write writes everything.
         if (!shared_->working()) {
@@ -425,6 +464,11 @@ void HostView::paintEvent(QPaintEvent* event) {
         // shows, written whole first when it is new or missed a present.
         if (!fitShared()) return;
         QRegion device = toDevicePixels(event->region());
+        if (putsFromPage()) {
+            shared_->putPage(static_cast<uint32_t>(winId()), shown_, device);
+            if (!shared_->working()) dropShared();
+            return;
+        }
         if (shared_->wantsWhole() && shared_->mayWrite()) {
             writeSharedWhole();
             device = QRect(0, 0, shared_->width(), shared_->height());

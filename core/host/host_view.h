@@ -127,12 +127,19 @@ private:
     void putShared(const QRegion& device);
     bool fitShared();
     void dropShared();
+    // Whether the shown picture goes out straight from its page: it fills
+    // the view one to one and lies in memory the server reads.
+    bool putsFromPage() const;
+    void presentFromPage(const ChangeRegion* changed);
 
     HostScene scene_;
     QImage shown_;
     // When the picture is shared, the scaled picture lies in it.
     QImage scaled_;
     std::unique_ptr<HostSharedPicture> shared_;
+    // A page may have been drawn into while the server still read it: the
+    // next present from a page puts it whole.
+    bool pageTorn_ = true;
     bool scaledValid_ = false;
     PictureScaler scaler_;
     long long lastPresentArea_ = 0;

@@ -38,6 +38,39 @@ bool localDisplay(const char* name) {
     return host.empty() || host == "unix";
 }
 
+// A shared segment of this process: the memory and the id the server
+// attaches it by.
+struct SharedBlock {
+    void* memory = nullptr;
+    int id = -1;
+};
+
+// Made at once removed: it lives while the game or the server holds it.
+SharedBlock makeShared(size_t bytes) {
+    const int id = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
+    if (id < 0) return {};
+    void* memory = shmat(id, nullptr, 0);
+    shmctl(id, IPC_RMID, nullptr);
+    if (memory == reinterpret_cast<void*>(-1)) return {};
+    return {memory, id};
+}
+
+// The screen's pages in shared memory, at most a few at a time.
+constexpr int kPageCapacity = 4;
+SharedBlock sharedPages[kPageCapacity];
+
+int sharedPageId(const void* memory) {
+    for (const SharedBlock& page : sharedPages)
+        if (page.memory != nullptr && page.memory == memory) return page.id;
+    return -1;
+}
+
+bool sharedPageLives(int id) {
+    for (const SharedBlock& page : sharedPages)
+        if (page.memory != nullptr && page.id == id) return true;
+    return false;
+}
+
 // Sequence numbers as the connection widens them; later or equal, allowing
 // for the wrap.
 bool reached(uint32_t seen, uint32_t wanted) { return static_cast<int32_t>(seen - wanted) >= 0; }
@@ -85,20 +118,14 @@ public:
         dropSegment();
         if (width <= 0 || height <= 0 || broken_) return nullptr;
         const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
-        const int id = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
-        if (id < 0) return nullptr;
-        void* memory = shmat(id, nullptr, 0);
-        if (memory == reinterpret_cast<void*>(-1)) {
-            shmctl(id, IPC_RMID, nullptr);
-            return nullptr;
-        }
+        // The attach reaches the server after the segment was marked for
+        // removal, which it still may attach while we hold it.
+        const SharedBlock block = makeShared(bytes);
+        if (block.memory == nullptr) return nullptr;
+        void* memory = block.memory;
         segment_ = xcb_generate_id(connection_);
-        xcb_shm_attach(connection_, segment_, static_cast<uint32_t>(id), 1);
+        xcb_shm_attach(connection_, segment_, static_cast<uint32_t>(block.id), 1);
         xcb_flush(connection_);
-        // Marked for removal at once: it lives while the game or the server
-        // holds it, and goes with the last of them even after a crash. The
-        // server may still attach it, as the attach is already on its way.
-        shmctl(id, IPC_RMID, nullptr);
         memory_ = memory;
         width_ = width;
         height_ = height;
@@ -106,32 +133,19 @@ public:
     }
 
     void put(uint32_t window, ChangeRect area, bool last) override {
-        if (segment_ == 0 || broken_ || area.w <= 0 || area.h <= 0) return;
-        const xcb_void_cookie_t cookie = xcb_shm_put_image(
-            connection_, window, gc_, static_cast<uint16_t>(width_), static_cast<uint16_t>(height_),
-            static_cast<uint16_t>(area.x), static_cast<uint16_t>(area.y), static_cast<uint16_t>(area.w),
-            static_cast<uint16_t>(area.h), static_cast<int16_t>(area.x), static_cast<int16_t>(area.y), depth_,
-            XCB_IMAGE_FORMAT_Z_PIXMAP, last ? 1 : 0, segment_, 0);
-        if (!last) return;
-        awaited_ = cookie.sequence;
-        waiting_ = true;
-        xcb_flush(connection_);
+        if (segment_ == 0) return;
+        send(window, segment_, width_, height_, area, last);
     }
 
-    bool settled(int milliseconds) override {
-        takeEvents();
-        if (!waiting_ || broken_) return !waiting_;
-        xcb_flush(connection_);
-        const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
-        while (waiting_ && !broken_) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-            if (left <= 0) break;
-            pollfd readable{xcb_get_file_descriptor(connection_), POLLIN, 0};
-            poll(&readable, 1, static_cast<int>(left));
-            takeEvents();
-        }
-        return !waiting_;
+    bool reads(const void* memory) const override { return !broken_ && sharedPageId(memory) >= 0; }
+
+    void putFrom(uint32_t window, const void* memory, int width, int height, ChangeRect area, bool last) override {
+        const xcb_shm_seg_t segment = pageSegment(memory);
+        if (segment != 0) send(window, segment, width, height, area, last);
     }
+
+    bool settled(int milliseconds) override { return waitFor(waiting_, milliseconds); }
+    bool settledBeforeLast(int milliseconds) override { return waitFor(waitingBefore_, milliseconds); }
 
     bool working() const override { return !broken_; }
 
@@ -165,6 +179,60 @@ private:
         return false;
     }
 
+    void send(uint32_t window, xcb_shm_seg_t segment, int width, int height, ChangeRect area, bool last) {
+        if (broken_ || area.w <= 0 || area.h <= 0) return;
+        const xcb_void_cookie_t cookie = xcb_shm_put_image(
+            connection_, window, gc_, static_cast<uint16_t>(width), static_cast<uint16_t>(height),
+            static_cast<uint16_t>(area.x), static_cast<uint16_t>(area.y), static_cast<uint16_t>(area.w),
+            static_cast<uint16_t>(area.h), static_cast<int16_t>(area.x), static_cast<int16_t>(area.y), depth_,
+            XCB_IMAGE_FORMAT_Z_PIXMAP, last ? 1 : 0, segment, 0);
+        if (!last) return;
+        awaitedBefore_ = awaited_;
+        waitingBefore_ = waiting_;
+        awaited_ = cookie.sequence;
+        waiting_ = true;
+        xcb_flush(connection_);
+    }
+
+    // Waits until `flag` (a batch not yet read) clears, at most the bound.
+    bool waitFor(const bool& flag, int milliseconds) {
+        takeEvents();
+        if (!flag || broken_) return !flag;
+        xcb_flush(connection_);
+        const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
+        while (flag && !broken_) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+            if (left <= 0) break;
+            pollfd readable{xcb_get_file_descriptor(connection_), POLLIN, 0};
+            poll(&readable, 1, static_cast<int>(left));
+            takeEvents();
+        }
+        return !flag;
+    }
+
+    // The server's name for a page, attached on first use; pages given back
+    // since are detached then.
+    xcb_shm_seg_t pageSegment(const void* memory) {
+        const int id = sharedPageId(memory);
+        if (id < 0 || broken_) return 0;
+        for (Attached& a : attached_) {
+            if (a.segment != 0 && !sharedPageLives(a.id)) {
+                xcb_shm_detach(connection_, a.segment);
+                a = Attached{};
+            }
+        }
+        for (const Attached& a : attached_)
+            if (a.segment != 0 && a.id == id) return a.segment;
+        for (Attached& a : attached_) {
+            if (a.segment != 0) continue;
+            a.id = id;
+            a.segment = xcb_generate_id(connection_);
+            xcb_shm_attach(connection_, a.segment, static_cast<uint32_t>(id), 1);
+            return a.segment;
+        }
+        return 0;
+    }
+
     // A reply, waiting for it no longer than the bound; null past it or
     // when the server answered with an error.
     void* waitReply(unsigned int sequence, int milliseconds) {
@@ -192,11 +260,14 @@ private:
         while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
             const uint8_t type = event->response_type & 0x7f;
             if (type == 0) broken_ = true;
-            if (type == completionEvent_ && waiting_ && reached(event->full_sequence, awaited_)) waiting_ = false;
+            if (type == completionEvent_) {
+                if (waiting_ && reached(event->full_sequence, awaited_)) waiting_ = waitingBefore_ = false;
+                if (waitingBefore_ && reached(event->full_sequence, awaitedBefore_)) waitingBefore_ = false;
+            }
             std::free(event);
         }
         if (xcb_connection_has_error(connection_)) broken_ = true;
-        if (broken_) waiting_ = false;
+        if (broken_) waiting_ = waitingBefore_ = false;
     }
 
     void dropSegment() {
@@ -215,12 +286,37 @@ private:
     void* memory_ = nullptr;
     int width_ = 0;
     int height_ = 0;
+    // The last batch's put, and the one of the batch before it.
     uint32_t awaited_ = 0;
+    uint32_t awaitedBefore_ = 0;
     bool waiting_ = false;
+    bool waitingBefore_ = false;
+    struct Attached {
+        int id = -1;
+        xcb_shm_seg_t segment = 0;
+    };
+    Attached attached_[kPageCapacity * 2];
     bool broken_ = false;
 };
 
 }  // namespace
+
+void* hostTakeSharedPage(size_t bytes) {
+    for (SharedBlock& page : sharedPages) {
+        if (page.memory != nullptr) continue;
+        page = makeShared(bytes);
+        return page.memory;
+    }
+    return nullptr;
+}
+
+void hostGiveSharedPage(void* block, size_t) {
+    for (SharedBlock& page : sharedPages) {
+        if (page.memory == nullptr || page.memory != block) continue;
+        shmdt(page.memory);
+        page = SharedBlock{};
+    }
+}
 
 std::unique_ptr<HostPresentLink> hostOpenXcbPresentLink(const char* displayName) {
     if (!localDisplay(displayName)) return nullptr;

@@ -1,7 +1,8 @@
 // tests/host/fake_present_link.h -- a stand-in for the X server's side of the
 // shared picture: the segment is plain memory, every put copies its area
-// into a picture of the window, and the answers to "has the server read
-// everything" follow a script.
+// into a picture of the window (from the segment, or from a picture's own
+// memory when the fake is told it reads pictures), and the answers to "has
+// the server read everything" follow a script.
 #pragma once
 
 #include <QImage>
@@ -25,6 +26,9 @@ struct FakePresentLink : HostPresentLink {
     std::deque<bool> settleAnswers;  // true when it runs out
     int longestWait = 0;
     bool refused = false;
+    bool readsPictures = false;  // every picture's memory, as if a shared page
+    int pagePuts = 0;
+    int waitsBeforeLast = 0;
 
     uint32_t* makeSegment(int w, int h) override {
         segment.assign(static_cast<size_t>(w) * h, 0);
@@ -41,6 +45,20 @@ struct FakePresentLink : HostPresentLink {
         for (int y = area.y; y < area.y + area.h; ++y)
             std::memcpy(window.scanLine(y) + area.x * 4, &segment[static_cast<size_t>(y) * width + area.x],
                         static_cast<size_t>(area.w) * 4);
+    }
+    bool reads(const void*) const override { return readsPictures; }
+    void putFrom(uint32_t, const void* memory, int w, int, ChangeRect area, bool last) override {
+        puts.push_back(area);
+        ++pagePuts;
+        if (last) ++batches;
+        const auto* from = static_cast<const uint32_t*>(memory);
+        for (int y = area.y; y < area.y + area.h; ++y)
+            std::memcpy(window.scanLine(y) + area.x * 4, from + static_cast<size_t>(y) * w + area.x,
+                        static_cast<size_t>(area.w) * 4);
+    }
+    bool settledBeforeLast(int milliseconds) override {
+        ++waitsBeforeLast;
+        return settled(milliseconds);
     }
     bool settled(int milliseconds) override {
         longestWait = std::max(longestWait, milliseconds);

@@ -1,13 +1,17 @@
 // tests/host/hidpi_test.cpp -- a view on a screen of two device pixels a
 // point (the suite runs once more with QT_SCALE_FACTOR=2): the picture fills
 // the device pixels, drawn one to one from the scaled picture, and pointer
-// positions in points reach the game in the scene's pixels.
+// positions in points reach the game in the scene's pixels; the shared
+// picture too is in device pixels, and an exposed area in points is put
+// whole in device pixels.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QPaintEvent>
 
 #include "core/host/host_view.h"
+#include "fake_present_link.h"
 #include "sdl_video_fixture.h"
 
 namespace {
@@ -66,6 +70,37 @@ TEST_F(HiDpiTest, ThePictureFillsTheDevicePixelsAndThePointerMapsInPoints) {
     EXPECT_EQ(e.type, SDL_MOUSEBUTTONDOWN);
     EXPECT_EQ(e.button.x, 512);
     EXPECT_EQ(e.button.y, 384);
+}
+
+TEST_F(HiDpiTest, TheSharedPictureIsInDevicePixels) {
+    HostView::setPresentLinkMakerForTesting(makeFakePresentLink);
+    HostView view;
+    HostView::setPresentLinkMakerForTesting(nullptr);
+    ASSERT_TRUE(view.presentsShared());
+    FakePresentLink& link = *fakePresentLink;
+    view.resize(800, 450);
+    view.show();
+    QCoreApplication::processEvents();
+    const qreal ratio = view.devicePixelRatioF();
+    if (ratio == 1.0) GTEST_SKIP() << "one device pixel a point here";
+    fill(0x00102030);
+    fillRect({512, 384, 8, 8}, 0x00ff0000);
+    hostFlip(screen);
+    EXPECT_EQ(link.width, static_cast<int>(800 * ratio));
+    EXPECT_EQ(link.height, static_cast<int>(450 * ratio));
+    const PictureRect place = view.pictureRect();
+    EXPECT_EQ(link.window.copy(place.x, place.y, place.w, place.h), view.shownPicture());
+
+    // An area of odd points exposed: every device pixel it touches is put.
+    link.puts.clear();
+    QPaintEvent expose(QRect(101, 51, 3, 3));
+    QCoreApplication::sendEvent(&view, &expose);
+    ASSERT_FALSE(link.puts.empty());
+    const ChangeRect& put = link.puts.back();
+    EXPECT_LE(put.x, static_cast<int>(101 * ratio));
+    EXPECT_LE(put.y, static_cast<int>(51 * ratio));
+    EXPECT_GE(put.x + put.w, static_cast<int>(104 * ratio));
+    EXPECT_GE(put.y + put.h, static_cast<int>(54 * ratio));
 }
 
 }  // namespace

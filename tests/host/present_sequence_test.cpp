@@ -188,6 +188,7 @@ struct Case {
     int viewWidth, viewHeight;
     const char* name;
     bool shared = false;  // through the shared picture, a fake server behind it
+    bool pages = false;   // the fake reads the screen's pages as they are
 };
 
 class PresentSequenceTest : public SdlVideoTest, public ::testing::WithParamInterface<Case> {
@@ -211,6 +212,7 @@ protected:
         view = std::make_unique<MirroredView>();
         HostView::setPresentLinkMakerForTesting(nullptr);
         ASSERT_EQ(view->presentsShared(), GetParam().shared);
+        if (GetParam().pages) fakePresentLink->readsPictures = true;
         view->resize(GetParam().viewWidth, GetParam().viewHeight);
         view->show();
         QCoreApplication::processEvents();
@@ -299,6 +301,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{Scene::Movie, 1024, 768, "movie_1024x768"}, Case{Scene::Movie, 1600, 900, "movie_1600x900"},
                       Case{Scene::Menu, 1600, 900, "menu_1600x900_shared", true},
                       Case{Scene::Play, 1024, 768, "play_1024x768_shared", true},
+                      Case{Scene::Play, 1024, 768, "play_1024x768_pages", true, true},
+                      Case{Scene::Menu, 1024, 768, "menu_1024x768_pages", true, true},
                       Case{Scene::Play, 2048, 1536, "play_2048x1536_shared", true},
                       Case{Scene::Editor, 1001, 751, "editor_1001x751_shared", true},
                       Case{Scene::Movie, 1024, 768, "movie_1024x768_shared", true}),

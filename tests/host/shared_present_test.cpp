@@ -2,7 +2,8 @@
 // memory shared with the X server, a fake server behind it: the areas put
 // for a run of presents, a present that goes on without writing when the
 // server is still reading and then writes everything, the segment made
-// again for a new size, and Qt's painting back when the server refuses.
+// again for a new size, a picture in a page the server reads put straight
+// from it, and Qt's painting back when the server refuses.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -143,6 +144,41 @@ TEST_F(SharedPresentTest, ANewSizeMakesTheSegmentAgainAndPutsItWhole) {
     EXPECT_EQ(place.y, 32);
     EXPECT_EQ(windowPicture(), view->shownPicture());
     EXPECT_EQ(link->window.pixel(640, 10) & 0xffffff, 0u);  // the bar above
+}
+
+TEST_F(SharedPresentTest, APictureInAPageGoesOutStraightFromItAndThePageBeforeIsWaitedFor) {
+    link->readsPictures = true;
+    showAt(kWidth, kHeight);
+    EXPECT_EQ(windowPicture(), picture);
+    const std::initializer_list<QRect> areas = {QRect(10, 20, 30, 40), QRect(600, 500, 8, 8)};
+    const QImage next = frameWith(picture, areas, 0x00ff0000u);
+    ChangeRegion changed = regionOf(areas);
+    const int pagePuts = link->pagePuts;
+    const int waits = link->waitsBeforeLast;
+    view->presentChanges(next, &changed);
+    EXPECT_EQ(link->pagePuts, pagePuts + 2);
+    EXPECT_EQ(link->waitsBeforeLast, waits + 1);
+    EXPECT_EQ(windowPicture(), next);
+    EXPECT_EQ(link->segment[20 * kWidth + 10] & 0xffffff, 0u) << "nothing copied into the segment";
+
+    // The server still read the page before past the bound: the game drew
+    // over it regardless, and the next present puts its page whole.
+    link->settleAnswers = {false};
+    const QImage third = frameWith(next, {QRect(0, 0, 2, 2)}, 0x0000ff00u);
+    ChangeRegion small = regionOf({QRect(0, 0, 2, 2)});
+    view->presentChanges(third, &small);
+    const QImage fourth = frameWith(third, {QRect(4, 4, 2, 2)}, 0x0000ff00u);
+    ChangeRegion more = regionOf({QRect(4, 4, 2, 2)});
+    view->presentChanges(fourth, &more);
+    EXPECT_EQ(view->lastPresentArea(), static_cast<long long>(kWidth) * kHeight);
+    EXPECT_EQ(windowPicture(), fourth);
+
+    // Scaled, the picture goes through the segment again, whole at first.
+    view->resize(1600, 900);
+    QCoreApplication::processEvents();
+    view->presentChanges(fourth, &more);
+    EXPECT_EQ(link->width, 1600);
+    EXPECT_EQ(windowPicture(), view->shownPicture());
 }
 
 TEST_F(SharedPresentTest, ARefusedPutHandsThePictureBackToQt) {
