@@ -30,8 +30,7 @@ public:
     virtual bool reads(const void* memory) const = 0;
     // Puts an area of the picture at `memory` (width by height pixels, rows
     // of width) at the same place in the window, as put does.
-    virtual void putFrom(uint32_t window, const void* memory, int width, int height, ChangeRect area,
-                         bool last) = 0;
+    virtual void putFrom(uint32_t window, const void* memory, int width, int height, ChangeRect area, bool last) = 0;
 
     // Whether the server has read every batch put so far, or every batch but
     // the last; waits for that up to `milliseconds`, never longer.

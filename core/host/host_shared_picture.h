@@ -37,7 +37,9 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     // An image over the pixels, for writing with a painter.
-    QImage image() { return QImage(reinterpret_cast<uchar*>(pixels_), width_, height_, width_ * 4, QImage::Format_RGB32); }
+    QImage image() {
+        return QImage(reinterpret_cast<uchar*>(pixels_), width_, height_, width_ * 4, QImage::Format_RGB32);
+    }
 
     // Puts the areas (device pixels, clipped to the picture) into the
     // window; wroteWhole says a write covered the whole picture.

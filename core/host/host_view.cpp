@@ -31,11 +31,14 @@ HostPresentLinkMaker linkMakerForTesting = nullptr;
 std::unique_ptr<HostPresentLink> makePresentLink() {
     if (linkMakerForTesting != nullptr) return linkMakerForTesting();
     if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
-    if (qEnvironmentVariable("FERROWICK_SHARED_PRESENT") == QLatin1String("0")) return nullptr;
+    // 0 keeps Qt's painting, "copy" copies every picture into the view's
+    // segment: both for measuring beside the default.
+    const QString choice = qEnvironmentVariable("FERROWICK_SHARED_PRESENT");
+    if (choice == QLatin1String("0")) return nullptr;
     std::unique_ptr<HostPresentLink> link = hostOpenXcbPresentLink(qgetenv("DISPLAY").constData());
     // The screen's pages then lie where the server reads them: a picture
     // that fills the view one to one is put straight from its page.
-    if (link != nullptr) hostSetPageMemory({hostTakeSharedPage, hostGiveSharedPage});
+    if (link != nullptr && choice != QLatin1String("copy")) hostSetPageMemory({hostTakeSharedPage, hostGiveSharedPage});
     return link;
 }
 
@@ -317,9 +320,9 @@ bool HostView::fitShared() {
     // The scaled picture is the picture rectangle of the shared one.
     const PictureRect place = pictureRect();
     if (place.w > 0 && place.h > 0 && shared_->width() >= place.x + place.w && shared_->height() >= place.y + place.h)
-        scaled_ = QImage(reinterpret_cast<uchar*>(shared_->pixels() + static_cast<size_t>(place.y) * shared_->width() +
-                                                  place.x),
-                         place.w, place.h, shared_->width() * 4, QImage::Format_RGB32);
+        scaled_ = QImage(
+            reinterpret_cast<uchar*>(shared_->pixels() + static_cast<size_t>(place.y) * shared_->width() + place.x),
+            place.w, place.h, shared_->width() * 4, QImage::Format_RGB32);
     return true;
 }
 
@@ -340,8 +343,9 @@ void HostView::presentFromPage(const ChangeRegion* changed) {
             device += QRect(r.x, r.y, r.w, r.h);
         }
     }
+    device &= shown_.rect();
     lastPresentArea_ = 0;
-    for (const QRect& r : device & shown_.rect()) lastPresentArea_ += static_cast<long long>(r.width()) * r.height();
+    for (const QRect& r : device) lastPresentArea_ += static_cast<long long>(r.width()) * r.height();
     const bool put = shared_->putPage(static_cast<uint32_t>(winId()), shown_, device);
     // The game draws into the other page next: the server must be done
     // with it. Past the bound it goes on, and the next present puts its

@@ -45,7 +45,8 @@ QPoint hostMapToScene(QPointF position, QSize widgetSize, QSize sceneSize, bool*
 
 // What a new view shows its picture through instead of Qt's backing store:
 // by default the X server's shared-memory puts when Qt runs on a local X
-// display, unless FERROWICK_SHARED_PRESENT=0 is set; null, Qt's backing store.
+// display, unless FERROWICK_SHARED_PRESENT=0 is set (=copy: never straight
+// from the screen's pages); null, Qt's backing store.
 using HostPresentLinkMaker = std::unique_ptr<HostPresentLink> (*)();
 
 class HostView : public QWidget {

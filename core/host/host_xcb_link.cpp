@@ -172,8 +172,8 @@ private:
             for (; visuals.rem > 0; xcb_visualtype_next(&visuals)) {
                 const xcb_visualtype_t& v = *visuals.data;
                 if (v.visual_id != screen.root_visual) continue;
-                return v._class == XCB_VISUAL_CLASS_TRUE_COLOR && v.red_mask == 0xff0000u &&
-                       v.green_mask == 0xff00u && v.blue_mask == 0xffu;
+                return v._class == XCB_VISUAL_CLASS_TRUE_COLOR && v.red_mask == 0xff0000u && v.green_mask == 0xff00u &&
+                       v.blue_mask == 0xffu;
             }
         }
         return false;
