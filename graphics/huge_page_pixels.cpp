@@ -32,8 +32,8 @@ SDL_Surface* copyOntoHugePages(SDL_Surface* surface, HugePagePixels& owner) {
     madvise(block.get(), whole, MADV_HUGEPAGE);  // only advice: small pages still serve
     std::memcpy(block.get(), surface->pixels, bytes);
     const SDL_PixelFormat* f = surface->format;
-    SDL_Surface* copy = SDL_CreateRGBSurfaceFrom(block.get(), surface->w, surface->h, f->BitsPerPixel,
-                                                 surface->pitch, f->Rmask, f->Gmask, f->Bmask, f->Amask);
+    SDL_Surface* copy = SDL_CreateRGBSurfaceFrom(block.get(), surface->w, surface->h, f->BitsPerPixel, surface->pitch,
+                                                 f->Rmask, f->Gmask, f->Bmask, f->Amask);
     if (!copy) return nullptr;
     owner = std::move(block);
     return copy;

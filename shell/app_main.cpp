@@ -38,12 +38,12 @@ int appMain(int argc, char** argv) {
     const int status = handleCommandLine(argc, argv);
     if (status >= 0) return status;
     hostPrepareVideoDriver();
-    // The window's pictures go to the X server over the connection, not
-    // through shared memory: before painting over a shared picture Qt waits
-    // for the server, and with three games on one busy server that wait was
-    // seen to stay unanswered for over a minute, the window black and its
-    // close unanswered. Over the connection play costs the game and the
-    // server about twice the processor. A player who sets the variable
+    // Qt's own shared memory stays off: before painting over a shared
+    // picture Qt waits for the server, and with three games on one busy
+    // server that wait was seen to stay unanswered for over a minute, the
+    // window black and its close unanswered. The game's picture goes through
+    // the view's own shared memory, whose waits are bounded; only the menu
+    // bar and the dialogs are painted by Qt. A player who sets the variable
     // keeps the choice.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
     handlerBeforeStart = qInstallMessageHandler(startMessageHandler);

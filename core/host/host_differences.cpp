@@ -95,8 +95,8 @@ inline int lastDiffering(const uint32_t* a, const uint32_t* b, int from, int to)
 // its pixels differ. The tile search found its first differing row (`top`)
 // and a differing row in its last band (`lowest`), so only the rows below
 // that one are looked at for the bottom edge.
-ChangeRect shrinkToDifferences(const unsigned char* a, const unsigned char* b, int pitch, int bpp, ChangeRect r, int top,
-                               int lowest) {
+ChangeRect shrinkToDifferences(const unsigned char* a, const unsigned char* b, int pitch, int bpp, ChangeRect r,
+                               int top, int lowest) {
     const auto rowAt = [&](const unsigned char* base, int y) {
         return base + static_cast<size_t>(y) * static_cast<size_t>(pitch);
     };
@@ -154,7 +154,7 @@ struct TileGrid {
 }  // namespace
 
 void hostFindDifferencesIn(const unsigned char* a, const unsigned char* b, int pitch, int bpp, int width, int height,
-                     const ChangeRegion* const* areas, int areaCount, ChangeRegion& differences) {
+                           const ChangeRegion* const* areas, int areaCount, ChangeRegion& differences) {
     if (width <= 0 || height <= 0) return;
     // Kept between calls: a flip allocates nothing once the sizes are known.
     static TileGrid grid;

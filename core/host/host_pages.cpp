@@ -48,23 +48,20 @@ struct Pages {
 
 Pages pages;
 
-bool ours(const void* pixels) {
-    return pixels != nullptr && (pixels == pages.buffer[0] || pixels == pages.buffer[1]);
-}
+bool ours(const void* pixels) { return pixels != nullptr && (pixels == pages.buffer[0] || pixels == pages.buffer[1]); }
 
 // The surface the pages may sit under: SDL's video surface (SDL frees any
 // other surface's pixels with the surface), one that needs no lock (a locked
 // surface's pointer is not ours to move).
 bool usable(const SDL_Surface* surface) {
-    return surface != nullptr && surface == SDL_GetVideoSurface() && surface->pixels != nullptr &&
-           surface->pitch > 0 && surface->h > 0 && surface->format != nullptr &&
-           surface->format->BytesPerPixel > 0 && !SDL_MUSTLOCK(surface) && surface->locked == 0;
+    return surface != nullptr && surface == SDL_GetVideoSurface() && surface->pixels != nullptr && surface->pitch > 0 &&
+           surface->h > 0 && surface->format != nullptr && surface->format->BytesPerPixel > 0 &&
+           !SDL_MUSTLOCK(surface) && surface->locked == 0;
 }
 
 bool matches(const SDL_Surface* surface) {
-    return pages.buffer[0] != nullptr && pages.surface == surface &&
-           surface->pixels == pages.buffer[pages.drawing] && pages.pitch == surface->pitch &&
-           pages.height == surface->h;
+    return pages.buffer[0] != nullptr && pages.surface == surface && surface->pixels == pages.buffer[pages.drawing] &&
+           pages.pitch == surface->pitch && pages.height == surface->h;
 }
 
 // Frees the pages. When they still sit under the live video surface, the
@@ -125,8 +122,8 @@ unsigned char* hostExchangeChangedPages(SDL_Surface* surface, const ChangeRegion
     addChange(everything, {0, 0, width, surface->h}, width, surface->h);
     const ChangeRegion* inStep[] = {&pages.lastChanged, &written};
     const ChangeRegion* outOfStep[] = {&everything};
-    hostFindDifferencesIn(drawn, shownBefore, surface->pitch, bpp, width, surface->h,
-                          pages.inStep ? inStep : outOfStep, pages.inStep ? 2 : 1, changed);
+    hostFindDifferencesIn(drawn, shownBefore, surface->pitch, bpp, width, surface->h, pages.inStep ? inStep : outOfStep,
+                          pages.inStep ? 2 : 1, changed);
     pages.drawing = 1 - pages.drawing;
     surface->pixels = pages.buffer[pages.drawing];
     pages.lastChanged = changed;

@@ -103,7 +103,6 @@ TEST_F(PageExchangeTest, AScaledViewIsOpaque) {
     EXPECT_EQ(shown.pixel(720, 540) & 0xffffff, kGreen);
 }
 
-
 Uint32 shownAt(int x, int y) { return reinterpret_cast<const Uint32*>(hostShownPage())[y * 1024 + x]; }
 
 // The frame just flipped stays in place as the shown page while the next
