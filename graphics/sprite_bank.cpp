@@ -167,8 +167,7 @@ Sprite::Sprite(Sprite&& other) noexcept
     : frameCount(other.frameCount),
       surfaces(std::move(other.surfaces)),
       frames(std::move(other.frames)),
-      runs(std::move(other.runs)),
-      canvasPixels(std::move(other.canvasPixels)) {
+      runs(std::move(other.runs)) {
     other.frameCount = 0;
     other.surfaces.clear();
     other.frames.clear();
@@ -182,7 +181,6 @@ Sprite& Sprite::operator=(Sprite&& other) noexcept {
         surfaces = std::move(other.surfaces);
         frames = std::move(other.frames);
         runs = std::move(other.runs);
-        canvasPixels = std::move(other.canvasPixels);
         other.frameCount = 0;
         other.surfaces.clear();
         other.frames.clear();
@@ -199,7 +197,6 @@ void freeSprite(Sprite& sprite) {
     sprite.surfaces.clear();
     sprite.frames.clear();
     sprite.runs.clear();
-    sprite.canvasPixels.reset();
     sprite.frameCount = 0;
 }
 
@@ -256,12 +253,6 @@ bool makeCanvasSprite(Sprite& sprite, int width, int height) {
     SDL_Surface* surface = createFrameSurface(width, height, kOpaqueBytesPerPixel);
     if (!surface) return false;
     surface = toScreenFormat(surface);
-    // The erase of every frame reads the canvas row by row, one small page
-    // a row; on huge pages the rows share two.
-    if (SDL_Surface* onHugePages = copyOntoHugePages(surface, sprite.canvasPixels)) {
-        SDL_FreeSurface(surface);
-        surface = onHugePages;
-    }
     sprite.frameCount = 1;
     sprite.surfaces.assign(1, surface);
     sprite.frames.assign(1, SpriteFrame{width, height, width / 2, height / 2, kOpaqueBytesPerPixel});

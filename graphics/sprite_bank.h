@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "graphics/alpha_runs.h"
-#include "graphics/huge_page_pixels.h"
 #include "graphics/sprite_format.h"
 #include "graphics/sprite_ids.h"
 
@@ -30,9 +29,6 @@ struct Sprite {
     // Per frame, the run lists of an alpha frame in the screen's format, for
     // the game's own blitter; empty, or null entries, where SDL blits.
     std::vector<std::unique_ptr<FrameRuns>> runs;
-    // The pixels of a canvas's surface, when they lie on huge pages; freed
-    // after the surface.
-    HugePagePixels canvasPixels;
 
     Sprite() = default;
     Sprite(const Sprite&) = delete;

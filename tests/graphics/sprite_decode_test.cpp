@@ -195,23 +195,6 @@ TEST_F(DecodeTest, CanvasIsABlackOpaqueScreenSizedFrame) {
     EXPECT_EQ(canvas.frames[0].hotY, 2);
 }
 
-// A screen-sized canvas's pixels lie in memory the sprite owns beside its
-// surface: a move hands both over, and the emptied source frees neither.
-TEST_F(DecodeTest, AMovedCanvasKeepsItsPixels) {
-    Sprite a;
-    ASSERT_TRUE(makeCanvasSprite(a, 1024, 768));
-    SDL_Surface* surface = a.surfaces[0];
-    static_cast<Uint8*>(surface->pixels)[767 * surface->pitch] = 0x5A;
-    Sprite b(std::move(a));
-    freeSprite(a);
-    Sprite c;
-    ASSERT_TRUE(makeCanvasSprite(c, 1024, 768));
-    c = std::move(b);
-    ASSERT_EQ(c.surfaces[0], surface);
-    EXPECT_EQ(static_cast<Uint8*>(surface->pixels)[767 * surface->pitch], 0x5A);
-    EXPECT_EQ(pixelAt(surface, 1023, 767), 0u);
-}
-
 // Moving a sprite hands its surfaces over; the source is left empty, so the
 // surfaces are freed once, by the new owner.
 TEST_F(DecodeTest, MoveHandsOverTheSurfaces) {
