@@ -42,6 +42,24 @@ std::unique_ptr<HostPresentLink> makePresentLink() {
     return link;
 }
 
+// A change region's rectangles as a region, moved by `offset` (where the
+// picture's top left lies).
+QRegion regionOf(const ChangeRegion& changed, QPoint offset) {
+    QRegion region;
+    for (int i = 0; i < changed.count; ++i) {
+        const ChangeRect& r = changed.rects[i];
+        region += QRect(offset.x() + r.x, offset.y() + r.y, r.w, r.h);
+    }
+    return region;
+}
+
+// The pixels a region covers.
+long long areaOf(const QRegion& region) {
+    long long area = 0;
+    for (const QRect& r : region) area += static_cast<long long>(r.width()) * r.height();
+    return area;
+}
+
 // Copies the rows of an area of a 32-bit picture into another at `to`.
 void copyRows(const QImage& from, QRect area, uint32_t* to, int toPitch, QPoint at) {
     for (int y = 0; y < area.height(); ++y)
@@ -294,18 +312,14 @@ void HostView::presentChanges(const QImage& picture, const ChangeRegion* changed
         whole = updateScaled(changed, device) || whole;
     } else if (!whole) {
         scaledValid_ = false;
-        for (int i = 0; i < changed->count; ++i) {
-            const ChangeRect& r = changed->rects[i];
-            device += QRect(place.x + r.x, place.y + r.y, r.w, r.h);
-        }
+        device = regionOf(*changed, QPoint(place.x, place.y));
     }
     if (whole) {
         lastPresentArea_ = static_cast<long long>(place.w) * place.h;
         repaint();
         return;
     }
-    lastPresentArea_ = 0;
-    for (const QRect& r : device) lastPresentArea_ += static_cast<long long>(r.width()) * r.height();
+    lastPresentArea_ = areaOf(device);
     if (!device.isEmpty()) repaint(toViewPixels(device));
 }
 
@@ -338,14 +352,10 @@ void HostView::presentFromPage(const ChangeRegion* changed) {
     if (changed == nullptr || pageTorn_) {
         device = shown_.rect();
     } else {
-        for (int i = 0; i < changed->count; ++i) {
-            const ChangeRect& r = changed->rects[i];
-            device += QRect(r.x, r.y, r.w, r.h);
-        }
+        device = regionOf(*changed, QPoint(0, 0));
     }
     device &= shown_.rect();
-    lastPresentArea_ = 0;
-    for (const QRect& r : device) lastPresentArea_ += static_cast<long long>(r.width()) * r.height();
+    lastPresentArea_ = areaOf(device);
     const bool put = shared_->putPage(static_cast<uint32_t>(winId()), shown_, device);
     // The game draws into the other page next: the server must be done
     // with it. Past the bound it goes on, and the next present puts its
@@ -393,8 +403,7 @@ bool HostView::presentShared(const ChangeRegion* changed) {
                 device += area.translated(place.x, place.y);
             }
         }
-        lastPresentArea_ = 0;
-        for (const QRect& r : device) lastPresentArea_ += static_cast<long long>(r.width()) * r.height();
+        lastPresentArea_ = areaOf(device);
     }
     putShared(device);
     return true;
