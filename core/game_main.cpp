@@ -23,8 +23,12 @@
 
 namespace {
 
+// No timer subsystem: the game only reads the tick count and sleeps, which
+// SDL does without it, and SDL 1.2's timer thread would otherwise wake every
+// millisecond for callbacks the game never sets, about a tenth of what play
+// costs the processor.
 constexpr Uint32 kSdlInitFlags =
-    SDL_INIT_TIMER | SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_NOPARACHUTE;
+    SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_NOPARACHUTE;
 constexpr int kScreenDepth = 32;
 constexpr int kRefusedDepth = 8;
 constexpr int kStartFailureStatus = -1;
