@@ -253,6 +253,71 @@ void hostFindDifferencesIn(const unsigned char* a, const unsigned char* b, int p
     }
 }
 
+namespace {
+
+// The parts of `from` that `cut` does not cover, at most four, appended.
+int subtract(const ChangeRect& from, const ChangeRect& cut, ChangeRect* out) {
+    const int x0 = std::max(from.x, cut.x), x1 = std::min(from.x + from.w, cut.x + cut.w);
+    const int y0 = std::max(from.y, cut.y), y1 = std::min(from.y + from.h, cut.y + cut.h);
+    if (x1 <= x0 || y1 <= y0) {
+        out[0] = from;
+        return 1;
+    }
+    int n = 0;
+    if (y0 > from.y) out[n++] = {from.x, from.y, from.w, y0 - from.y};
+    if (from.y + from.h > y1) out[n++] = {from.x, y1, from.w, from.y + from.h - y1};
+    if (x0 > from.x) out[n++] = {from.x, y0, x0 - from.x, y1 - y0};
+    if (from.x + from.w > x1) out[n++] = {x1, y0, from.x + from.w - x1, y1 - y0};
+    return n;
+}
+
+// A rectangle shrunk to the pixels in it that differ; empty when none do.
+ChangeRect differingPart(const unsigned char* a, const unsigned char* b, int pitch, int bpp, const ChangeRect& r) {
+    const size_t bytes = static_cast<size_t>(r.w) * static_cast<size_t>(bpp);
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        const size_t offset = static_cast<size_t>(y) * static_cast<size_t>(pitch) + static_cast<size_t>(r.x * bpp);
+        if (std::memcmp(a + offset, b + offset, bytes) != 0) return shrinkToDifferences(a, b, pitch, bpp, r, y, y);
+    }
+    return {r.x, r.y, 0, 0};
+}
+
+}  // namespace
+
+void hostFindDifferencesBeside(const unsigned char* a, const unsigned char* b, int pitch, int bpp, int width,
+                               int height, const ChangeRegion& searched, const ChangeRegion& taken,
+                               ChangeRegion& differences) {
+    for (int i = 0; i < taken.count; ++i) addChange(differences, taken.rects[i], width, height);
+    // Each searched rectangle is cut down to the parts no taken one covers;
+    // past the bound of pieces, the rest of it is compared uncut.
+    constexpr int kPieces = 64;
+    ChangeRect pieces[kPieces], cutPieces[kPieces];
+    for (int i = 0; i < searched.count; ++i) {
+        const ChangeRect& r = searched.rects[i];
+        const int x0 = std::max(r.x, 0), x1 = std::min(r.x + r.w, width);
+        const int y0 = std::max(r.y, 0), y1 = std::min(r.y + r.h, height);
+        if (x1 <= x0 || y1 <= y0) continue;
+        pieces[0] = {x0, y0, x1 - x0, y1 - y0};
+        int count = 1;
+        for (int t = 0; t < taken.count && count > 0; ++t) {
+            int cut = 0;
+            bool fits = true;
+            for (int p = 0; p < count && fits; ++p) {
+                ChangeRect parts[4];
+                const int n = subtract(pieces[p], taken.rects[t], parts);
+                fits = cut + n <= kPieces;
+                for (int k = 0; k < n && fits; ++k) cutPieces[cut++] = parts[k];
+            }
+            if (!fits) break;
+            std::copy(cutPieces, cutPieces + cut, pieces);
+            count = cut;
+        }
+        for (int p = 0; p < count; ++p) {
+            const ChangeRect exact = differingPart(a, b, pitch, bpp, pieces[p]);
+            if (exact.w > 0 && exact.h > 0) addChange(differences, exact, width, height);
+        }
+    }
+}
+
 void hostFindDifferences(const unsigned char* a, const unsigned char* b, int pitch, int bpp, int width, int height,
                          const ChangeRegion& where, ChangeRegion& differences) {
     const ChangeRegion* areas[] = {&where};

@@ -44,9 +44,39 @@ struct Pages {
     // Where the two pages differed after the last flip: the surface has the
     // older picture there, so they still differ there unless redrawn.
     ChangeRegion lastChanged;
+    // Whether the game's writes are taken as differing without comparing
+    // them, and for how many flips so far since they were last compared.
+    bool trustWrites = false;
+    int trustedFlips = 0;
 };
 
 Pages pages;
+
+// Play redraws a long train every frame, and nearly every pixel it writes
+// differs from the frame before (the train moved): comparing them costs as
+// much as a good part of the frame's drawing, only to confirm what the
+// drawing said. So when a compared flip finds that most of a large written
+// area differed, the next flips take the writes as differing and compare
+// only what the last flip changed outside them, which keeps the pages'
+// difference exact there and lets it never grow. Every so many flips the writes
+// are compared again, so that a frame that redraws the same picture (a
+// paused game) repaints nothing again within a few flips. Small writes (the
+// menus' selector and pointer) are always compared: they cost little, and
+// an idle screen must repaint nothing.
+constexpr long long kLargeWrite = 32 * 1024;  // pixels, about 4 % of the screen
+constexpr int kTrustedFlips = 8;
+
+long long summedArea(const ChangeRegion& region) {
+    long long area = 0;
+    for (int i = 0; i < region.count; ++i) area += static_cast<long long>(region.rects[i].w) * region.rects[i].h;
+    return area;
+}
+
+// After a flip that compared the writes: whether the next ones need not.
+bool worthTrusting(const ChangeRegion& written, const ChangeRegion& changed) {
+    const long long writes = summedArea(written);
+    return writes >= kLargeWrite && summedArea(changed) * 4 >= writes * 3;
+}
 
 bool ours(const void* pixels) { return pixels != nullptr && (pixels == pages.buffer[0] || pixels == pages.buffer[1]); }
 
@@ -122,8 +152,18 @@ unsigned char* hostExchangeChangedPages(SDL_Surface* surface, const ChangeRegion
     addChange(everything, {0, 0, width, surface->h}, width, surface->h);
     const ChangeRegion* inStep[] = {&pages.lastChanged, &written};
     const ChangeRegion* outOfStep[] = {&everything};
-    hostFindDifferencesIn(drawn, shownBefore, surface->pitch, bpp, width, surface->h, pages.inStep ? inStep : outOfStep,
-                          pages.inStep ? 2 : 1, changed);
+    // FERROWICK_COMPARE_WRITES=1 compares every write, for measuring beside.
+    static const bool mayTrust = std::getenv("FERROWICK_COMPARE_WRITES") == nullptr;
+    if (mayTrust && pages.inStep && pages.trustWrites && pages.trustedFlips < kTrustedFlips) {
+        hostFindDifferencesBeside(drawn, shownBefore, surface->pitch, bpp, width, surface->h, pages.lastChanged,
+                                  written, changed);
+        ++pages.trustedFlips;
+    } else {
+        hostFindDifferencesIn(drawn, shownBefore, surface->pitch, bpp, width, surface->h,
+                              pages.inStep ? inStep : outOfStep, pages.inStep ? 2 : 1, changed);
+        pages.trustWrites = pages.inStep && worthTrusting(written, changed);
+        pages.trustedFlips = 0;
+    }
     pages.drawing = 1 - pages.drawing;
     surface->pixels = pages.buffer[pages.drawing];
     pages.lastChanged = changed;

@@ -14,7 +14,9 @@
 // shown page, and the surface's pixels then point at the other page, which
 // holds the frame shown one flip earlier. `changed` receives the frame's
 // difference from the one shown before it, searched where the game drew
-// since the last flip (`written`) and where the last flip changed. The
+// since the last flip (`written`) and where the last flip changed; while
+// large writes keep turning out different, they are taken as they are for
+// a few flips and only the rest is searched. The
 // pages are made on first use (the shown one black) and made again when the
 // surface's buffer changes (a new video mode); then, and after
 // hostPagesOutOfStep, the whole surface is compared. Only SDL's video

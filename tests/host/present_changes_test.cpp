@@ -80,6 +80,47 @@ TEST(Differences, OnlyDifferingPixelsAreFoundInsideTheSearchedArea) {
     EXPECT_EQ(none.count, 0);
 }
 
+// Writes taken as differing go into the result uncompared; of the searched
+// area only what lies outside them is compared, pixel-exact, also when the
+// writes cut it into more pieces than are kept apart.
+TEST(Differences, BesideTakenWritesOnlyTheRestOfTheSearchedAreaIsCompared) {
+    std::vector<Uint32> a(kWidth * kHeight, 0x123456), b = a;
+    const auto bytes = [](std::vector<Uint32>& v) { return reinterpret_cast<unsigned char*>(v.data()); };
+    b[120 * kWidth + 130] = 0;  // searched, outside the writes: found alone
+    b[110 * kWidth + 210] = 0;  // under a write: covered by it, not compared
+    b[700 * kWidth + 900] = 0;  // neither searched nor written
+    ChangeRegion searched, taken;
+    addChange(searched, {100, 100, 200, 100}, kWidth, kHeight);
+    addChange(taken, {200, 100, 50, 50}, kWidth, kHeight);
+    ChangeRegion found;
+    hostFindDifferencesBeside(bytes(a), bytes(b), kWidth * 4, 4, kWidth, kHeight, searched, taken, found);
+    EXPECT_EQ(changedArea(found, kHeight), 50 * 50 + 1);
+    bool single = false;
+    for (int i = 0; i < found.count; ++i)
+        single = single ||
+                 (found.rects[i].x == 130 && found.rects[i].y == 120 && found.rects[i].w == 1 && found.rects[i].h == 1);
+    EXPECT_TRUE(single);
+
+    // A comb of thin writes across the searched area: far more pieces than
+    // are kept apart. Every differing pixel between the teeth is still found.
+    std::vector<Uint32> c = a;
+    ChangeRegion comb;
+    for (int x = 100; x < 300; x += 4) addChange(comb, {x, 90, 2, 120}, kWidth, kHeight);
+    for (int y = 100; y < 200; y += 4) addChange(comb, {90, y, 220, 1}, kWidth, kHeight);
+    c[150 * kWidth + 103] = 0;
+    c[199 * kWidth + 299] = 0;
+    ChangeRegion combFound;
+    hostFindDifferencesBeside(bytes(a), bytes(c), kWidth * 4, 4, kWidth, kHeight, searched, comb, combFound);
+    for (const auto& [x, y] : {std::pair{103, 150}, std::pair{299, 199}}) {
+        bool covered = false;
+        for (int i = 0; i < combFound.count; ++i) {
+            const ChangeRect& r = combFound.rects[i];
+            covered = covered || (x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h);
+        }
+        EXPECT_TRUE(covered) << x << "," << y;
+    }
+}
+
 // Which pairs of rectangles join: nearby small ones do (one request to the
 // window system instead of two), large ones never take in the ground
 // between them, however much of the pair's area that ground is.
@@ -198,7 +239,9 @@ Uint32 colour(std::mt19937& random) {
 
 // Random frames drawn as the game draws them (noted rectangles, each drawn
 // on the page of two flips ago), exchanged by the host and by a model that
-// trades the whole pages: the surface and the shown page always agree. Each
+// trades the whole pages: the surface and the shown page always agree, and
+// the changed area holds every pixel that differs from the picture shown
+// before. Each
 // kind of frame stresses a rule of the search: scattered blobs, many tiny
 // notes (most inside a tile, many inside one another), two far-apart
 // rectangles on the same rows, and rectangles drawn inside a larger one.
@@ -237,6 +280,38 @@ TEST_F(SdlVideoTest, TradingOnlyDifferencesMatchesTradingWholePages) {
              return Frame{{makeRect(static_cast<int>(random() % 40), y, w, h), colour(random)},
                           {makeRect(960 + static_cast<int>(random() % 40), y, w, h), colour(random)}};
          }},
+        {"a long train moving along",
+         [](std::mt19937& random) {
+             // Most of a large written area differs from frame to frame, so
+             // the writes are soon taken as differing.
+             static int step = 0;
+             ++step;
+             Frame frame;
+             for (int car = 0; car < 40; ++car)
+                 frame.push_back({makeRect((car * 26 + step * 3) % 1000, 100 + (car % 8) * 70, 40, 40),
+                                  static_cast<Uint32>(random() & 0xffffff)});
+             return frame;
+         }},
+        {"a long train that stops and starts",
+         [](std::mt19937& random) {
+             // Moving, then standing with the same pictures drawn where they
+             // were: after a few flips the writes are compared again and
+             // nothing is repainted.
+             static int frameNumber = 0, step = 0, drawnAt[2] = {0, 0};
+             const bool moving = frameNumber % 90 < 30;
+             if (moving) step += 3;
+             Frame frame;
+             // As the game does: first erase what this page showed two
+             // frames ago.
+             for (int car = 0; car < 40; ++car)
+                 frame.push_back(
+                     {makeRect((car * 26 + drawnAt[frameNumber % 2]) % 1000, 100 + (car % 8) * 70, 40, 40), 0});
+             drawnAt[frameNumber++ % 2] = step;
+             for (int car = 0; car < 40; ++car)
+                 frame.push_back({makeRect((car * 26 + step) % 1000, 100 + (car % 8) * 70, 40, 40),
+                                  moving ? static_cast<Uint32>(random() & 0xffffff) : 0x00203040u + car});
+             return frame;
+         }},
         {"inside a larger one",
          [](std::mt19937& random) {
              const int x = static_cast<int>(random() % 800), y = static_cast<int>(random() % 560);
@@ -249,8 +324,19 @@ TEST_F(SdlVideoTest, TradingOnlyDifferencesMatchesTradingWholePages) {
          }},
     };
     const size_t pixels = static_cast<size_t>(screen->pitch / 4) * screen->h;
+    const auto coverage = [&](const ChangeRegion& region) {
+        std::vector<bool> in(pixels, false);
+        for (int i = 0; i < region.count; ++i) {
+            const ChangeRect& r = region.rects[i];
+            for (int y = r.y; y < r.y + r.h; ++y)
+                for (int x = r.x; x < r.x + r.w; ++x)
+                    in[static_cast<size_t>(y) * kWidth + static_cast<size_t>(x)] = true;
+        }
+        return in;
+    };
     for (const Kind& kind : kinds) {
-        std::vector<Uint32> modelSurface(pixels, 0), modelPage(pixels, 0);
+        std::vector<Uint32> modelSurface(pixels, 0), modelPage(pixels, 0), shownBefore(pixels, 0);
+        int repaintsOfNothing = 0, quietFlips = 0;
         std::memset(screen->pixels, 0, pixels * 4);
         hostReleasePages();
         std::mt19937 random(12);
@@ -271,6 +357,25 @@ TEST_F(SdlVideoTest, TradingOnlyDifferencesMatchesTradingWholePages) {
             ASSERT_EQ(std::memcmp(screen->pixels, modelSurface.data(), pixels * 4), 0)
                 << kind.what << ", frame " << frame;
             ASSERT_EQ(std::memcmp(shown, modelPage.data(), pixels * 4), 0) << kind.what << ", frame " << frame;
+            // What a present repaints: every pixel that differs from the
+            // picture shown before lies in the changed area.
+            const std::vector<bool> inChanged = coverage(changed);
+            long long uncovered = 0, differing = 0;
+            for (size_t i = 0; i < pixels; ++i) {
+                if (modelPage[i] == shownBefore[i]) continue;
+                ++differing;
+                if (!inChanged[i]) ++uncovered;
+            }
+            ASSERT_EQ(uncovered, 0) << kind.what << ", frame " << frame;
+            // A flip that changed nothing repaints nothing, or stops doing
+            // so within a few flips after large changes.
+            repaintsOfNothing = differing == 0 && changed.count > 0 ? repaintsOfNothing + 1 : 0;
+            ASSERT_LE(repaintsOfNothing, 9) << kind.what << ", frame " << frame;
+            if (differing == 0 && changed.count == 0) ++quietFlips;
+            shownBefore = modelPage;
+        }
+        if (std::strstr(kind.what, "stops") != nullptr) {
+            EXPECT_GT(quietFlips, 100) << kind.what;
         }
     }
 }
