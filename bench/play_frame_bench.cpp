@@ -1,7 +1,8 @@
 // bench/play_frame_bench.cpp -- the cost of one play frame (erase what moved,
 // draw the moving pictures) with SDL's blits and with the game's own, beside
 // a memcpy of as many bytes as the frame reads and writes, for trains of 2,
-// 60 and 200 cars.
+// 60 and 200 cars; and the game's own path once more with the game's sleep
+// before every frame, as the real game draws it (cold).
 #include <SDL.h>
 
 #include <algorithm>
@@ -30,6 +31,15 @@ constexpr int kFrames = 300;
 constexpr int kWarmUpFrames = 20;
 constexpr int kRounds = 5;  // each figure is the median of the rounds' means
 constexpr int kTrainLengths[] = {2, 60, 200};
+// The sleep the game takes between frames: a frame of about 1 ms, then the
+// rest of the 16 ms tick. A core that slept comes back with its caches and
+// address translations cold, and a frame drawn hot costs far less than the
+// same frame in the game; sleeping as the game does reproduces the game's
+// cost (touching a buffer larger than the core's cache did not, as the
+// sleep loses more than that cache). Fewer cold frames, as each costs a
+// tick of wall time.
+constexpr Uint32 kGameSleepMs = kFrameMs - 1;
+constexpr int kColdFrames = 150;
 
 // A winding line over most of the board, so that long trains lie along
 // straights and curves alike, with items and a junction ahead.
@@ -116,15 +126,20 @@ struct FrameCost {
     long long bytes;  // read and written, per frame
 };
 
-// One frame as the play loop draws it, page by page, on the given path.
-FrameCost frameCost(int cars, BlitPath path) {
+enum class Caches { Hot, Cold };
+
+// One frame as the play loop draws it, page by page, on the given path;
+// cold frames each follow the game's sleep.
+FrameCost frameCost(int cars, BlitPath path, Caches caches = Caches::Hot) {
     setBlitPath(path);
     prepareTrain(cars);
+    const int frames = caches == Caches::Cold ? kColdFrames : kFrames;
     double total = 0;
     long long bytes = 0;
-    for (int frame = -kWarmUpFrames; frame < kFrames; ++frame) {
+    for (int frame = -kWarmUpFrames; frame < frames; ++frame) {
         playState.train.stopUntil = -1;
         advanceTrain(16, 16 * frame);
+        if (caches == Caches::Cold) SDL_Delay(kGameSleepMs);
         const auto start = std::chrono::steady_clock::now();
         drawPlayFrame();
         if (frame >= 0) {
@@ -138,7 +153,7 @@ FrameCost frameCost(int cars, BlitPath path) {
         clearChanges(hostWrittenRegion());
         playState.parity = (playState.parity + 1) % 2;
     }
-    return {total / kFrames, bytes / kFrames};
+    return {total / frames, bytes / frames};
 }
 
 // A memcpy that reads and writes as many bytes as the frame: half of them
@@ -166,10 +181,11 @@ double median(std::vector<double> values) {
 void measureEveryLength() {
     const BlitPath ours = bestBlitPath();
     std::printf("median of %d rounds of %d frames; ours = the %s path\n", kRounds, kFrames, blitPathName(ours));
-    std::printf("%-5s %10s %10s %10s %10s %10s %9s %9s\n", "cars", "SDL ms", "ours ms", "SSE2 ms", "plain ms",
-                "memcpy ms", "MB moved", "ours/mem");
+    std::printf("cold = ours after the game's %u ms sleep before each of %d frames\n", kGameSleepMs, kColdFrames);
+    std::printf("%-5s %10s %10s %10s %10s %10s %9s %9s %10s\n", "cars", "SDL ms", "ours ms", "SSE2 ms", "plain ms",
+                "memcpy ms", "MB moved", "ours/mem", "cold ms");
     for (int cars : kTrainLengths) {
-        std::vector<double> sdl, best, sse2, plain, copy;
+        std::vector<double> sdl, best, sse2, plain, copy, cold;
         long long bytes = 0;
         for (int round = 0; round < kRounds; ++round) {
             sdl.push_back(frameCost(cars, BlitPath::Sdl).ms);
@@ -179,12 +195,27 @@ void measureEveryLength() {
             sse2.push_back(blitPathAvailable(BlitPath::Sse2) ? frameCost(cars, BlitPath::Sse2).ms : 0);
             plain.push_back(frameCost(cars, BlitPath::Plain).ms);
             copy.push_back(memcpyMs(bytes));
+            cold.push_back(frameCost(cars, ours, Caches::Cold).ms);
         }
         const double m = median(copy);
-        std::printf("%-5d %10.4f %10.4f %10.4f %10.4f %10.4f %9.2f %9.2f\n", cars, median(sdl), median(best),
-                    median(sse2), median(plain), m, static_cast<double>(bytes) / 1e6, median(best) / m);
+        std::printf("%-5d %10.4f %10.4f %10.4f %10.4f %10.4f %9.2f %9.2f %10.4f\n", cars, median(sdl), median(best),
+                    median(sse2), median(plain), m, static_cast<double>(bytes) / 1e6, median(best) / m,
+                    median(cold));
     }
     setBlitPath(ours);
+}
+
+// Only the cold frames of one train on our path, round by round, with hot
+// rounds between them: the figure to decide a change of the frame path by.
+void coldFrames(int cars) {
+    std::vector<double> hot, cold;
+    for (int round = 0; round < kRounds; ++round) {
+        hot.push_back(frameCost(cars, currentBlitPath()).ms);
+        cold.push_back(frameCost(cars, currentBlitPath(), Caches::Cold).ms);
+        std::printf("round %d: hot %.4f ms, cold %.4f ms a frame\n", round + 1, hot.back(), cold.back());
+    }
+    std::printf("%d cars on the %s path, median of %d rounds: hot %.4f ms, cold %.4f ms a frame\n", cars,
+                blitPathName(currentBlitPath()), kRounds, median(hot), median(cold));
 }
 
 }  // namespace
@@ -228,6 +259,11 @@ int main(int argc, char** argv) {
     // "profile N": only frames of N cars on our path, for perf or callgrind.
     if (argc == 3 && std::strcmp(argv[1], "profile") == 0) {
         profileFrames(std::atoi(argv[2]));
+        return 0;
+    }
+    // "cold N": hot and cold rounds of N cars on our path, in turn.
+    if (argc == 3 && std::strcmp(argv[1], "cold") == 0) {
+        coldFrames(std::atoi(argv[2]));
         return 0;
     }
     measureEveryLength();
