@@ -51,6 +51,11 @@ public:
     // no longer holds what the window shows. Returns whether any was put.
     bool readsPage(const void* memory) const { return working() && link_->reads(memory); }
     bool putPage(uint32_t window, const QImage& page, const QRegion& areas);
+    // The same for a flip's changed rectangles, put as they are rather than
+    // banded into a region: banding splits overlapping rectangles into
+    // several times as many requests, and each costs the server about as
+    // much as copying a thousand pixels more. Returns the pixels put.
+    long long putPageAreas(uint32_t window, const QImage& page, const ChangeRegion& areas);
     // Whether the page shown before this one may be drawn into again: the
     // server has read every batch before this flip's own (`putNow`), or
     // every batch when the flip put none; waits at most the bound.

@@ -348,15 +348,14 @@ bool HostView::putsFromPage() const {
 
 void HostView::presentFromPage(const ChangeRegion* changed) {
     scaledValid_ = false;
-    QRegion device;
+    bool put;
     if (changed == nullptr || pageTorn_) {
-        device = shown_.rect();
+        lastPresentArea_ = static_cast<long long>(shown_.width()) * shown_.height();
+        put = shared_->putPage(static_cast<uint32_t>(winId()), shown_, QRegion(shown_.rect()));
     } else {
-        device = regionOf(*changed, QPoint(0, 0));
+        lastPresentArea_ = shared_->putPageAreas(static_cast<uint32_t>(winId()), shown_, *changed);
+        put = lastPresentArea_ > 0;
     }
-    device &= shown_.rect();
-    lastPresentArea_ = areaOf(device);
-    const bool put = shared_->putPage(static_cast<uint32_t>(winId()), shown_, device);
     // The game draws into the other page next: the server must be done
     // with it. Past the bound it goes on, and the next present puts its
     // whole page, over anything the server read half drawn.

@@ -74,7 +74,9 @@ public:
     // The picture as the view shows it inside that rectangle.
     QImage shownPicture() const;
     // Device pixels repainted by the last present (a test's and the
-    // benchmark's measure of the work saved).
+    // benchmark's measure of the work saved); a present that puts changed
+    // rectangles straight from a page counts pixels where they overlap
+    // once for each.
     long long lastPresentArea() const { return lastPresentArea_; }
 
     void setSystemCursorVisible(bool visible);

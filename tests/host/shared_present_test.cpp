@@ -54,9 +54,11 @@ protected:
 // A frame's picture with some rectangles of another colour.
 QImage frameWith(const QImage& before, std::initializer_list<QRect> areas, uint32_t colour) {
     QImage next = before.copy();
-    for (const QRect& r : areas)
+    for (const QRect& area : areas) {
+        const QRect r = area & before.rect();
         for (int y = r.top(); y <= r.bottom(); ++y)
             for (int x = r.left(); x <= r.right(); ++x) next.setPixel(x, y, colour);
+    }
     return next;
 }
 
@@ -161,10 +163,24 @@ TEST_F(SharedPresentTest, APictureInAPageGoesOutStraightFromItAndThePageBeforeIs
     EXPECT_EQ(windowPicture(), next);
     EXPECT_EQ(link->segment[20 * kWidth + 10] & 0xffffff, 0u) << "nothing copied into the segment";
 
+    // Crossing rectangles go out as they are, one put each (banded, the
+    // cross alone would take three), and one past the page's edge clipped.
+    const std::initializer_list<QRect> crossing = {QRect(100, 100, 60, 20), QRect(120, 80, 20, 60),
+                                                   QRect(1000, 700, 50, 100)};
+    const QImage crossed = frameWith(next, crossing, 0x000000ffu);
+    ChangeRegion cross = regionOf(crossing);
+    ASSERT_EQ(cross.count, 3);
+    const int before = link->pagePuts;
+    view->presentChanges(crossed, &cross);
+    EXPECT_EQ(link->pagePuts, before + 3);
+    EXPECT_EQ(link->puts.back().x + link->puts.back().w, kWidth);
+    EXPECT_EQ(link->puts.back().y + link->puts.back().h, kHeight);
+    EXPECT_EQ(windowPicture(), crossed);
+
     // The server still read the page before past the bound: the game drew
     // over it regardless, and the next present puts its page whole.
     link->settleAnswers = {false};
-    const QImage third = frameWith(next, {QRect(0, 0, 2, 2)}, 0x0000ff00u);
+    const QImage third = frameWith(crossed, {QRect(0, 0, 2, 2)}, 0x0000ff00u);
     ChangeRegion small = regionOf({QRect(0, 0, 2, 2)});
     view->presentChanges(third, &small);
     const QImage fourth = frameWith(third, {QRect(4, 4, 2, 2)}, 0x0000ff00u);
