@@ -58,11 +58,11 @@ Pages pages;
 // drawing said. So when a compared flip finds that most of a large written
 // area differed, the next flips take the writes as differing and compare
 // only what the last flip changed outside them, which keeps the pages'
-// difference exact there and lets it never grow. Every so many flips the writes
-// are compared again, so that a frame that redraws the same picture (a
-// paused game) repaints nothing again within a few flips. Small writes (the
-// menus' selector and pointer) are always compared: they cost little, and
-// an idle screen must repaint nothing.
+// difference exact there and lets it never grow. Every so many flips the
+// writes are compared again, so that a frame that redraws the same picture
+// (a paused game) repaints nothing again within a few flips. Small writes
+// (the menus' selector and pointer) are always compared: they cost little,
+// and an idle screen must repaint nothing.
 constexpr long long kLargeWrite = 32 * 1024;  // pixels, about 4 % of the screen
 constexpr int kTrustedFlips = 8;
 
