@@ -85,6 +85,7 @@ int hostFlip(SDL_Surface* surface) {
     // over it); the surface moves to the picture of the flip before.
     ChangeRegion changed;
     const bool inStep = hostPagesInStep(surface) && viewShows == ViewShows::Page && viewShowing == view;
+    hostPagesMayTakeWrites(view == nullptr || view->showsOneToOne());
     const unsigned char* shown = hostExchangeChangedPages(surface, hostWrittenRegion(), changed);
     clearChanges(hostWrittenRegion());
     if (view != nullptr) {

@@ -51,6 +51,7 @@ struct Pages {
 };
 
 Pages pages;
+bool mayTakeWrites = true;
 
 // Play redraws a long train every frame, and nearly every pixel it writes
 // differs from the frame before (the train moved): comparing them costs as
@@ -154,7 +155,7 @@ unsigned char* hostExchangeChangedPages(SDL_Surface* surface, const ChangeRegion
     const ChangeRegion* outOfStep[] = {&everything};
     // FERROWICK_COMPARE_WRITES=1 compares every write, for measuring beside.
     static const bool mayTrust = std::getenv("FERROWICK_COMPARE_WRITES") == nullptr;
-    if (mayTrust && pages.inStep && pages.trustWrites && pages.trustedFlips < kTrustedFlips) {
+    if (mayTrust && mayTakeWrites && pages.inStep && pages.trustWrites && pages.trustedFlips < kTrustedFlips) {
         hostFindDifferencesBeside(drawn, shownBefore, surface->pitch, bpp, width, surface->h, pages.lastChanged,
                                   written, changed);
         ++pages.trustedFlips;
@@ -177,6 +178,8 @@ unsigned char* hostExchangePages(SDL_Surface* surface) {
     hostPagesOutOfStep();
     return hostExchangeChangedPages(surface, nothingWritten, changed);
 }
+
+void hostPagesMayTakeWrites(bool mayTake) { mayTakeWrites = mayTake; }
 
 bool hostPagesInStep(const SDL_Surface* surface) { return usable(surface) && matches(surface) && pages.inStep; }
 

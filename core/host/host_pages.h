@@ -24,6 +24,12 @@
 // page's pixels, or null when there is no picture to show.
 unsigned char* hostExchangeChangedPages(SDL_Surface* surface, const ChangeRegion& written, ChangeRegion& changed);
 
+// Whether flips may take large writes as changed without comparing them
+// (on by default). The view turns it off while it scales the picture: a
+// write taken as changed that had not changed costs a scaled repaint many
+// times what comparing it would have.
+void hostPagesMayTakeWrites(bool mayTake);
+
 // Whether the next flip of this surface searches only where the game drew
 // (the pages exist for it and nothing drew behind the blits' backs).
 bool hostPagesInStep(const SDL_Surface* surface);

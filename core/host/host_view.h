@@ -73,6 +73,9 @@ public:
     PictureRect pictureRect() const;
     // The picture as the view shows it inside that rectangle.
     QImage shownPicture() const;
+    // Whether the picture is shown pixel for pixel: a repainted pixel then
+    // costs about what comparing it would, and far more when scaled.
+    bool showsOneToOne() const { return !scaling(); }
     // Device pixels repainted by the last present (a test's and the
     // benchmark's measure of the work saved); a present that puts changed
     // rectangles straight from a page counts pixels where they overlap

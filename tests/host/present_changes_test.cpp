@@ -241,7 +241,7 @@ Uint32 colour(std::mt19937& random) {
 // on the page of two flips ago), exchanged by the host and by a model that
 // trades the whole pages: the surface and the shown page always agree, and
 // the changed area holds every pixel that differs from the picture shown
-// before. Each
+// before, whether or not large writes may be taken as changed. Each
 // kind of frame stresses a rule of the search: scattered blobs, many tiny
 // notes (most inside a tile, many inside one another), two far-apart
 // rectangles on the same rows, and rectangles drawn inside a larger one.
@@ -334,50 +334,57 @@ TEST_F(SdlVideoTest, TradingOnlyDifferencesMatchesTradingWholePages) {
         }
         return in;
     };
-    for (const Kind& kind : kinds) {
-        std::vector<Uint32> modelSurface(pixels, 0), modelPage(pixels, 0), shownBefore(pixels, 0);
-        int repaintsOfNothing = 0, quietFlips = 0;
-        std::memset(screen->pixels, 0, pixels * 4);
-        hostReleasePages();
-        std::mt19937 random(12);
-        for (int frame = 0; frame < 300; ++frame) {
-            for (const auto& [r, c] : kind.draw(random)) {
-                fillRect(r, c);
-                const int x0 = std::max<int>(r.x, 0), y0 = std::max<int>(r.y, 0);
-                const int x1 = std::min<int>(r.x + r.w, kWidth), y1 = std::min<int>(r.y + r.h, kHeight);
-                for (int y = y0; y < y1; ++y)
-                    for (int x = x0; x < x1; ++x)
-                        modelSurface[static_cast<size_t>(y) * kWidth + static_cast<size_t>(x)] = c;
+    // Every kind as a view shown pixel for pixel has it, then the trains
+    // once more as a scaled view has them: no write taken as changed, so a
+    // flip that changed nothing never repaints.
+    for (const bool mayTake : {true, false})
+        for (const Kind& kind : kinds) {
+            if (!mayTake && std::strstr(kind.what, "train") == nullptr) continue;
+            hostPagesMayTakeWrites(mayTake);
+            std::vector<Uint32> modelSurface(pixels, 0), modelPage(pixels, 0), shownBefore(pixels, 0);
+            int repaintsOfNothing = 0, quietFlips = 0;
+            std::memset(screen->pixels, 0, pixels * 4);
+            hostReleasePages();
+            std::mt19937 random(12);
+            for (int frame = 0; frame < 300; ++frame) {
+                for (const auto& [r, c] : kind.draw(random)) {
+                    fillRect(r, c);
+                    const int x0 = std::max<int>(r.x, 0), y0 = std::max<int>(r.y, 0);
+                    const int x1 = std::min<int>(r.x + r.w, kWidth), y1 = std::min<int>(r.y + r.h, kHeight);
+                    for (int y = y0; y < y1; ++y)
+                        for (int x = x0; x < x1; ++x)
+                            modelSurface[static_cast<size_t>(y) * kWidth + static_cast<size_t>(x)] = c;
+                }
+                if (frame == 150) hostPagesOutOfStep();  // as after a movie
+                ChangeRegion changed;
+                const unsigned char* shown = hostExchangeChangedPages(screen, hostWrittenRegion(), changed);
+                clearChanges(hostWrittenRegion());
+                std::swap(modelSurface, modelPage);
+                ASSERT_EQ(std::memcmp(screen->pixels, modelSurface.data(), pixels * 4), 0)
+                    << kind.what << ", frame " << frame;
+                ASSERT_EQ(std::memcmp(shown, modelPage.data(), pixels * 4), 0) << kind.what << ", frame " << frame;
+                // What a present repaints: every pixel that differs from the
+                // picture shown before lies in the changed area.
+                const std::vector<bool> inChanged = coverage(changed);
+                long long uncovered = 0, differing = 0;
+                for (size_t i = 0; i < pixels; ++i) {
+                    if (modelPage[i] == shownBefore[i]) continue;
+                    ++differing;
+                    if (!inChanged[i]) ++uncovered;
+                }
+                ASSERT_EQ(uncovered, 0) << kind.what << ", frame " << frame;
+                // A flip that changed nothing repaints nothing, or stops doing
+                // so within a few flips after large changes.
+                repaintsOfNothing = differing == 0 && changed.count > 0 ? repaintsOfNothing + 1 : 0;
+                ASSERT_LE(repaintsOfNothing, mayTake ? 9 : 0) << kind.what << ", frame " << frame;
+                if (differing == 0 && changed.count == 0) ++quietFlips;
+                shownBefore = modelPage;
             }
-            if (frame == 150) hostPagesOutOfStep();  // as after a movie
-            ChangeRegion changed;
-            const unsigned char* shown = hostExchangeChangedPages(screen, hostWrittenRegion(), changed);
-            clearChanges(hostWrittenRegion());
-            std::swap(modelSurface, modelPage);
-            ASSERT_EQ(std::memcmp(screen->pixels, modelSurface.data(), pixels * 4), 0)
-                << kind.what << ", frame " << frame;
-            ASSERT_EQ(std::memcmp(shown, modelPage.data(), pixels * 4), 0) << kind.what << ", frame " << frame;
-            // What a present repaints: every pixel that differs from the
-            // picture shown before lies in the changed area.
-            const std::vector<bool> inChanged = coverage(changed);
-            long long uncovered = 0, differing = 0;
-            for (size_t i = 0; i < pixels; ++i) {
-                if (modelPage[i] == shownBefore[i]) continue;
-                ++differing;
-                if (!inChanged[i]) ++uncovered;
+            if (std::strstr(kind.what, "stops") != nullptr) {
+                EXPECT_GT(quietFlips, 100) << kind.what;
             }
-            ASSERT_EQ(uncovered, 0) << kind.what << ", frame " << frame;
-            // A flip that changed nothing repaints nothing, or stops doing
-            // so within a few flips after large changes.
-            repaintsOfNothing = differing == 0 && changed.count > 0 ? repaintsOfNothing + 1 : 0;
-            ASSERT_LE(repaintsOfNothing, 9) << kind.what << ", frame " << frame;
-            if (differing == 0 && changed.count == 0) ++quietFlips;
-            shownBefore = modelPage;
         }
-        if (std::strstr(kind.what, "stops") != nullptr) {
-            EXPECT_GT(quietFlips, 100) << kind.what;
-        }
-    }
+    hostPagesMayTakeWrites(true);
 }
 
 // A picture of soft gradients and hard edges, so that any wrong tap shows.
