@@ -49,13 +49,20 @@ bool worthMerging(const ChangeRect& a, const ChangeRect& b) {
 
 }  // namespace
 
-void addChange(ChangeRegion& region, ChangeRect rect, int width, int height) {
+ChangeRect clippedTo(const ChangeRect& rect, int width, int height) {
     const int x0 = std::max(rect.x, 0);
     const int y0 = std::max(rect.y, 0);
     const int x1 = std::min(rect.x + std::max(rect.w, 0), width);
     const int y1 = std::min(rect.y + std::max(rect.h, 0), height);
-    if (x1 <= x0 || y1 <= y0) return;
-    ChangeRect adding{x0, y0, x1 - x0, y1 - y0};
+    return {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+}
+
+bool isEmpty(const ChangeRect& rect) { return rect.w <= 0 || rect.h <= 0; }
+
+void addChange(ChangeRegion& region, ChangeRect rect, int width, int height) {
+    ChangeRect adding = clippedTo(rect, width, height);
+    if (isEmpty(adding)) return;
+    const int x0 = adding.x, y0 = adding.y, x1 = adding.x + adding.w, y1 = adding.y + adding.h;
     // Already covered: a picture drawn again inside an area noted before,
     // the common case of a frame's many small blits.
     for (int i = 0; i < region.count; ++i) {

@@ -16,6 +16,11 @@ struct ChangeRegion {
     int count = 0;
 };
 
+// A rectangle clipped to 0..width, 0..height; empty (no width or no
+// height) when nothing of it lies inside.
+ChangeRect clippedTo(const ChangeRect& rect, int width, int height);
+bool isEmpty(const ChangeRect& rect);
+
 // Adds a rectangle clipped to 0..width, 0..height. Rectangles that overlap
 // or nearly touch an existing one are merged with it when the merge covers
 // few pixels (about a thousand) that neither did; the rectangles of a region

@@ -170,10 +170,9 @@ void hostFindDifferencesIn(const unsigned char* a, const unsigned char* b, int p
     int firstRow = grid.rows, lastRow = -1;
     for (int n = 0; n < areaCount; ++n) {
         for (int i = 0; i < areas[n]->count; ++i) {
-            const ChangeRect& r = areas[n]->rects[i];
-            const int x0 = std::max(r.x, 0), x1 = std::min(r.x + r.w, width);
-            const int y0 = std::max(r.y, 0), y1 = std::min(r.y + r.h, height);
-            if (x1 <= x0 || y1 <= y0) continue;
+            const ChangeRect r = clippedTo(areas[n]->rects[i], width, height);
+            if (isEmpty(r)) continue;
+            const int x0 = r.x, x1 = r.x + r.w, y0 = r.y, y1 = r.y + r.h;
             const int row0 = y0 / kTile, row1 = (y1 - 1) / kTile;
             for (int row = row0; row <= row1; ++row)
                 std::memset(&grid.at(x0 / kTile, row), 1, static_cast<size_t>((x1 - 1) / kTile - x0 / kTile + 1));
@@ -292,11 +291,8 @@ void hostFindDifferencesBeside(const unsigned char* a, const unsigned char* b, i
     constexpr int kPieces = 64;
     ChangeRect pieces[kPieces], cutPieces[kPieces];
     for (int i = 0; i < searched.count; ++i) {
-        const ChangeRect& r = searched.rects[i];
-        const int x0 = std::max(r.x, 0), x1 = std::min(r.x + r.w, width);
-        const int y0 = std::max(r.y, 0), y1 = std::min(r.y + r.h, height);
-        if (x1 <= x0 || y1 <= y0) continue;
-        pieces[0] = {x0, y0, x1 - x0, y1 - y0};
+        pieces[0] = clippedTo(searched.rects[i], width, height);
+        if (isEmpty(pieces[0])) continue;
         int count = 1;
         for (int t = 0; t < taken.count && count > 0; ++t) {
             int cut = 0;
@@ -313,7 +309,7 @@ void hostFindDifferencesBeside(const unsigned char* a, const unsigned char* b, i
         }
         for (int p = 0; p < count; ++p) {
             const ChangeRect exact = differingPart(a, b, pitch, bpp, pieces[p]);
-            if (exact.w > 0 && exact.h > 0) addChange(differences, exact, width, height);
+            if (!isEmpty(exact)) addChange(differences, exact, width, height);
         }
     }
 }

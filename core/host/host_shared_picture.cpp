@@ -2,8 +2,6 @@
 // with the view and never writing it while the server may still read it.
 #include "core/host/host_shared_picture.h"
 
-#include <algorithm>
-
 bool HostSharedPicture::fit(int width, int height) {
     if (!working() || width <= 0 || height <= 0) return false;
     if (pixels_ != nullptr && width == width_ && height == height_) return false;
@@ -46,12 +44,10 @@ long long HostSharedPicture::putPageAreas(uint32_t window, const QImage& page, c
     int count = 0;
     long long pixels = 0;
     for (int i = 0; i < areas.count; ++i) {
-        const ChangeRect& r = areas.rects[i];
-        const int x0 = std::max(r.x, 0), x1 = std::min(r.x + r.w, page.width());
-        const int y0 = std::max(r.y, 0), y1 = std::min(r.y + r.h, page.height());
-        if (x1 <= x0 || y1 <= y0) continue;
-        inside[count++] = {x0, y0, x1 - x0, y1 - y0};
-        pixels += static_cast<long long>(x1 - x0) * (y1 - y0);
+        const ChangeRect r = clippedTo(areas.rects[i], page.width(), page.height());
+        if (isEmpty(r)) continue;
+        inside[count++] = r;
+        pixels += static_cast<long long>(r.w) * r.h;
     }
     for (int i = 0; i < count; ++i)
         link_->putFrom(window, page.constBits(), page.width(), page.height(), inside[i], i == count - 1);
