@@ -85,8 +85,8 @@ int hostFlip(SDL_Surface* surface) {
     // over it); the surface moves to the picture of the flip before.
     ChangeRegion changed;
     const bool inStep = hostPagesInStep(surface) && viewShows == ViewShows::Page && viewShowing == view;
-    hostPagesMayTakeWrites(view == nullptr || view->showsOneToOne());
-    const unsigned char* shown = hostExchangeChangedPages(surface, hostWrittenRegion(), changed);
+    const unsigned char* shown =
+        hostExchangeChangedPages(surface, hostWrittenRegion(), changed, view == nullptr || view->showsOneToOne());
     clearChanges(hostWrittenRegion());
     if (view != nullptr) {
         const QImage picture = wrapPixels(surface, shown);

@@ -51,7 +51,6 @@ struct Pages {
 };
 
 Pages pages;
-bool mayTakeWrites = true;
 
 // Play redraws a long train every frame, and nearly every pixel it writes
 // differs from the frame before (the train moved): comparing them costs as
@@ -138,7 +137,8 @@ bool makePages(SDL_Surface* surface) {
 
 }  // namespace
 
-unsigned char* hostExchangeChangedPages(SDL_Surface* surface, const ChangeRegion& written, ChangeRegion& changed) {
+unsigned char* hostExchangeChangedPages(SDL_Surface* surface, const ChangeRegion& written, ChangeRegion& changed,
+                                        bool mayTakeWrites) {
     clearChanges(changed);
     if (!usable(surface)) return nullptr;
     if (!matches(surface) && !makePages(surface)) return nullptr;
@@ -178,8 +178,6 @@ unsigned char* hostExchangePages(SDL_Surface* surface) {
     hostPagesOutOfStep();
     return hostExchangeChangedPages(surface, nothingWritten, changed);
 }
-
-void hostPagesMayTakeWrites(bool mayTake) { mayTakeWrites = mayTake; }
 
 bool hostPagesInStep(const SDL_Surface* surface) { return usable(surface) && matches(surface) && pages.inStep; }
 

@@ -22,13 +22,11 @@
 // hostPagesOutOfStep, the whole surface is compared. Only SDL's video
 // surface is flipped, and only while it needs no lock. Returns the shown
 // page's pixels, or null when there is no picture to show.
-unsigned char* hostExchangeChangedPages(SDL_Surface* surface, const ChangeRegion& written, ChangeRegion& changed);
-
-// Whether flips may take large writes as changed without comparing them
-// (on by default). The view turns it off while it scales the picture: a
-// write taken as changed that had not changed costs a scaled repaint many
-// times what comparing it would have.
-void hostPagesMayTakeWrites(bool mayTake);
+// `mayTakeWrites` false compares every write: a view that scales the
+// picture wants that, since a write taken as changed that had not changed
+// costs a scaled repaint many times what comparing it would have.
+unsigned char* hostExchangeChangedPages(SDL_Surface* surface, const ChangeRegion& written, ChangeRegion& changed,
+                                        bool mayTakeWrites = true);
 
 // Whether the next flip of this surface searches only where the game drew
 // (the pages exist for it and nothing drew behind the blits' backs).

@@ -340,7 +340,6 @@ TEST_F(SdlVideoTest, TradingOnlyDifferencesMatchesTradingWholePages) {
     for (const bool mayTake : {true, false})
         for (const Kind& kind : kinds) {
             if (!mayTake && std::strstr(kind.what, "train") == nullptr) continue;
-            hostPagesMayTakeWrites(mayTake);
             std::vector<Uint32> modelSurface(pixels, 0), modelPage(pixels, 0), shownBefore(pixels, 0);
             int repaintsOfNothing = 0, quietFlips = 0;
             std::memset(screen->pixels, 0, pixels * 4);
@@ -357,7 +356,8 @@ TEST_F(SdlVideoTest, TradingOnlyDifferencesMatchesTradingWholePages) {
                 }
                 if (frame == 150) hostPagesOutOfStep();  // as after a movie
                 ChangeRegion changed;
-                const unsigned char* shown = hostExchangeChangedPages(screen, hostWrittenRegion(), changed);
+                const unsigned char* shown =
+                    hostExchangeChangedPages(screen, hostWrittenRegion(), changed, mayTake);
                 clearChanges(hostWrittenRegion());
                 std::swap(modelSurface, modelPage);
                 ASSERT_EQ(std::memcmp(screen->pixels, modelSurface.data(), pixels * 4), 0)
@@ -384,7 +384,6 @@ TEST_F(SdlVideoTest, TradingOnlyDifferencesMatchesTradingWholePages) {
                 EXPECT_GT(quietFlips, 100) << kind.what;
             }
         }
-    hostPagesMayTakeWrites(true);
 }
 
 // A picture of soft gradients and hard edges, so that any wrong tap shows.
