@@ -107,6 +107,12 @@ void walkRuns(const RunBlitJob& job) {
     }
 }
 
+// Each row of a restore asks for the row this many rows on, on both sides:
+// every row is a memory page of its own, which the processor does not fetch
+// ahead across, and after the sleep between frames the page's rows and the
+// canvas's come back cold. Six rows on measured better than three or twelve.
+constexpr int kRestoreRowsAhead = 6;
+
 // The rows of one restore of a batch, each less the stretch the batch has
 // copied of it already; copy moves n pixels.
 template <void (*copy)(uint32_t*, const uint32_t*, int)>
@@ -114,6 +120,16 @@ void copyRowsOnce(uint8_t* target, int targetPitch, const uint8_t* source, int s
                   int firstRow, int rows, CopiedStretch* done) {
     CopiedStretch* stretch = done + firstRow;
     for (int row = 0; row < rows; ++row, target += targetPitch, source += sourcePitch, ++stretch) {
+        if (row + kRestoreRowsAhead < rows) {
+            const uint8_t* aheadIn = source + kRestoreRowsAhead * static_cast<ptrdiff_t>(sourcePitch);
+            const uint8_t* aheadOut = target + kRestoreRowsAhead * static_cast<ptrdiff_t>(targetPitch);
+            // Every line the span touches: it starts anywhere in one.
+            const int last = (x1 - x0) * 4 - 1;
+            for (int b = 0; b < last + 64; b += 64) {
+                __builtin_prefetch(aheadIn + (b < last ? b : last), 0, 3);
+                __builtin_prefetch(aheadOut + (b < last ? b : last), 1, 3);
+            }
+        }
         uint32_t* out = reinterpret_cast<uint32_t*>(target);
         const uint32_t* in = reinterpret_cast<const uint32_t*>(source);
         const int left = stretch->left, right = stretch->right;

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "core/host/host.h"
+#include "core/host/host_pages.h"
 #include "graphics/screenshot.h"
 #include "graphics_fixture.h"
 
@@ -101,6 +102,8 @@ TEST_F(ScreenshotTest, TheFolderIsFerrowickInThePicturesLocation) {
 // moment: the frame so far, over the picture of two flips ago.
 TEST_F(ScreenshotTest, BetweenFlipsThePictureIsTheFrameBeingDrawn) {
     testgfx::openScreen();
+    // Pages left by a test before this one would not start black.
+    hostReleasePages();
     SDL_Rect corner = {0, 0, 8, 8};
     SDL_FillRect(screen, nullptr, 0x00FF0000);
     hostFlip(screen);
