@@ -119,16 +119,19 @@ template <void (*copy)(uint32_t*, const uint32_t*, int)>
 void copyRowsOnce(uint8_t* target, int targetPitch, const uint8_t* source, int sourcePitch, int x0, int x1,
                   int firstRow, int rows, CopiedStretch* done) {
     CopiedStretch* stretch = done + firstRow;
+    const int lastByte = (x1 - x0) * 4 - 1;
     for (int row = 0; row < rows; ++row, target += targetPitch, source += sourcePitch, ++stretch) {
         if (row + kRestoreRowsAhead < rows) {
             const uint8_t* aheadIn = source + kRestoreRowsAhead * static_cast<ptrdiff_t>(sourcePitch);
             const uint8_t* aheadOut = target + kRestoreRowsAhead * static_cast<ptrdiff_t>(targetPitch);
-            // Every line the span touches: it starts anywhere in one.
-            const int last = (x1 - x0) * 4 - 1;
-            for (int b = 0; b < last + 64; b += 64) {
-                __builtin_prefetch(aheadIn + (b < last ? b : last), 0, 3);
-                __builtin_prefetch(aheadOut + (b < last ? b : last), 1, 3);
+            // One address in every line the span touches, its last byte
+            // included: the span may start anywhere in a line.
+            for (int b = 0; b < lastByte; b += 64) {
+                __builtin_prefetch(aheadIn + b, 0, 3);
+                __builtin_prefetch(aheadOut + b, 1, 3);
             }
+            __builtin_prefetch(aheadIn + lastByte, 0, 3);
+            __builtin_prefetch(aheadOut + lastByte, 1, 3);
         }
         uint32_t* out = reinterpret_cast<uint32_t*>(target);
         const uint32_t* in = reinterpret_cast<const uint32_t*>(source);
