@@ -44,6 +44,10 @@ struct Pages {
     // Where the two pages differed after the last flip: the surface has the
     // older picture there, so they still differ there unless redrawn.
     ChangeRegion lastChanged;
+    // What the flip before was handed as written, and whether it repeated
+    // the writes of the flip before it.
+    ChangeRegion lastWritten;
+    bool writesRepeated = false;
     // Whether the game's writes are taken as differing without comparing
     // them, and for how many flips so far since they were last compared.
     bool trustWrites = false;
@@ -58,13 +62,18 @@ Pages pages;
 // drawing said. So when a compared flip finds that most of a large written
 // area differed, the next flips take the writes as differing and compare
 // only what the last flip changed outside them, which keeps the pages'
-// difference exact there and lets it never grow. Every so many flips the
-// writes are compared again, so that a frame that redraws the same picture
-// (a paused game) repaints nothing again within a few flips. Small writes
-// (the menus' selector and pointer) are always compared: they cost little,
-// and an idle screen must repaint nothing.
+// difference exact there and lets it never grow. A train that stands is
+// redrawn in the very boxes of the flip before, so the first flip whose
+// writes repeat the last flip's compares them, and the standing train's
+// flips repaint nothing from the next one on (a picture that changes in
+// boxes that stay put is then found changed and trusted again). Anything
+// else that redraws a large area unchanged is caught by comparing the
+// writes again every so many flips; each such compare costs about a
+// frame's drawing, which is why it is rare. Small writes (the menus'
+// selector and pointer) are always compared: they cost little, and an idle
+// screen must repaint nothing.
 constexpr long long kLargeWrite = 32 * 1024;  // pixels, about 4 % of the screen
-constexpr int kTrustedFlips = 8;
+constexpr int kTrustedFlips = 32;
 
 long long summedArea(const ChangeRegion& region) {
     long long area = 0;
@@ -76,6 +85,15 @@ long long summedArea(const ChangeRegion& region) {
 bool worthTrusting(const ChangeRegion& written, const ChangeRegion& changed) {
     const long long writes = summedArea(written);
     return writes >= kLargeWrite && summedArea(changed) * 4 >= writes * 3;
+}
+
+bool sameRegion(const ChangeRegion& a, const ChangeRegion& b) {
+    if (a.count != b.count) return false;
+    for (int i = 0; i < a.count; ++i)
+        if (a.rects[i].x != b.rects[i].x || a.rects[i].y != b.rects[i].y || a.rects[i].w != b.rects[i].w ||
+            a.rects[i].h != b.rects[i].h)
+            return false;
+    return true;
 }
 
 bool ours(const void* pixels) { return pixels != nullptr && (pixels == pages.buffer[0] || pixels == pages.buffer[1]); }
@@ -155,7 +173,9 @@ unsigned char* hostExchangeChangedPages(SDL_Surface* surface, const ChangeRegion
     const ChangeRegion* outOfStep[] = {&everything};
     // FERROWICK_COMPARE_WRITES=1 compares every write, for measuring beside.
     static const bool mayTrust = std::getenv("FERROWICK_COMPARE_WRITES") == nullptr;
-    if (mayTrust && mayTakeWrites && pages.inStep && pages.trustWrites && pages.trustedFlips < kTrustedFlips) {
+    const bool writesRepeat = sameRegion(written, pages.lastWritten);
+    if (mayTrust && mayTakeWrites && pages.inStep && pages.trustWrites && pages.trustedFlips < kTrustedFlips &&
+        !(writesRepeat && !pages.writesRepeated)) {
         hostFindDifferencesBeside(drawn, shownBefore, surface->pitch, bpp, width, surface->h, pages.lastChanged,
                                   written, changed);
         ++pages.trustedFlips;
@@ -168,6 +188,8 @@ unsigned char* hostExchangeChangedPages(SDL_Surface* surface, const ChangeRegion
     pages.drawing = 1 - pages.drawing;
     surface->pixels = pages.buffer[pages.drawing];
     pages.lastChanged = changed;
+    pages.lastWritten = written;
+    pages.writesRepeated = writesRepeat;
     pages.inStep = true;
     return drawn;
 }

@@ -312,6 +312,16 @@ TEST_F(SdlVideoTest, TradingOnlyDifferencesMatchesTradingWholePages) {
                                   moving ? static_cast<Uint32>(random() & 0xffffff) : 0x00203040u + car});
              return frame;
          }},
+        {"large pictures changing in boxes that stay put",
+         [](std::mt19937& random) {
+             // The same writes every flip, and most of them differ: taken as
+             // differing again after the first repeat is compared.
+             Frame frame;
+             for (int block = 0; block < 4; ++block)
+                 frame.push_back(
+                     {makeRect(60 + block * 230, 200, 200, 150), static_cast<Uint32>(random() & 0xffffff)});
+             return frame;
+         }},
         {"inside a larger one",
          [](std::mt19937& random) {
              const int x = static_cast<int>(random() % 800), y = static_cast<int>(random() % 560);
@@ -374,9 +384,10 @@ TEST_F(SdlVideoTest, TradingOnlyDifferencesMatchesTradingWholePages) {
                 }
                 ASSERT_EQ(uncovered, 0) << kind.what << ", frame " << frame;
                 // A flip that changed nothing repaints nothing, or stops doing
-                // so within a few flips after large changes.
+                // so within a few flips after large changes: a train that
+                // stands writes what it wrote the flip before.
                 repaintsOfNothing = differing == 0 && changed.count > 0 ? repaintsOfNothing + 1 : 0;
-                ASSERT_LE(repaintsOfNothing, mayTake ? 9 : 0) << kind.what << ", frame " << frame;
+                ASSERT_LE(repaintsOfNothing, mayTake ? 2 : 0) << kind.what << ", frame " << frame;
                 if (differing == 0 && changed.count == 0) ++quietFlips;
                 shownBefore = modelPage;
             }
