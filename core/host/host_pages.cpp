@@ -174,8 +174,9 @@ unsigned char* hostExchangeChangedPages(SDL_Surface* surface, const ChangeRegion
     // FERROWICK_COMPARE_WRITES=1 compares every write, for measuring beside.
     static const bool mayTrust = std::getenv("FERROWICK_COMPARE_WRITES") == nullptr;
     const bool writesRepeat = sameRegion(written, pages.lastWritten);
+    const bool repeatBegins = writesRepeat && !pages.writesRepeated;
     if (mayTrust && mayTakeWrites && pages.inStep && pages.trustWrites && pages.trustedFlips < kTrustedFlips &&
-        !(writesRepeat && !pages.writesRepeated)) {
+        !repeatBegins) {
         hostFindDifferencesBeside(drawn, shownBefore, surface->pitch, bpp, width, surface->h, pages.lastChanged,
                                   written, changed);
         ++pages.trustedFlips;
