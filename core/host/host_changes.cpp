@@ -105,6 +105,13 @@ void addRegion(ChangeRegion& region, const ChangeRegion& more, int width, int he
 
 void clearChanges(ChangeRegion& region) { region.count = 0; }
 
+bool sameRectangles(const ChangeRegion& a, const ChangeRegion& b) {
+    return a.count == b.count &&
+           std::equal(a.rects, a.rects + a.count, b.rects, [](const ChangeRect& p, const ChangeRect& q) {
+               return p.x == q.x && p.y == q.y && p.w == q.w && p.h == q.h;
+           });
+}
+
 long long changedArea(const ChangeRegion& region, int height) {
     // Row by row, the union of the rectangles' spans on that row.
     long long area = 0;

@@ -28,6 +28,9 @@ bool isEmpty(const ChangeRect& rect);
 void addChange(ChangeRegion& region, ChangeRect rect, int width, int height);
 void addRegion(ChangeRegion& region, const ChangeRegion& more, int width, int height);
 void clearChanges(ChangeRegion& region);
+// Whether two regions hold the same rectangles in the same order, as the
+// same notes made in the same order leave them.
+bool sameRectangles(const ChangeRegion& a, const ChangeRegion& b);
 // The area the rectangles cover, overlaps counted once.
 long long changedArea(const ChangeRegion& region, int height);
 

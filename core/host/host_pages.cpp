@@ -87,15 +87,6 @@ bool worthTrusting(const ChangeRegion& written, const ChangeRegion& changed) {
     return writes >= kLargeWrite && summedArea(changed) * 4 >= writes * 3;
 }
 
-bool sameRegion(const ChangeRegion& a, const ChangeRegion& b) {
-    if (a.count != b.count) return false;
-    for (int i = 0; i < a.count; ++i)
-        if (a.rects[i].x != b.rects[i].x || a.rects[i].y != b.rects[i].y || a.rects[i].w != b.rects[i].w ||
-            a.rects[i].h != b.rects[i].h)
-            return false;
-    return true;
-}
-
 bool ours(const void* pixels) { return pixels != nullptr && (pixels == pages.buffer[0] || pixels == pages.buffer[1]); }
 
 // The surface the pages may sit under: SDL's video surface (SDL frees any
@@ -173,7 +164,7 @@ unsigned char* hostExchangeChangedPages(SDL_Surface* surface, const ChangeRegion
     const ChangeRegion* outOfStep[] = {&everything};
     // FERROWICK_COMPARE_WRITES=1 compares every write, for measuring beside.
     static const bool mayTrust = std::getenv("FERROWICK_COMPARE_WRITES") == nullptr;
-    const bool writesRepeat = sameRegion(written, pages.lastWritten);
+    const bool writesRepeat = sameRectangles(written, pages.lastWritten);
     const bool repeatBegins = writesRepeat && !pages.writesRepeated;
     if (mayTrust && mayTakeWrites && pages.inStep && pages.trustWrites && pages.trustedFlips < kTrustedFlips &&
         !repeatBegins) {
