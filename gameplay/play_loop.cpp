@@ -57,6 +57,10 @@ ScreenState runPlay() {
     const HostGamepadRepeat noRepeat(false);
     Train& train = playState.train;
     for (;;) {
+        // A key pressed and let go between two frames acts once all the
+        // same: its release comes in the same batch of events and would
+        // otherwise clear it before the frame handles it.
+        int pressedThisFrame = 0;
         SDL_Event event;
         while (hostPollEvent(&event)) {
             switch (event.type) {
@@ -67,7 +71,10 @@ ScreenState runPlay() {
                     playState.paused = 1;
                     // Only the pointer leaving keeps the keyboard: its
                     // releases still arrive here.
-                    if (event.active.state & (SDL_APPINPUTFOCUS | SDL_APPACTIVE)) forgetHeldKeys();
+                    if (event.active.state & (SDL_APPINPUTFOCUS | SDL_APPACTIVE)) {
+                        forgetHeldKeys();
+                        pressedThisFrame = 0;
+                    }
                 }
                 break;
             case SDL_KEYDOWN:
@@ -79,6 +86,7 @@ ScreenState runPlay() {
                     presentPlayCanvas();
                     playState.paused = 1;
                     forgetHeldKeys();
+                    pressedThisFrame = 0;
                 } else if (actsOncePerPress(event.key.keysym.sym)) {
                     // Handled as the key goes down, however long it is held;
                     // the press is used up, so no held key acts in its stead.
@@ -86,6 +94,7 @@ ScreenState runPlay() {
                     if (train.stopUntil == -1) handlePlayKey(event.key.keysym.sym);
                 } else {
                     playState.lastKey = event.key.keysym.sym;
+                    pressedThisFrame = event.key.keysym.sym;
                     heldArrows |= arrowBit(event.key.keysym.sym);
                 }
                 break;
@@ -100,7 +109,8 @@ ScreenState runPlay() {
             default: break;
             }
         }
-        if (playState.lastKey != 0 && train.stopUntil == -1) handlePlayKey(playState.lastKey);
+        const int key = playState.lastKey != 0 ? playState.lastKey : pressedThisFrame;
+        if (key != 0 && train.stopUntil == -1) handlePlayKey(key);
         stepFrame();
         int dt;
         if (playState.paused || train.stopUntil > frameClock.now) {

@@ -215,6 +215,38 @@ TEST_F(PlayLoopTest, AnArrowEndsThePauseAndThenBecomesAPreference) {
     EXPECT_GT(playState.train.noseDistance, kStartNoseDistance);
 }
 
+// A press let go before its frame comes (a quick tap while the game falls
+// behind its events) still acts once: it ends the wait, or it steers.
+TEST_F(PlayLoopTest, AKeyLetGoBeforeItsFrameStillActsOnce) {
+    ASSERT_TRUE(headless::putLevel(0, headless::levelText("", kRing)));
+    const struct {
+        const char* what;
+        int key;
+        bool trainRunning;
+        int preferred;  // -1: the preferences are not looked at
+    } cases[] = {
+        {"an arrow ends the wait", SDLK_UP, false, -1},
+        {"Return ends the wait", SDLK_RETURN, false, -1},
+        {"an arrow steers the running train", SDLK_UP, true, DirUp},
+        {"another arrow steers the running train", SDLK_LEFT, true, DirLeft},
+    };
+    for (const auto& c : cases) {
+        std::vector<Step> script;
+        if (c.trainRunning) tap(script, 100, SDLK_RETURN);
+        script.push_back({400, keyEvent(c.key, true)});
+        script.push_back({400, keyEvent(c.key, false)});
+        quitAt(script, 700);
+        EXPECT_EQ(play(script), ScreenState::Quit) << c.what;
+        EXPECT_FALSE(playState.paused) << c.what;
+        EXPECT_EQ(heldArrows, 0) << c.what;
+        EXPECT_EQ(playState.lastKey, 0) << c.what;
+        if (c.preferred >= 0) {
+            EXPECT_EQ(playState.preferences[0], c.preferred) << c.what;
+        }
+        drainEvents();
+    }
+}
+
 TEST_F(PlayLoopTest, LosingFocusPausesAndPlayTimeStops) {
     ASSERT_TRUE(headless::putLevel(0, headless::levelText("", kRing)));
     std::vector<Step> script;
