@@ -89,8 +89,10 @@ ScreenState runPlay() {
                     pressedThisFrame = 0;
                 } else if (actsOncePerPress(event.key.keysym.sym)) {
                     // Handled as the key goes down, however long it is held;
-                    // the press is used up, so no held key acts in its stead.
+                    // the press is used up, so no held or tapped key acts in
+                    // its stead.
                     playState.lastKey = 0;
+                    pressedThisFrame = 0;
                     if (train.stopUntil == -1) handlePlayKey(event.key.keysym.sym);
                 } else {
                     playState.lastKey = event.key.keysym.sym;

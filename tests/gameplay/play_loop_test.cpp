@@ -216,28 +216,33 @@ TEST_F(PlayLoopTest, AnArrowEndsThePauseAndThenBecomesAPreference) {
 }
 
 // A press let go before its frame comes (a quick tap while the game falls
-// behind its events) still acts once: it ends the wait, or it steers.
+// behind its events) still acts once: it ends the wait, or it steers. A key
+// that acts as it goes down (P) uses the tap up, as it does a held key.
 TEST_F(PlayLoopTest, AKeyLetGoBeforeItsFrameStillActsOnce) {
     ASSERT_TRUE(headless::putLevel(0, headless::levelText("", kRing)));
     const struct {
         const char* what;
         int key;
+        int thenPressed;  // 0: none; else pressed in the same frame after the tap
         bool trainRunning;
+        bool paused;
         int preferred;  // -1: the preferences are not looked at
     } cases[] = {
-        {"an arrow ends the wait", SDLK_UP, false, -1},
-        {"Return ends the wait", SDLK_RETURN, false, -1},
-        {"an arrow steers the running train", SDLK_UP, true, DirUp},
-        {"another arrow steers the running train", SDLK_LEFT, true, DirLeft},
+        {"an arrow ends the wait", SDLK_UP, 0, false, false, -1},
+        {"Return ends the wait", SDLK_RETURN, 0, false, false, -1},
+        {"an arrow steers the running train", SDLK_UP, 0, true, false, DirUp},
+        {"another arrow steers the running train", SDLK_LEFT, 0, true, false, DirLeft},
+        {"P after a quick arrow pauses and stays paused", SDLK_UP, SDLK_p, true, true, -1},
     };
     for (const auto& c : cases) {
         std::vector<Step> script;
         if (c.trainRunning) tap(script, 100, SDLK_RETURN);
         script.push_back({400, keyEvent(c.key, true)});
         script.push_back({400, keyEvent(c.key, false)});
+        if (c.thenPressed != 0) tap(script, 400, c.thenPressed);
         quitAt(script, 700);
         EXPECT_EQ(play(script), ScreenState::Quit) << c.what;
-        EXPECT_FALSE(playState.paused) << c.what;
+        EXPECT_EQ(playState.paused != 0, c.paused) << c.what;
         EXPECT_EQ(heldArrows, 0) << c.what;
         EXPECT_EQ(playState.lastKey, 0) << c.what;
         if (c.preferred >= 0) {
