@@ -3,8 +3,10 @@
 #include "audio/sound_manager.h"
 
 #include <string>
+#include <vector>
 
 #include "audio/effects_limiter.h"
+#include "audio/kept_tunes.h"
 #include "base/files.h"
 #include "base/frame_clock.h"
 #include "base/persistent_state.h"
@@ -30,20 +32,14 @@ int volumeOf(float setting) {
 }
 
 // A tune that does not decode leaves the music silent, and says so.
-Mix_Music* loadTune(int mode) {
-    const std::string name = tuneFile(mode);
-    const std::string path = resourcePath(name);
-    Mix_Music* music = Mix_LoadMUS(path.c_str());
-    if (!music) reportRefusedResource(name, path, Mix_GetError());
-    return music;
-}
-
-void freeMusic() {
-    if (soundManager.music == nullptr) return;
-    Mix_PauseMusic();
-    Mix_HaltMusic();
-    Mix_FreeMusic(soundManager.music);
-    soundManager.music = nullptr;
+const KeptTune* loadTune(int mode) {
+    std::string why;
+    const KeptTune* tune = keptTune(mode, why);
+    if (!tune) {
+        const std::string name = tuneFile(mode);
+        reportRefusedResource(name, resourcePath(name), why);
+    }
+    return tune;
 }
 
 }  // namespace
@@ -61,6 +57,14 @@ bool openAudio() {
         soundManager.effects[i] = stream ? Mix_LoadWAV_RW(stream, 1) : nullptr;
         if (!soundManager.effects[i]) reportRefusedResource(kEffectFiles[i], path, Mix_GetError());
     }
+    // The tunes are mixed once, on a thread of their own, and then played
+    // from memory: mixing a module's voices afresh every chunk cost the game
+    // about a point of a core in play. The menu tune is first and ready in a
+    // fraction of a second; the play tunes follow while the menu plays.
+    std::vector<std::string> tunes;
+    for (int mode = kMenuTuneMode; mode <= kLastTuneMode; ++mode) tunes.push_back(resourcePath(tuneFile(mode)));
+    installTuneHook();
+    startKeepingTunes(tunes, kMixerChunkSamples);
     soundManager.musicMode = kMenuTuneMode;
     soundManager.music = loadTune(kMenuTuneMode);
     return true;
@@ -75,6 +79,10 @@ void closeAudio() {
         soundManager.effects = nullptr;
         soundManager.effectCount = 0;
     }
+    // The renders use the module player that closing the mixer shuts down.
+    removeTuneHook();
+    stopKeepingTunes();
+    soundManager.music = nullptr;
     Mix_CloseAudio();
 }
 
@@ -98,9 +106,15 @@ void playEffect(int index) {
 void setMusic(int mode) {
     if (silent() || mode < kMenuTuneMode || mode > kLastTuneMode) return;
     soundManager.musicMode = mode;
-    freeMusic();
+    haltMusic();
     soundManager.music = loadTune(mode);
     startMusic();
+}
+
+void haltMusic() {
+    if (silent()) return;
+    playTune(nullptr);
+    soundManager.music = nullptr;
 }
 
 void nextTune() {
@@ -111,7 +125,7 @@ void nextTune() {
 
 void startMusic() {
     if (silent() || soundManager.music == nullptr) return;
-    Mix_PlayMusic(soundManager.music, -1);
+    playTune(soundManager.music);
     applyVolumes();
 }
 
@@ -120,13 +134,10 @@ void applyVolumes() {
     Mix_Volume(-1, volumeOf(persistentState.effectsVolume));
     const int music = volumeOf(persistentState.musicVolume);
     // The menu tune stays in the background: half the music volume.
-    Mix_VolumeMusic(soundManager.musicMode == kMenuTuneMode ? music / 2 : music);
+    setTuneVolume(soundManager.musicMode == kMenuTuneMode ? music / 2 : music);
 }
 
 void pauseMusic(bool pause) {
     if (silent()) return;
-    if (pause)
-        Mix_PauseMusic();
-    else
-        Mix_ResumeMusic();
+    pauseTune(pause);
 }

@@ -1,10 +1,12 @@
 // audio/sound_manager.h -- the mixer, the nine sound effects and the one tune
-// loaded at a time; silent in every operation when no device could be opened.
+// playing at a time; silent in every operation when no device could be opened.
 #pragma once
 
 #include <SDL_mixer.h>
 #include <cstdint>
 #include <string>
+
+#include "audio/kept_tune.h"
 
 enum SoundEffect : int {
     EffectClick = 0,
@@ -46,7 +48,7 @@ struct SoundManager {
     int32_t musicMode = 0;
     int32_t lastClickTicks = 0;
     Mix_Chunk** effects = nullptr;
-    Mix_Music* music = nullptr;
+    const KeptTune* music = nullptr;  // the tune of musicMode, kept in memory
 };
 
 extern SoundManager soundManager;
@@ -57,5 +59,7 @@ void playEffect(int index);
 void setMusic(int mode);
 void nextTune();
 void startMusic();
+// Silences the tune and forgets it: setMusic, and the clean-up at exit.
+void haltMusic();
 void applyVolumes();
 void pauseMusic(bool pause);

@@ -91,11 +91,7 @@ void loadData() {
 }
 
 void cleanUp() {
-    if (soundManager.music) {
-        Mix_HaltMusic();
-        Mix_FreeMusic(soundManager.music);
-        soundManager.music = nullptr;
-    }
+    haltMusic();
     for (int i = 0; i < spriteBank.size && i < static_cast<int>(spriteBank.sprites.size()); ++i)
         freeSprite(spriteBank[i]);
     savePreferences();

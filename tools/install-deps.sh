@@ -6,7 +6,7 @@
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config make
-  libsdl1.2-dev libsdl-mixer1.2-dev
+  libsdl1.2-dev libsdl-mixer1.2-dev libmikmod-dev
   qt6-base-dev qt6-tools-dev qt6-l10n-tools libxcb1-dev libxcb-shm0-dev
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
   libgtest-dev libbenchmark-dev

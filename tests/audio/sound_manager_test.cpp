@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/kept_tunes.h"
 #include "audio/sound_manager.h"
 #include "base/files.h"
 #include "base/frame_clock.h"
@@ -51,9 +52,10 @@ std::vector<uint8_t> toneWav() {
 }
 
 // The smallest ProTracker module that plays: one pattern with one note of a
-// short square-wave sample. SDL_mixer knows modules by their content, so
-// the same bytes serve under the .xm names too.
-std::vector<uint8_t> tinyModule() {
+// short square-wave sample, played `positions` times over. The module
+// player knows modules by their content, so the same bytes serve under the
+// .xm names too.
+std::vector<uint8_t> tinyModule(int positions = 1) {
     std::vector<uint8_t> b(20, 0);
     const int sampleWords = 32;
     for (int i = 0; i < 31; ++i) {
@@ -71,7 +73,7 @@ std::vector<uint8_t> tinyModule() {
         }
         b.insert(b.end(), h.begin(), h.end());
     }
-    b.push_back(1);  // song length
+    b.push_back(static_cast<uint8_t>(positions));  // song length
     b.push_back(0);  // restart
     b.resize(b.size() + 128, 0);
     for (char c : std::string("M.K.")) b.push_back(static_cast<uint8_t>(c));
@@ -111,10 +113,7 @@ protected:
 
     void TearDown() override {
         // What the start-up's clean-up does before closing the device.
-        if (soundManager.music) {
-            Mix_HaltMusic();
-            Mix_FreeMusic(soundManager.music);
-        }
+        haltMusic();
         closeAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         soundManager = SoundManager{};
@@ -146,11 +145,11 @@ TEST_F(SoundManagerTest, OpensWithEveryEffectAndTheMenuTuneLoadedButSilent) {
         EXPECT_EQ(soundManager.effects[i] == nullptr, i == EffectLose) << kEffectFiles[i];
     EXPECT_NE(soundManager.music, nullptr);
     EXPECT_EQ(soundManager.musicMode, 0);
-    EXPECT_FALSE(Mix_PlayingMusic()) << "the menu tune waits for startMusic";
+    EXPECT_EQ(tunePlayback().tune, nullptr) << "the menu tune waits for startMusic";
     playEffect(EffectLose);
     EXPECT_EQ(Mix_Playing(-1), 0);
     startMusic();
-    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_EQ(tunePlayback().tune, soundManager.music);
 }
 
 // Clicks closer than 121 ms are dropped, and a dropped click does not move
@@ -210,7 +209,7 @@ TEST_F(SoundManagerTest, MenuTunePlaysAtHalfTheMusicVolume) {
         persistentState.musicVolume = c.music;
         persistentState.effectsVolume = c.effects;
         setMusic(c.mode);
-        EXPECT_EQ(Mix_VolumeMusic(-1), c.musicHeard) << c.music << " in mode " << c.mode;
+        EXPECT_EQ(tunePlayback().volume, c.musicHeard) << c.music << " in mode " << c.mode;
         EXPECT_EQ(Mix_Volume(0, -1), c.effectsHeard);
         EXPECT_EQ(Mix_Volume(MIX_CHANNELS - 1, -1), c.effectsHeard);
     }
@@ -218,42 +217,67 @@ TEST_F(SoundManagerTest, MenuTunePlaysAtHalfTheMusicVolume) {
     setMusic(0);
     persistentState.musicVolume = 100;
     applyVolumes();
-    EXPECT_EQ(Mix_VolumeMusic(-1), 50);
+    EXPECT_EQ(tunePlayback().volume, 50);
 }
 
 // The play tunes take turns at every level start after the first. Here
-// jeu2.xm holds a wave (which SDL_mixer also plays as music), so the kind of
-// the loaded tune tells which file was loaded.
+// jeu2.xm plays its pattern twice, so the length of the kept tune tells
+// which file was set.
 TEST_F(SoundManagerTest, PlayTunesAlternateFromLevelToLevel) {
-    writeFile(folder / tuneFile(2), toneWav());
+    writeFile(folder / tuneFile(2), tinyModule(2));
     ASSERT_TRUE(openAudio());
+    const size_t onePass = soundManager.music->pass.size();
+    ASSERT_GT(onePass, 0u);
     setMusic(1);
     EXPECT_EQ(soundManager.musicMode, 1);
     ASSERT_NE(soundManager.music, nullptr);
-    EXPECT_EQ(Mix_GetMusicType(soundManager.music), MUS_MOD);
-    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_EQ(soundManager.music->pass.size(), onePass);
+    EXPECT_EQ(tunePlayback().tune, soundManager.music);
     for (int expected : {2, 1, 2}) {
         nextTune();
         EXPECT_EQ(soundManager.musicMode, expected);
         ASSERT_NE(soundManager.music, nullptr);
-        EXPECT_EQ(Mix_GetMusicType(soundManager.music), expected == 2 ? MUS_WAV : MUS_MOD);
-        EXPECT_TRUE(Mix_PlayingMusic());
+        // Twice the pattern, give or take the last chunk.
+        if (expected == 2)
+            EXPECT_GT(soundManager.music->pass.size(), onePass * 3 / 2);
+        else
+            EXPECT_EQ(soundManager.music->pass.size(), onePass);
+        EXPECT_EQ(tunePlayback().tune, soundManager.music);
+        EXPECT_EQ(tunePlayback().position, 0u) << "each level's tune starts from its beginning";
     }
     setMusic(0);
     EXPECT_EQ(soundManager.musicMode, 0);
     ASSERT_NE(soundManager.music, nullptr);
-    EXPECT_EQ(Mix_GetMusicType(soundManager.music), MUS_MOD);
-    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_EQ(tunePlayback().tune, soundManager.music);
+}
+
+// A tune that does not decode is said when it is set, each time, and the
+// music stays silent until another is set.
+TEST_F(SoundManagerTest, ATuneThatIsNoModuleIsSaidAndStaysSilent) {
+    writeFile(folder / tuneFile(1), toneWav());
+    ASSERT_TRUE(openAudio());
+    startMusic();
+    ::testing::internal::CaptureStderr();
+    setMusic(1);
+    const std::string report = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(report.rfind(std::string("ferrowick: ") + tuneFile(1) + " refused (", 0), 0u) << report;
+    EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 1) << report;
+    EXPECT_EQ(soundManager.music, nullptr);
+    EXPECT_EQ(tunePlayback().tune, nullptr) << "the menu tune stopped with it";
+    nextTune();
+    EXPECT_EQ(soundManager.musicMode, 2);
+    ASSERT_NE(soundManager.music, nullptr);
+    EXPECT_EQ(tunePlayback().tune, soundManager.music);
 }
 
 TEST_F(SoundManagerTest, PauseAndResumeTheTune) {
     ASSERT_TRUE(openAudio());
     setMusic(0);  // while the menu tune is loaded: reloaded and started
-    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_EQ(tunePlayback().tune, soundManager.music);
     pauseMusic(true);
-    EXPECT_TRUE(Mix_PausedMusic());
+    EXPECT_TRUE(tunePlayback().paused);
     pauseMusic(false);
-    EXPECT_FALSE(Mix_PausedMusic());
+    EXPECT_FALSE(tunePlayback().paused);
 }
 
 // Without a device every operation does nothing, whatever it is asked.

@@ -1,0 +1,62 @@
+// audio/kept_tune.h -- a tune rendered once into memory by the module player
+// SDL_mixer itself uses, exactly as SDL_mixer would mix it, so that playing
+// it afterwards costs a copy per chunk instead of a mix of every voice.
+//
+// SDL_mixer plays a looping module by starting it again when it ends; the
+// notes still sounding at the end fade out over the start of the next pass,
+// and every later pass sounds like the second. A kept tune holds the first
+// pass and the few samples where the later passes differ from it.
+#pragma once
+
+#include <SDL_mixer.h>
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The longest pass kept: a module that plays on longer (or loops inside
+// itself for ever) is cut here and looped from the start.
+inline constexpr uint32_t kKeptTuneMaxSamples = 5 * 60 * 48000;
+
+struct LoopPatch {
+    uint32_t at = 0;     // sample of the pass
+    int16_t sample = 0;  // what the later passes hold there
+};
+
+struct KeptTune {
+    std::vector<int16_t> pass;  // the first pass, whole chunks
+    // Where the second and later passes differ from the first, by position.
+    // The renderer writes them after the pass and then sets loopReady; a
+    // player that reaches the end before that loops the plain pass.
+    std::vector<LoopPatch> loopPatches;
+    std::atomic<bool> loopReady{false};
+};
+
+// Renders the module at path: its first pass into tune.pass, then its
+// second, compared with the first, into tune.loopPatches. It uses libmikmod
+// as SDL_mixer set it up when the device opened (rate, mixer mode, volumes)
+// and renders in the mixer's chunks, so that each sample is the one
+// SDL_mixer would have mixed. Only one render may run at a time, and none
+// while SDL_mixer plays a module itself. passReady is called once the first
+// pass is whole, before the second is rendered; stop ends the render between
+// chunks. False, with why in error, when the module does not load, does not
+// play, or the render was stopped.
+using PassReady = void (*)(void* context);
+bool renderKeptTune(const std::string& path, int chunkSamples, const std::atomic<bool>& stop, KeptTune& tune,
+                    std::string& error, PassReady passReady = nullptr, void* context = nullptr);
+
+// Where a kept tune stands in its playing, as the mixer's thread sees it.
+struct TunePlayback {
+    const KeptTune* tune = nullptr;
+    uint32_t position = 0;  // the next sample of the pass
+    bool looped = false;    // past the first pass: the loop patches apply
+    bool paused = false;
+    int volume = MIX_MAX_VOLUME;       // asked for, 0..128
+    int heardVolume = MIX_MAX_VOLUME;  // where the last chunk ended
+};
+
+// Writes the next count samples of the playing tune into out, at its
+// volume; a change of volume glides over one chunk so that it does not
+// click. Silence, without moving on, when nothing plays or it is paused.
+void mixKeptTune(TunePlayback& playback, int16_t* out, int count);

@@ -1,0 +1,208 @@
+// tests/audio/kept_tune_test.cpp -- a tune mixed once and played from memory
+// must sound exactly as SDL_mixer playing the module itself, through its
+// loops; and the playback's volume, glide, pause and loop patches.
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "audio/kept_tune.h"
+#include "tools/sound/tune_render.h"
+
+namespace {
+
+constexpr int kChunk = 1024;
+
+// Puts SDL's audio driver setting back as it was, for the other tests of
+// this program.
+class KeepAudioDriver {
+public:
+    KeepAudioDriver() {
+        const char* driver = std::getenv("SDL_AUDIODRIVER");
+        had = driver != nullptr;
+        saved = driver ? driver : "";
+    }
+    ~KeepAudioDriver() {
+        if (had)
+            setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+        else
+            unsetenv("SDL_AUDIODRIVER");
+    }
+
+private:
+    bool had = false;
+    std::string saved;
+};
+
+// The mixer as the game opens it, on the silent driver: the renders need
+// only libmikmod set up the way SDL_mixer sets it up.
+class OpenMixer {
+public:
+    OpenMixer() {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(48000, AUDIO_S16LSB, 1, kChunk) == 0;
+    }
+    ~OpenMixer() {
+        if (open) Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    bool open = false;
+
+private:
+    KeepAudioDriver driver;
+};
+
+std::vector<int16_t> play(TunePlayback& playback, size_t count) {
+    std::vector<int16_t> out(count);
+    for (size_t at = 0; at < count; at += kChunk)
+        mixKeptTune(playback, out.data() + at, static_cast<int>(std::min<size_t>(kChunk, count - at)));
+    return out;
+}
+
+std::vector<int16_t> fromFirstSound(const std::vector<int16_t>& all) {
+    size_t first = 0;
+    while (first < all.size() && all[first] == 0) ++first;
+    return std::vector<int16_t>(all.begin() + static_cast<std::ptrdiff_t>(first), all.end());
+}
+
+// Every shipped tune, over its first pass, the fades of its notes into the
+// second and the whole of the third: sample for sample what SDL_mixer mixes
+// when it loops the module itself.
+TEST(KeptTune, PlaysEachShippedTuneAsSdlMixerLoopsIt) {
+    const std::string folder = FERROWICK_BUILD_DIR "/Resources/Sounds/";
+    for (const char* name : {"menu.mod", "jeu1.xm", "jeu2.xm"}) {
+        const std::string path = folder + name;
+        if (!std::filesystem::exists(path)) GTEST_SKIP() << "the tunes are not generated in this build";
+        KeptTune tune;
+        {
+            OpenMixer mixer;
+            ASSERT_TRUE(mixer.open) << Mix_GetError();
+            std::atomic<bool> stop{false};
+            std::string error;
+            ASSERT_TRUE(renderKeptTune(path, kChunk, stop, tune, error)) << name << ": " << error;
+        }
+        ASSERT_TRUE(tune.loopReady.load()) << name;
+        EXPECT_FALSE(tune.loopPatches.empty()) << name << ": the notes of the end fade over the next pass";
+        EXPECT_EQ(tune.pass.size() % kChunk, 0u) << name;
+        const double passSeconds = static_cast<double>(tune.pass.size()) / kRenderRate;
+        EXPECT_GT(passSeconds, 60.0) << name;
+        EXPECT_LT(passSeconds, 90.0) << name;
+
+        TunePlayback playback;
+        playback.tune = &tune;
+        const std::vector<int16_t> kept = fromFirstSound(play(playback, tune.pass.size() * 3));
+        const std::string raw =
+            (std::filesystem::temp_directory_path() / ("ferrowick-kept-" + std::to_string(::getpid()) + ".raw")).string();
+        std::vector<int16_t> mixed;
+        bool rendered = false;
+        {
+            KeepAudioDriver driver;
+            rendered = renderTune(path, raw, static_cast<double>(kept.size()) / kRenderRate, mixed);
+        }
+        std::filesystem::remove(raw);
+        ASSERT_TRUE(rendered) << name;
+        // The length asked for goes through seconds: a sample may be lost.
+        ASSERT_GE(mixed.size() + 1, kept.size()) << name;
+        size_t differ = 0, first = 0;
+        for (size_t i = 0; i < std::min(kept.size(), mixed.size()); ++i)
+            if (kept[i] != mixed[i] && differ++ == 0) first = i;
+        EXPECT_EQ(differ, 0u) << name << ": first at " << first << " of " << kept.size();
+    }
+}
+
+TEST(KeptTune, RefusesWhatIsNoModuleAndEndsWhenStopped) {
+    OpenMixer mixer;
+    ASSERT_TRUE(mixer.open);
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("ferrowick-not-a-tune-" + std::to_string(::getpid()) + ".xm");
+    std::ofstream(path) << "Extended Module: but nothing after it";
+    std::atomic<bool> stop{false};
+    KeptTune tune;
+    std::string error;
+    EXPECT_FALSE(renderKeptTune(path.string(), kChunk, stop, tune, error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(tune.pass.empty());
+    std::filesystem::remove(path);
+
+    const std::string shipped = FERROWICK_BUILD_DIR "/Resources/Sounds/menu.mod";
+    if (!std::filesystem::exists(shipped)) return;
+    stop = true;
+    error.clear();
+    EXPECT_FALSE(renderKeptTune(shipped, kChunk, stop, tune, error));
+    EXPECT_EQ(error, "stopped");
+    EXPECT_TRUE(tune.pass.empty());
+}
+
+// A pass of eight samples, whose later passes differ at 1 and 6.
+struct SmallTune {
+    KeptTune tune;
+    explicit SmallTune(bool loopReady) {
+        tune.pass = {100, 200, 300, 400, -100, -200, -300, -400};
+        tune.loopPatches = {{1, 250}, {6, -350}};
+        tune.loopReady = loopReady;
+    }
+};
+
+TEST(KeptTune, LoopsWithItsPatchesOnceTheyAreReady) {
+    const struct {
+        bool ready;
+        std::vector<int16_t> heard;
+    } cases[] = {
+        {true, {100, 200, 300, 400, -100, -200, -300, -400, 100, 250, 300, 400, -100, -200, -350, -400, 100, 250}},
+        {false, {100, 200, 300, 400, -100, -200, -300, -400, 100, 200, 300, 400, -100, -200, -300, -400, 100, 200}},
+    };
+    for (const auto& c : cases) {
+        SmallTune small(c.ready);
+        TunePlayback playback;
+        playback.tune = &small.tune;
+        // Chunks that do not fall on the pass's end, the patches' search
+        // starting in the middle of a loop.
+        std::vector<int16_t> heard(18);
+        mixKeptTune(playback, heard.data(), 5);
+        mixKeptTune(playback, heard.data() + 5, 5);
+        mixKeptTune(playback, heard.data() + 10, 8);
+        EXPECT_EQ(heard, c.heard) << "patches ready: " << c.ready;
+        EXPECT_EQ(playback.position, 2u);
+        EXPECT_TRUE(playback.looped);
+    }
+}
+
+TEST(KeptTune, VolumeGlidesOverOneChunkAndPauseHoldsThePlace) {
+    SmallTune small(true);
+    TunePlayback playback;
+    playback.tune = &small.tune;
+    playback.volume = playback.heardVolume = 64;
+    std::vector<int16_t> heard(4);
+    mixKeptTune(playback, heard.data(), 4);
+    EXPECT_EQ(heard, (std::vector<int16_t>{50, 100, 150, 200})) << "half volume";
+
+    // From 64 to 0 over the next chunk of four: 48, 32, 16, 0 of 128.
+    playback.volume = 0;
+    mixKeptTune(playback, heard.data(), 4);
+    EXPECT_EQ(heard, (std::vector<int16_t>{-37, -50, -37, 0}));
+    EXPECT_EQ(playback.heardVolume, 0);
+
+    playback.volume = playback.heardVolume = 128;
+    playback.paused = true;
+    heard.assign(4, 7);
+    mixKeptTune(playback, heard.data(), 4);
+    EXPECT_EQ(heard, (std::vector<int16_t>(4, 0)));
+    EXPECT_EQ(playback.position, 8u) << "paused, the tune does not move on";
+    playback.paused = false;
+    mixKeptTune(playback, heard.data(), 4);
+    EXPECT_EQ(heard, (std::vector<int16_t>{100, 250, 300, 400}));
+
+    playback.tune = nullptr;
+    heard.assign(4, 7);
+    mixKeptTune(playback, heard.data(), 4);
+    EXPECT_EQ(heard, (std::vector<int16_t>(4, 0))) << "no tune: silence";
+}
+
+}  // namespace
