@@ -63,7 +63,7 @@ void renderLoopPatches(MODULE* module, size_t chunk, const std::atomic<bool>& st
 }  // namespace
 
 bool renderKeptTune(const std::string& path, int chunkSamples, const std::atomic<bool>& stop, KeptTune& tune,
-                    std::string& error, PassReady passReady, void* context) {
+                    std::string& error, const std::function<void()>& passReady) {
     tune.pass.clear();
     tune.loopPatches.clear();
     tune.loopReady.store(false, std::memory_order_relaxed);
@@ -85,7 +85,7 @@ bool renderKeptTune(const std::string& path, int chunkSamples, const std::atomic
     const size_t chunk = static_cast<size_t>(chunkSamples);
     const bool kept = renderFirstPass(module, chunk, stop, tune.pass);
     if (kept) {
-        if (passReady) passReady(context);
+        if (passReady) passReady();
         renderLoopPatches(module, chunk, stop, tune);
     } else {
         error = stop.load() ? "stopped" : "the module plays no sound";

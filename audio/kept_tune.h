@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,9 +43,8 @@ struct KeptTune {
 // pass is whole, before the second is rendered; stop ends the render between
 // chunks. False, with why in error, when the module does not load, does not
 // play, or the render was stopped.
-using PassReady = void (*)(void* context);
 bool renderKeptTune(const std::string& path, int chunkSamples, const std::atomic<bool>& stop, KeptTune& tune,
-                    std::string& error, PassReady passReady = nullptr, void* context = nullptr);
+                    std::string& error, const std::function<void()>& passReady = {});
 
 // Where a kept tune stands in its playing, as the mixer's thread sees it.
 struct TunePlayback {

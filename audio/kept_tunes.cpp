@@ -18,10 +18,7 @@
 
 namespace {
 
-struct Shelf;
-
 struct ShelfEntry {
-    Shelf* shelf = nullptr;
     std::string path;
     KeptTune tune;
     bool done = false;     // the first pass is whole, or the tune was refused
@@ -42,17 +39,18 @@ struct Shelf {
 Shelf* shelf = nullptr;
 TunePlayback playback;
 
-void markDone(Shelf& s, ShelfEntry& entry) {
+// The entry can be handed out now, playable or refused (with why): wakes
+// whoever waits for it.
+void settle(Shelf& s, ShelfEntry& entry, const std::string* refusal) {
     {
         std::lock_guard<std::mutex> hold(s.lock);
+        if (refusal) {
+            entry.refused = true;
+            entry.error = *refusal;
+        }
         entry.done = true;
     }
     s.changed.notify_all();
-}
-
-void passReady(void* context) {
-    ShelfEntry& entry = *static_cast<ShelfEntry*>(context);
-    markDone(*entry.shelf, entry);
 }
 
 // The renders yield to the game: on a machine with one core the opening
@@ -62,14 +60,9 @@ void renderShelf(Shelf* s) {
     for (int i = 0; i < s->count; ++i) {
         ShelfEntry& entry = s->entries[i];
         std::string error;
-        if (!renderKeptTune(entry.path, s->chunkSamples, s->stop, entry.tune, error, passReady, &entry)) {
-            {
-                std::lock_guard<std::mutex> hold(s->lock);
-                entry.refused = true;
-                entry.error = error;
-            }
-            markDone(*s, entry);
-        }
+        if (!renderKeptTune(entry.path, s->chunkSamples, s->stop, entry.tune, error,
+                            [&] { settle(*s, entry, nullptr); }))
+            settle(*s, entry, &error);
     }
 #ifdef __GLIBC__
     // The passes grew by doubling in this thread's heap; hand what they
@@ -90,10 +83,7 @@ void startKeepingTunes(const std::vector<std::string>& paths, int chunkSamples) 
     shelf->count = static_cast<int>(paths.size());
     shelf->chunkSamples = chunkSamples;
     shelf->entries = std::make_unique<ShelfEntry[]>(paths.size());
-    for (size_t i = 0; i < paths.size(); ++i) {
-        shelf->entries[i].shelf = shelf;
-        shelf->entries[i].path = paths[i];
-    }
+    for (size_t i = 0; i < paths.size(); ++i) shelf->entries[i].path = paths[i];
     shelf->worker = std::thread(renderShelf, shelf);
 }
 
