@@ -1,6 +1,6 @@
 // audio/movie_player.cpp -- plays one movie full screen: pictures timed
 // against the sound handed to the mixer (or the tick count for a silent
-// movie), Escape or Space to skip, and the interlude draw.
+// movie), the keys and the click that skip it, and the interlude draw.
 #include "audio/movie_player.h"
 
 #include <SDL.h>
@@ -45,13 +45,27 @@ int defaultInterludeDraw(int count) {
     return std::uniform_int_distribution<int>(0, count - 1)(generator);
 }
 
+// The keys a player reaches for to get on: those that choose or go back in
+// every menu. A pad's first two buttons arrive from the host as Return and
+// Escape, so they skip too.
+bool skipsMovie(SDLKey key) {
+    switch (key) {
+    case SDLK_ESCAPE:
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+    case SDLK_SPACE: return true;
+    default: return false;
+    }
+}
+
 // The result of the events waiting now: the first that matters, or none.
 std::optional<MovieResult> pollMovieEvents() {
     SDL_Event event;
     while (hostPollEvent(&event)) {
         if (event.type == SDL_QUIT) return MovieResult::Quit;
-        if (event.type == SDL_KEYDOWN && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_SPACE))
+        if (event.type == SDL_KEYDOWN && event.key.state == SDL_PRESSED && skipsMovie(event.key.keysym.sym))
             return MovieResult::Ended;
+        if (event.type == SDL_MOUSEBUTTONDOWN) return MovieResult::Ended;  // any button, the wheel's too
         // Everything else, the menu bar's user events included, is dropped.
     }
     return std::nullopt;

@@ -1,5 +1,5 @@
 // audio/movie_player.h -- full-screen movies with their sound, skipped by
-// Escape or Space.
+// Escape, Return, Space, a click or a pad's first two buttons.
 #pragma once
 
 #include <cstdint>
@@ -7,7 +7,7 @@
 // How a movie ended. The player knows no screens: each caller decides what
 // comes next (today every caller ends the program on anything but Ended).
 enum class MovieResult {
-    Ended,      // played to its end, or skipped by Escape or Space
+    Ended,      // played to its end, or skipped
     Quit,       // SDL's quit event arrived
     NotOpened,  // the file did not open; its errors were printed and the
                 // callers go on as if it had ended

@@ -32,6 +32,15 @@ void forgetHeldKeys() {
     playState.lastKey = 0;
 }
 
+// The pause menu's picture of the game after the options page: the board
+// and its panel drawn afresh, so a language chosen there shows at once.
+void redrawPausedGame() {
+    composePlayCanvas(persistentState.level);
+    // Drawn on the screen surface only: the pause page is presented next.
+    resetPage(drawLists[playState.parity], SpritePlayCanvas);
+    drawPlayFrame();
+}
+
 }  // namespace
 
 void presentPlayCanvas() {
@@ -80,7 +89,7 @@ ScreenState runPlay() {
             case SDL_KEYDOWN:
                 if (event.key.state != SDL_PRESSED) break;
                 if (event.key.keysym.sym == SDLK_ESCAPE) {
-                    const ScreenState next = runPauseMenu(menuState);
+                    const ScreenState next = runPauseMenu(menuState, redrawPausedGame);
                     if (next != ScreenState::Play) return next;
                     composePlayCanvas(i);
                     presentPlayCanvas();

@@ -63,10 +63,14 @@ void drawFrame(MenuState& menu, void*) { drawSelectorMirrored(menu, kItemX); }
 ScreenState runMainMenu(MenuState& menu) {
     MainMenuRun run{};
     setHotspots(hotspotTable);
-    menu.selected = 0;
+    // Back from a page (the high scores, the options, a game) the player
+    // finds the item they left on.
+    menu.selected = menu.mainMenuItem >= 0 && menu.mainMenuItem < kItemCount ? menu.mainMenuItem : 0;
     drawOnCanvas(SpriteBackMainMenu, kScreenCentreX, kScreenCentreY);
     placeColumn(kItems, kItemCount, kItemX);
     endHotspots(kItemCount);
     presentPage(menu);
-    return runScreenLoop({&menu, onKey, drawFrame, &run, true});
+    const ScreenState next = runScreenLoop({&menu, onKey, drawFrame, &run, true});
+    menu.mainMenuItem = menu.selected;
+    return next;
 }

@@ -15,17 +15,34 @@ constexpr int kPanelY = 384;
 constexpr PageItem kItems[PauseItemCount] = {
     {SpriteTextContinue, 269}, {SpriteTextOptions, 384}, {SpriteTextEndGame, 499}};
 
+struct PauseRun {
+    SDL_Surface* pausedGame;  // the game as it was when the pause began
+    void (*redrawGame)();
+};
+
 void buildPausePage(MenuState& menu, SDL_Surface* picture);
 
+// The game's picture again, drawn in the language the options left: its
+// panel words and signs are pictures of the language they were drawn in.
+void takeGamePictureAgain(PauseRun& run) {
+    if (!run.redrawGame || !run.pausedGame || !screen) return;
+    run.redrawGame();
+    SDL_Rect area{0, 0, static_cast<Uint16>(screen->w), static_cast<Uint16>(screen->h)};
+    SDL_Rect to = area;
+    SDL_UpperBlit(screen, &area, run.pausedGame, &to);
+}
+
 ScreenState onKey(MenuState& menu, const SDL_keysym& key, void* context) {
+    PauseRun& run = *static_cast<PauseRun*>(context);
     if (isChooseKey(key.sym)) {
         switch (menu.selected) {
         case ItemContinue: return ScreenState::Play;
         case ItemOptions:
             runOptionsScreen(menu);  // its way out only leads back here
+            takeGamePictureAgain(run);
             // The screen now shows the options page: the panel goes back
             // over the game as it was when the pause began.
-            buildPausePage(menu, static_cast<SDL_Surface*>(context));
+            buildPausePage(menu, run.pausedGame ? run.pausedGame : screen);
             menu.selected = ItemOptions;
             return ScreenState::Stay;
         case ItemEndGame: return ScreenState::EnterHighScore;
@@ -74,10 +91,12 @@ void setUpPauseMenu(MenuState& menu) {
     buildPausePage(menu, screen);
 }
 
-ScreenState runPauseMenu(MenuState& menu) {
-    SDL_Surface* pausedGame = copyOfScreen();
-    buildPausePage(menu, pausedGame ? pausedGame : screen);
-    const ScreenState result = runScreenLoop({&menu, onKey, drawFrame, pausedGame, true});
-    if (pausedGame) SDL_FreeSurface(pausedGame);
+ScreenState runPauseMenu(MenuState& menu, void (*redrawGame)()) {
+    PauseRun run{copyOfScreen(), redrawGame};
+    buildPausePage(menu, run.pausedGame ? run.pausedGame : screen);
+    const ScreenState result = runScreenLoop({&menu, onKey, drawFrame, &run, true});
+    if (run.pausedGame) SDL_FreeSurface(run.pausedGame);
     return result;
 }
+
+ScreenState runPauseMenu(MenuState& menu) { return runPauseMenu(menu, nullptr); }

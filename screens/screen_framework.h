@@ -17,6 +17,7 @@ struct MenuState {
     int32_t parity = 0;
     int32_t chosenLevel = 0;
     int32_t backItemX = 0;
+    int32_t mainMenuItem = 0;  // the main menu's item when it was left
 };
 
 struct Hotspot {

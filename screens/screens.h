@@ -13,6 +13,9 @@ ScreenState runOptionsScreen(MenuState& menu);
 void setUpOptionsPage(MenuState& menu);
 ScreenState runLanguageScreen(MenuState& menu);
 ScreenState runPauseMenu(MenuState& menu);
+// redrawGame draws the game's picture on the screen again (in the language
+// now chosen) after the options page, for the panel to stand over.
+ScreenState runPauseMenu(MenuState& menu, void (*redrawGame)());
 // The credits movie; always returns ScreenState::MainMenu.
 ScreenState showCredits();
 void setUpPauseMenu(MenuState& menu);

@@ -57,6 +57,16 @@ SDL_Event click() {
     return e;
 }
 
+SDL_Event padButton(Uint8 button, Uint8 type) {
+    SDL_Event e{};
+    e.type = type;
+    e.jbutton.type = type;
+    e.jbutton.which = 0;
+    e.jbutton.button = button;
+    e.jbutton.state = type == SDL_JOYBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    return e;
+}
+
 SDL_Event motion(int i) {
     SDL_Event e{};
     e.type = SDL_MOUSEMOTION;
@@ -124,7 +134,7 @@ constexpr Uint32 kLongMovieMs = 10000;
 constexpr int kShortMoviePictures = 15;  // 600 ms
 constexpr Uint32 kShortMovieMs = 600;
 
-TEST_F(MoviePlayerTest, EscapeOrSpaceSkipsAtOnceAndQuitEndsTheProgram) {
+TEST_F(MoviePlayerTest, EachSkipInputEndsTheMovieAtOnceAndQuitEndsTheProgram) {
     addMovie("long.divx", kLongMoviePictures);
     struct Case {
         const char* what;
@@ -137,9 +147,15 @@ TEST_F(MoviePlayerTest, EscapeOrSpaceSkipsAtOnceAndQuitEndsTheProgram) {
     const Case cases[] = {
         {"escape", {keyDown(SDLK_ESCAPE)}, MovieResult::Ended},
         {"space", {keyDown(SDLK_SPACE)}, MovieResult::Ended},
+        {"return", {keyDown(SDLK_RETURN)}, MovieResult::Ended},
+        {"keypad enter", {keyDown(SDLK_KP_ENTER)}, MovieResult::Ended},
+        {"click", {click()}, MovieResult::Ended},
         {"quit", {quitEvent()}, MovieResult::Quit},
-        {"other keys first", {keyDown(SDLK_a), keyDown(SDLK_RETURN), click(), keyDown(SDLK_SPACE)}, MovieResult::Ended},
+        {"other keys first", {keyDown(SDLK_a), keyDown(SDLK_LEFT), keyDown(SDLK_SPACE)}, MovieResult::Ended},
         {"pointer burst", burst, MovieResult::Ended},
+        // The host turns the pad's buttons into keys on the way in.
+        {"pad first button", {padButton(0, SDL_JOYBUTTONDOWN), padButton(0, SDL_JOYBUTTONUP)}, MovieResult::Ended},
+        {"pad second button", {padButton(1, SDL_JOYBUTTONDOWN), padButton(1, SDL_JOYBUTTONUP)}, MovieResult::Ended},
     };
     for (const Case& c : cases) {
         passLog = PassLog{};
@@ -152,12 +168,12 @@ TEST_F(MoviePlayerTest, EscapeOrSpaceSkipsAtOnceAndQuitEndsTheProgram) {
     }
 }
 
-TEST_F(MoviePlayerTest, OtherKeysClicksAndMenuEventsDoNotEndTheMovie) {
+TEST_F(MoviePlayerTest, OtherKeysPointerMotionAndMenuEventsDoNotEndTheMovie) {
     addMovie("short.divx", kShortMoviePictures);
     passLog.toPush = {keyDown(SDLK_a),
-                      keyDown(SDLK_RETURN),
                       keyDown(SDLK_LEFT),
-                      click(),
+                      keyDown(SDLK_p),
+                      motion(7),
                       menuBarEvent(ScreenState::Play),
                       menuBarEvent(ScreenState::HighScores),
                       menuBarEvent(ScreenState::Options)};

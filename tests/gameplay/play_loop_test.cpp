@@ -324,6 +324,47 @@ TEST_F(PlayLoopTest, EscapeThenEscapeContinuesAndEndingTheGameKeepsTheScore) {
     EXPECT_EQ(play(end), ScreenState::EnterHighScore);
 }
 
+// The side panel's pixels as the screen shows them now.
+std::vector<Uint32> panelPixels() {
+    std::vector<Uint32> pixels;
+    SDL_LockSurface(screen);
+    for (int y = 0; y < kScreenHeight; ++y) {
+        const Uint32* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(screen->pixels) + y * screen->pitch);
+        pixels.insert(pixels.end(), row + kPlayBoardOrigin + kBoardColumns * kCellSize, row + kScreenWidth);
+    }
+    SDL_UnlockSurface(screen);
+    return pixels;
+}
+
+TEST_F(PlayLoopTest, ALanguageChosenFromThePauseMenuRedrawsThePanelAsAFreshStartDraws) {
+    ASSERT_TRUE(headless::putLevel(0, headless::levelText("", kRing)));
+    ASSERT_GE(persistentState.languageCount, 17);
+    constexpr int kRussian = 16;  // three up from the first, wrapping
+    std::vector<Step> script;
+    tap(script, 100, SDLK_ESCAPE);
+    tap(script, 400, SDLK_DOWN);    // options
+    tap(script, 700, SDLK_RETURN);  // the options page, on its way back
+    tap(script, 1000, SDLK_UP);     // the language row
+    tap(script, 1300, SDLK_RETURN);
+    for (uint32_t t : {1600u, 1900u, 2200u}) tap(script, t, SDLK_UP);
+    tap(script, 2500, SDLK_RETURN);  // chosen: back on the options page
+    tap(script, 2800, SDLK_ESCAPE);  // back in the pause menu
+    quitAt(script, 3200);
+    EXPECT_EQ(play(script), ScreenState::Quit);
+    ASSERT_EQ(persistentState.language, kRussian);
+    const std::vector<Uint32> afterChange = panelPixels();
+
+    std::vector<Step> fresh;
+    tap(fresh, 100, SDLK_ESCAPE);
+    quitAt(fresh, 400);
+    EXPECT_EQ(play(fresh), ScreenState::Quit);
+    const bool same = afterChange == panelPixels();
+    persistentState.language = 0;
+    ASSERT_TRUE(loadLanguageImages());
+    EXPECT_TRUE(same) << "the panel still shows the words of the language before";
+}
+
 TEST_F(PlayLoopTest, ADeadEndIsACrashAndTheLevelStartsAgain) {
     ASSERT_TRUE(headless::putLevel(0, headless::levelText("dead-ends", {"", "", "", "", "", "", "", "..##>####W"})));
     levelSet.levels[0].grid[7 * kBoardColumns + 12] = CellWagon;  // unreachable: the level cannot end
