@@ -16,6 +16,7 @@ struct DrawEntry {
 struct DrawList {
     int32_t count = 0;
     int32_t panelIcons = 0;
+    int32_t panelExtraLives = 0;  // the "+N" beside the hearts, 0 for none
     int32_t panelScore = -1;
     DrawEntry entries[kDrawListCapacity];
 };
@@ -29,5 +30,6 @@ void pushFirstFrame(DrawList& list, int sprite, int x, int y);
 void pushLine(DrawList& list, int x1, int y1, int x2, int y2);
 void eraseList(DrawList& list, int backgroundSprite);
 void resetPage(DrawList& list, int backgroundSprite);
-// The play screen's side panel: life icons and score on this page.
+// The play screen's side panel: life icons (three, then "+N" beside them)
+// and score on this page.
 void updatePanel(DrawList& list, int lives, int score);
