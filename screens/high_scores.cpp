@@ -49,11 +49,19 @@ constexpr int kFillerGapBeforeScore = 24;
 constexpr int kPadLetterBlinkMs = 150;
 constexpr int kPadLetterBlinkPhases = 4;
 
+// The row a game just entered, shown lit when the table follows its name
+// entry: a band of the yellow lacquer under it, the selector arrows beside.
+constexpr Uint8 kLitBandRed = 0xF2, kLitBandGreen = 0xC2, kLitBandBlue = 0x30;
+constexpr Uint8 kLitBandAlpha = 140;
+constexpr int kLitBandLeft = kRankX - 22, kLitBandRight = kScoreRightX + 22;
+constexpr int kLitArrowGap = 26;  // from the band's ends to the arrows' tips
+
 struct HighScoreRun {
     int mode;
     int row;     // the inserted row; kNoHighScoreRow in view mode
     int length;  // of the name being typed
     PadNameEntry pad;
+    int lit = kNoHighScoreRow;  // view mode: the row just entered
 };
 
 int rowY(int row) { return kFirstRowY + kRowStepY * row; }
@@ -92,6 +100,34 @@ void composeRows(const HighScoreRun& run) {
     }
 }
 
+// A translucent band of yellow lacquer behind the row's glyphs, its ends
+// rounded off a pixel at a time so it reads as a painted strip.
+void drawLitBand(int row, SDL_Surface* canvas) {
+    if (!canvas) return;
+    const int top = rowY(row) - kNameBandTop - 4, bottom = rowY(row) - kNameBandBottom + 4;
+    const int width = kLitBandRight - kLitBandLeft + 1, height = bottom - top + 1;
+    SDL_Surface* band =
+        SDL_CreateRGBSurface(SDL_SWSURFACE, width, height, 32, 0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000);
+    if (!band) return;
+    SDL_LockSurface(band);
+    const int radius = height / 2;
+    for (int y = 0; y < height; ++y) {
+        Uint32* pixels = reinterpret_cast<Uint32*>(static_cast<Uint8*>(band->pixels) + y * band->pitch);
+        const int dy = y - radius;
+        for (int x = 0; x < width; ++x) {
+            const int fromEnd = x < radius ? radius - x : x >= width - radius ? x - (width - radius - 1) : 0;
+            const bool inside = fromEnd * fromEnd + dy * dy <= radius * radius;
+            // A lighter top half, as the lacquered signs have.
+            const Uint8 alpha = inside ? (y < height / 2 ? kLitBandAlpha : kLitBandAlpha * 3 / 4) : 0;
+            pixels[x] = SDL_MapRGBA(band->format, kLitBandRed, kLitBandGreen, kLitBandBlue, alpha);
+        }
+    }
+    SDL_UnlockSurface(band);
+    SDL_Rect to{static_cast<Sint16>(kLitBandLeft), static_cast<Sint16>(top), 0, 0};
+    SDL_BlitSurface(band, nullptr, canvas, &to);
+    SDL_FreeSurface(band);
+}
+
 void setUpPage(MenuState&, const HighScoreRun& run) {
     setHotspots(hotspotTable);
     // One rectangle over the whole picture: any click is Return.
@@ -101,6 +137,7 @@ void setUpPage(MenuState&, const HighScoreRun& run) {
     drawOnCanvas(SpriteTextHighScoreTitle, kScreenCentreX, kTitleY);
     // The entry asks for a name; the table alone waits for any key.
     drawOnCanvas(run.mode == kViewMode ? SpriteTextPressKey : SpriteTextTypeName, kScreenCentreX, kFooterY);
+    if (run.lit >= 0 && run.lit < kHighScoreCount) drawLitBand(run.lit, menuCanvas());
     composeRows(run);
 }
 
@@ -109,12 +146,12 @@ ScreenState onKey(MenuState&, const SDL_keysym& key, void* context) {
     if (run.mode == kViewMode) return ScreenState::MainMenu;
     char(&name)[kHighScoreNameSize] = persistentState.highScores[run.row].name;
     if (const HostPadControl control = hostPadControlOf(key); control != HostPadNone)
-        return padNameKey(run.pad, name, run.length, key.sym, control) ? ScreenState::MainMenu : ScreenState::Stay;
+        return padNameKey(run.pad, name, run.length, key.sym, control) ? ScreenState::HighScores : ScreenState::Stay;
     run.pad.letter = -1;  // the keyboard types on its own
     switch (key.sym) {
     case SDLK_RETURN:
     case SDLK_ESCAPE:
-    case SDLK_KP_ENTER: return ScreenState::MainMenu;  // the name stays as typed
+    case SDLK_KP_ENTER: return ScreenState::HighScores;  // the name stays as typed
     case SDLK_BACKSPACE:
         if (run.length > 0) name[--run.length] = '\0';
         return ScreenState::Stay;
@@ -124,7 +161,16 @@ ScreenState onKey(MenuState&, const SDL_keysym& key, void* context) {
 
 void drawFrame(MenuState& menu, void* context) {
     const HighScoreRun& run = *static_cast<HighScoreRun*>(context);
-    if (run.mode == kViewMode) return;
+    if (run.mode == kViewMode) {
+        if (run.lit < 0 || run.lit >= kHighScoreCount) return;
+        const int arrowY = rowY(run.lit) - kNameArrowDropFromTop;
+        const int f = selectorFrame();
+        DrawList& list = drawLists[menu.parity & 1];
+        pushFrame(list, SpriteSelectorLeft, boundedFrame(SpriteSelectorLeft, f), kLitBandLeft - kLitArrowGap, arrowY);
+        pushFrame(list, SpriteSelectorRight, boundedFrame(SpriteSelectorRight, f), kLitBandRight + kLitArrowGap,
+                  arrowY);
+        return;
+    }
     const int y = rowY(run.row);
     const char* typed = persistentState.highScores[run.row].name;
     // The name with the pad's letter at its cursor, when one is shown and
@@ -211,6 +257,10 @@ ScreenState runHighScoreScreen(MenuState& menu, int mode) {
     if (mode != kViewMode) {
         run.row = insertHighScore(persistentState.highScores, persistentState.score);
         if (run.row == kNoHighScoreRow) return ScreenState::MainMenu;
+    } else {
+        // The table after a name entry lights the row just entered, once.
+        run.lit = menu.litHighScoreRow;
+        menu.litHighScoreRow = kNoHighScoreRow;
     }
     setUpPage(menu, run);
     presentPage(menu);
@@ -219,5 +269,8 @@ ScreenState runHighScoreScreen(MenuState& menu, int mode) {
     // The new row and its name are on disk as soon as the entry ends, not
     // only when the program ends well.
     if (mode != kViewMode) savePreferences();
+    // Ended by the player, the entry is followed by the table, its new row
+    // lit, so the place won is seen.
+    if (mode != kViewMode && next == ScreenState::HighScores) menu.litHighScoreRow = run.row;
     return next;
 }

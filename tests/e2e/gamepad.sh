@@ -67,8 +67,7 @@ SHORT_CUT=44x300+$((VIEW_X + 410))+$((VIEW_Y + 270))
 xdotool mousemove 1270 1010   # the pointer out of the picture
 
 # The opening movie, skipped with the second button (the pad's Escape; its
-# first is Return, which a movie lets pass, so the movie would play on to
-# its end).
+# first, Return, skips a movie too).
 wait_picture pad_movie 60
 pad_press 1
 wait_still pad_main_menu 30
@@ -142,7 +141,11 @@ pad_push up; pad_push down; pad_push down; pad_push down
 pad_push right
 shot pad_name_ada
 pad_press 0
-wait_changed pad_name_entry pad_menu_again
+# The table follows, the new row lit; the first button leads on.
+wait_changed pad_name_entry pad_table 10 0.03
+wait_still pad_table 10
+pad_press 0
+wait_changed pad_table pad_menu_again
 wait_still pad_menu_again 10
 
 # The second button on the main menu quits.

@@ -96,21 +96,10 @@ TEST_F(NameEntry, TheScreenTypesIntoTheInsertedRow) {
     typeText("a b");
     key(SDLK_RETURN);
     typeText("late");  // after Return: never typed
-    EXPECT_EQ(runHighScoreScreen(menu, kEntryMode), ScreenState::MainMenu);
+    EXPECT_EQ(runHighScoreScreen(menu, kEntryMode), ScreenState::HighScores);
     EXPECT_STREQ(persistentState.highScores[3].name, "Ana b");
     EXPECT_EQ(persistentState.highScores[3].score, 300);
     EXPECT_STREQ(persistentState.highScores[4].name, "row3");
-}
-
-TEST_F(NameEntry, BackspaceOnAnEmptyNameAndClosingKeepTheRow) {
-    fillTable(persistentState.highScores, {500});
-    persistentState.score = 20;
-    key(SDLK_BACKSPACE);
-    typeText("Bo");
-    quit();
-    EXPECT_EQ(runHighScoreScreen(menu, kEntryMode), ScreenState::Quit);
-    EXPECT_EQ(persistentState.highScores[1].score, 20);
-    EXPECT_STREQ(persistentState.highScores[1].name, "Bo");
 }
 
 // The colour at (x, y) as 0xRRGGBB, whatever the surface's format: the
@@ -126,6 +115,51 @@ Uint32 pixelAt(SDL_Surface* surface, int x, int y) {
     return (Uint32{r} << 16) | (Uint32{g} << 8) | b;
 }
 
+TEST_F(NameEntry, TheTableFollowsWithTheNewRowLitOnce) {
+    fillTable(persistentState.highScores, {500, 300, 300, 100});
+    persistentState.score = 300;
+    typeText("Cy");
+    key(SDLK_RETURN);
+    ASSERT_EQ(runHighScoreScreen(menu, kEntryMode), ScreenState::HighScores);
+    // The driver runs the table next: its new row is lit by the arrows
+    // beside it, and any key leads on to the main menu.
+    keyLater(SDLK_a, 100);
+    EXPECT_EQ(runHighScoreScreen(menu, kViewMode), ScreenState::MainMenu);
+    const std::vector<DrawEntry> left = lastFrame(SpriteSelectorLeft);
+    const std::vector<DrawEntry> right = lastFrame(SpriteSelectorRight);
+    ASSERT_EQ(left.size(), 1u);
+    ASSERT_EQ(right.size(), 1u);
+    const int row3Glyphs = 204 + 51 * 3 - 41;  // the middle of row 3's glyph band
+    EXPECT_EQ(left[0].y, row3Glyphs);
+    EXPECT_EQ(right[0].y, row3Glyphs);
+    EXPECT_LT(left[0].x, 182);  // outside the rank and the score
+    EXPECT_GT(right[0].x, 852);
+    // The band is on the page under the row, not under its neighbours.
+    SDL_Surface* canvas = spriteBank[SpriteMenuCanvas].surfaces[0];
+    SDL_LockSurface(canvas);
+    const Uint32 lit = pixelAt(canvas, 170, row3Glyphs), above = pixelAt(canvas, 170, row3Glyphs - 51),
+                 below = pixelAt(canvas, 170, row3Glyphs + 51);
+    SDL_UnlockSurface(canvas);
+    EXPECT_NE(lit, above);
+    EXPECT_EQ(above, below);
+
+    // Shown again later, from the menu, the table lights nothing.
+    keyLater(SDLK_a, 100);
+    EXPECT_EQ(runHighScoreScreen(menu, kViewMode), ScreenState::MainMenu);
+    EXPECT_TRUE(lastFrame(SpriteSelectorLeft).empty());
+}
+
+TEST_F(NameEntry, BackspaceOnAnEmptyNameAndClosingKeepTheRow) {
+    fillTable(persistentState.highScores, {500});
+    persistentState.score = 20;
+    key(SDLK_BACKSPACE);
+    typeText("Bo");
+    quit();
+    EXPECT_EQ(runHighScoreScreen(menu, kEntryMode), ScreenState::Quit);
+    EXPECT_EQ(persistentState.highScores[1].score, 20);
+    EXPECT_STREQ(persistentState.highScores[1].name, "Bo");
+}
+
 TEST_F(NameEntry, BackspaceWipesTheWholeWidthALongNameTookUp) {
     // 35 fixture glyphs reach x = 252 + 35 * 12 - 2 = 670, past x = 600;
     // five Backspaces, pressed once both pages show the long name, bring
@@ -135,7 +169,7 @@ TEST_F(NameEntry, BackspaceWipesTheWholeWidthALongNameTookUp) {
     for (int i = 0; i < 35; ++i) key(SDLK_w, 'w');
     for (int i = 0; i < 5; ++i) keyLater(SDLK_BACKSPACE, 100);
     escapeLater(300);
-    ASSERT_EQ(runHighScoreScreen(menu, kEntryMode), ScreenState::MainMenu);
+    ASSERT_EQ(runHighScoreScreen(menu, kEntryMode), ScreenState::HighScores);
     ASSERT_EQ(std::strlen(persistentState.highScores[0].name), 30u);
     SDL_LockSurface(screen);
     SDL_Surface* canvas = spriteBank[SpriteMenuCanvas].surfaces[0];
@@ -249,7 +283,7 @@ TEST_F(NameEntry, APadTypesANameAndTheKeyboardStillWorks) {
     typeText("x");  // the keyboard types beside the pad
     padAccept();    // nothing shown: done
     typeText("late");
-    EXPECT_EQ(runHighScoreScreen(menu, kEntryMode), ScreenState::MainMenu);
+    EXPECT_EQ(runHighScoreScreen(menu, kEntryMode), ScreenState::HighScores);
     EXPECT_STREQ(persistentState.highScores[3].name, "CABx");
     SDL_Event left;
     while (SDL_PollEvent(&left)) {}
@@ -262,7 +296,7 @@ TEST_F(NameEntry, APadTypesANameAndTheKeyboardStillWorks) {
         padUp();
         button(x, 300);
         typeText("late");
-        EXPECT_EQ(runHighScoreScreen(menu, kEntryMode), ScreenState::MainMenu) << x;
+        EXPECT_EQ(runHighScoreScreen(menu, kEntryMode), ScreenState::HighScores) << x;
         EXPECT_STREQ(persistentState.highScores[1].name, "") << x;
         while (SDL_PollEvent(&left)) {}
     }
