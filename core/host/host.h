@@ -12,8 +12,9 @@ struct HostSize {
     int height;
 };
 
-// Chooses SDL's dummy video driver unless the caller already chose one.
-// Call before SDL_Init.
+// Chooses SDL's dummy video driver unless the caller already chose one, and
+// takes the joystick device the environment names to read it itself. Call
+// before SDL_Init.
 void hostPrepareVideoDriver();
 
 // Lets the window system deliver its pending events (translated into SDL
