@@ -32,7 +32,8 @@ int hostFlip(SDL_Surface* surface);
 // SDL_Quit, after the shown page is freed. The game's exit runs it.
 void hostQuitSdl();
 
-// SDL_SetVideoMode, with the pages started afresh on the new surface.
+// SDL_SetVideoMode, with the pages started afresh on the new surface, which
+// starts black.
 SDL_Surface* hostSetVideoMode(int width, int height, int bitsPerPixel, Uint32 flags);
 
 // Shows the surface in the view without the page exchange (movies: every
