@@ -1,15 +1,13 @@
 // gameplay/play_frame.cpp -- starting (or restarting) a level, and drawing
 // one frame of play through the page's draw list.
+#include "base/frame_clock.h"
 #include "base/persistent_state.h"
 #include "gameplay/items.h"
 #include "gameplay/level_set.h"
+#include "gameplay/play_feedback.h"
 #include "gameplay/play_state.h"
 #include "graphics/draw_list.h"
 #include "graphics/sprite_ids.h"
-
-namespace {
-constexpr int kPromptX = 408, kPromptY = 384;
-}
 
 void startLevel(int i) {
     persistentState.level = i;
@@ -25,15 +23,20 @@ void startLevel(int i) {
     persistentState.baseSpeed = difficulty == 0 ? kSpeedEasy : difficulty == 2 ? kSpeedHard : kSpeedNormal;
     persistentState.speed = persistentState.baseSpeed;
     composePlayCanvas(i);
+    beginLevelFeedback();
 }
 
 void drawPlayFrame() {
     DrawList& list = drawLists[playState.parity];
     eraseList(list, SpritePlayCanvas);
-    drawTrain(list);
+    int joltX = 0, joltY = 0;
+    trainJolt(frameClock.now, joltX, joltY);
+    drawTrain(list, joltX, joltY);
     if (playState.hintOn && playState.train.nextCell != -1) drawHint(list);
     drawItems(list, playState.playTime);
-    if (playState.paused) pushFirstFrame(list, SpriteTextPressKey, kPromptX, kPromptY);
+    // The prompt waits on the side panel: the whole board stays in view.
+    if (playState.paused) drawPausePrompt(list);
     updatePanel(list, persistentState.lives, persistentState.score);
     drawEffectIndicators(list, playState.playTime);
+    drawFeedback(list, frameClock.now);
 }

@@ -11,6 +11,7 @@
 #include "base/screen_surface.h"
 #include "core/host/host.h"
 #include "gameplay/level_set.h"
+#include "gameplay/play_feedback.h"
 #include "gameplay/play_state.h"
 #include "graphics/draw_list.h"
 #include "graphics/sprite_ids.h"
@@ -24,6 +25,9 @@ void flipPage() {
     hostFlip(screen);
     playState.parity = (playState.parity + 1) % 2;
 }
+
+// The stop after a crash or a completed level ends at the next frame.
+void endStop(Train& train) { train.stopUntil = frameClock.now > 0 ? frameClock.now - 1 : 0; }
 
 // Keys let go while another window had the focus, or in the pause menu,
 // send no release here: held, they would end the pause at once and steer on.
@@ -49,19 +53,28 @@ void presentPlayCanvas() {
     resetPage(drawLists[playState.parity], SpritePlayCanvas);
 }
 
+void presentPlayFrame() {
+    // The first picture shown is the whole scene: the board with its train
+    // and items, never the bare track, on both pages.
+    resetPage(drawLists[playState.parity], SpritePlayCanvas);
+    drawPlayFrame();
+    flipPage();
+    resetPage(drawLists[playState.parity], SpritePlayCanvas);
+}
+
 ScreenState runPlay() {
     int i = persistentState.level;
     if (i < 0 || i >= levelSet.count) i = 0;
     if (levelSet.count < 1) return ScreenState::MainMenu;
     playState.hintOn = 1;
+    persistentState.lives = kStartLives;
+    persistentState.score = 0;
     startLevel(i);
-    presentPlayCanvas();
     playState.paused = 1;
     frameClock.now = frameTicks();
     playState.playTime = 0;
     playState.lastKey = 0;
-    persistentState.lives = kStartLives;
-    persistentState.score = 0;
+    presentPlayFrame();
     // A held stick is a held arrow here, one press however long it is held.
     const HostGamepadRepeat noRepeat(false);
     Train& train = playState.train;
@@ -75,7 +88,7 @@ ScreenState runPlay() {
             switch (event.type) {
             case SDL_ACTIVEEVENT:
                 if (event.active.gain == 1) {
-                    presentPlayCanvas();
+                    presentPlayFrame();
                 } else {
                     playState.paused = 1;
                     // Only the pointer leaving keeps the keyboard: its
@@ -91,11 +104,18 @@ ScreenState runPlay() {
                 if (event.key.keysym.sym == SDLK_ESCAPE) {
                     const ScreenState next = runPauseMenu(menuState, redrawPausedGame);
                     if (next != ScreenState::Play) return next;
+                    // Continue means go on: the game is as it was, paused
+                    // only if it was before, and the time in the menu is
+                    // not play time.
                     composePlayCanvas(i);
-                    presentPlayCanvas();
-                    playState.paused = 1;
                     forgetHeldKeys();
                     pressedThisFrame = 0;
+                    frameClock.now = frameTicks();
+                    presentPlayFrame();
+                } else if (train.stopUntil >= 0) {
+                    // The card or the crash: any key ends it once it has
+                    // been seen; keys do nothing else while the train stands.
+                    if (feedbackSkippable(frameClock.now)) endStop(train);
                 } else if (actsOncePerPress(event.key.keysym.sym)) {
                     // Handled as the key goes down, however long it is held;
                     // the press is used up, so no held or tapped key acts in
@@ -114,7 +134,12 @@ ScreenState runPlay() {
                 if (heldArrows == 0) playState.lastKey = 0;
                 break;
             case SDL_MOUSEBUTTONDOWN:
-                if (event.button.state == SDL_PRESSED) cyclePreference();
+                if (event.button.state != SDL_PRESSED) break;
+                if (train.stopUntil >= 0) {
+                    if (feedbackSkippable(frameClock.now)) endStop(train);
+                } else {
+                    cyclePreference();
+                }
                 break;
             case SDL_QUIT: return ScreenState::Quit;
             default: break;
@@ -132,6 +157,7 @@ ScreenState runPlay() {
         }
         playState.playTime += dt;
         if (train.stopUntil == -1 && !playState.paused) advanceTrain(dt, playState.playTime);
+        noticeTrainStop(frameClock.now);
         drawPlayFrame();
         flipPage();
         if (train.stopUntil >= 0 && frameClock.now > train.stopUntil) {
@@ -154,10 +180,10 @@ ScreenState runPlay() {
             }
             nextTune();
             startLevel(i);
-            presentPlayCanvas();
             playState.playTime = 0;
             playState.paused = 1;
             forgetHeldKeys();
+            presentPlayFrame();
         }
     }
 }

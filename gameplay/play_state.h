@@ -38,5 +38,7 @@ void handlePlayKey(int key);
 // is held, so a press toggles once and takes one picture.
 bool actsOncePerPress(int key);
 void presentPlayCanvas();
+// Both pages show the frame of play as it stands, drawn whole.
+void presentPlayFrame();
 // The arrow-key bit of an SDL key code, 0 for other keys.
 int32_t arrowBit(int key);

@@ -184,7 +184,7 @@ int carFrame(double h, int mx, int my) {
     return kFrameTurned + turned;
 }
 
-void drawTrain(DrawList& list) {
+void drawTrain(DrawList& list, int dx, int dy) {
     Train& train = playState.train;
     float a = 0;
     int px = 0, py = 0;
@@ -209,10 +209,10 @@ void drawTrain(DrawList& list) {
         const double phi = h * kPi / 180;
         const int mx = (front.x + rear.x) / 2, my = (front.y + rear.y) / 2;
         if (i > 0)
-            pushLine(list, kPlayBoardOrigin + mx - static_cast<int>(shape.couplingRadius * std::sin(phi)),
-                     kPlayBoardOrigin + my - static_cast<int>(shape.couplingRadius * std::cos(phi)),
-                     kPlayBoardOrigin + px, kPlayBoardOrigin + py);
-        pushFrame(list, train.carKinds[i], carFrame(h, mx, my), kPlayBoardOrigin + mx, kPlayBoardOrigin + my);
+            pushLine(list, kPlayBoardOrigin + dx + mx - static_cast<int>(shape.couplingRadius * std::sin(phi)),
+                     kPlayBoardOrigin + dy + my - static_cast<int>(shape.couplingRadius * std::cos(phi)),
+                     kPlayBoardOrigin + dx + px, kPlayBoardOrigin + dy + py);
+        pushFrame(list, train.carKinds[i], carFrame(h, mx, my), kPlayBoardOrigin + dx + mx, kPlayBoardOrigin + dy + my);
         if (pose.puff < kPuffFrames) {
             pose.puff += train.frameMs * kPuffFrames / kPuffMs;
             if (pose.puff < kPuffFrames)

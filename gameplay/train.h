@@ -54,7 +54,9 @@ bool isStraight(int entrySide, int exitSide);
 void placeTrain(int cell, int direction);
 void advanceTrain(int dt, int playTime);
 BoardPoint positionAt(float distance);
-void drawTrain(DrawList& list);
+// dx, dy: the whole train drawn that far off its places (a crash's jolt);
+// the poses stored are its places.
+void drawTrain(DrawList& list, int dx = 0, int dy = 0);
 void addWagon();
 // The sprite frame of a car at heading h (degrees, [0, 360)) whose centre is
 // (mx, my) in board pixels.

@@ -34,7 +34,7 @@ enum SpriteId : int {
     SpriteUnused31 = 31,
     SpriteOptionsPage = 32,
     SpriteMenuPanel = 33,  // panel of the start-level, difficulty, pause pages
-    SpriteUnused34 = 34,
+    SpritePlayCards = 34,  // the level-complete card, the lives-left card, a colon for the time
     SpriteUnused35 = 35,
     SpriteBackMainMenu = 36,  // backgrounds
     SpriteBackLanguage = 37,
@@ -57,7 +57,7 @@ enum SpriteId : int {
     SpriteTextPlay = 53,
     SpriteTextHighScores = 54,
     SpriteTextHighScoreTitle = 55,
-    SpriteTextFree56 = 56,
+    SpriteTextPlaySigns = 56,  // the play's signs, one a frame (PlaySign)
     SpriteTextCredits = 57,
     SpriteTextQuit = 58,
     SpriteTextStartFirst = 59,
@@ -69,3 +69,17 @@ enum SpriteId : int {
     SpriteTextTypeName = 65,  // the name entry's prompt
     SpriteFlagFirst = 66,     // one flag per language
 };
+
+// The frames of the play's signs (sprite 56), in the chosen language.
+enum PlaySign : int {
+    PlaySignPrompt = 0,  // "press any key", on the side panel
+    PlaySignCompleteTitle = 1,
+    PlaySignWagons = 2,  // the level-complete card's rows
+    PlaySignItems = 3,
+    PlaySignPoints = 4,
+    PlaySignTime = 5,
+    PlaySignLivesLeft = 6,
+};
+
+// The frames of the play's cards (sprite 34).
+enum PlayCard : int { PlayCardComplete = 0, PlayCardLivesLeft = 1, PlayCardColon = 2 };

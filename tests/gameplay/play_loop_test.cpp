@@ -6,12 +6,15 @@
 
 #include <unistd.h>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 
 #include <filesystem>
 #include <optional>
 
 #include "base/files.h"
+#include "core/host/host.h"
+#include "gameplay/board_geometry.h"
 #include "gameplay/play_loop.h"
 #include "tests/gameplay/headless.h"
 #include "tests/stepped_clock.h"
@@ -296,9 +299,18 @@ TEST_F(PlayLoopTest, AKeyHeldAcrossALostFocusOrThePauseMenuDoesNotEndThePause) {
         }
         quitAt(script, 1500);
         EXPECT_EQ(play(script), ScreenState::Quit) << c.what;
-        EXPECT_TRUE(playState.paused) << c.what;
-        // About 0.4 s of running, not a second or more.
-        EXPECT_LT(playState.playTime, 650) << c.what;
+        EXPECT_EQ(heldArrows, 0) << c.what;
+        if (c.throughMenu) {
+            // Continue goes on at once, the held key forgotten: 0.4 s of
+            // running before the menu, 0.6 s after it, none in it.
+            EXPECT_FALSE(playState.paused) << c.what;
+            EXPECT_GT(playState.playTime, 850) << c.what;
+            EXPECT_LT(playState.playTime, 1150) << c.what;
+        } else {
+            EXPECT_TRUE(playState.paused) << c.what;
+            // About 0.4 s of running, not a second or more.
+            EXPECT_LT(playState.playTime, 650) << c.what;
+        }
         drainEvents();
     }
 }
@@ -311,7 +323,17 @@ TEST_F(PlayLoopTest, EscapeThenEscapeContinuesAndEndingTheGameKeepsTheScore) {
     tap(script, 900, SDLK_ESCAPE);
     quitAt(script, 1400);
     EXPECT_EQ(play(script), ScreenState::Quit);
+    EXPECT_FALSE(playState.paused) << "continuing a running game asks for no second key";
+    EXPECT_GT(playState.playTime, 500);
+
+    // Paused at the level's start, it is still waiting for its first key.
+    std::vector<Step> waiting;
+    tap(waiting, 100, SDLK_ESCAPE);
+    tap(waiting, 500, SDLK_ESCAPE);
+    quitAt(waiting, 1000);
+    EXPECT_EQ(play(waiting), ScreenState::Quit);
     EXPECT_TRUE(playState.paused);
+    EXPECT_EQ(playState.playTime, 0);
 
     persistentState.score = 0;
     std::vector<Step> end;
@@ -363,6 +385,116 @@ TEST_F(PlayLoopTest, ALanguageChosenFromThePauseMenuRedrawsThePanelAsAFreshStart
     persistentState.language = 0;
     ASSERT_TRUE(loadLanguageImages());
     EXPECT_TRUE(same) << "the panel still shows the words of the language before";
+}
+
+// The pictures the play loop hands to the window: the first and the last.
+struct FlipPictures {
+    std::vector<Uint32> first, last;
+    int flips = 0;
+};
+FlipPictures flipPictures;
+
+std::vector<Uint32> screenPixels() {
+    std::vector<Uint32> pixels(static_cast<size_t>(kScreenWidth) * kScreenHeight);
+    SDL_LockSurface(screen);
+    for (int y = 0; y < kScreenHeight; ++y)
+        std::memcpy(&pixels[static_cast<size_t>(y) * kScreenWidth],
+                    static_cast<const Uint8*>(screen->pixels) + y * screen->pitch, kScreenWidth * sizeof(Uint32));
+    SDL_UnlockSurface(screen);
+    return pixels;
+}
+
+void recordFlip(HostFlipStage stage, SDL_Surface*) {
+    if (stage != HostFlipStage::Drawn) return;
+    flipPictures.last = screenPixels();
+    if (flipPictures.flips++ == 0) flipPictures.first = flipPictures.last;
+}
+
+// The same state drawn again whole with nothing over the board: the canvas,
+// then the train, the items and the panel, the prompt left out.
+std::vector<Uint32> sceneWithoutPrompt() {
+    const uint8_t paused = playState.paused;
+    playState.paused = 0;
+    resetPage(drawLists[playState.parity], SpritePlayCanvas);
+    drawPlayFrame();
+    playState.paused = paused;
+    return screenPixels();
+}
+
+constexpr int kBoardRight = kPlayBoardOrigin + kBoardColumns * kCellSize;
+constexpr int kBoardBottom = kPlayBoardOrigin + kBoardRows * kCellSize;
+
+int boardDifferences(const std::vector<Uint32>& a, const std::vector<Uint32>& b) {
+    int n = 0;
+    for (int y = kPlayBoardOrigin; y < kBoardBottom; ++y)
+        for (int x = kPlayBoardOrigin; x < kBoardRight; ++x)
+            if (a[static_cast<size_t>(y) * kScreenWidth + x] != b[static_cast<size_t>(y) * kScreenWidth + x]) ++n;
+    return n;
+}
+
+Uint32 canvasAt(int x, int y) {
+    SDL_Surface* canvas = spriteBank[SpritePlayCanvas].surfaces[0];
+    return *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(canvas->pixels) + y * canvas->pitch + x * 4);
+}
+
+TEST_F(PlayLoopTest, TheFirstPictureOfEveryShippedLevelShowsItsTrainAndEveryWagon) {
+    ASSERT_TRUE(loadLevels());
+    ASSERT_GT(levelSet.count, 0);
+    hostSetFlipObserverForTesting(recordFlip);
+    for (int level = 0; level < levelSet.count; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level + 1));
+        persistentState.level = level;
+        flipPictures = FlipPictures{};
+        std::vector<Step> script;
+        quitAt(script, 40);  // a frame or two, before any key
+        EXPECT_EQ(play(script), ScreenState::Quit);
+        ASSERT_GE(flipPictures.flips, 1);
+        EXPECT_TRUE(playState.paused);
+        // Nothing lies over the board in the first picture shown: it is the
+        // scene itself, train and items drawn.
+        EXPECT_EQ(boardDifferences(flipPictures.first, sceneWithoutPrompt()), 0);
+        // Each wagon of the level is on it: the middle of its cell is not
+        // the bare track.
+        const LevelRecord& record = levelSet.levels[level];
+        int wagons = 0;
+        for (int cell = 0; cell < kBoardCells; ++cell) {
+            if (record.grid[cell] != CellWagon) continue;
+            ++wagons;
+            const int x = playCellCentreX(cell), y = playCellCentreY(cell);
+            int drawn = 0;
+            for (int dy = -6; dy <= 6; ++dy)
+                for (int dx = -6; dx <= 6; ++dx)
+                    if (flipPictures.first[static_cast<size_t>(y + dy) * kScreenWidth + x + dx] !=
+                        canvasAt(x + dx, y + dy))
+                        ++drawn;
+            EXPECT_GT(drawn, 13 * 13 / 2) << "the wagon of cell " << cell << " is not shown";
+        }
+        EXPECT_GT(wagons, 0);
+        drainEvents();
+    }
+    hostSetFlipObserverForTesting(nullptr);
+}
+
+TEST_F(PlayLoopTest, ThePausedPictureLeavesTheBoardAndTheTrainInView) {
+    ASSERT_TRUE(headless::putLevel(0, headless::levelText("", kRing)));
+    hostSetFlipObserverForTesting(recordFlip);
+    flipPictures = FlipPictures{};
+    std::vector<Step> script;
+    tap(script, 100, SDLK_RETURN);
+    tap(script, 700, SDLK_p);
+    quitAt(script, 1000);
+    EXPECT_EQ(play(script), ScreenState::Quit);
+    hostSetFlipObserverForTesting(nullptr);
+    ASSERT_TRUE(playState.paused);
+    ASSERT_GT(playState.playTime, 300) << "the train ran before the pause";
+    const std::vector<Uint32> scene = sceneWithoutPrompt();
+    EXPECT_EQ(boardDifferences(flipPictures.last, scene), 0) << "the pause hides part of the board";
+    EXPECT_NE(flipPictures.last, scene) << "no prompt is shown while paused";
+    // The engine itself is drawn where it stands.
+    const CarPose& engine = playState.train.carPoses[0];
+    const int x = kPlayBoardOrigin + (engine.frontX + engine.rearX) / 2;
+    const int y = kPlayBoardOrigin + (engine.frontY + engine.rearY) / 2;
+    EXPECT_NE(flipPictures.last[static_cast<size_t>(y) * kScreenWidth + x], canvasAt(x, y));
 }
 
 TEST_F(PlayLoopTest, ADeadEndIsACrashAndTheLevelStartsAgain) {

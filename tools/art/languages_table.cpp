@@ -10,6 +10,7 @@
 bool parseTranslationTable(const QString& text, TranslationTable& table, QString& error) {
     table = TranslationTable{};
     table.pictures.assign(kLanguageImageCount, QStringList());
+    table.moreFrames.assign(kLanguageImageCount, {});
     std::vector<bool> seen(kLanguageImageCount, false);
     bool haveHeader = false, haveNames = false;
     const QStringList lines = text.split('\n');
@@ -53,12 +54,24 @@ bool parseTranslationTable(const QString& text, TranslationTable& table, QString
             haveNames = true;
             continue;
         }
-        bool isNumber = false;
-        const int sprite = cells.first().toInt(&isNumber);
+        // "N" is picture N, "N.F" its frame F (from 1, in order, after "N").
+        const QStringList parts = cells.first().split('.');
+        bool isNumber = parts.size() <= 2, isFrame = true;
+        const int sprite = parts.first().toInt(&isNumber);
+        const int frame = parts.size() == 2 ? parts[1].toInt(&isFrame) : 0;
         const int k = sprite - kFirstLanguageSprite;
-        if (!isNumber || k < 0 || k >= kLanguageImageCount) {
+        if (!isNumber || !isFrame || k < 0 || k >= kLanguageImageCount || frame < 0 || frame >= kMaxPictureFrames) {
             error = where + "unknown row \"" + cells.first() + "\"";
             return false;
+        }
+        if (frame > 0) {
+            std::vector<QStringList>& more = table.moreFrames[static_cast<size_t>(k)];
+            if (!seen[static_cast<size_t>(k)] || static_cast<int>(more.size()) != frame - 1) {
+                error = where + "row " + cells.first() + " out of order";
+                return false;
+            }
+            more.push_back(words);
+            continue;
         }
         if (seen[static_cast<size_t>(k)]) {
             error = where + "repeated row " + cells.first();
@@ -96,13 +109,20 @@ const TranslationTable& translationTable() {
     std::exit(1);
 }
 
-QString pictureWords(const QString& code, int k) {
+QString pictureWords(const QString& code, int k, int frame) {
     const TranslationTable& table = translationTable();
     const int column = static_cast<int>(table.codes.indexOf(code));
-    if (column < 0 || k < 0 || k >= kLanguageImageCount) {
-        std::fprintf(stderr, "gen_sprites: no words for picture %d in language %s\n", kFirstLanguageSprite + k,
-                     qPrintable(code));
+    if (column < 0 || k < 0 || k >= kLanguageImageCount || frame < 0 || frame >= pictureFrameCount(k)) {
+        std::fprintf(stderr, "gen_sprites: no words for picture %d frame %d in language %s\n", kFirstLanguageSprite + k,
+                     frame, qPrintable(code));
         std::exit(1);
     }
-    return table.pictures[static_cast<size_t>(k)][column];
+    if (frame == 0) return table.pictures[static_cast<size_t>(k)][column];
+    return table.moreFrames[static_cast<size_t>(k)][static_cast<size_t>(frame - 1)][column];
+}
+
+int pictureFrameCount(int k) {
+    const TranslationTable& table = translationTable();
+    if (k < 0 || k >= kLanguageImageCount) return 0;
+    return 1 + static_cast<int>(table.moreFrames[static_cast<size_t>(k)].size());
 }

@@ -10,15 +10,17 @@
 #include "tools/art/art.h"
 
 // --- the board, the train and the small pictures (gameplay_*.cpp) ---
-ArtSprite makeCarSprite(int kind);         // 0 engine, 1 starting car, 2..5 wagons
-ArtSprite makeItemSprite(int cellKind);    // 2..6 -> sprites 6..10
-ArtSprite makePuffSprite();                // 11
-ArtSprite makeLifeIconSprite();            // 12
-ArtSprite makePanelTopSprite();            // 13
-ArtSprite makeTrackTileSprite();           // 14
-ArtSprite makeHintArrowSprite();           // 15
-ArtSprite makeFontSprite();                // 16
-ArtSprite makeDigitSprite();               // 17
+ArtSprite makeCarSprite(int kind);       // 0 engine, 1 starting car, 2..5 wagons
+ArtSprite makeItemSprite(int cellKind);  // 2..6 -> sprites 6..10
+ArtSprite makePuffSprite();              // 11
+ArtSprite makeLifeIconSprite();          // 12
+ArtSprite makePanelTopSprite();          // 13
+ArtSprite makeTrackTileSprite();         // 14
+ArtSprite makeHintArrowSprite();         // 15
+ArtSprite makeFontSprite();              // 16
+ArtSprite makeDigitSprite();             // 17
+// A colon in the digits' style, centred on its hot spot like them.
+ArtFrame makeDigitColonFrame();
 ArtSprite makeDecorationSprite();          // 20
 ArtSprite makePointerSprite();             // 21
 ArtSprite makeSelectorSprite(bool right);  // 22 left, 23 right
@@ -30,6 +32,7 @@ ArtSprite makeOptionRowSprite(int sprite);    // 25..28
 ArtSprite makeScreenModeSprite(bool window);  // 29 full screen, 30 window
 ArtSprite makeOptionsPageSprite();            // 32
 ArtSprite makeMenuPanelSprite();              // 33
+ArtSprite makePlayCardSprite();               // 34: the cards play shows over its board
 ArtSprite makeBackgroundSprite(int sprite);   // 36..40
 ArtSprite makeEditorSprite();                 // 19: the editor's board, tray and keys
 

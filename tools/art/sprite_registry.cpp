@@ -29,11 +29,12 @@ ArtSprite makeGameSprite(int index) {
     case SpriteOptionWindow: return makeScreenModeSprite(true);
     case SpriteOptionsPage: return makeOptionsPageSprite();
     case SpriteMenuPanel: return makeMenuPanelSprite();
+    case SpritePlayCards: return makePlayCardSprite();
     case SpriteBackMainMenu:
     case SpriteBackLanguage:
     case SpriteBackPages:
     case SpriteBackHighScores:
     case SpriteBackPlay: return makeBackgroundSprite(index);
-    default: return {};  // 31, 34, 35: empty records
+    default: return {};  // 31, 35: empty records
     }
 }

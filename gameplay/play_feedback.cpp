@@ -1,0 +1,180 @@
+// gameplay/play_feedback.cpp -- the prompt on the side panel, the
+// level-complete card and the crash shown on the board.
+#include "gameplay/play_feedback.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/persistent_state.h"
+#include "gameplay/board_geometry.h"
+#include "gameplay/level_format.h"
+#include "gameplay/play_state.h"
+#include "graphics/sprite_bank.h"
+#include "graphics/sprite_ids.h"
+
+PlayFeedback playFeedback;
+
+namespace {
+
+// The prompt stands in the panel's tray below the lives, clear of the board.
+constexpr int kPromptX = 950, kPromptY = 574;
+
+// The cards stand on the middle of the board.
+constexpr int kBoardCentreX = kPlayBoardOrigin + kBoardColumns * kCellSize / 2;
+constexpr int kBoardCentreY = kPlayBoardOrigin + kBoardRows * kCellSize / 2;
+// The tally card: its title at the top, four rows below.
+constexpr int kTitleDropFromCentre = 112;
+constexpr int kFirstRowFromCentre = -40, kRowStep = 52;
+constexpr int kLabelFromCentre = -88;  // the labels' middle
+constexpr int kNumberRightFromCentre = 182;
+// The lives-left card stands above or below the middle, away from the crash.
+constexpr int kLivesCardOffsetY = 150;
+constexpr int kLivesLabelFromCentre = -46, kLivesNumberFromCentre = 118;
+constexpr int kDigitGap = 1;
+
+// The crash: the cars shake for a moment, a puff rises from the engine's
+// nose, and the lives left show once the puff has risen.
+constexpr int kJoltMs = 450;
+constexpr double kJoltPixels = 5.0;
+constexpr double kJoltPeriodMs = 55.0;
+constexpr int kPuffMs = 1100;
+constexpr int kPuffRisePixels = 34;
+constexpr int kPuffCount = 3;
+constexpr int kPuffStaggerMs = 160;
+constexpr int kPuffSpreadPixels = 12;
+constexpr int kLivesCardAfterMs = 750;
+constexpr int kPuffFrameCount = 50;
+
+int countCells(int first, int last) {
+    int n = 0;
+    for (const int32_t cell : playState.board.cells)
+        if (cell >= first && cell <= last) ++n;
+    return n;
+}
+
+int digitWidth(int d) {
+    const Sprite* digits = findSprite(SpriteDigits);
+    if (!digits || d < 0 || d >= digits->frameCount) return 0;
+    return digits->frames[static_cast<size_t>(d)].width;
+}
+
+int frameWidthOf(int sprite, int frame) {
+    const Sprite* s = findSprite(sprite);
+    if (!s || frame < 0 || frame >= s->frameCount) return 0;
+    return s->frames[static_cast<size_t>(frame)].width;
+}
+
+// A number's digits pushed one by one, so the page erases them, ending at
+// right; returns the number's left edge.
+int pushNumberEndingAt(DrawList& list, int right, int y, int n, int minDigits = 1) {
+    n = std::max(n, 0);
+    int digits = 0;
+    do {
+        const int d = n % 10;
+        const int w = digitWidth(d);
+        pushFrame(list, SpriteDigits, d, right - w / 2, y);
+        right -= w + kDigitGap;
+        n /= 10;
+        ++digits;
+    } while (n != 0 || digits < minDigits);
+    return right + kDigitGap;
+}
+
+void drawTallyCard(DrawList& list) {
+    const LevelTally& t = playFeedback.tally;
+    const int x = kBoardCentreX, y = kBoardCentreY;
+    pushFrame(list, SpritePlayCards, PlayCardComplete, x, y);
+    pushFrame(list, SpriteTextPlaySigns, PlaySignCompleteTitle, x, y - kTitleDropFromCentre);
+    const int numbers[] = {t.wagons, t.items, t.points};
+    const int right = x + kNumberRightFromCentre;
+    for (int row = 0; row < 4; ++row) {
+        const int rowY = y + kFirstRowFromCentre + kRowStep * row;
+        pushFrame(list, SpriteTextPlaySigns, PlaySignWagons + row, x + kLabelFromCentre, rowY);
+        if (row < 3) {
+            pushNumberEndingAt(list, right, rowY, numbers[row]);
+        } else {
+            int minutes = 0, seconds = 0;
+            tallyTime(t.timeMs, minutes, seconds);
+            const int left = pushNumberEndingAt(list, right, rowY, seconds, 2);
+            const int colon = frameWidthOf(SpritePlayCards, PlayCardColon);
+            pushFrame(list, SpritePlayCards, PlayCardColon, left - kDigitGap - colon / 2, rowY);
+            pushNumberEndingAt(list, left - 2 * kDigitGap - colon, rowY, minutes);
+        }
+    }
+}
+
+void drawCrash(DrawList& list, int32_t elapsed) {
+    const int x = kPlayBoardOrigin + playFeedback.crashX, y = kPlayBoardOrigin + playFeedback.crashY;
+    for (int k = 0; k < kPuffCount; ++k) {
+        const int age = elapsed - k * kPuffStaggerMs;
+        if (age < 0 || age >= kPuffMs) continue;
+        const int frame = age * kPuffFrameCount / kPuffMs;
+        const int side = (k == 1 ? -1 : k == 2 ? 1 : 0) * kPuffSpreadPixels;
+        pushFrame(list, SpritePuff, frame, x + side * age / kPuffMs, y - kPuffRisePixels * age / kPuffMs);
+    }
+    if (elapsed < kLivesCardAfterMs) return;
+    const int cardY = y > kBoardCentreY ? kBoardCentreY - kLivesCardOffsetY : kBoardCentreY + kLivesCardOffsetY;
+    pushFrame(list, SpritePlayCards, PlayCardLivesLeft, kBoardCentreX, cardY);
+    pushFrame(list, SpriteTextPlaySigns, PlaySignLivesLeft, kBoardCentreX + kLivesLabelFromCentre, cardY);
+    pushNumberEndingAt(list, kBoardCentreX + kLivesNumberFromCentre, cardY, std::max(persistentState.lives, 0));
+}
+
+}  // namespace
+
+void beginLevelFeedback() {
+    playFeedback.kind = FeedbackKind::None;
+    playFeedback.startScore = persistentState.score;
+    playFeedback.startWagons = countCells(CellWagon, CellWagon);
+    playFeedback.startItems = countCells(CellStretch, CellLife);
+    playFeedback.tally = LevelTally{};
+}
+
+void noticeTrainStop(int32_t now) {
+    const Train& train = playState.train;
+    if (train.stopUntil < 0 || playFeedback.kind != FeedbackKind::None) return;
+    playFeedback.since = now;
+    if (train.levelComplete) {
+        playFeedback.kind = FeedbackKind::LevelComplete;
+        LevelTally& t = playFeedback.tally;
+        t.wagons = playFeedback.startWagons - countCells(CellWagon, CellWagon);
+        t.items = playFeedback.startItems - countCells(CellStretch, CellLife);
+        t.points = persistentState.score - playFeedback.startScore;
+        t.timeMs = playState.playTime;
+    } else {
+        playFeedback.kind = FeedbackKind::Crash;
+        const CarPose& engine = train.carPoses[0];
+        playFeedback.crashX = engine.frontX;
+        playFeedback.crashY = engine.frontY;
+    }
+}
+
+bool feedbackSkippable(int32_t now) {
+    return playFeedback.kind != FeedbackKind::None && now - playFeedback.since >= kFeedbackSkipAfterMs;
+}
+
+void trainJolt(int32_t now, int& dx, int& dy) {
+    dx = dy = 0;
+    if (playFeedback.kind != FeedbackKind::Crash) return;
+    const int elapsed = now - playFeedback.since;
+    if (elapsed < 0 || elapsed >= kJoltMs) return;
+    const double fade = 1.0 - static_cast<double>(elapsed) / kJoltMs;
+    const double phase = elapsed / kJoltPeriodMs * 2.0 * 3.14159265358979;
+    dx = static_cast<int>(std::lround(kJoltPixels * fade * std::sin(phase)));
+    dy = static_cast<int>(std::lround(kJoltPixels * 0.6 * fade * std::cos(phase * 1.3)));
+}
+
+void drawPausePrompt(DrawList& list) { pushFrame(list, SpriteTextPlaySigns, PlaySignPrompt, kPromptX, kPromptY); }
+
+void drawFeedback(DrawList& list, int32_t now) {
+    switch (playFeedback.kind) {
+    case FeedbackKind::LevelComplete: drawTallyCard(list); break;
+    case FeedbackKind::Crash: drawCrash(list, now - playFeedback.since); break;
+    case FeedbackKind::None: break;
+    }
+}
+
+void tallyTime(int32_t timeMs, int& minutes, int& seconds) {
+    const int32_t total = std::max(timeMs, 0) / 1000;
+    minutes = total / 60;
+    seconds = total % 60;
+}
