@@ -15,6 +15,7 @@
 #include "base/files.h"
 #include "core/host/host.h"
 #include "gameplay/board_geometry.h"
+#include "gameplay/play_feedback.h"
 #include "gameplay/play_loop.h"
 #include "tests/gameplay/headless.h"
 #include "tests/stepped_clock.h"
@@ -573,6 +574,102 @@ TEST_F(PlayLoopTest, TheLastLevelAddsAHundredForEachLifeLeft) {
     EXPECT_EQ(play(script), ScreenState::EnterHighScore);
     EXPECT_EQ(persistentState.score, 5 + 3 * 100);
     EXPECT_EQ(persistentState.highestLevel, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// When the card of a stop was first and last drawn, by the frame clock.
+struct CardFrames {
+    FeedbackKind kind = FeedbackKind::None;
+    int32_t since = -1, last = -1;
+};
+CardFrames cardFrames;
+
+void recordCard(HostFlipStage stage, SDL_Surface*) {
+    if (stage != HostFlipStage::Drawn || playFeedback.kind == FeedbackKind::None) return;
+    cardFrames.kind = playFeedback.kind;
+    cardFrames.since = playFeedback.since;
+    cardFrames.last = frameClock.now;
+}
+
+TEST_F(PlayLoopTest, ACompletedLevelOrACrashShowsItsCardUntilAKeyEndsIt) {
+    if (!needMovies()) GTEST_SKIP() << "no generated movies in this build";
+    const struct {
+        const char* what;
+        std::vector<std::string> rows;
+        FeedbackKind kind;
+    } levels[] = {
+        {"complete",
+         {"", "", "", "", "", "", "..#############", "..#...........#", "..#...........#", "..####>#S#W####"},
+         FeedbackKind::LevelComplete},
+        {"crash", {"", "", "", "", "", "", "", "..##>#W#"}, FeedbackKind::Crash},
+    };
+    for (const auto& level : levels) {
+        SCOPED_TRACE(level.what);
+        // -1: no key; else a key this long after the card began (the time
+        // from the clock's start, the first run's).
+        int32_t since = -1;
+        for (int keyAfter : {-1, 100, 600}) {
+            SCOPED_TRACE(keyAfter);
+            ASSERT_TRUE(headless::putLevel(
+                0, headless::levelText(level.kind == FeedbackKind::Crash ? "dead-ends" : "", level.rows)));
+            if (level.kind == FeedbackKind::Crash)
+                levelSet.levels[0].grid[12 * kBoardColumns + 12] = CellWagon;  // the level cannot end
+            levelSet.count = 1;
+            persistentState.level = 0;
+            cardFrames = CardFrames{};
+            hostSetFlipObserverForTesting(recordCard);
+            std::vector<Step> script;
+            tap(script, 100, SDLK_RETURN);
+            // The same play frame for frame: the key lands on the card.
+            if (keyAfter >= 0) tap(script, static_cast<uint32_t>(since + keyAfter), SDLK_a);
+            quitAt(script, 5000);  // the stop is over by then
+            play(script);
+            hostSetFlipObserverForTesting(nullptr);
+            ASSERT_EQ(cardFrames.kind, level.kind);
+            ASSERT_GE(cardFrames.since, static_cast<int32_t>(stepped::clock().start));
+            cardFrames.since -= static_cast<int32_t>(stepped::clock().start);
+            cardFrames.last -= static_cast<int32_t>(stepped::clock().start);
+            if (keyAfter < 0) {
+                since = cardFrames.since;
+                EXPECT_GE(cardFrames.last - cardFrames.since, 2900) << "the card stays for the whole stop";
+            } else {
+                ASSERT_EQ(cardFrames.since, since) << "the same play, frame for frame";
+                if (keyAfter < kFeedbackSkipAfterMs)
+                    EXPECT_GE(cardFrames.last - cardFrames.since, 2900) << "a key too soon is taken for play";
+                else
+                    EXPECT_LE(cardFrames.last - cardFrames.since, keyAfter + 50) << "the key ended the card";
+            }
+            if (level.kind == FeedbackKind::LevelComplete) {
+                const LevelTally& t = playFeedback.tally;
+                EXPECT_EQ(t.wagons, 1);
+                EXPECT_EQ(t.items, 1);  // the stretch
+                EXPECT_EQ(t.points, 25);
+                // The play time when the last wagon was coupled; the frame
+                // that ends the stop counts one frame more.
+                EXPECT_NEAR(t.timeMs, playState.playTime, 16);
+                EXPECT_GT(t.timeMs, 500);
+            } else {
+                EXPECT_EQ(persistentState.lives, kStartLives - 1);
+            }
+            drainEvents();
+        }
+    }
+}
+
+TEST(PlayTally, TimeReadsAsMinutesAndSeconds) {
+    const struct {
+        int32_t ms;
+        int minutes, seconds;
+    } cases[] = {{0, 0, 0}, {999, 0, 0}, {8400, 0, 8}, {60000, 1, 0}, {754321, 12, 34}, {-5, 0, 0}};
+    for (const auto& c : cases) {
+        int minutes = -1, seconds = -1;
+        tallyTime(c.ms, minutes, seconds);
+        EXPECT_EQ(minutes, c.minutes) << c.ms;
+        EXPECT_EQ(seconds, c.seconds) << c.ms;
+    }
 }
 
 }  // namespace
