@@ -94,15 +94,15 @@ pad_axis 0 0
 d=$(region_difference pad_play_start pad_short_cut "$SHORT_CUT")
 above "$d" 0.05 || fail "the train did not turn up the short cut at the junction (difference $d)"
 
-# The second button opens the pause menu; again, and play waits paused.
+# The second button opens the pause menu; again, and play goes on as it
+# was, with no second prompt to answer.
 pad_press 1
 wait_changed pad_short_cut pad_pause_menu
 wait_still pad_pause_menu 10
 pad_press 1
 wait_changed pad_pause_menu pad_back_in_play
-board_moves pad_paused_a pad_paused_b && fail "the game ran on after the pause menu"
-pad_push left    # any key runs it again; left keeps it on its loop
-board_moves pad_running_a pad_running_b || fail "the stick did not end the pause"
+board_moves pad_running_a pad_running_b || fail "the game did not go on after the pause menu"
+pad_push left    # left keeps it on its loop
 
 # P held for half a second: paused once, not toggled every frame.
 hold p 500

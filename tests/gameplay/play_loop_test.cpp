@@ -348,13 +348,20 @@ TEST_F(PlayLoopTest, EscapeThenEscapeContinuesAndEndingTheGameKeepsTheScore) {
 }
 
 // The side panel's pixels as the screen shows them now.
+// The colour bits of a screen pixel: a screen with an alpha channel (SDL 1.2
+// on SDL2) leaves that byte to each blit.
+Uint32 colourOf(Uint32 pixel) {
+    return pixel & (screen->format->Rmask | screen->format->Gmask | screen->format->Bmask);
+}
+
 std::vector<Uint32> panelPixels() {
     std::vector<Uint32> pixels;
     SDL_LockSurface(screen);
     for (int y = 0; y < kScreenHeight; ++y) {
         const Uint32* row =
             reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(screen->pixels) + y * screen->pitch);
-        pixels.insert(pixels.end(), row + kPlayBoardOrigin + kBoardColumns * kCellSize, row + kScreenWidth);
+        for (const Uint32* p = row + kPlayBoardOrigin + kBoardColumns * kCellSize; p < row + kScreenWidth; ++p)
+            pixels.push_back(colourOf(*p));
     }
     SDL_UnlockSurface(screen);
     return pixels;
@@ -398,9 +405,11 @@ FlipPictures flipPictures;
 std::vector<Uint32> screenPixels() {
     std::vector<Uint32> pixels(static_cast<size_t>(kScreenWidth) * kScreenHeight);
     SDL_LockSurface(screen);
-    for (int y = 0; y < kScreenHeight; ++y)
-        std::memcpy(&pixels[static_cast<size_t>(y) * kScreenWidth],
-                    static_cast<const Uint8*>(screen->pixels) + y * screen->pitch, kScreenWidth * sizeof(Uint32));
+    for (int y = 0; y < kScreenHeight; ++y) {
+        const Uint32* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(screen->pixels) + y * screen->pitch);
+        for (int x = 0; x < kScreenWidth; ++x) pixels[static_cast<size_t>(y) * kScreenWidth + x] = colourOf(row[x]);
+    }
     SDL_UnlockSurface(screen);
     return pixels;
 }
@@ -427,6 +436,7 @@ constexpr int kBoardBottom = kPlayBoardOrigin + kBoardRows * kCellSize;
 
 int boardDifferences(const std::vector<Uint32>& a, const std::vector<Uint32>& b) {
     int n = 0;
+
     for (int y = kPlayBoardOrigin; y < kBoardBottom; ++y)
         for (int x = kPlayBoardOrigin; x < kBoardRight; ++x)
             if (a[static_cast<size_t>(y) * kScreenWidth + x] != b[static_cast<size_t>(y) * kScreenWidth + x]) ++n;
@@ -435,7 +445,10 @@ int boardDifferences(const std::vector<Uint32>& a, const std::vector<Uint32>& b)
 
 Uint32 canvasAt(int x, int y) {
     SDL_Surface* canvas = spriteBank[SpritePlayCanvas].surfaces[0];
-    return *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(canvas->pixels) + y * canvas->pitch + x * 4);
+    Uint8 r, g, b;
+    SDL_GetRGB(*reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(canvas->pixels) + y * canvas->pitch + x * 4),
+               canvas->format, &r, &g, &b);
+    return colourOf(SDL_MapRGB(screen->format, r, g, b));
 }
 
 TEST_F(PlayLoopTest, TheFirstPictureOfEveryShippedLevelShowsItsTrainAndEveryWagon) {
