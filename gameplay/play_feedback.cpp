@@ -29,7 +29,7 @@ constexpr int kLabelFromCentre = -88;  // the labels' middle
 constexpr int kNumberRightFromCentre = 182;
 // The lives-left card stands above or below the middle, away from the crash.
 constexpr int kLivesCardOffsetY = 150;
-constexpr int kLivesLabelFromCentre = -46, kLivesNumberFromCentre = 118;
+constexpr int kLivesLabelFromCentre = -50, kLivesNumberFromCentre = 140;
 constexpr int kDigitGap = 1;
 
 // The crash: the cars shake for a moment, a puff rises from the engine's

@@ -190,8 +190,11 @@ TEST_F(PagesLayoutTest, WordSignsFitTheirMenusInEveryLanguage) {
             return words[static_cast<size_t>(sprite - kFirstLanguageSprite)].at(0);
         };
         for (int s = kFirstLanguageSprite; s < kFirstLanguageSprite + kLanguageImageCount; ++s) {
-            EXPECT_EQ(sign(s).bpp, 4) << s;
-            EXPECT_LE(edgeAlpha(sign(s)), 40) << "sprite " << s << " is cut off at its frame";
+            const Sprite& frames = words[static_cast<size_t>(s - kFirstLanguageSprite)];
+            for (size_t f = 0; f < frames.size(); ++f) {
+                EXPECT_EQ(frames[f].bpp, 4) << s << " frame " << f;
+                EXPECT_LE(edgeAlpha(frames[f]), 40) << "sprite " << s << " frame " << f << " is cut off at its frame";
+            }
         }
         // A column of menu items: one height, centred hot spots (the
         // screens make each item's hot rectangle from its size around the
@@ -245,6 +248,31 @@ TEST_F(PagesLayoutTest, WordSignsFitTheirMenusInEveryLanguage) {
         // The title ends above the first row of the table (glyphs from 147).
         EXPECT_LT(lowestInkRow(sign(SpriteTextHighScoreTitle), 134), 144);
         EXPECT_GE(sign(SpriteTextHighScoreTitle).top(134), 0);
+
+        // The play's signs: the prompt in the panel's tray below the hearts
+        // (their second row ends at 452) and above the tray's floor (744);
+        // on the tally card (440 by 330 about the board's middle, 432 by
+        // 384, its field from 16 px in) the title above the rows, the
+        // labels left of the numbers (from 544); on the lives card (380
+        // wide) the label left of its number (from 512).
+        const Sprite& play = words[static_cast<size_t>(SpriteTextPlaySigns - kFirstLanguageSprite)];
+        ASSERT_EQ(play.size(), 7u);
+        const Frame& prompt = play[PlaySignPrompt];
+        EXPECT_GE(prompt.left(950), 888);
+        EXPECT_LE(prompt.right(950), 1012);
+        EXPECT_GE(prompt.top(574), 452);
+        EXPECT_LE(prompt.bottom(574), 744);
+        const Frame& title = play[PlaySignCompleteTitle];
+        EXPECT_GE(title.left(432), 212 + 16);
+        EXPECT_LE(title.right(432), 652 - 16);
+        EXPECT_LE(title.bottom(384 - 112), 384 - 40 - 18);
+        for (int f = PlaySignWagons; f <= PlaySignTime; ++f) {
+            EXPECT_EQ(play[f].h, play[PlaySignWagons].h) << f;
+            EXPECT_GE(play[f].left(432 - 70), 212 + 16) << f;
+            EXPECT_LE(play[f].right(432 - 70), 544) << f;
+        }
+        EXPECT_GE(play[PlaySignLivesLeft].left(432 - 50), 432 - 190 + 12);
+        EXPECT_LE(play[PlaySignLivesLeft].right(432 - 50), 512);
     }
 }
 

@@ -17,7 +17,7 @@ using namespace pages;
 // number below (the game lays them on, 52 px apart).
 constexpr int kCompleteWidth = 440;
 constexpr int kCompleteHeight = 330;
-constexpr int kLivesWidth = 330;
+constexpr int kLivesWidth = 380;
 constexpr int kLivesHeight = 96;
 
 // A beech frame around a stained field, screwed at its corners, as the

@@ -144,10 +144,10 @@ constexpr int SignPrompt = PlaySignPrompt, SignCompleteTitle = PlaySignCompleteT
 
 // The prompt's lines sit close between narrow ends: the tray is 124 px.
 const SignStyle kPromptStyle = {paint::kLacquerBlue, 30, 19.0, 108, 124, 8};
-constexpr double kPromptEndPadding = 9.0;
-// The card is 440 px wide: its title at most 400, its rows' words 210.
+constexpr double kPromptEndPadding = 5.0;
+// The card is 440 px wide: its title at most 400, its rows' words 250.
 const SignStyle kCardTitleStyle = {paint::kLacquerRed, 50, 32.0, 240, 400, pages::kShadowMargin};
-const SignStyle kCardRowStyle = {paint::kLacquerBlue, 36, 22.0, 150, 210, 8};
+const SignStyle kCardRowStyle = {paint::kLacquerBlue, 36, 22.0, 150, 250, 8};
 
 double fittingSizeWithin(const QString& words, FontFace face, double startSize, double room) {
     const QStringList lines = linesOf(words);
