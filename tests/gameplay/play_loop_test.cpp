@@ -277,7 +277,7 @@ TEST_F(PlayLoopTest, LosingFocusPausesAndPlayTimeStops) {
 // A key held while the window loses the focus, or while the pause menu is
 // open, is let go where the play loop never hears of it. The game must still
 // stand paused afterwards until a new key is pressed.
-TEST_F(PlayLoopTest, AKeyHeldAcrossALostFocusOrThePauseMenuDoesNotEndThePause) {
+TEST_F(PlayLoopTest, AKeyHeldAcrossALostFocusOrThePauseMenuIsForgotten) {
     ASSERT_TRUE(headless::putLevel(0, headless::levelText("", kRing)));
     SDL_Event lost{};
     lost.type = SDL_ACTIVEEVENT;
