@@ -33,10 +33,10 @@ enum SpriteId : int {
     SpriteOptionWindow = 30,
     SpriteUnused31 = 31,
     SpriteOptionsPage = 32,
-    SpriteMenuPanel = 33,  // panel of the start-level, difficulty, pause pages
-    SpritePlayCards = 34,  // the level-complete card, the lives-left card, a colon for the time
-    SpriteUnused35 = 35,
-    SpriteBackMainMenu = 36,  // backgrounds
+    SpriteMenuPanel = 33,        // panel of the start-level, difficulty, pause pages
+    SpritePlayCards = 34,        // the level-complete card, the lives-left card, a colon for the time
+    SpriteHighScoreLitRow = 35,  // a row slot of the high-score board, lit
+    SpriteBackMainMenu = 36,     // backgrounds
     SpriteBackLanguage = 37,
     SpriteBackPages = 38,  // start level, difficulty, options
     SpriteBackHighScores = 39,

@@ -50,11 +50,12 @@ constexpr int kPadLetterBlinkMs = 150;
 constexpr int kPadLetterBlinkPhases = 4;
 
 // The row a game just entered, shown lit when the table follows its name
-// entry: a band of the yellow lacquer under it, the selector arrows beside.
-constexpr Uint8 kLitBandRed = 0xF2, kLitBandGreen = 0xC2, kLitBandBlue = 0x30;
-constexpr Uint8 kLitBandAlpha = 140;
-constexpr int kLitBandLeft = kRankX - 22, kLitBandRight = kScoreRightX + 22;
-constexpr int kLitArrowGap = 26;  // from the band's ends to the arrows' tips
+// entry: its slot of the board lit (sprite 35, centred on the slot), the
+// selector arrows beside it.
+constexpr int kLitSlotX = 518;
+constexpr int kLitSlotAboveText = 41;  // the slot's middle above the row's text y
+constexpr int kLitBandLeft = kRankX - 24, kLitBandRight = kScoreRightX + 26;
+constexpr int kLitArrowGap = 26;  // from the slot's ends to the arrows' tips
 
 struct HighScoreRun {
     int mode;
@@ -100,34 +101,6 @@ void composeRows(const HighScoreRun& run) {
     }
 }
 
-// A translucent band of yellow lacquer behind the row's glyphs, its ends
-// rounded off a pixel at a time so it reads as a painted strip.
-void drawLitBand(int row, SDL_Surface* canvas) {
-    if (!canvas) return;
-    const int top = rowY(row) - kNameBandTop - 4, bottom = rowY(row) - kNameBandBottom + 4;
-    const int width = kLitBandRight - kLitBandLeft + 1, height = bottom - top + 1;
-    SDL_Surface* band =
-        SDL_CreateRGBSurface(SDL_SWSURFACE, width, height, 32, 0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000);
-    if (!band) return;
-    SDL_LockSurface(band);
-    const int radius = height / 2;
-    for (int y = 0; y < height; ++y) {
-        Uint32* pixels = reinterpret_cast<Uint32*>(static_cast<Uint8*>(band->pixels) + y * band->pitch);
-        const int dy = y - radius;
-        for (int x = 0; x < width; ++x) {
-            const int fromEnd = x < radius ? radius - x : x >= width - radius ? x - (width - radius - 1) : 0;
-            const bool inside = fromEnd * fromEnd + dy * dy <= radius * radius;
-            // A lighter top half, as the lacquered signs have.
-            const Uint8 alpha = inside ? (y < height / 2 ? kLitBandAlpha : kLitBandAlpha * 3 / 4) : 0;
-            pixels[x] = SDL_MapRGBA(band->format, kLitBandRed, kLitBandGreen, kLitBandBlue, alpha);
-        }
-    }
-    SDL_UnlockSurface(band);
-    SDL_Rect to{static_cast<Sint16>(kLitBandLeft), static_cast<Sint16>(top), 0, 0};
-    SDL_BlitSurface(band, nullptr, canvas, &to);
-    SDL_FreeSurface(band);
-}
-
 void setUpPage(MenuState&, const HighScoreRun& run) {
     setHotspots(hotspotTable);
     // One rectangle over the whole picture: any click is Return.
@@ -137,7 +110,8 @@ void setUpPage(MenuState&, const HighScoreRun& run) {
     drawOnCanvas(SpriteTextHighScoreTitle, kScreenCentreX, kTitleY);
     // The entry asks for a name; the table alone waits for any key.
     drawOnCanvas(run.mode == kViewMode ? SpriteTextPressKey : SpriteTextTypeName, kScreenCentreX, kFooterY);
-    if (run.lit >= 0 && run.lit < kHighScoreCount) drawLitBand(run.lit, menuCanvas());
+    if (run.lit >= 0 && run.lit < kHighScoreCount)
+        drawOnCanvas(SpriteHighScoreLitRow, kLitSlotX, rowY(run.lit) - kLitSlotAboveText);
     composeRows(run);
 }
 

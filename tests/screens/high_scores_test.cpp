@@ -134,14 +134,16 @@ TEST_F(NameEntry, TheTableFollowsWithTheNewRowLitOnce) {
     EXPECT_EQ(right[0].y, row3Glyphs);
     EXPECT_LT(left[0].x, 182);  // outside the rank and the score
     EXPECT_GT(right[0].x, 852);
-    // The band is on the page under the row, not under its neighbours.
+    // The lit slot is on the page under the row, not under its neighbours
+    // (the fixture's pictures are boxes of one colour).
     SDL_Surface* canvas = spriteBank[SpriteMenuCanvas].surfaces[0];
     SDL_LockSurface(canvas);
-    const Uint32 lit = pixelAt(canvas, 170, row3Glyphs), above = pixelAt(canvas, 170, row3Glyphs - 51),
-                 below = pixelAt(canvas, 170, row3Glyphs + 51);
+    const Uint32 lit = pixelAt(canvas, 518, row3Glyphs), above = pixelAt(canvas, 518, row3Glyphs - 51),
+                 below = pixelAt(canvas, 518, row3Glyphs + 51);
     SDL_UnlockSurface(canvas);
-    EXPECT_NE(lit, above);
-    EXPECT_EQ(above, below);
+    EXPECT_EQ(lit, 0xC08040u);
+    EXPECT_NE(above, 0xC08040u);
+    EXPECT_NE(below, 0xC08040u);
 
     // Shown again later, from the menu, the table lights nothing.
     keyLater(SDLK_a, 100);

@@ -33,6 +33,7 @@ ArtSprite makeScreenModeSprite(bool window);  // 29 full screen, 30 window
 ArtSprite makeOptionsPageSprite();            // 32
 ArtSprite makeMenuPanelSprite();              // 33
 ArtSprite makePlayCardSprite();               // 34: the cards play shows over its board
+ArtSprite makeLitRowSprite();                 // 35: a row of the high-score board, lit
 ArtSprite makeBackgroundSprite(int sprite);   // 36..40
 ArtSprite makeEditorSprite();                 // 19: the editor's board, tray and keys
 

@@ -30,11 +30,12 @@ ArtSprite makeGameSprite(int index) {
     case SpriteOptionsPage: return makeOptionsPageSprite();
     case SpriteMenuPanel: return makeMenuPanelSprite();
     case SpritePlayCards: return makePlayCardSprite();
+    case SpriteHighScoreLitRow: return makeLitRowSprite();
     case SpriteBackMainMenu:
     case SpriteBackLanguage:
     case SpriteBackPages:
     case SpriteBackHighScores:
     case SpriteBackPlay: return makeBackgroundSprite(index);
-    default: return {};  // 31, 35: empty records
+    default: return {};  // 31: an empty record
     }
 }
