@@ -6,6 +6,7 @@
 #include <cstdint>
 
 struct DrawList;
+struct PlayState;
 
 constexpr int kStopMs = 3000;            // the train stands after a crash or the last wagon
 constexpr int kEffectMs = 10000;         // stretch, compact and speed
@@ -23,4 +24,4 @@ constexpr int kSpeedPoints = 30;
 
 void checkCellCentre(float dist, int playTime);
 void updateEffects(int dt, int playTime);
-void drawEffectIndicators(DrawList& list, int playTime);
+void drawEffectIndicators(const PlayState& game, DrawList& list);

@@ -33,13 +33,12 @@ TEST(Autopilot, CompletesEveryShippedLevelAtNormalSpeed) {
     for (size_t i = 0; i < files.size(); ++i) {
         std::string error;
         ASSERT_TRUE(headless::putLevel(0, readText(files[i]), &error)) << files[i].filename() << ": " << error;
-        std::srand(static_cast<unsigned>(1 + i));
-        headless::beginLevel(0);
+        headless::beginLevel(0, 1, 1 + i);
         const autopilot::Outcome outcome = autopilot::play();
         EXPECT_TRUE(outcome.completed) << files[i].filename() << (outcome.crashed ? " crashed" : " ran out of time")
                                        << " after " << outcome.frames << " frames with " << outcome.wagonsLeft
                                        << " wagons left";
-        EXPECT_GE(persistentState.lives, kStartLives) << files[i].filename() << " lost a life";
+        EXPECT_GE(playState.lives, kStartLives) << files[i].filename() << " lost a life";
         if (getenv("AUTOPILOT_VERBOSE"))
             std::printf("%s: %d frames, %d cars\n", files[i].filename().c_str(), outcome.frames,
                         playState.train.carCount);

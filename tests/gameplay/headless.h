@@ -1,6 +1,6 @@
 // tests/gameplay/headless.h -- what the gameplay tests share: a dummy screen
 // and an empty sprite bank to draw into, a level built from a text picture,
-// and one simulated frame of play as the play loop runs it.
+// and one step of play with the keys a test holds.
 #pragma once
 
 #include <SDL.h>
@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "base/frame_clock.h"
 #include "base/persistent_state.h"
 #include "base/screen_surface.h"
 #include "gameplay/level_set.h"
@@ -75,46 +74,24 @@ inline std::string levelText(const std::string& header, const std::vector<std::s
     return text;
 }
 
-// The play loop's frame without events or pacing: the held key, 16 ms of
-// play, the advance, and the drawing of the train for the next crash test.
-inline void simulateFrame() {
-    Train& train = playState.train;
-    if (playState.lastKey != 0 && train.stopUntil == -1) handlePlayKey(playState.lastKey);
-    frameClock.previous = frameClock.now;
-    frameClock.now += kSimFrameMs;
-    int dt = kSimFrameMs;
-    if (playState.paused || train.stopUntil > frameClock.now) {
-        frameClock.previous = frameClock.now;
-        dt = 0;
-    }
-    playState.playTime += dt;
-    if (train.stopUntil == -1 && !playState.paused) advanceTrain(dt, playState.playTime);
-    DrawList& list = drawLists[playState.parity];
-    list.count = 0;
-    drawTrain(list);
-    list.count = 0;
-}
+// The input the tests hold for the next steps, as a player's keys give it.
+inline PlayInput heldInput;
+
+// One step of play with the held input, as the play loop runs it.
+inline StepEvent simulateFrame() { return stepPlay(heldInput); }
 
 // A key held down as the play loop records it, and its release.
 inline void holdKey(int key) {
-    playState.lastKey = key;
-    heldArrows = arrowBit(key);
+    heldInput = PlayInput{};
+    heldInput.key = key;
+    heldInput.heldArrows = arrowBit(key);
 }
-inline void releaseKeys() {
-    playState.lastKey = 0;
-    heldArrows = 0;
-}
+inline void releaseKeys() { heldInput = PlayInput{}; }
 
-// Starts level index at difficulty 1 as a new game does, unpaused.
-inline void beginLevel(int index, int difficulty = 1) {
+// Starts a new game at level index as a new game does, unpaused.
+inline void beginLevel(int index, int difficulty = 1, uint64_t seed = 1) {
     prepareScreen();
-    persistentState.difficulty = difficulty;
-    persistentState.lives = kStartLives;
-    persistentState.score = 0;
-    frameClock.now = 1000;
-    frameClock.previous = 1000;
-    startLevel(index);
-    playState.playTime = 0;
+    newGame(index, difficulty, seed);
     playState.paused = 0;
     releaseKeys();
 }

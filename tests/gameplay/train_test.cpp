@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <set>
 
 #include "tests/gameplay/headless.h"
@@ -26,15 +25,13 @@ const std::vector<std::string> kRing = {"",
                                         "..#############"};
 constexpr int kRingStart = 11 * kBoardColumns + 6;  // on the bottom row, facing right
 
-// Moves the nose by exactly dist pixels of path in one advance, then draws
-// the train as the play loop does, for the next crash test.
+// Moves the nose by exactly dist pixels of path in one advance, then poses
+// the cars as the step does, for the next crash test.
 void advanceBy(double dist, int playTime = 0) {
-    persistentState.speed = dist * 1000;
-    persistentState.baseSpeed = persistentState.speed;
+    playState.speed = dist * 1000;
+    playState.baseSpeed = playState.speed;
     advanceTrain(1, playTime);
-    drawLists[0].count = 0;
-    drawTrain(drawLists[0]);
-    drawLists[0].count = 0;
+    poseCars(0);
 }
 
 class TrainTest : public ::testing::Test {
@@ -43,12 +40,11 @@ protected:
         headless::prepareScreen();
         headless::setBoard(kRing);
         headless::setPreferences(DirUp, DirDown, DirLeft, DirRight);
-        heldArrows = 0;
-        frameClock.now = 1000;
-        persistentState.lives = 3;
+        playState.heldArrows = 0;
+        playState.clockMs = 1000;
+        playState.lives = 3;
         placeTrain(kRingStart, DirRight);
-        drawTrain(drawLists[0]);
-        drawLists[0].count = 0;
+        poseCars(0);
     }
 };
 
@@ -73,7 +69,7 @@ TEST_F(TrainTest, PlacementLaysThreeStraightCellsAndTwoCars) {
     EXPECT_EQ(t.nextCell, -1);
     EXPECT_EQ(t.stopUntil, -1);
     EXPECT_EQ(t.compactUntil | t.stretchUntil | t.speedUntil, 0);
-    EXPECT_EQ(persistentState.wagonSpacing, 13.0f);
+    EXPECT_EQ(playState.wagonSpacing, 13.0f);
 }
 
 TEST_F(TrainTest, TheNoseEntersTheSecondCellAheadOnlyBeyond48Point48) {
@@ -161,7 +157,7 @@ TEST_F(TrainTest, ACarMovingRightAdvancesOneFramePerPixel) {
     int previousX = 0;
     for (int step = 0; step < 90; ++step) {
         drawLists[0].count = 0;
-        drawTrain(drawLists[0]);
+        drawTrain(playState, drawLists[0]);
         const DrawEntry* engine = nullptr;
         for (int i = 0; i < drawLists[0].count; ++i)
             if (drawLists[0].entries[i].sprite == SpriteEngine) engine = &drawLists[0].entries[i];
@@ -189,7 +185,7 @@ TEST_F(TrainTest, HeadingsFollowTheTrackRoundTheRing) {
     for (int step = 0; step < 1400; ++step) {
         advanceBy(2);
         drawLists[0].count = 0;
-        drawTrain(drawLists[0]);
+        drawTrain(playState, drawLists[0]);
         const Train& t = playState.train;
         const PathEntry& e = t.path[t.head];
         const CarPose& pose = t.carPoses[0];
@@ -213,15 +209,14 @@ TEST_F(TrainTest, AFullPathDropsItsOldestFiftyEntriesAndTheCarsStayPut) {
     advanceBy(t.path[t.head].endDistance - t.noseDistance - 0.25f);
     ASSERT_EQ(t.head, kPathCapacity - 1);
     const PathEntry fiftieth = t.path[kPathDropCount];
-    drawTrain(drawLists[0]);
+    poseCars(0);
     CarPose before[5];
     for (int i = 0; i < 5; ++i) before[i] = t.carPoses[i];
     advanceBy(0.5);
     EXPECT_EQ(t.head, kPathCapacity - kPathDropCount);
     EXPECT_EQ(t.path[0].cell, fiftieth.cell);
     EXPECT_EQ(t.path[0].endDistance, fiftieth.endDistance);
-    drawLists[0].count = 0;
-    drawTrain(drawLists[0]);
+    poseCars(0);
     for (int i = 0; i < 5; ++i) {
         EXPECT_NEAR(t.carPoses[i].frontX, before[i].frontX, 1) << i;
         EXPECT_NEAR(t.carPoses[i].frontY, before[i].frontY, 1) << i;
@@ -234,13 +229,13 @@ TEST_F(TrainTest, AFullPathDropsItsOldestFiftyEntriesAndTheCarsStayPut) {
 TEST_F(TrainTest, NeighbouringWagonsNeverShareAKindAndTheCarSlotsHold256) {
     std::set<int> afterStartingCar;
     for (int trial = 0; trial < 60; ++trial) {
-        std::srand(trial);
+        playState.rng = seedPcg32(static_cast<uint64_t>(trial), 54);
         placeTrain(kRingStart, DirRight);
         addWagon();
         afterStartingCar.insert(playState.train.carKinds[2]);
     }
     EXPECT_EQ(afterStartingCar, (std::set<int>{2, 3, 4, 5}));
-    std::srand(3);
+    playState.rng = seedPcg32(3, 54);
     placeTrain(kRingStart, DirRight);
     for (int i = 0; i < 300; ++i) addWagon();
     const Train& t = playState.train;
@@ -255,11 +250,11 @@ TEST_F(TrainTest, NeighbouringWagonsNeverShareAKindAndTheCarSlotsHold256) {
 TEST_F(TrainTest, ADeadEndStopsTheTrainThereAsACrash) {
     headless::setBoard({"", "", "", "", "", "", "", "..#########"});
     placeTrain(7 * kBoardColumns + 4, DirRight);
-    drawTrain(drawLists[0]);
+    poseCars(0);
     for (int i = 0; i < 100 && playState.train.stopUntil == -1; ++i) advanceBy(5);
     const Train& t = playState.train;
-    EXPECT_EQ(t.stopUntil, frameClock.now + 3000);
-    EXPECT_EQ(persistentState.lives, 2);
+    EXPECT_EQ(t.stopUntil, playState.clockMs + 3000);
+    EXPECT_EQ(playState.lives, 2);
     EXPECT_EQ(t.path[t.head].cell, 7 * kBoardColumns + 9);
     EXPECT_EQ(t.noseDistance, t.path[t.head].endDistance);
 }
@@ -280,10 +275,9 @@ TEST_F(TrainTest, ABufferHitByAStoppingTrainCostsNoFurtherLife) {
     const int bufferApproach = 7 * kBoardColumns + 7;
     for (const auto& c : cases) {
         headless::setBoard({"", "", "", "", "", "", "", c.row});
-        persistentState.lives = 3;
+        playState.lives = 3;
         placeTrain(7 * kBoardColumns + 4, DirRight);
-        drawTrain(drawLists[0]);
-        drawLists[0].count = 0;
+        poseCars(0);
         Train& t = playState.train;
         for (int i = 0; i < 100 && t.path[t.head].cell != bufferApproach; ++i) advanceBy(5);
         ASSERT_EQ(t.path[t.head].cell, bufferApproach) << c.row;
@@ -293,8 +287,8 @@ TEST_F(TrainTest, ABufferHitByAStoppingTrainCostsNoFurtherLife) {
             t.carPoses[1].frontY = t.carPoses[0].frontY;
         }
         advanceBy(48);  // over the cell's centre and on into the buffer
-        EXPECT_EQ(t.stopUntil, frameClock.now + 3000) << c.row;
-        EXPECT_EQ(persistentState.lives, c.lives) << c.row;
+        EXPECT_EQ(t.stopUntil, playState.clockMs + 3000) << c.row;
+        EXPECT_EQ(playState.lives, c.lives) << c.row;
         EXPECT_EQ(t.levelComplete, c.complete) << c.row;
     }
 }
