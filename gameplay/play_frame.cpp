@@ -7,7 +7,13 @@
 
 namespace {
 constexpr int kPromptX = 408, kPromptY = 384;
-}
+// The hint, the prompt and the three effect indicators.
+constexpr int kFewPictures = 5;
+}  // namespace
+
+// Every picture of a frame is recorded, to be erased two frames later, from
+// the longest train on a board full of items.
+static_assert(kDrawListCapacity >= 3 * kCarCapacity + kBoardCells + kFewPictures);
 
 void drawPlayFrame(const PlayState& game, DrawList& list) {
     eraseList(list, SpritePlayCanvas);

@@ -8,4 +8,4 @@ constexpr int kIdleCell = 127;  // the middle of the board
 
 PlayState playState;
 
-PlayState::PlayState() : wagonSpacing(kInitialSpacing) { layTrain(train, kIdleCell, DirRight); }
+PlayState::PlayState() : wagonSpacing(kNormalSpacing) { layTrain(train, kIdleCell, DirRight); }

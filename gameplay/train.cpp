@@ -28,7 +28,8 @@ struct CarShape {
     float front, rear, length, couplingRadius;
 };
 constexpr CarShape kStartingCarShape = {11, 33, 44, 18};
-constexpr CarShape kCarShape = {11, 37, 48, 20};
+constexpr CarShape kCarShape = {11, 37, kWagonLength, 20};
+static_assert(kStartingCarShape.length <= kWagonLength);
 
 constexpr int kFramesPerRun = 40;
 constexpr int kFrameUp = 0, kFrameDown = 40, kFrameLeft = 80, kFrameRight = 120;
@@ -72,7 +73,7 @@ void layTrain(Train& train, int a, int d) {
 
 void placeTrain(int cell, int direction) {
     layTrain(playState.train, cell, direction);
-    playState.wagonSpacing = kInitialSpacing;
+    playState.wagonSpacing = kNormalSpacing;
 }
 
 void advanceTrain(int dt, int playTime) {

@@ -5,20 +5,30 @@
 #include <cstdint>
 
 #include "gameplay/board_geometry.h"
+#include "gameplay/level_format.h"
 
 struct DrawList;
 struct PlayState;
 
-constexpr int kPathCapacity = 256;
-constexpr int kCarCapacity = 256;
+// Room for a wagon on every cell of the board, the engine and the starting car.
+constexpr int kCarCapacity = kBoardCells + 2;
 constexpr float kStraightLength = kCellSize;
 constexpr double kCurveLength = 31.416;  // the path length of a curved cell
 constexpr float kStartNoseDistance = 95.52f;
-// When the path is full the oldest entries go, keeping the rest.
-constexpr int kPathDropCount = 50;
 constexpr float kUndrawnPoint = -10;
 constexpr float kPuffFrames = 50;
-constexpr float kInitialSpacing = 13.0f;
+// The gap between cars, and its bounds under the compact and stretch effects.
+constexpr float kNormalSpacing = 13;
+constexpr float kLeastSpacing = 4;
+constexpr float kMostSpacing = 27;
+constexpr int kWagonLength = 48;  // the longest car
+// When the path is full the oldest entries go, keeping the rest.
+constexpr int kPathDropCount = 50;
+// The path keeps, after a drop, every cell under the longest train: a car of
+// every slot at its longest and most spread out, on cells of the shortest
+// path (curves), and the cells under the nose and the tail.
+constexpr int kPathCapacity =
+    static_cast<int>(kCarCapacity * (kWagonLength + kMostSpacing) / kCurveLength) + 4 + kPathDropCount;
 
 struct PathEntry {
     int32_t cell;

@@ -226,7 +226,7 @@ TEST_F(TrainTest, AFullPathDropsItsOldestFiftyEntriesAndTheCarsStayPut) {
     drawLists[0].count = 0;
 }
 
-TEST_F(TrainTest, NeighbouringWagonsNeverShareAKindAndTheCarSlotsHold256) {
+TEST_F(TrainTest, NeighbouringWagonsNeverShareAKindAndTheSlotsHoldAWagonForEveryCell) {
     std::set<int> afterStartingCar;
     for (int trial = 0; trial < 60; ++trial) {
         playState.rng = seedPcg32(static_cast<uint64_t>(trial), 54);
@@ -237,7 +237,7 @@ TEST_F(TrainTest, NeighbouringWagonsNeverShareAKindAndTheCarSlotsHold256) {
     EXPECT_EQ(afterStartingCar, (std::set<int>{2, 3, 4, 5}));
     playState.rng = seedPcg32(3, 54);
     placeTrain(kRingStart, DirRight);
-    for (int i = 0; i < 300; ++i) addWagon();
+    for (int i = 0; i < 2 * kBoardCells; ++i) addWagon();
     const Train& t = playState.train;
     EXPECT_EQ(t.carCount, kCarCapacity);
     for (int i = 3; i < t.carCount; ++i) {
@@ -291,6 +291,74 @@ TEST_F(TrainTest, ABufferHitByAStoppingTrainCostsNoFurtherLife) {
         EXPECT_EQ(playState.lives, c.lives) << c.row;
         EXPECT_EQ(t.levelComplete, c.complete) << c.row;
     }
+}
+
+// The longest train a level can give, a wagon from every cell, run round
+// the ring for many times the cells of the board: every car still stands on
+// the path where its distance puts it, none piled on the oldest cell kept,
+// and every car, coupling and puff of it is recorded to be erased.
+TEST_F(TrainTest, ATrainOfAWagonForEveryCellIsPosedAndDrawnWhole) {
+    while (playState.train.carCount < kCarCapacity) addWagon();
+    Train& t = playState.train;
+    ASSERT_EQ(t.carCount, kBoardCells + 2);
+    // The crash test of a train longer than its ring is not the point here.
+    for (int i = 0; i < 4000; ++i) {
+        t.stopUntil = -1;
+        advanceBy(40);
+    }
+    ASSERT_GT(t.noseDistance, 3000 * kCellSize);
+    playState.wagonSpacing = kMostSpacing;
+    poseCars(0);
+    // The tail's rear lies within the history kept: its oldest entry starts
+    // behind it.
+    const float tail = t.noseDistance - (44 + kMostSpacing) - (t.carCount - 2) * (kWagonLength + kMostSpacing) - 37;
+    const float oldestStart =
+        t.path[0].endDistance -
+        (isStraight(t.path[0].entrySide, t.path[0].exitSide) ? kStraightLength : static_cast<float>(kCurveLength));
+    EXPECT_LE(oldestStart, tail);
+    const CarPose& last = t.carPoses[t.carCount - 1];
+    const BoardPoint rear = positionAt(tail);
+    EXPECT_EQ(last.rearX, rear.x);
+    EXPECT_EQ(last.rearY, rear.y);
+    for (int i = 2; i < t.carCount; ++i) {
+        const CarPose& a = t.carPoses[i - 1];
+        const CarPose& b = t.carPoses[i];
+        ASSERT_FALSE(a.frontX == b.frontX && a.frontY == b.frontY) << "car " << i << " stands on car " << i - 1;
+    }
+    // A puff on every other wagon, as if just coupled.
+    int puffs = 0;
+    for (int i = 0; i < t.carCount; ++i) t.carPoses[i].puff = kPuffFrames;
+    for (int i = 2; i < t.carCount; i += 2, ++puffs) t.carPoses[i].puff = 10;
+    DrawList& list = drawLists[0];
+    list.count = 0;
+    drawTrain(playState, list);
+    EXPECT_EQ(list.count, t.carCount + (t.carCount - 1) + puffs);
+    list.count = 0;
+}
+
+// The same train on a board holding an item on every cell: the whole frame,
+// panel and prompt included, fits the page's record.
+TEST_F(TrainTest, AFrameOfTheLongestTrainOnAFullBoardIsRecordedWhole) {
+    while (playState.train.carCount < kCarCapacity) addWagon();
+    for (int i = 0; i < 3000; ++i) {
+        playState.train.stopUntil = -1;
+        advanceBy(40);
+    }
+    poseCars(0);
+    for (int i = 0; i < playState.train.carCount; ++i) playState.train.carPoses[i].puff = 1;
+    for (int32_t& cell : playState.board.cells) cell = CellWagon;
+    playState.paused = 1;
+    playState.hintOn = 1;
+    playState.wagonSpacing = kLeastSpacing;
+    playState.speed = playState.baseSpeed + 1;
+    DrawList& list = drawLists[0];
+    list.count = 0;
+    drawPlayFrame(playState, list);
+    const int cars = playState.train.carCount;
+    const int hint = playState.train.nextCell >= 0 ? 1 : 0;
+    EXPECT_EQ(list.count, 3 * cars - 1 + kBoardCells + hint + 1 + 2);
+    EXPECT_LT(list.count, kDrawListCapacity + 1);
+    list.count = 0;
 }
 
 }  // namespace
