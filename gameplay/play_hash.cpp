@@ -4,8 +4,18 @@
 #include "gameplay/play_hash.h"
 
 #include <bit>
+#include <cstddef>
 
 #include "gameplay/play_state.h"
+
+// A field added to the running game must be hashed too: these layouts
+// change first and point here.
+static_assert(offsetof(PlayState, board) == 76);
+static_assert(offsetof(PlayState, rng) + sizeof(Pcg32) == sizeof(PlayState));
+static_assert(offsetof(Train, path) == 36);
+static_assert(offsetof(Train, carKinds) == offsetof(Train, carCount) + 4);
+static_assert(sizeof(Train) == offsetof(Train, carPoses) + sizeof(CarPose) * kCarCapacity);
+static_assert(sizeof(PathEntry) == 12 && sizeof(CarPose) == 20 && sizeof(Pcg32) == 16);
 
 namespace {
 
