@@ -13,23 +13,7 @@
 
 namespace {
 
-const std::filesystem::path kLevels = FERROWICK_SOURCE_DIR "/assets/levels";
 const std::filesystem::path kGolden = FERROWICK_SOURCE_DIR "/tests/gameplay/golden";
-
-std::string readText(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::vector<std::filesystem::path> shippedLevelFiles() {
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(kLevels))
-        if (entry.path().extension() == ".txt") files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    return files;
-}
 
 // The run's file is named by the level's number: 001.txt for 001-first-loop.txt.
 std::filesystem::path goldenFileOf(const std::filesystem::path& level) {
@@ -41,7 +25,7 @@ int difficultyOf(size_t index) { return static_cast<int>(index % 3); }
 
 void recordAll(const std::vector<std::filesystem::path>& levels) {
     for (size_t i = 0; i < levels.size(); ++i) {
-        const std::string text = readText(levels[i]);
+        const std::string text = headless::readText(levels[i]);
         const std::string name = levels[i].filename().string();
         golden::Run run = golden::record(name, text, difficultyOf(i), 1000 + i);
         // The pilot does not finish every level at every speed; normal it does.
@@ -61,7 +45,7 @@ std::string describe(const golden::Figures& f) {
 }
 
 TEST(GoldenRuns, EveryShippedLevelReplaysToItsRecordedEnd) {
-    const auto levels = shippedLevelFiles();
+    const auto levels = headless::shippedLevelFiles();
     ASSERT_EQ(levels.size(), 32u);
     if (const char* record = std::getenv("FERROWICK_RECORD_GOLDEN"); record && std::string(record) == "1")
         recordAll(levels);
@@ -69,10 +53,10 @@ TEST(GoldenRuns, EveryShippedLevelReplaysToItsRecordedEnd) {
         const std::filesystem::path file = goldenFileOf(level);
         golden::Run run;
         std::string why;
-        ASSERT_TRUE(golden::parse(readText(file), run, why)) << file.filename() << ": " << why;
+        ASSERT_TRUE(golden::parse(headless::readText(file), run, why)) << file.filename() << ": " << why;
         EXPECT_EQ(run.level, level.filename().string()) << file.filename();
         EXPECT_EQ(run.end.result, "won") << file.filename() << ": the recorded run does not complete its level";
-        const golden::Figures now = golden::replay(run, readText(level));
+        const golden::Figures now = golden::replay(run, headless::readText(level));
         EXPECT_TRUE(now == run.end) << file.filename() << " (" << run.level << ")\n  recorded: " << describe(run.end)
                                     << "\n  replayed: " << describe(now);
     }

@@ -5,6 +5,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,6 +31,22 @@ inline void prepareScreen() {
         screen =
             SDL_CreateRGBSurface(SDL_SWSURFACE, kScreenWidth, kScreenHeight, 32, 0x00FF0000, 0x0000FF00, 0x000000FF, 0);
     if (spriteBank.sprites.size() < static_cast<size_t>(SpriteFlagFirst)) spriteBank.sprites.resize(SpriteFlagFirst);
+}
+
+inline std::string readText(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The shipped levels' text files, in their order.
+inline std::vector<std::filesystem::path> shippedLevelFiles() {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(FERROWICK_SOURCE_DIR "/assets/levels"))
+        if (entry.path().extension() == ".txt") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
 }
 
 // Puts a level given as text into slot index of the level set.

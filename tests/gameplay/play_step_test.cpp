@@ -17,13 +17,6 @@
 
 namespace {
 
-std::string readText(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 const std::filesystem::path kLevels = FERROWICK_SOURCE_DIR "/assets/levels";
 const std::filesystem::path kGolden = FERROWICK_SOURCE_DIR "/tests/gameplay/golden";
 
@@ -100,7 +93,7 @@ TEST(PlayStep, TheTrainMovesAsThePerFrameCodeMovedIt) {
     }
     ASSERT_GT(endStep, 1000);
     ASSERT_GE(positions.size(), 20u);
-    ASSERT_TRUE(headless::putLevel(0, readText(kLevels / "023-ring-road.txt")));
+    ASSERT_TRUE(headless::putLevel(0, headless::readText(kLevels / "023-ring-road.txt")));
     headless::beginLevel(0);
     const auto mix = [](uint64_t h, uint64_t v, int bytes) {
         for (int k = 0; k < bytes; ++k) {
@@ -147,7 +140,7 @@ struct PilotedRun {
 };
 
 PilotedRun pilotedRun(const std::string& level, uint64_t seed, int difficulty, int steps) {
-    headless::putLevel(0, readText(kLevels / level));
+    headless::putLevel(0, headless::readText(kLevels / level));
     headless::beginLevel(0, difficulty, seed);
     PilotedRun run;
     autopilot::Pilot pilot;
@@ -162,7 +155,7 @@ PilotedRun pilotedRun(const std::string& level, uint64_t seed, int difficulty, i
 
 std::vector<uint64_t> replayed(const std::string& level, uint64_t seed, int difficulty,
                                const std::vector<PlayInput>& inputs) {
-    headless::putLevel(0, readText(kLevels / level));
+    headless::putLevel(0, headless::readText(kLevels / level));
     headless::beginLevel(0, difficulty, seed);
     std::vector<uint64_t> hashes;
     for (const PlayInput& input : inputs) {
@@ -191,7 +184,7 @@ TEST(PlayStep, TheSameSeedAndInputGiveTheSameGameAfterEveryStep) {
 }
 
 TEST(PlayStep, DrawingAFrameChangesNothingOfTheGame) {
-    ASSERT_TRUE(headless::putLevel(0, readText(kLevels / "023-ring-road.txt")));
+    ASSERT_TRUE(headless::putLevel(0, headless::readText(kLevels / "023-ring-road.txt")));
     headless::beginLevel(0, 1, 9);
     autopilot::Pilot pilot;
     for (int s = 0; s < 600; ++s) {
@@ -205,7 +198,7 @@ TEST(PlayStep, DrawingAFrameChangesNothingOfTheGame) {
 }
 
 TEST(PlayStep, TheHashSeesEveryPartOfTheGame) {
-    headless::putLevel(0, readText(kLevels / "023-ring-road.txt"));
+    headless::putLevel(0, headless::readText(kLevels / "023-ring-road.txt"));
     headless::beginLevel(0, 1, 4);
     const PlayState start = playState;
     const uint64_t base = hashPlayState(start);
