@@ -84,7 +84,8 @@ void prepareTrain(int cars) {
     // No crash test while the history fills: the cars are not posed yet.
     for (int step = 0; step < 4000; ++step) advanceTrain(16, 16 * step);
     playState.train.stopUntil = -1;
-    while (playState.train.carCount < cars) addWagon();
+    // A train longer than the car slots is the longest one.
+    while (playState.train.carCount < cars && playState.train.carCount < kCarCapacity) addWagon();
     playState.wagonSpacing = 10;                // some effect under way,
     playState.speed = playState.baseSpeed + 1;  // so the indicators draw
 }
