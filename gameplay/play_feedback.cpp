@@ -5,14 +5,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/persistent_state.h"
 #include "gameplay/board_geometry.h"
+#include "gameplay/items.h"
 #include "gameplay/level_format.h"
 #include "gameplay/play_state.h"
 #include "graphics/sprite_bank.h"
 #include "graphics/sprite_ids.h"
 
-PlayFeedback playFeedback;
+LevelStart levelStart;
 
 namespace {
 
@@ -45,9 +45,9 @@ constexpr int kPuffSpreadPixels = 12;
 constexpr int kLivesCardAfterMs = 750;
 constexpr int kPuffFrameCount = 50;
 
-int countCells(int first, int last) {
+int countCells(const PlayState& game, int first, int last) {
     int n = 0;
-    for (const int32_t cell : playState.board.cells)
+    for (const int32_t cell : game.board.cells)
         if (cell >= first && cell <= last) ++n;
     return n;
 }
@@ -80,8 +80,8 @@ int pushNumberEndingAt(DrawList& list, int right, int y, int n, int minDigits = 
     return right + kDigitGap;
 }
 
-void drawTallyCard(DrawList& list) {
-    const LevelTally& t = playFeedback.tally;
+void drawTallyCard(const PlayState& game, DrawList& list) {
+    const LevelTally t = levelTally(game);
     const int x = kBoardCentreX, y = kBoardCentreY;
     pushFrame(list, SpritePlayCards, PlayCardComplete, x, y);
     pushFrame(list, SpriteTextPlaySigns, PlaySignCompleteTitle, x, y - kTitleDropFromCentre);
@@ -103,8 +103,10 @@ void drawTallyCard(DrawList& list) {
     }
 }
 
-void drawCrash(DrawList& list, int32_t elapsed) {
-    const int x = kPlayBoardOrigin + playFeedback.crashX, y = kPlayBoardOrigin + playFeedback.crashY;
+void drawCrash(const PlayState& game, DrawList& list, int32_t elapsed) {
+    // The engine stands where its nose hit.
+    const CarPose& engine = game.train.carPoses[0];
+    const int x = kPlayBoardOrigin + engine.frontX, y = kPlayBoardOrigin + engine.frontY;
     for (int k = 0; k < kPuffCount; ++k) {
         const int age = elapsed - k * kPuffStaggerMs;
         if (age < 0 || age >= kPuffMs) continue;
@@ -116,47 +118,45 @@ void drawCrash(DrawList& list, int32_t elapsed) {
     const int cardY = y > kBoardCentreY ? kBoardCentreY - kLivesCardOffsetY : kBoardCentreY + kLivesCardOffsetY;
     pushFrame(list, SpritePlayCards, PlayCardLivesLeft, kBoardCentreX, cardY);
     pushFrame(list, SpriteTextPlaySigns, PlaySignLivesLeft, kBoardCentreX + kLivesLabelFromCentre, cardY);
-    pushNumberEndingAt(list, kBoardCentreX + kLivesNumberFromCentre, cardY, std::max(persistentState.lives, 0));
+    pushNumberEndingAt(list, kBoardCentreX + kLivesNumberFromCentre, cardY, std::max(game.lives, 0));
 }
 
 }  // namespace
 
-void beginLevelFeedback() {
-    playFeedback.kind = FeedbackKind::None;
-    playFeedback.startScore = persistentState.score;
-    playFeedback.startWagons = countCells(CellWagon, CellWagon);
-    playFeedback.startItems = countCells(CellStretch, CellLife);
-    playFeedback.tally = LevelTally{};
+void beginLevelFeedback(const PlayState& game) {
+    levelStart.score = game.score;
+    levelStart.wagons = countCells(game, CellWagon, CellWagon);
+    levelStart.items = countCells(game, CellStretch, CellLife);
 }
 
-void noticeTrainStop(int32_t now) {
-    const Train& train = playState.train;
-    if (train.stopUntil < 0 || playFeedback.kind != FeedbackKind::None) return;
-    playFeedback.since = now;
-    if (train.levelComplete) {
-        playFeedback.kind = FeedbackKind::LevelComplete;
-        LevelTally& t = playFeedback.tally;
-        t.wagons = playFeedback.startWagons - countCells(CellWagon, CellWagon);
-        t.items = playFeedback.startItems - countCells(CellStretch, CellLife);
-        t.points = persistentState.score - playFeedback.startScore;
-        t.timeMs = playState.playTime;
-    } else {
-        playFeedback.kind = FeedbackKind::Crash;
-        const CarPose& engine = train.carPoses[0];
-        playFeedback.crashX = engine.frontX;
-        playFeedback.crashY = engine.frontY;
-    }
+FeedbackKind feedbackOf(const PlayState& game) {
+    if (game.train.stopUntil < 0) return FeedbackKind::None;
+    return game.train.levelComplete ? FeedbackKind::LevelComplete : FeedbackKind::Crash;
 }
 
-bool feedbackSkippable(int32_t now) {
-    return playFeedback.kind != FeedbackKind::None && now - playFeedback.since >= kFeedbackSkipAfterMs;
+int32_t feedbackElapsed(const PlayState& game) {
+    if (game.train.stopUntil < 0) return 0;
+    return std::max(0, game.clockMs - (game.train.stopUntil - kStopMs));
 }
 
-void trainJolt(int32_t now, int& dx, int& dy) {
+bool feedbackSkippable(const PlayState& game) {
+    return feedbackOf(game) != FeedbackKind::None && feedbackElapsed(game) >= kFeedbackSkipAfterMs;
+}
+
+LevelTally levelTally(const PlayState& game) {
+    LevelTally t;
+    t.wagons = levelStart.wagons - countCells(game, CellWagon, CellWagon);
+    t.items = levelStart.items - countCells(game, CellStretch, CellLife);
+    t.points = game.score - levelStart.score;
+    t.timeMs = game.playTime;
+    return t;
+}
+
+void trainJolt(const PlayState& game, int& dx, int& dy) {
     dx = dy = 0;
-    if (playFeedback.kind != FeedbackKind::Crash) return;
-    const int elapsed = now - playFeedback.since;
-    if (elapsed < 0 || elapsed >= kJoltMs) return;
+    if (feedbackOf(game) != FeedbackKind::Crash) return;
+    const int elapsed = feedbackElapsed(game);
+    if (elapsed >= kJoltMs) return;
     const double fade = 1.0 - static_cast<double>(elapsed) / kJoltMs;
     const double phase = elapsed / kJoltPeriodMs * 2.0 * 3.14159265358979;
     dx = static_cast<int>(std::lround(kJoltPixels * fade * std::sin(phase)));
@@ -165,10 +165,10 @@ void trainJolt(int32_t now, int& dx, int& dy) {
 
 void drawPausePrompt(DrawList& list) { pushFrame(list, SpriteTextPlaySigns, PlaySignPrompt, kPromptX, kPromptY); }
 
-void drawFeedback(DrawList& list, int32_t now) {
-    switch (playFeedback.kind) {
-    case FeedbackKind::LevelComplete: drawTallyCard(list); break;
-    case FeedbackKind::Crash: drawCrash(list, now - playFeedback.since); break;
+void drawFeedback(const PlayState& game, DrawList& list) {
+    switch (feedbackOf(game)) {
+    case FeedbackKind::LevelComplete: drawTallyCard(game, list); break;
+    case FeedbackKind::Crash: drawCrash(game, list, feedbackElapsed(game)); break;
     case FeedbackKind::None: break;
     }
 }

@@ -144,7 +144,7 @@ const std::vector<std::string> kRing = {"",
 
 TEST_F(PlayLoopTest, TheGameWaitsPausedAndF12TakesNumberedScreenshots) {
     ASSERT_TRUE(headless::putLevel(0, headless::levelText("", kRing)));
-    const int firstNumber = playState.screenshotCount;
+    const int firstNumber = playScreen.screenshotCount;
     std::vector<Step> script;
     tap(script, 200, SDLK_F12);
     quitAt(script, 700);
@@ -154,7 +154,7 @@ TEST_F(PlayLoopTest, TheGameWaitsPausedAndF12TakesNumberedScreenshots) {
     EXPECT_EQ(playState.playTime, 0);
     // Held for several frames, F12 saves one picture: it acts on the press.
     // The picture is a file of the pictures folder, none in the working folder.
-    const int taken = playState.screenshotCount - firstNumber;
+    const int taken = playScreen.screenshotCount - firstNumber;
     EXPECT_EQ(taken, 1);
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(workFolder / "Pictures" / "Ferrowick"))
@@ -215,7 +215,7 @@ TEST_F(PlayLoopTest, AnArrowEndsThePauseAndThenBecomesAPreference) {
     EXPECT_EQ(play(script), ScreenState::Quit);
     EXPECT_FALSE(playState.paused);
     EXPECT_EQ(playState.preferences[0], DirUp);
-    EXPECT_EQ(heldArrows, HeldUp);
+    EXPECT_EQ(playState.heldArrows, HeldUp);
     EXPECT_GT(playState.train.noseDistance, kStartNoseDistance);
 }
 
@@ -247,11 +247,42 @@ TEST_F(PlayLoopTest, AKeyLetGoBeforeItsFrameStillActsOnce) {
         quitAt(script, 700);
         EXPECT_EQ(play(script), ScreenState::Quit) << c.what;
         EXPECT_EQ(playState.paused != 0, c.paused) << c.what;
-        EXPECT_EQ(heldArrows, 0) << c.what;
-        EXPECT_EQ(playState.lastKey, 0) << c.what;
+        EXPECT_EQ(playState.heldArrows, 0) << c.what;
         if (c.preferred >= 0) {
             EXPECT_EQ(playState.preferences[0], c.preferred) << c.what;
         }
+        drainEvents();
+    }
+}
+
+// The time each frame of a slower machine takes beside the frame pacing.
+int frameWorkMs = 0;
+uint32_t busyTicks() {
+    stepped::clock().now += static_cast<uint32_t>(frameWorkMs);
+    return stepped::clock().now;
+}
+constexpr FrameTimeSource kBusySource = {busyTicks, stepped::delay, stepped::deliver};
+
+// However long the frames take, the game runs in steps of the frame tick:
+// the train covers 120 pixels a second of play and the play time keeps up
+// with the clock, as it did when each frame advanced by its own length.
+TEST_F(PlayLoopTest, SlowFramesRunSeveralStepsAndTheTrainKeepsItsSpeed) {
+    ASSERT_TRUE(headless::putLevel(0, headless::levelText("", kRing)));
+    for (int work : {0, 5, 17, 30, 45}) {
+        std::vector<Step> script;
+        tap(script, 100, SDLK_RETURN);
+        quitAt(script, 2100);
+        stepped::start(script);
+        frameWorkMs = work;
+        setFrameTimeSource(&kBusySource);
+        EXPECT_EQ(runPlay(), ScreenState::Quit) << work;
+        stepped::stop();
+        const float ran = playState.train.noseDistance - kStartNoseDistance;
+        EXPECT_NEAR(ran, playState.playTime * 0.12, 0.05) << work;
+        // Running from the first frame past 100 ms to the last before 2100.
+        EXPECT_GT(playState.playTime, 1900 - 2 * work) << work;
+        EXPECT_LE(playState.playTime, 2000) << work;
+        EXPECT_EQ(playState.playTime % kStepMs, 0) << work;
         drainEvents();
     }
 }
@@ -300,7 +331,7 @@ TEST_F(PlayLoopTest, AKeyHeldAcrossALostFocusOrThePauseMenuIsForgotten) {
         }
         quitAt(script, 1500);
         EXPECT_EQ(play(script), ScreenState::Quit) << c.what;
-        EXPECT_EQ(heldArrows, 0) << c.what;
+        EXPECT_EQ(playState.heldArrows, 0) << c.what;
         if (c.throughMenu) {
             // Continue goes on at once, the held key forgotten: 0.4 s of
             // running before the menu, 0.6 s after it, none in it.
@@ -423,11 +454,10 @@ void recordFlip(HostFlipStage stage, SDL_Surface*) {
 // The same state drawn again whole with nothing over the board: the canvas,
 // then the train, the items and the panel, the prompt left out.
 std::vector<Uint32> sceneWithoutPrompt() {
-    const uint8_t paused = playState.paused;
-    playState.paused = 0;
-    resetPage(drawLists[playState.parity], SpritePlayCanvas);
-    drawPlayFrame();
-    playState.paused = paused;
+    PlayState game = playState;
+    game.paused = 0;
+    resetPage(drawLists[playScreen.parity], SpritePlayCanvas);
+    drawPlayFrame(game, drawLists[playScreen.parity]);
     return screenPixels();
 }
 
@@ -601,10 +631,13 @@ struct CardFrames {
 CardFrames cardFrames;
 
 void recordCard(HostFlipStage stage, SDL_Surface*) {
-    if (stage != HostFlipStage::Drawn || playFeedback.kind == FeedbackKind::None) return;
-    cardFrames.kind = playFeedback.kind;
-    cardFrames.since = playFeedback.since;
-    cardFrames.last = frameClock.now;
+    const FeedbackKind kind = feedbackOf(playState);
+    if (stage != HostFlipStage::Drawn || kind == FeedbackKind::None) return;
+    cardFrames.kind = kind;
+    // Its first frame tells when it began: a key that ends the stop moves
+    // the stop's end, which the elapsed time is told from.
+    if (cardFrames.since < 0) cardFrames.since = playState.clockMs - feedbackElapsed(playState);
+    cardFrames.last = playState.clockMs;
 }
 
 TEST_F(PlayLoopTest, ACompletedLevelOrACrashShowsItsCardUntilAKeyEndsIt) {
@@ -621,8 +654,8 @@ TEST_F(PlayLoopTest, ACompletedLevelOrACrashShowsItsCardUntilAKeyEndsIt) {
     };
     for (const auto& level : levels) {
         SCOPED_TRACE(level.what);
-        // -1: no key; else a key this long after the card began (the time
-        // from the clock's start, the first run's).
+        // -1: no key; else a key this long after the card began (by the
+        // game's step clock, which runs with the stepped one from the start).
         int32_t since = -1;
         for (int keyAfter : {-1, 100, 600}) {
             SCOPED_TRACE(keyAfter);
@@ -642,9 +675,6 @@ TEST_F(PlayLoopTest, ACompletedLevelOrACrashShowsItsCardUntilAKeyEndsIt) {
             play(script);
             hostSetFlipObserverForTesting(nullptr);
             ASSERT_EQ(cardFrames.kind, level.kind);
-            ASSERT_GE(cardFrames.since, static_cast<int32_t>(stepped::clock().start));
-            cardFrames.since -= static_cast<int32_t>(stepped::clock().start);
-            cardFrames.last -= static_cast<int32_t>(stepped::clock().start);
             if (keyAfter < 0) {
                 since = cardFrames.since;
                 EXPECT_GE(cardFrames.last - cardFrames.since, 2900) << "the card stays for the whole stop";
@@ -656,7 +686,7 @@ TEST_F(PlayLoopTest, ACompletedLevelOrACrashShowsItsCardUntilAKeyEndsIt) {
                     EXPECT_LE(cardFrames.last - cardFrames.since, keyAfter + 50) << "the key ended the card";
             }
             if (level.kind == FeedbackKind::LevelComplete) {
-                const LevelTally& t = playFeedback.tally;
+                const LevelTally t = levelTally(playState);
                 EXPECT_EQ(t.wagons, 1);
                 EXPECT_EQ(t.items, 1);  // the stretch
                 EXPECT_EQ(t.points, 25);
@@ -665,7 +695,7 @@ TEST_F(PlayLoopTest, ACompletedLevelOrACrashShowsItsCardUntilAKeyEndsIt) {
                 EXPECT_NEAR(t.timeMs, playState.playTime, 16);
                 EXPECT_GT(t.timeMs, 500);
             } else {
-                EXPECT_EQ(persistentState.lives, kStartLives - 1);
+                EXPECT_EQ(playState.lives, kStartLives - 1);
             }
             drainEvents();
         }
