@@ -224,6 +224,23 @@ void drawTrain(DrawList& list) {
     }
 }
 
+void poseTrain() {
+    Train& train = playState.train;
+    float a = 0;
+    const int cars = train.carCount < kCarCapacity ? train.carCount : kCarCapacity;
+    for (int i = 0; i < cars; ++i) {
+        const CarShape& shape = train.carKinds[i] == kStartingCarKind ? kStartingCarShape : kCarShape;
+        CarPose& pose = train.carPoses[i];
+        const BoardPoint front = positionAt(train.noseDistance - (a + shape.front));
+        const BoardPoint rear = positionAt(train.noseDistance - (a + shape.rear));
+        pose.frontX = front.x;
+        pose.frontY = front.y;
+        pose.rearX = rear.x;
+        pose.rearY = rear.y;
+        a += shape.length + persistentState.wagonSpacing;
+    }
+}
+
 void addWagon() {
     Train& train = playState.train;
     const int n = train.carCount;

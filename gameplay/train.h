@@ -55,6 +55,9 @@ void placeTrain(int cell, int direction);
 void advanceTrain(int dt, int playTime);
 BoardPoint positionAt(float distance);
 void drawTrain(DrawList& list);
+// Stores where each car lies as drawTrain does, drawing nothing: what the
+// crash test reads, for runs that nobody watches.
+void poseTrain();
 void addWagon();
 // The sprite frame of a car at heading h (degrees, [0, 360)) whose centre is
 // (mx, my) in board pixels.
