@@ -10,15 +10,8 @@
 #include <vector>
 
 #include "gameplay/level_format.h"
+#include "gameplay/level_pack_format.h"
 #include "gameplay/level_run.h"
-
-// One change of the arrows held: from this step of the run on (the first
-// step is 0), input is held until the next change. A run starts with none.
-struct ProofChange {
-    int32_t step;
-    RunInput input;
-};
-using LevelProof = std::vector<ProofChange>;
 
 // How much the search may do: steps of play in all, and steps in one run
 // before it counts as going nowhere. Counted in steps, not seconds, so that
