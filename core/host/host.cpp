@@ -77,12 +77,13 @@ int hostPollEvent(SDL_Event* event) {
 
 int hostFlip(SDL_Surface* surface) {
     observe(HostFlipStage::Drawn, surface);
-    const int result = SDL_Flip(surface);
+    // SDL_Flip is not called: SDL's dummy driver shows nothing, and
+    // sdl12-compat's would upload and render the whole frame for no one.
     HostView* view = HostView::current();
     followSdlCursor(view);
-    // The frame just drawn becomes the shown page, which the view then
+    // The frame just drawn goes to the shown page, which the view then
     // shows (and later repaints show: an exposed window, a dialog moved
-    // over it); the surface moves to the picture of the flip before.
+    // over it); the surface takes the picture of the flip before.
     ChangeRegion changed;
     const bool inStep = hostPagesInStep(surface) && viewShows == ViewShows::Page && viewShowing == view;
     const unsigned char* shown =
@@ -100,7 +101,7 @@ int hostFlip(SDL_Surface* surface) {
         viewShowing = view;
     }
     observe(HostFlipStage::Flipped, surface);
-    return result;
+    return 0;
 }
 
 void hostPresent(SDL_Surface* surface) {

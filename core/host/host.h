@@ -28,9 +28,11 @@ int hostPollEvent(SDL_Event* event);
 // (below). No pointer into the surface's pixels outlives a flip.
 int hostFlip(SDL_Surface* surface);
 
-// SDL_Quit, after SDL's own buffer is back under the video surface (SDL
-// frees the surface's pixels as video stops). The game's exit runs it.
+// SDL_Quit, after the shown page is freed. The game's exit runs it.
 void hostQuitSdl();
+
+// SDL_SetVideoMode, with the pages started afresh on the new surface.
+SDL_Surface* hostSetVideoMode(int width, int height, int bitsPerPixel, Uint32 flags);
 
 // Shows the surface in the view without the page exchange (movies: every
 // movie frame covers the whole display rectangle).
