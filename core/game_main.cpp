@@ -17,6 +17,7 @@
 #include "base/screen_surface.h"
 #include "core/host/host.h"
 #include "core/host/host_signals.h"
+#include "gameplay/level_packs.h"
 #include "gameplay/level_set.h"
 #include "graphics/sprite_bank.h"
 #include "screens/screens.h"
@@ -27,14 +28,14 @@ namespace {
 // SDL does without it, and SDL 1.2's timer thread would otherwise wake every
 // millisecond for callbacks the game never sets, about a tenth of what play
 // costs the processor.
-constexpr Uint32 kSdlInitFlags =
-    SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_NOPARACHUTE;
+constexpr Uint32 kSdlInitFlags = SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_NOPARACHUTE;
 constexpr int kScreenDepth = 32;
 constexpr int kRefusedDepth = 8;
 constexpr int kStartFailureStatus = -1;
 constexpr const char* kOpeningMovie = "movies/railway.mov";
 
 int requestedFullScreen = -1;
+bool levelPageFirst = false;
 
 [[noreturn]] void failStart() { std::exit(kStartFailureStatus); }
 
@@ -86,7 +87,7 @@ void loadData() {
     setSpriteDisplayConversion(true);
     // The loaders refuse a damaged file as a whole and say in one line which
     // file it was, where it was looked for and what was wrong with it.
-    if (!loadSpriteFiles() || !loadLevels()) failStart();
+    if (!loadSpriteFiles() || !loadChosenLevels()) failStart();
     clampPreferences(persistentState.languageCount, levelSet.count);
 }
 
@@ -123,6 +124,8 @@ DisplaySize defaultDisplaySize() {
 
 void requestWindowForm(int fullScreen) { requestedFullScreen = fullScreen; }
 
+void requestLevelPageFirst() { levelPageFirst = true; }
+
 int gameMain(int, char**) {
     removeStaleWrites();
     setDefaultDisplaySizeSource(defaultDisplaySize);
@@ -140,8 +143,9 @@ int gameMain(int, char**) {
         cleanUp();
         return 0;
     }
-    const ScreenState first =
-        playInterlude(kOpeningMovie) == MovieResult::Quit ? ScreenState::Quit : ScreenState::MainMenu;
+    const ScreenState first = playInterlude(kOpeningMovie) == MovieResult::Quit ? ScreenState::Quit
+                              : levelPageFirst                                  ? ScreenState::StartLevel
+                                                                                : ScreenState::MainMenu;
     startMusic();
     runDriver(first, runScreen);
     cleanUp();
