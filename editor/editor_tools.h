@@ -28,7 +28,7 @@ enum EditorTool : int {
 enum StrokeMarker : int {
     StrokeNone = -1,
     StrokeClear = 0,     // the track brush clears cells
-    StrokeLay = 1,       // the track brush lays plain track
+    StrokeLay = 1,       // the track brush lays plain track, keeping the items it passes
     StrokeDragging = 2,  // a decoration follows the pointer
     StrokeIgnored = 3,   // the press could not do anything (32 decorations)
 };
@@ -52,6 +52,10 @@ constexpr int kPickUpRadiusSquared = 96 * 96;
 // was deleted is shown too, as it is).
 LevelRecord& editedLevel();
 int editedLevelIndex();
+
+// The track tile the editor draws on a cell, -1 for none: the one the game
+// draws there.
+int editorTileFrame(const LevelRecord& level, int cell);
 
 // One frame of a held button with the pointer over the board at (x, y).
 void applyEditorTool(LevelRecord& level, EditorStroke& stroke, int x, int y);

@@ -82,9 +82,9 @@ void drawEditor() {
     const LevelRecord& level = editedLevel();
     draw(SpriteEditor, kEditorPicture, kScreenWidth / 2, kScreenHeight / 2);
     for (int cell = 0; cell < kBoardCells; ++cell) {
-        if (level.grid[cell] < CellTrack || level.grid[cell] > CellLife) continue;
-        draw(SpriteTrackTiles, kEditorTileFrames[tileMask(level.grid, cell)], cellCentre(cell % kBoardColumns),
-             cellCentre(cell / kBoardColumns));
+        const int frame = editorTileFrame(level, cell);
+        if (frame >= 0)
+            draw(SpriteTrackTiles, frame, cellCentre(cell % kBoardColumns), cellCentre(cell / kBoardColumns));
     }
     for (int i = 0; i < level.decorationCount && i < kMaxDecorations; ++i)
         draw(SpriteDecorations, level.decorations[i].kind, decorationBoardPixel(level.decorations[i].x),

@@ -218,17 +218,18 @@ std::string cellName(int cell) {
     return "column " + std::to_string(cell % kBoardColumns) + " row " + std::to_string(cell / kBoardColumns);
 }
 
-std::vector<std::string> levelTrackFaults(const LevelRecord& level, bool deadEndsAllowed) {
-    std::vector<std::string> faults;
+std::vector<LevelFault> levelTrackFaultsAt(const LevelRecord& level, bool deadEndsAllowed) {
+    std::vector<LevelFault> faults;
+    auto fault = [&faults](const std::string& text, int cell) { faults.push_back({text, cell}); };
     const uint8_t* grid = level.grid;
     const int d = level.startDirection;
     if (d < DirLeft || d > DirDown) {
-        faults.push_back("start direction is none of left, right, up and down");
+        fault("start direction is none of left, right, up and down", -1);
         return faults;
     }
     if (level.startColumn < 0 || level.startColumn >= kBoardColumns || level.startRow < 0 ||
         level.startRow >= kBoardRows) {
-        faults.push_back("start lies off the board");
+        fault("start lies off the board", -1);
         return faults;
     }
     const int start = level.startRow * kBoardColumns + level.startColumn;
@@ -238,20 +239,21 @@ std::vector<std::string> levelTrackFaults(const LevelRecord& level, bool deadEnd
     const int ahead = behind < 0 ? -1 : stepFrom(start, d);
     const int beyond = ahead < 0 ? -1 : stepFrom(ahead, d);
     if (behind < 0 || ahead < 0 || beyond < 0) {
-        faults.push_back("start at " + cellName(start) + " needs a cell behind it and two ahead on the board");
+        fault("start at " + cellName(start) + " needs a cell behind it and two ahead on the board", start);
         return faults;
     }
     for (int cell : {behind, start, ahead})
         if (!isTrack(grid, cell) || tileMask(grid, cell) != axisMask(d))
-            faults.push_back("start at " + cellName(start) + " is not on straight track: " + cellName(cell) +
-                             (isTrack(grid, cell) ? " turns or branches" : " has no track"));
-    if (!isTrack(grid, beyond)) faults.push_back("start at " + cellName(start) + " has no track two cells ahead");
+            fault("start at " + cellName(start) + " is not on straight track: " + cellName(cell) +
+                      (isTrack(grid, cell) ? " turns or branches" : " has no track"),
+                  cell);
+    if (!isTrack(grid, beyond)) fault("start at " + cellName(start) + " has no track two cells ahead", beyond);
 
     bool anyWagon = false;
     for (int cell = 0; cell < kBoardCells; ++cell) {
         if (!isTrack(grid, cell)) continue;
         if (grid[cell] == CellWagon) anyWagon = true;
-        if (grid[cell] > CellLife) faults.push_back("cell at " + cellName(cell) + " holds an unknown value");
+        if (grid[cell] > CellLife) fault("cell at " + cellName(cell) + " holds an unknown value", cell);
         int neighbours = 0;
         for (int s = 0; s < 4; ++s) neighbours += isTrack(grid, stepFrom(cell, s)) ? 1 : 0;
         const std::string what = grid[cell] >= CellWagon && grid[cell] <= CellLife
@@ -260,11 +262,11 @@ std::vector<std::string> levelTrackFaults(const LevelRecord& level, bool deadEnd
         // The game draws no rail on a cell with fewer than two track
         // neighbours, and the train stops dead in it.
         if (neighbours == 0)
-            faults.push_back(what + " at " + cellName(cell) + " is a lone piece");
+            fault(what + " at " + cellName(cell) + " is a lone piece", cell);
         else if (neighbours == 1 && !deadEndsAllowed)
-            faults.push_back(what + " at " + cellName(cell) + " is a dead end");
+            fault(what + " at " + cellName(cell) + " is a dead end", cell);
     }
-    if (!anyWagon) faults.push_back("no wagon to couple: the level could never be completed");
+    if (!anyWagon) fault("no wagon to couple: the level could never be completed", -1);
 
     // Where the train can go: states are (cell, side entered through), moving
     // on through any other side that leads to track, never back.
@@ -289,14 +291,24 @@ std::vector<std::string> levelTrackFaults(const LevelRecord& level, bool deadEnd
     }
     for (int cell = 0; cell < kBoardCells; ++cell)
         if (grid[cell] >= CellWagon && grid[cell] <= CellLife && !reached[cell])
-            faults.push_back(std::string(itemName(grid[cell])) + " at " + cellName(cell) + " cannot be reached");
+            fault(std::string(itemName(grid[cell])) + " at " + cellName(cell) + " cannot be reached", cell);
     return faults;
+}
+
+std::vector<std::string> levelTrackFaults(const LevelRecord& level, bool deadEndsAllowed) {
+    std::vector<std::string> texts;
+    for (const LevelFault& fault : levelTrackFaultsAt(level, deadEndsAllowed)) texts.push_back(fault.text);
+    return texts;
 }
 
 LevelCheck checkLevelRecord(const LevelRecord& level, const CheckBudget& budget) {
     LevelCheck check;
-    check.faults = levelTrackFaults(level);
-    if (!check.faults.empty()) return check;
+    const std::vector<LevelFault> faults = levelTrackFaultsAt(level);
+    for (const LevelFault& fault : faults) check.faults.push_back(fault.text);
+    if (!faults.empty()) {
+        check.faultCell = faults.front().cell;
+        return check;
+    }
     LevelRunSandbox sandbox;
     Search search(budget);
 

@@ -25,6 +25,7 @@ struct LevelCheck {
     // What breaks the rules, each naming its cell: "wagon at column 8 row
     // 11 cannot be reached". Empty when the level can be won.
     std::vector<std::string> faults;
+    int faultCell = -1;  // the cell the first fault names, -1 for none
     bool completable = false;
     bool completesWithoutInput = false;
     int32_t parSteps = 0;  // steps of the fastest winning run found
@@ -38,6 +39,12 @@ struct LevelCheck {
 // there), no unknown cell value, at least one wagon, every item reachable
 // from the start without reversing.
 std::vector<std::string> levelTrackFaults(const LevelRecord& level, bool deadEndsAllowed = false);
+// The same, each with the cell it names (-1 for a fault of the whole level).
+struct LevelFault {
+    std::string text;
+    int cell;
+};
+std::vector<LevelFault> levelTrackFaultsAt(const LevelRecord& level, bool deadEndsAllowed = false);
 // The rules, then the search for a winning run at normal speed.
 LevelCheck checkLevelRecord(const LevelRecord& level, const CheckBudget& budget = {});
 // Plays the input of a proof on the level; the step at which it is won, or
