@@ -7,8 +7,10 @@
 #include <iterator>
 
 #include "base/persistent_state.h"
+#include "editor/editor_check.h"
 #include "editor/editor_history.h"
 #include "editor/editor_session.h"
+#include "editor/editor_tray_layout.h"
 #include "gameplay/board.h"
 #include "gameplay/level_set.h"
 #include "gameplay/play_loop.h"
@@ -69,6 +71,11 @@ int decorationKindCount() {
     if (static_cast<int>(spriteBank.sprites.size()) <= SpriteDecorations) return 1;
     const int frames = spriteBank[SpriteDecorations].frameCount;
     return frames > 0 ? frames : 1;
+}
+
+bool pointOnCheckKey(int x, int y) {
+    const editor_tray::Box key = editor_tray::stripKeyBox(editor_tray::kCheckSlot);
+    return x >= key.x && x < key.right() && y >= key.y && y < key.bottom();
 }
 
 int editorTileFrame(const LevelRecord& level, int cell) { return trackTileFrame(level.grid, cell); }
@@ -249,6 +256,7 @@ void handleEditorKey(int key) {
         if (ed.currentLevel > 0) --ed.currentLevel;
         break;
     case SDLK_DOLLAR: saveAndTestPlay(); break;
+    case SDLK_k: checkShownLevel(); break;
     case kEditorKeyUndo: undoEdit(); break;
     case kEditorKeyRedo: redoEdit(); break;
     default: break;

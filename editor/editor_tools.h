@@ -72,6 +72,9 @@ void reopenEditorPress(EditorStroke& stroke);
 // themselves: the press ends as if the button went up.
 void endEditorPress(EditorStroke& stroke);
 
+// Whether a point of the screen lies on the tray's Check key.
+bool pointOnCheckKey(int x, int y);
+
 // Number of decoration kinds (frames of sprite 20); at least 1.
 int decorationKindCount();
 
