@@ -13,6 +13,7 @@
 
 #include "core/host/host_differences.h"
 #include "core/host/host_gamepad.h"
+#include "core/host/host_joystick_device.h"
 #include "core/host/host_pages.h"
 #include "core/host/host_signals.h"
 #include "core/host/host_view.h"
@@ -66,7 +67,10 @@ void pushEvent(SDL_Event& event) { SDL_PushEvent(&event); }
 
 }  // namespace
 
-void hostPrepareVideoDriver() { setenv("SDL_VIDEODRIVER", "dummy", 0); }
+void hostPrepareVideoDriver() {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    hostTakeJoystickDevice();
+}
 
 int hostPollEvent(SDL_Event* event) {
     if (QCoreApplication::instance() != nullptr) QCoreApplication::processEvents(QEventLoop::AllEvents);

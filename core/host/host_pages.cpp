@@ -245,8 +245,12 @@ void hostSetPageMemory(HostPageMemory chosen) {
 SDL_Surface* hostSetVideoMode(int width, int height, int bitsPerPixel, Uint32 flags) {
     // The new mode's buffer may come back at the old one's address: the
     // pages must not take it for the buffer they were in step with.
+    // SDL 1.2 clears a new mode's buffer, sdl12-compat may hand back the
+    // old one as it was: the game starts on black on both.
     dropPages();
-    return SDL_SetVideoMode(width, height, bitsPerPixel, flags);
+    SDL_Surface* surface = SDL_SetVideoMode(width, height, bitsPerPixel, flags);
+    if (surface != nullptr) SDL_FillRect(surface, nullptr, 0);
+    return surface;
 }
 
 void hostQuitSdl() {
