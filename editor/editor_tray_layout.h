@@ -94,10 +94,10 @@ constexpr Box stripKeyBox(int i) {
     return i == kStripCount - 1 ? Box{846, 668, 168, 90}
                                 : Box{8 + i * kStripKeyStep, kBoardBottom + 6, kStripKeyWidth, 36};
 }
-// The Check key is also a button; the result of the last check shows at
-// its right end.
+// The Check key is also a button; the answer of the last check shows as a
+// badge on its top right corner, clear of its picture.
 constexpr int kCheckSlot = 1;
-constexpr int kCheckMarkX = stripKeyBox(kCheckSlot).right() - 16;
-constexpr int kCheckMarkY = stripKeyBox(kCheckSlot).centreY();
+constexpr int kCheckMarkX = stripKeyBox(kCheckSlot).right() - 9;
+constexpr int kCheckMarkY = stripKeyBox(kCheckSlot).y + 9;
 
 }  // namespace editor_tray

@@ -341,15 +341,16 @@ TEST_F(PagesLayoutTest, EditorPictureLeavesEveryBoardCellClearBesideItsTray) {
     EXPECT_GE(wideRing.right(et::slotBox(et::kSlotCount - 1).x), et::slotBox(et::kSlotCount - 1).right());
     EXPECT_GE(ring.left(et::slotBox(0).x), et::kBoardRight);
     // The ring of a cell at fault goes round the whole cell; the check's
-    // mark sits inside the Check key.
+    // badge sits on the Check key's corner, on the screen.
     const Frame& faultRing = game[SpriteEditor][6];
     EXPECT_GE(faultRing.w, et::kCell);
     EXPECT_GE(faultRing.h, et::kCell);
     const Frame& mark = game[SpriteEditor][4];
     const et::Box check = et::stripKeyBox(et::kCheckSlot);
-    EXPECT_GE(mark.left(et::kCheckMarkX), check.x);
-    EXPECT_LE(mark.right(et::kCheckMarkX), check.right());
+    EXPECT_GE(mark.left(et::kCheckMarkX), check.centreX());
+    EXPECT_LE(mark.right(et::kCheckMarkX), check.right() + 4);
     EXPECT_LE(mark.bottom(et::kCheckMarkY), check.bottom());
+    EXPECT_LE(mark.bottom(et::kCheckMarkY), kScreenH);
 }
 
 // The side panel's picture stands inside its tray with room on every side:
