@@ -88,6 +88,7 @@ void loadData() {
     // The loaders refuse a damaged file as a whole and say in one line which
     // file it was, where it was looked for and what was wrong with it.
     if (!loadSpriteFiles() || !loadChosenLevels()) failStart();
+    settleScoresOfPlayedSet();
     clampPreferences(persistentState.languageCount, levelSet.count);
 }
 

@@ -46,8 +46,9 @@ bool saveEditedLevels() {
     errno = 0;
     if (saveLevels()) {
         savedImage() = serializeLevels(levelSet);
-        // What the designer saved is what the game plays from now on.
-        if (!chosenLevelSet().empty()) chooseLevelSet("");
+        // What the designer saved is what the game plays from now on, with
+        // the scores won in it.
+        playOwnLevelSet();
         return true;
     }
     const int reason = errno;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include <memory>
 
 #include "base/files.h"
+#include "base/persistent_state.h"
 #include "base/settings.h"
 #include "gameplay/level_checker.h"
 #include "gameplay/level_set.h"
@@ -48,7 +50,66 @@ std::string keptName(const std::vector<uint8_t>& image) {
     return std::string("pack-") + hex + kPackExtension;
 }
 
+std::string& played() {
+    static std::string name;
+    return name;
+}
+
+constexpr const char* kScoresOwnerKey = "levels/scores-of";
+
+// Settings keys cannot hold a slash: the pack names never do, and the
+// game's own set has a name of its own.
+std::string scoresGroup(const std::string& set) { return "scores-" + (set.empty() ? std::string("own") : set); }
+
+std::string hexOf(const void* data, size_t size) {
+    static const char digits[] = "0123456789abcdef";
+    std::string out;
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    for (size_t i = 0; i < size; ++i) {
+        out.push_back(digits[bytes[i] >> 4]);
+        out.push_back(digits[bytes[i] & 15]);
+    }
+    return out;
+}
+
+// Fills size bytes from hex text of exactly that length; false otherwise.
+bool bytesOf(const std::string& hex, void* data, size_t size) {
+    if (hex.size() != 2 * size) return false;
+    std::vector<uint8_t> bytes(size);
+    for (size_t i = 0; i < size; ++i) {
+        int value = 0;
+        for (int k = 0; k < 2; ++k) {
+            const char c = hex[2 * i + k];
+            const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+            if (digit < 0) return false;
+            value = value * 16 + digit;
+        }
+        bytes[i] = static_cast<uint8_t>(value);
+    }
+    std::memcpy(data, bytes.data(), size);
+    return true;
+}
+
 }  // namespace
+
+std::string playedLevelSet() { return played(); }
+
+void settleScoresOfPlayedSet() {
+    const std::string owner = readSetting(kScoresOwnerKey, "");
+    const std::string now = played();
+    if (owner == now) return;
+    PersistentState& p = persistentState;
+    writeSetting(scoresGroup(owner) + "/highest", std::to_string(p.highestLevel));
+    writeSetting(scoresGroup(owner) + "/table", hexOf(p.highScores, sizeof p.highScores));
+    HighScoreEntry table[kHighScoreCount] = {};
+    if (!bytesOf(readSetting(scoresGroup(now) + "/table"), table, sizeof table))
+        for (HighScoreEntry& entry : table) entry = HighScoreEntry{};
+    for (HighScoreEntry& entry : table) entry.name[kHighScoreNameSize - 1] = 0;
+    std::memcpy(p.highScores, table, sizeof table);
+    p.highestLevel = std::atoi(readSetting(scoresGroup(now) + "/highest", "0").c_str());
+    if (p.highestLevel < 0) p.highestLevel = 0;
+    writeSetting(kScoresOwnerKey, now);
+}
 
 std::string packsFolder() { return userDataFolder() + "/packs"; }
 
@@ -125,9 +186,13 @@ bool loadLevelSetNamed(const std::string& name, std::string& why) {
 
 bool loadChosenLevels() {
     const std::string chosen = chosenLevelSet();
+    played() = "";
     if (!chosen.empty()) {
         std::string why;
-        if (loadLevelSetNamed(chosen, why)) return true;
+        if (loadLevelSetNamed(chosen, why)) {
+            played() = chosen;
+            return true;
+        }
         std::fprintf(stderr, "ferrowick: the level set %s/%s refused (%s); the game's own levels are played\n",
                      packsFolder().c_str(), chosen.c_str(), why.c_str());
     }
@@ -152,4 +217,10 @@ bool readLevelFile(const std::string& path, LevelPack& levels, bool& isPack, std
     levels = LevelPack{};
     levels.levels.assign(set->levels, set->levels + set->count);
     return true;
+}
+
+void playOwnLevelSet() {
+    played() = "";
+    if (!chosenLevelSet().empty()) chooseLevelSet("");
+    settleScoresOfPlayedSet();
 }

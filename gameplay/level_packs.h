@@ -44,3 +44,13 @@ bool loadChosenLevels();
 // pack's proofs, title and author; isPack says which it was). False with the
 // reason when it is neither.
 bool readLevelFile(const std::string& path, LevelPack& levels, bool& isPack, std::string& why);
+// The high scores and the highest level reached belong to the set they were
+// won in: when the set played is not the one whose scores the record holds,
+// the record's are put away in the settings file under their set and the
+// played set's are taken out (an empty table for a set never played).
+void settleScoresOfPlayedSet();
+// The set loadChosenLevels loaded ("" for the game's own).
+std::string playedLevelSet();
+// The editor saved the set in memory as the player's own levels: they are
+// the set played and chosen from now on, with their scores.
+void playOwnLevelSet();
