@@ -1,6 +1,7 @@
 // fuzz/level_pack_fuzz.cpp -- a level pack as the game reads it on import:
 // refused whole or taken whole, written back byte for byte, and each level
-// taken checked against the rules and its proof played through.
+// taken checked against the rules and its proof played through; each input
+// also with its checksum made right.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -11,14 +12,16 @@
 #include "gameplay/level_pack_format.h"
 #include "gameplay/level_packs.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+namespace {
+
+void readImage(const uint8_t* data, size_t size) {
     LevelPack pack;
     pack.title = "untouched";
     std::string why;
     if (!parsePack(data, size, pack, why)) {
         fuzzCheck(!why.empty(), "a refused pack says nothing");
         fuzzCheck(pack.title == "untouched" && pack.levels.empty(), "a refused pack changed what it was read into");
-        return 0;
+        return;
     }
     fuzzCheck(pack.levels.size() <= static_cast<size_t>(kMaxLevels), "more levels than a set holds");
     fuzzCheck(pack.proofs.size() == pack.levels.size(), "a level without its proof");
@@ -33,5 +36,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         few.proofs.resize(2);
     }
     packFault(few);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    readImage(data, size);
+    // Nearly every change breaks the checksum, which is checked first; the
+    // same bytes sealed afresh reach the fields behind it.
+    if (size >= 4) {
+        std::vector<uint8_t> sealed(data, data + size);
+        const uint32_t crc = packChecksum(sealed.data(), size - 4);
+        for (int k = 0; k < 4; ++k) sealed[size - 4 + k] = static_cast<uint8_t>(crc >> (24 - 8 * k));
+        readImage(sealed.data(), sealed.size());
+    }
     return 0;
 }
