@@ -83,5 +83,11 @@ home b --import-levels "$scratch/short.ferrowick" >/dev/null 2>&1 || status=$?
 status=0
 home b --import-levels "$scratch/three.dat" >/dev/null 2>&1 || status=$?
 [ "$status" -eq 2 ] || fail "a levels file taken as a pack gave status $status"
+# A damaged pack opened with the game is refused the same way, before any
+# window is asked for.
+status=0
+home b "$scratch/bad.ferrowick" >/dev/null 2>"$scratch/err" || status=$?
+[ "$status" -eq 2 ] || fail "a damaged pack opened with the game gave status $status"
+grep -q "checksum" "$scratch/err" || fail "a damaged pack opened with the game: $(cat "$scratch/err")"
 [ "$(listing)" = "$before" ] || fail "a refused import changed the player's files"
 echo "level tools: checks, a round trip and refusals as expected"
