@@ -187,7 +187,6 @@ int gameMain(int, char**) {
     loadData();
     setLevelSetChoice({offeredSetCount, offeredSetPlayed, offeredSetTitle, chooseOfferedSet});
     frameClock.now = frameClock.previous = static_cast<int32_t>(SDL_GetTicks());
-    std::srand(SDL_GetTicks());
     openAudio();
     if (!chooseFirstLanguage()) {
         cleanUp();

@@ -116,8 +116,8 @@ uint64_t situationKey() {
     mix(train.nextCell);
     mix(train.nextEntrySide);
     mix(train.carCount);
-    mix(std::lround(persistentState.wagonSpacing * 2));
-    mix(std::lround(persistentState.speed));
+    mix(std::lround(playState.wagonSpacing * 2));
+    mix(std::lround(playState.speed));
     const int32_t now = playState.playTime;
     for (int32_t until : {train.compactUntil, train.stretchUntil, train.speedUntil})
         mix(until > now ? (until - now) / 250 + 1 : 0);
@@ -184,7 +184,7 @@ struct Search {
         for (int d : exits) order.push_back({distanceToWagon(junction, d), d});
         std::stable_sort(order.begin(), order.end());
         // On the heap: a run may pass hundreds of junctions deep.
-        const auto here = std::make_unique<LevelRunState>(saveLevelRun());
+        const auto here = std::make_unique<PlayState>(saveLevelRun());
         const size_t proofLength = proof.size();
         for (size_t k = 0; k < order.size(); ++k) {
             const int d = order[k].second;
@@ -355,7 +355,7 @@ int32_t replayProof(const LevelRecord& level, const LevelProof& proof, int32_t r
     return levelRunStatus() == RunStatus::Won ? levelRunStep() : -1;
 }
 
-double parSeconds(int32_t steps) { return steps * static_cast<double>(kRunStepMs) / 1000.0; }
+double parSeconds(int32_t steps) { return steps * static_cast<double>(kStepMs) / 1000.0; }
 
 std::string levelCheckLine(int number, const LevelCheck& check) {
     std::string line = "level " + std::to_string(number) + ": ";

@@ -20,8 +20,9 @@
 //   .       4     CRC-32 (IEEE, as zlib computes it) of every byte before it
 //
 // Nothing follows the checksum. A proof is the winning run the checker
-// found: played from the level's start at normal speed, step by step of
-// 16 ms, holding the arrows each change names, it couples the last wagon.
+// found: played from a new game on the level at normal speed, unpaused,
+// every item on the board, one game step at a time holding the arrows each
+// change names, it couples the last wagon.
 #pragma once
 
 #include <cstddef>

@@ -6,6 +6,7 @@
 
 #include "gameplay/level_checker.h"
 #include "gameplay/level_pack_format.h"
+#include "gameplay/play_hash.h"
 #include "tests/gameplay/headless.h"
 
 namespace {
@@ -150,15 +151,15 @@ TEST(LevelChecker, ALevelThatNeedsATurnIsWonByItsProof) {
 }
 
 TEST(LevelChecker, ACheckLeavesTheGameAsItFoundIt) {
+    ASSERT_TRUE(headless::putLevel(0, headless::levelText("title t", kLoop)));
     headless::beginLevel(0);
     playState.train.noseDistance = 1234.5f;
-    persistentState.lives = 7;
-    const int32_t held = heldArrows = HeldLeft;
+    playState.lives = 7;
+    playState.heldArrows = HeldLeft;
+    const uint64_t before = hashPlayState(playState);
     checkLevelRecord(levelOf(kSideLoop));
-    EXPECT_EQ(playState.train.noseDistance, 1234.5f);
-    EXPECT_EQ(persistentState.lives, 7);
-    EXPECT_EQ(heldArrows, held);
-    heldArrows = 0;
+    EXPECT_EQ(hashPlayState(playState), before);
+    EXPECT_EQ(playState.lives, 7);
 }
 
 }  // namespace
