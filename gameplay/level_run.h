@@ -17,8 +17,7 @@ enum class RunStatus { Running, Won, Crashed };
 
 // While one lives, the running game (and what its tally counts from) is kept
 // aside and the effects' sound is off; all are put back as they were when it
-// goes, so a check run from the
-// editor leaves the game as it found it.
+// goes, so a check run from the editor leaves the game as it found it.
 class LevelRunSandbox {
 public:
     LevelRunSandbox();
