@@ -17,6 +17,7 @@
 #include "base/screen_surface.h"
 #include "core/host/host.h"
 #include "core/host/host_signals.h"
+#include "editor/editor_recovery.h"
 #include "gameplay/level_set.h"
 #include "graphics/sprite_bank.h"
 #include "screens/screens.h"
@@ -126,6 +127,8 @@ void requestWindowForm(int fullScreen) { requestedFullScreen = fullScreen; }
 int gameMain(int, char**) {
     removeStaleWrites();
     setDefaultDisplaySizeSource(defaultDisplaySize);
+    // An end without the screens' clean-up keeps the editor's unsaved edits.
+    hostSetFatalRescue([] { keepEditorRecovery(); });
     hostSetWindowFormListener(keepWindowForm);
     loadPreferences();
     if (requestedFullScreen == 0 || requestedFullScreen == 1) persistentState.fullScreen = requestedFullScreen;

@@ -10,6 +10,7 @@
 #include "base/screen_surface.h"
 #include "core/host/host.h"
 #include "editor/editor_history.h"
+#include "editor/editor_recovery.h"
 #include "editor/editor_session.h"
 #include "editor/editor_tools.h"
 #include "editor/editor_tray_layout.h"
@@ -148,6 +149,8 @@ ScreenState runEditor(int firstLevel) {
     beginEditorSession();
     clearEditorHistory();
     showEditor();
+    // Asked over the editor's own picture, which then shows what it restored.
+    offerEditorRecovery();
     frameClock.now = frameTicks();
     levelEditor.tool = ToolTrack;
     setHotspots(nullptr);
@@ -159,13 +162,16 @@ ScreenState runEditor(int firstLevel) {
     EditorPicture flipped = currentPicture();
     int sameFlips = 0;
     MenuState scratch;  // translateEvent wants one; the editor has no items
-    // Leaving asks about unsaved changes; staying redraws what the box hid.
+    // Leaving asks about unsaved changes; staying redraws what the box hid
+    // and, when the window asked the program to end, refuses the end.
     auto mayLeave = [&]() {
         endEditorPress(stroke);
         if (editorMayLeave()) {
             clearEditorHistory();
+            endEditorSession();
             return true;
         }
+        hostRefuseEnd();
         drawEditor();
         return false;
     };

@@ -17,8 +17,28 @@ struct HostSize {
 void hostPrepareVideoDriver();
 
 // Lets the window system deliver its pending events (translated into SDL
-// events), then SDL_PollEvent. Every game loop polls through this.
+// events), then SDL_PollEvent. Every game loop polls through this. While an
+// end is requested (below) every poll gives SDL's quit event, so that each
+// screen on the way out, however deep, sees it.
 int hostPollEvent(SDL_Event* event);
+
+// The request to end the program, kept in one place until the program has
+// ended. The window's own requests (its close, Quit answered Yes) may be
+// refused by the one screen that asks first, the editor with unsaved edits;
+// the system's (SIGTERM, SIGINT, SIGHUP: a logout) are never refused nor
+// asked about, and close any dialog that is open.
+enum class HostEndCause { None, Window, System };
+void hostRequestEnd(HostEndCause cause);
+HostEndCause hostEndRequest();
+// The designer stayed (Cancel, or a save that failed): a window's request is
+// dropped, with any quit event still queued. A system request stays.
+void hostRefuseEnd();
+// Tests that end one screen and go on with the next.
+void hostForgetEndRequest();
+// What must be kept when the program ends without any screen's clean-up (the
+// display lost): registered by the start-up, run by such a path.
+void hostSetFatalRescue(void (*rescue)());
+void hostRunFatalRescue();
 
 // SDL_Flip, then flips the two pages: the frame just drawn becomes the
 // shown page, which the view shows, and the surface's pixels then point at
@@ -88,9 +108,10 @@ void hostReportWindowForm(bool fullScreen);
 HostMainWindow* hostActiveMainWindow();
 void hostRegisterMainWindow(HostMainWindow* window);
 
-// Puts events into SDL's queue from the window's side: SDL's quit event, a
-// user event with a code (the menu bar's commands), a focus change
-// (SDL_APPMOUSEFOCUS, SDL_APPINPUTFOCUS, SDL_APPACTIVE).
+// Puts events into SDL's queue from the window's side: SDL's quit event
+// (the window's end request, noted as such too), a user event with a code
+// (the menu bar's commands), a focus change (SDL_APPMOUSEFOCUS,
+// SDL_APPINPUTFOCUS, SDL_APPACTIVE).
 void hostPushQuit();
 void hostPushUserEvent(int code);
 void hostPushActiveEvent(bool gain, int state);
@@ -146,3 +167,8 @@ void hostReportSaveFailure(const std::string& path, const std::string& reason);
 using HostSaveQuestion = HostSaveAnswer (*)(const std::string& path);
 using HostSaveFailureReport = void (*)(const std::string& path, const std::string& reason);
 void hostSetSaveDialogsForTesting(HostSaveQuestion question, HostSaveFailureReport report);
+// Edits kept in the file at path when the game last ended: true to restore
+// them, false to throw them away. Tests answer in its place (null: the box).
+bool hostOfferRecovery(const std::string& path);
+using HostRecoveryOffer = bool (*)(const std::string& path);
+void hostSetRecoveryOfferForTesting(HostRecoveryOffer offer);

@@ -1,5 +1,6 @@
 // core/host/host_dialogs.cpp -- the window dialogs the editor asks through:
-// save, discard or stay when leaving with changes, and a failed save.
+// save, discard or stay when leaving with changes, a failed save, and the
+// offer of edits kept when the game last ended.
 #include <QCoreApplication>
 #include <QFile>
 #include <QMessageBox>
@@ -20,6 +21,7 @@ class EditorDialogs {
 public:
     static HostSaveAnswer ask(const std::string& path);
     static void reportFailure(const std::string& path, const std::string& reason);
+    static bool offerRecovery(const std::string& path);
 };
 
 QString nativePath(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
@@ -75,7 +77,22 @@ void EditorDialogs::reportFailure(const std::string& path, const std::string& re
     box.exec();
 }
 
+bool EditorDialogs::offerRecovery(const std::string& path) {
+    DialogScope scope;
+    QMessageBox box(QMessageBox::Question, QString::fromUtf8(kApplicationName),
+                    tr("The game ended while the editor had changes that were not saved."), QMessageBox::NoButton,
+                    dialogParent());
+    box.setInformativeText(tr("They were kept in %1. Restore them in the editor?").arg(nativePath(path)));
+    QPushButton* restore = box.addButton(tr("&Restore"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(tr("&Discard"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(restore);
+    box.setEscapeButton(discard);
+    box.exec();
+    return box.clickedButton() == restore;
+}
+
 HostSaveQuestion saveQuestion = nullptr;
+HostRecoveryOffer recoveryOffer = nullptr;
 HostSaveFailureReport saveFailureReport = nullptr;
 
 }  // namespace
@@ -90,6 +107,12 @@ void hostReportSaveFailure(const std::string& path, const std::string& reason) {
     else
         EditorDialogs::reportFailure(path, reason);
 }
+
+bool hostOfferRecovery(const std::string& path) {
+    return recoveryOffer != nullptr ? recoveryOffer(path) : EditorDialogs::offerRecovery(path);
+}
+
+void hostSetRecoveryOfferForTesting(HostRecoveryOffer offer) { recoveryOffer = offer; }
 
 void hostSetSaveDialogsForTesting(HostSaveQuestion question, HostSaveFailureReport report) {
     saveQuestion = question;

@@ -179,5 +179,17 @@ Your changes are still in the editor.</source>
 
 Deine Änderungen sind noch im Editor.</translation>
     </message>
+    <message>
+        <source>The game ended while the editor had changes that were not saved.</source>
+        <translation>Das Spiel wurde beendet, während der Editor ungespeicherte Änderungen hatte.</translation>
+    </message>
+    <message>
+        <source>They were kept in %1. Restore them in the editor?</source>
+        <translation>Sie wurden in %1 aufbewahrt. Im Editor wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
 </context>
 </TS>

@@ -179,5 +179,17 @@ Your changes are still in the editor.</source>
 
 Tus cambios siguen en el editor.</translation>
     </message>
+    <message>
+        <source>The game ended while the editor had changes that were not saved.</source>
+        <translation>El juego terminó mientras el editor tenía cambios sin guardar.</translation>
+    </message>
+    <message>
+        <source>They were kept in %1. Restore them in the editor?</source>
+        <translation>Se conservaron en %1. ¿Restaurarlos en el editor?</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurar</translation>
+    </message>
 </context>
 </TS>

@@ -179,5 +179,17 @@ Your changes are still in the editor.</source>
 
 Muutoksesi ovat yhä editorissa.</translation>
     </message>
+    <message>
+        <source>The game ended while the editor had changes that were not saved.</source>
+        <translation>Peli päättyi, kun editorissa oli tallentamattomia muutoksia.</translation>
+    </message>
+    <message>
+        <source>They were kept in %1. Restore them in the editor?</source>
+        <translation>Ne säilytettiin tiedostossa %1. Palautetaanko ne editoriin?</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Palauta</translation>
+    </message>
 </context>
 </TS>
