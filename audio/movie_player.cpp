@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <random>
@@ -145,6 +144,12 @@ MovieResult playMovie(const char* name, int width, int height) {
     char nameBuffer[kMovieNameSize];
     std::snprintf(nameBuffer, sizeof nameBuffer, "%s", name ? name : "");
     const std::string path = resourcePath(nameBuffer);
+    // A missing movie, said in one line, ends the program as any missing
+    // resource does, through the callers' own way out.
+    if (path.empty()) {
+        hostRequestEnd(HostEndCause::Failure);
+        return MovieResult::Quit;
+    }
 
     MovieFile* file = movieOpen(path.c_str());
     if (!file) {
@@ -157,7 +162,9 @@ MovieResult playMovie(const char* name, int width, int height) {
     }
     if (!screen) {
         std::fprintf(stderr, "Couldn't open video: %s\n", SDL_GetError());
-        std::exit(-1);
+        movieFree(file);
+        hostRequestEnd(HostEndCause::Failure);
+        return MovieResult::Quit;
     }
     player.clockMutex = SDL_CreateMutex();
     movieSelectVideoStream(file, 0);

@@ -8,7 +8,8 @@
 // comes next (today every caller ends the program on anything but Ended).
 enum class MovieResult {
     Ended,      // played to its end, or skipped by Escape or Space
-    Quit,       // SDL's quit event arrived
+    Quit,       // SDL's quit event arrived, or the file is missing (said in
+                // one line; the program's end is requested with failure)
     NotOpened,  // the file did not open; its errors were printed and the
                 // callers go on as if it had ended
 };

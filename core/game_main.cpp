@@ -28,8 +28,7 @@ namespace {
 // SDL does without it, and SDL 1.2's timer thread would otherwise wake every
 // millisecond for callbacks the game never sets, about a tenth of what play
 // costs the processor.
-constexpr Uint32 kSdlInitFlags =
-    SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_NOPARACHUTE;
+constexpr Uint32 kSdlInitFlags = SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_NOPARACHUTE;
 constexpr int kScreenDepth = 32;
 constexpr int kRefusedDepth = 8;
 constexpr int kStartFailureStatus = -1;
@@ -38,6 +37,10 @@ constexpr const char* kOpeningMovie = "movies/railway.mov";
 int requestedFullScreen = -1;
 
 [[noreturn]] void failStart() { std::exit(kStartFailureStatus); }
+
+// A file missing once the game runs (a sound, a movie) ends it through the
+// screens' way out and the clean-up, then with the start-up's status.
+int endStatus() { return hostEndRequest() == HostEndCause::Failure ? kStartFailureStatus : 0; }
 
 // Alt+Enter or F11 switched the window itself: the settings keep the new
 // form, which the options page shows and the next start opens in.
@@ -139,14 +142,14 @@ int gameMain(int, char**) {
     frameClock.now = frameClock.previous = static_cast<int32_t>(SDL_GetTicks());
     std::srand(SDL_GetTicks());
     openAudio();
-    if (!chooseFirstLanguage()) {
+    if (hostEndRequest() == HostEndCause::Failure || !chooseFirstLanguage()) {
         cleanUp();
-        return 0;
+        return endStatus();
     }
     const ScreenState first =
         playInterlude(kOpeningMovie) == MovieResult::Quit ? ScreenState::Quit : ScreenState::MainMenu;
     startMusic();
     runDriver(first, runScreen);
     cleanUp();
-    return 0;
+    return endStatus();
 }

@@ -9,7 +9,10 @@
 // screen's size. The start-up hands it to the preferences' defaults.
 DisplaySize defaultDisplaySize();
 
-// Start-up, the driver, the clean-up. Never returns on a start-up failure.
+// Start-up, the driver, the clean-up. Returns the program's status: 0, or
+// -1 when a file went missing once the game ran (a sound, a movie), which
+// ends it through the screens and the clean-up. A failure of the start-up
+// itself ends the process there, with -1.
 int gameMain(int argc, char** argv);
 
 // The window form asked for on the command line (0 windowed, 1 full screen,

@@ -55,10 +55,10 @@ void discardEditorChanges() {
     if (!image.empty()) parseLevels(image.data(), image.size(), levelSet);
 }
 
-// The system's end is never asked about, nor refused: the edits wait in
-// the recovery file for the next visit.
+// The system's end (or a failure's) is never asked about, nor refused: the
+// edits wait in the recovery file for the next visit.
 bool endingForTheSystem() {
-    if (hostEndRequest() != HostEndCause::System) return false;
+    if (hostEndRequest() < HostEndCause::System) return false;
     keepEditorRecovery();
     return true;
 }

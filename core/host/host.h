@@ -26,8 +26,9 @@ int hostPollEvent(SDL_Event* event);
 // ended. The window's own requests (its close, Quit answered Yes) may be
 // refused by the one screen that asks first, the editor with unsaved edits;
 // the system's (SIGTERM, SIGINT, SIGHUP: a logout) are never refused nor
-// asked about, and close any dialog that is open.
-enum class HostEndCause { None, Window, System };
+// asked about, and close any dialog that is open. A failure (a resource
+// missing when it is needed) ends the same way, with status -1.
+enum class HostEndCause { None, Window, System, Failure };
 void hostRequestEnd(HostEndCause cause);
 HostEndCause hostEndRequest();
 // The designer stayed (Cancel, or a save that failed): a window's request is

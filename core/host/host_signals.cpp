@@ -61,7 +61,7 @@ void watchWakePipe() {
         char bytes[64];
         while (read(wakePipe[0], bytes, sizeof bytes) > 0) {}
         if (hostTakeEndSignal()) hostRequestEnd(HostEndCause::System);
-        if (pendingEnd == HostEndCause::System) closeModalBoxes();
+        if (pendingEnd >= HostEndCause::System) closeModalBoxes();
     });
 }
 
@@ -88,7 +88,8 @@ bool hostTakeEndSignal() {
 }
 
 void hostRequestEnd(HostEndCause cause) {
-    // The system's request is never taken back by a window's.
+    // The system's request is never taken back by a window's, nor a
+    // failure's by either.
     if (cause > pendingEnd) pendingEnd = cause;
 }
 
