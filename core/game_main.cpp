@@ -20,6 +20,7 @@
 #include "editor/editor_recovery.h"
 #include "gameplay/level_set.h"
 #include "graphics/sprite_bank.h"
+#include "screens/movie_screen.h"
 #include "screens/screens.h"
 
 namespace {

@@ -2,9 +2,9 @@
 // play tune, then back to the main menu.
 #include <SDL.h>
 
-#include "audio/movie_player.h"
 #include "audio/sound_manager.h"
 #include "base/screen_surface.h"
+#include "screens/movie_screen.h"
 #include "screens/screens.h"
 
 namespace {

@@ -279,15 +279,17 @@ void setUpOptionsPage(MenuState& menu) {
     presentPage(menu);
 }
 
-ScreenState runOptionsScreen(MenuState& menu) {
+std::unique_ptr<Screen> optionsScreen(MenuState& menu) {
     setUpOptionsPage(menu);
-    OptionsRun run{hostActiveMainWindow(), 0, 0};
-    if (run.window) {
-        run.mode = run.window->currentVideoModeIndex();
-        run.modeCount = run.window->videoModeCount();
+    auto run = std::make_shared<OptionsRun>(OptionsRun{hostActiveMainWindow(), 0, 0});
+    if (run->window) {
+        run->mode = run->window->currentVideoModeIndex();
+        run->modeCount = run->window->videoModeCount();
     }
-    const ScreenState next = runScreenLoop({&menu, onKey, drawFrame, &run, true});
+    ScreenLoop loop{&menu, onKey, drawFrame, run.get(), true};
     // Every change is kept on disk at once, whatever ends the program later.
-    savePreferences();
-    return next;
+    loop.onEnd = [](MenuState&, ScreenState, void*) { savePreferences(); };
+    return menuScreen(loop, run);
 }
+
+ScreenState runOptionsScreen(MenuState& menu) { return runScreens(optionsScreen(menu)); }

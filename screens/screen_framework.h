@@ -6,7 +6,10 @@
 #include <SDL.h>
 #include <cstdint>
 
+#include <memory>
+
 #include "base/screen_state.h"
+#include "screens/screen_stack.h"
 
 constexpr int kHotspotCapacity = 20;  // 19 items and the end marker
 constexpr int kMaxPageItems = kHotspotCapacity - 1;
@@ -105,11 +108,20 @@ int32_t wrapSelection(int32_t selected, int step, int count);
 // click and F12, quit, user events), then draws one frame when it is empty.
 // onKey returns ScreenState::Stay to go on, or the next screen. drawFrame pushes the
 // screen's animated pictures; the pointer is drawn after it when showPointer.
+// A key may also push a screen over the page (pushScreen): when it ends,
+// onResume (if any) hears its result and returns what the page does next.
+// onEnd (if any) runs as the page ends, with the result it ends with.
 struct ScreenLoop {
     MenuState* menu;
     ScreenState (*onKey)(MenuState& menu, const SDL_keysym& key, void* context);
     void (*drawFrame)(MenuState& menu, void* context);
     void* context;
     bool showPointer;
+    ScreenState (*onResume)(MenuState& menu, ScreenState result, void* context) = nullptr;
+    void (*onEnd)(MenuState& menu, ScreenState result, void* context) = nullptr;
 };
+// The page as a screen of the loop; keep is whatever the context needs kept
+// while it runs (freed when the screen goes).
+std::unique_ptr<Screen> menuScreen(const ScreenLoop& loop, std::shared_ptr<void> keep = {});
+// Runs the page on the loop until it ends.
 ScreenState runScreenLoop(const ScreenLoop& loop);

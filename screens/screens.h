@@ -10,9 +10,12 @@ ScreenState runDifficultyScreen(MenuState& menu);
 // mode 0 view, 1 insertion and name entry
 ScreenState runHighScoreScreen(MenuState& menu, int mode);
 ScreenState runOptionsScreen(MenuState& menu);
+std::unique_ptr<Screen> optionsScreen(MenuState& menu);
 void setUpOptionsPage(MenuState& menu);
 ScreenState runLanguageScreen(MenuState& menu);
 ScreenState runPauseMenu(MenuState& menu);
+// The pause menu over the game as the screen shows it now, to be pushed.
+std::unique_ptr<Screen> pauseMenuScreen(MenuState& menu);
 // The credits movie; always returns ScreenState::MainMenu.
 ScreenState showCredits();
 void setUpPauseMenu(MenuState& menu);

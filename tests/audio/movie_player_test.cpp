@@ -14,6 +14,7 @@
 
 #include "audio/movie_decoder.h"
 #include "audio/movie_player.h"
+#include "screens/movie_screen.h"
 #include "base/files.h"
 #include "base/screen_state.h"
 #include "base/screen_surface.h"
