@@ -21,6 +21,7 @@
 #include "gameplay/level_set.h"
 #include "graphics/sprite_bank.h"
 #include "screens/movie_screen.h"
+#include "screens/screen_stack.h"
 #include "screens/screens.h"
 
 namespace {
@@ -103,14 +104,43 @@ void cleanUp() {
     closeAudio();
 }
 
-// The first start asks for a language before anything else. A quit there
-// ends the program (the preferences are still written, with no language, so
-// the next start asks again); a menu-bar command does not skip the choice.
-bool chooseFirstLanguage() {
-    while (persistentState.language == -1 && persistentState.languageCount > 0)
-        if (runLanguageScreen(menuState) == ScreenState::Quit) return false;
-    return true;
-}
+bool languageToChoose() { return persistentState.language == -1 && persistentState.languageCount > 0; }
+
+// The bottom of the game's loop: the first start's language page, the
+// opening movie, then the driver with the menus.
+class OpeningScreen : public Screen {
+public:
+    void enter() override { chooseOrOpen(); }
+    void resume(ScreenState result) override {
+        switch (step_) {
+        case Step::Language:
+            // A quit there ends the program (the preferences are still
+            // written, with no language, so the next start asks again); a
+            // menu-bar command does not skip the choice.
+            if (result == ScreenState::Quit) return endScreen(ScreenState::Quit);
+            return chooseOrOpen();
+        case Step::Movie:
+            startMusic();
+            step_ = Step::Driver;
+            return pushScreen(driverScreen(result == ScreenState::Quit ? ScreenState::Quit : ScreenState::MainMenu));
+        case Step::Driver: return endScreen(result);
+        }
+    }
+    void event(SDL_Event&) override {}
+    void frame() override {}
+
+private:
+    enum class Step { Language, Movie, Driver };
+    void chooseOrOpen() {
+        if (languageToChoose()) {
+            step_ = Step::Language;
+            return pushScreen(languageScreen(menuState));
+        }
+        step_ = Step::Movie;
+        pushScreen(interludeScreen(kOpeningMovie));
+    }
+    Step step_ = Step::Language;
+};
 
 // Temporaries left beside the files we write by a write that was killed.
 void removeStaleWrites() {
@@ -143,14 +173,7 @@ int gameMain(int, char**) {
     frameClock.now = frameClock.previous = static_cast<int32_t>(SDL_GetTicks());
     std::srand(SDL_GetTicks());
     openAudio();
-    if (hostEndRequest() == HostEndCause::Failure || !chooseFirstLanguage()) {
-        cleanUp();
-        return endStatus();
-    }
-    const ScreenState first =
-        playInterlude(kOpeningMovie) == MovieResult::Quit ? ScreenState::Quit : ScreenState::MainMenu;
-    startMusic();
-    runDriver(first, runScreen);
+    if (hostEndRequest() != HostEndCause::Failure) runScreens(std::make_unique<OpeningScreen>());
     cleanUp();
     return endStatus();
 }

@@ -1,8 +1,11 @@
 // core/game_main.h -- the game's own main function and the screen-state driver.
 #pragma once
 
+#include <memory>
 #include "base/persistent_state.h"
+
 #include "base/screen_state.h"
+#include "screens/screen_stack.h"
 
 // The display size a first start takes: with the main window registered,
 // the largest 4:3 size that fits the primary screen; else the primary
@@ -31,3 +34,7 @@ bool isDriverScreen(ScreenState code);
 // runScreen in the game and a recorder in tests. A code outside the table
 // ends the program with a message.
 void runDriver(ScreenState first, ScreenState (*runner)(ScreenState));
+// The driver as a screen of the game's loop, from the first code until
+// ScreenState::Quit: it stands below every other screen and pushes the
+// screen for each code in turn.
+std::unique_ptr<Screen> driverScreen(ScreenState first);

@@ -37,6 +37,23 @@ void endScreen(ScreenState result) {
 
 int screenDepth() { return static_cast<int>(stack.size()); }
 
+namespace {
+
+class EndingScreen : public Screen {
+public:
+    explicit EndingScreen(ScreenState result) : result_(result) {}
+    void enter() override { endScreen(result_); }
+    void event(SDL_Event&) override {}
+    void frame() override {}
+
+private:
+    ScreenState result_;
+};
+
+}  // namespace
+
+std::unique_ptr<Screen> endingScreen(ScreenState result) { return std::make_unique<EndingScreen>(result); }
+
 ScreenState runScreens(std::unique_ptr<Screen> bottom) {
     // A run inside a run (a test's screen inside another) keeps the outer
     // screens and the outer screen's request; it ends when its own bottom

@@ -38,3 +38,7 @@ ScreenState runScreens(std::unique_ptr<Screen> bottom);
 
 // How many screens the loop holds now (0 outside it).
 int screenDepth();
+
+// A screen with nothing to show that ends at once with result: a page that
+// has nothing to offer passes its turn on this way.
+std::unique_ptr<Screen> endingScreen(ScreenState result);

@@ -94,7 +94,7 @@ int nextLevelButtonFrame(const MenuState& menu, int highestLevel) {
     return menu.selected == ItemNextLevel ? ArrowRightHighlighted : ArrowRight;
 }
 
-ScreenState runStartLevelScreen(MenuState& menu) {
+std::unique_ptr<Screen> startLevelScreen(MenuState& menu) {
     setHotspots(hotspotTable);
     menu.selected = ItemStartFirst;
     menu.chosenLevel = persistentState.highestLevel;
@@ -103,7 +103,7 @@ ScreenState runStartLevelScreen(MenuState& menu) {
     // a damaged record is treated the same way.
     if (persistentState.highestLevel <= 0) {
         menu.chosenLevel = 0;
-        return ScreenState::Difficulty;
+        return endingScreen(ScreenState::Difficulty);
     }
     drawLevelPageBackground();
     placeColumn(kItems, kKeyboardItems, kScreenCentreX);
@@ -111,5 +111,7 @@ ScreenState runStartLevelScreen(MenuState& menu) {
     setHotspotFromSprite(ItemNextLevel, SpriteArrowButtons, kNextX, kNumberY);
     endHotspots(StartLevelItemCount);
     presentPage(menu);
-    return runScreenLoop({&menu, onKey, drawFrame, nullptr, true});
+    return menuScreen({&menu, onKey, drawFrame, nullptr, true});
 }
+
+ScreenState runStartLevelScreen(MenuState& menu) { return runScreens(startLevelScreen(menu)); }
