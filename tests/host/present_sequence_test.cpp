@@ -198,7 +198,6 @@ protected:
         if (!fileExists(kResources + "/sprites.dat") || !fileExists(kResources + "/levels.dat"))
             GTEST_SKIP() << "no generated Resources in this build";
         SdlVideoTest::SetUp();
-        ::screen = SdlVideoTest::screen;
         saved = persistentState;
         setResourceFolderForTesting(kResources);
         persistentState.language = 0;
@@ -233,7 +232,6 @@ protected:
         for (Sprite& sprite : spriteBank.sprites) freeSprite(sprite);
         setResourceFolderForTesting("");
         persistentState = saved;
-        ::screen = nullptr;
         SdlVideoTest::TearDown();
     }
 
