@@ -7,6 +7,11 @@
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 TSAN_BUILD ?= build-tsan
+# Left out under the thread sanitizer: the comparison of every shipped tune
+# with SDL_mixer's own playing renders minutes of sound through the disk
+# driver, which takes it about 20 GB and minutes; the tune played across its
+# loop while its patches are rendered is the check of the threads there.
+TSAN_LEAVE_OUT = KeptTune\.PlaysEachShippedTuneAsSdlMixerLoopsIt
 JOBS ?= $(shell nproc)
 # CI sets WERROR=ON: a warning fails the build there.
 WERROR ?= OFF
@@ -91,7 +96,7 @@ build-tsan: configure-tsan
 test-tsan: build build-tsan
 	@test -f $(TSAN_BUILD)/Resources/sprites.dat || \
 		{ echo "thread sanitizer tree: $(TSAN_BUILD)/Resources does not lead to the generated resources" >&2; exit 1; }
-	cd $(TSAN_BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(TSAN_BUILD) && ctest --output-on-failure -j $(JOBS) -E '$(TSAN_LEAVE_OUT)'
 
 # The fuzz targets, with clang's libFuzzer and both sanitizers, in a tree of
 # their own; `make fuzz-run` runs each for FUZZ_SECONDS, FUZZ_PARALLEL at a

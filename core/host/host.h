@@ -133,20 +133,9 @@ HostSize hostLargestFourByThree(HostSize area);
 // host_gamepad.h). Opens every joystick present; call after SDL_Init.
 void hostOpenGamepads();
 // A direction held on a pad presses again and again while this is on (the
-// menus turn it on; play keeps one press for a held stick). Returns the
-// previous setting.
+// loop sets it for the screen on top: the menus turn it on, play keeps one
+// press for a held stick). Returns the previous setting.
 bool hostSetGamepadRepeat(bool on);
-// Sets the repeat for a scope (a screen's loop) and puts it back after.
-class HostGamepadRepeat {
-public:
-    explicit HostGamepadRepeat(bool on) : previous_(hostSetGamepadRepeat(on)) {}
-    ~HostGamepadRepeat() { hostSetGamepadRepeat(previous_); }
-    HostGamepadRepeat(const HostGamepadRepeat&) = delete;
-    HostGamepadRepeat& operator=(const HostGamepadRepeat&) = delete;
-
-private:
-    bool previous_;
-};
 
 // Key events made by a pad carry the control that made them in
 // keysym.scancode; a keyboard gives an X key code (8 and above) or 0 there.
