@@ -1,6 +1,6 @@
-// audio/movie_player.cpp -- plays one movie full screen: pictures timed
-// against the sound handed to the mixer (or the tick count for a silent
-// movie), Escape or Space to skip, and the interlude draw.
+// audio/movie_player.cpp -- plays one movie full screen, a pass at a time:
+// pictures timed against the sound handed to the mixer (or the tick count
+// for a silent movie), Escape or Space to skip, and the interlude draw.
 #include "audio/movie_player.h"
 
 #include <SDL.h>

@@ -1,5 +1,6 @@
-// editor/level_editor.cpp -- the level editor screen: its event loop and its
-// drawing, straight onto the screen every frame (no draw lists).
+// editor/level_editor.cpp -- the level editor screen: its events, its test
+// play pushed over it, and its drawing, straight onto the screen every frame
+// (no draw lists).
 #include "editor/level_editor.h"
 
 #include <SDL.h>

@@ -1,6 +1,6 @@
 // screens/screen_framework.h -- what every menu screen shares: the menu and
 // input state, the hotspot table, pointer translation, the animated pointer
-// and selector arrows, and the common screen loop.
+// and selector arrows, and the menu page as a screen of the game's loop.
 #pragma once
 
 #include <SDL.h>
@@ -104,8 +104,8 @@ bool isChooseKey(SDLKey sym);
 // Up and Down through items 0 to count - 1, wrapping at both ends.
 int32_t wrapSelection(int32_t selected, int step, int count);
 
-// The common loop: drains the queue (translateEvent, focus, keys with the
-// click and F12, quit, user events), then draws one frame when it is empty.
+// The menu page: takes each event (translateEvent, focus, keys with the
+// click and F12, quit, user events), then draws one frame when none waits.
 // onKey returns ScreenState::Stay to go on, or the next screen. drawFrame pushes the
 // screen's animated pictures; the pointer is drawn after it when showPointer.
 // A key may also push a screen over the page (pushScreen): when it ends,
