@@ -30,7 +30,7 @@ public:
     bool padRepeats() const override { return false; }
     void enter() override {
         setMusic(kFirstPlayTuneMode);
-        pushScreen(playScreen());
+        pushScreen(newPlayScreen());
     }
     void resume(ScreenState result) override {
         setMusic(kMenuTuneMode);

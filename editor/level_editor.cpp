@@ -186,7 +186,7 @@ public:
             if (key == SDLK_DOLLAR) {
                 // Test play stands over the editor: the press ends here.
                 endEditorPress(stroke_);
-                if (handleEditorKey(key)) pushScreen(playScreen());
+                if (handleEditorKey(key)) pushScreen(newPlayScreen());
                 break;
             }
             // A key between a press and its release splits the press into

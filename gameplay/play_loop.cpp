@@ -1,8 +1,12 @@
-// gameplay/play_loop.cpp -- the play screen: events, play time, the train's
-// advance each frame, and the steps between levels.
+// gameplay/play_loop.cpp -- the play screen of the game's loop: events into
+// the step's input, fixed steps of the running game for the time each frame
+// took, drawing, and what follows a crash or a completed level (the pause
+// menu and the movies pushed over it).
 #include "gameplay/play_loop.h"
 
 #include <SDL.h>
+
+#include <random>
 
 #include "audio/movie_player.h"
 #include "audio/sound_manager.h"
@@ -13,32 +17,56 @@
 #include "gameplay/level_set.h"
 #include "gameplay/play_state.h"
 #include "graphics/draw_list.h"
+#include "graphics/screenshot.h"
 #include "graphics/sprite_ids.h"
 #include "screens/movie_screen.h"
 #include "screens/screens.h"
 
+PlayScreen playScreen;
+
 namespace {
 
 constexpr char kCrashMovie[] = "movies/crash.divx";
+constexpr int kMostOwedMs = 1000;
 
 void flipPage() {
     hostFlip(screen);
-    playState.parity = (playState.parity + 1) % 2;
+    playScreen.parity = (playScreen.parity + 1) % 2;
 }
 
-// Keys let go while another window had the focus, or in the pause menu,
-// send no release here: held, they would end the pause at once and steer on.
-void forgetHeldKeys() {
-    heldArrows = 0;
-    playState.lastKey = 0;
+// The count still numbers the pictures of this game; the file's name comes
+// from the time it was taken, so no earlier picture is ever replaced.
+void saveNumberedScreenshot() {
+    playScreen.screenshotCount += 1;
+    writeScreenshot(screen);
+}
+
+uint64_t newGameSeed() {
+    std::random_device source;
+    return (static_cast<uint64_t>(source()) << 32) ^ source();
+}
+
+// The level drawn afresh after the board was laid out again.
+void showLevel(InputCollector& input) {
+    composePlayCanvas(playState.level);
+    presentPlayCanvas();
+    forgetHeldKeys(input);
 }
 
 }  // namespace
 
 void presentPlayCanvas() {
-    resetPage(drawLists[playState.parity], SpritePlayCanvas);
+    resetPage(drawLists[playScreen.parity], SpritePlayCanvas);
     flipPage();
-    resetPage(drawLists[playState.parity], SpritePlayCanvas);
+    resetPage(drawLists[playScreen.parity], SpritePlayCanvas);
+}
+
+int stepsForFrame(int frameMs, int& owedMs) {
+    if (frameMs > 0) owedMs += frameMs;
+    if (owedMs > kMostOwedMs) owedMs = kMostOwedMs;
+    const int steps = owedMs / kStepMs;
+    owedMs -= steps * kStepMs;
+    return steps;
 }
 
 namespace {
@@ -46,106 +74,88 @@ namespace {
 // What play waits for while a screen stands over it.
 enum class Waiting { Nothing, Pause, CrashMovie, Interlude };
 
-class PlayScreen : public Screen {
+// The running game as a screen of the loop: the events of each turn become
+// the step's input, each frame runs the steps its time asks for and draws,
+// and the pause menu and the movies are pushed over it.
+class PlayingScreen : public Screen {
 public:
     // A held stick is a held arrow here, one press however long it is held.
     bool padRepeats() const override { return false; }
 
     void enter() override {
-        level_ = persistentState.level;
-        if (level_ < 0 || level_ >= levelSet.count) level_ = 0;
+        int i = persistentState.level;
+        if (i < 0 || i >= levelSet.count) i = 0;
         if (levelSet.count < 1) return endScreen(ScreenState::MainMenu);
-        playState.hintOn = 1;
-        startLevel(level_);
+        newGame(i, persistentState.difficulty, newGameSeed());
+        composePlayCanvas(i);
         presentPlayCanvas();
-        playState.paused = 1;
         frameClock.now = frameTicks();
-        playState.playTime = 0;
-        playState.lastKey = 0;
-        persistentState.lives = kStartLives;
-        persistentState.score = 0;
     }
 
     void event(SDL_Event& event) override {
         switch (event.type) {
         case SDL_ACTIVEEVENT:
-            if (event.active.gain == 1) {
+            if (event.active.gain == 1)
                 presentPlayCanvas();
-            } else {
-                playState.paused = 1;
+            else
                 // Only the pointer leaving keeps the keyboard: its releases
                 // still arrive here.
-                if (event.active.state & (SDL_APPINPUTFOCUS | SDL_APPACTIVE)) {
-                    forgetHeldKeys();
-                    pressedThisFrame_ = 0;
-                }
-            }
+                collectPause(input_, (event.active.state & (SDL_APPINPUTFOCUS | SDL_APPACTIVE)) != 0);
             break;
         case SDL_KEYDOWN:
             if (event.key.state != SDL_PRESSED) break;
             if (event.key.keysym.sym == SDLK_ESCAPE) {
+                // The options page behind the menu saves the preferences.
+                copyGameToPreferences(playState, persistentState);
                 waiting_ = Waiting::Pause;
                 pushScreen(pauseMenuScreen(menuState));
-            } else if (actsOncePerPress(event.key.keysym.sym)) {
-                // Handled as the key goes down, however long it is held; the
-                // press is used up, so no held or tapped key acts in its stead.
-                playState.lastKey = 0;
-                pressedThisFrame_ = 0;
-                if (playState.train.stopUntil == -1) handlePlayKey(event.key.keysym.sym);
             } else {
-                playState.lastKey = event.key.keysym.sym;
-                pressedThisFrame_ = event.key.keysym.sym;
-                heldArrows |= arrowBit(event.key.keysym.sym);
+                if (event.key.keysym.sym == SDLK_F12 && playState.train.stopUntil == -1) saveNumberedScreenshot();
+                collectKeyDown(input_, event.key.keysym.sym);
             }
             break;
-        case SDL_KEYUP:
-            heldArrows &= ~arrowBit(event.key.keysym.sym);
-            if (heldArrows == 0) playState.lastKey = 0;
-            break;
+        case SDL_KEYUP: collectKeyUp(input_, event.key.keysym.sym); break;
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.state == SDL_PRESSED) cyclePreference();
+            if (event.button.state == SDL_PRESSED) collectClick(input_);
             break;
-        case SDL_QUIT: endScreen(ScreenState::Quit); break;
+        case SDL_QUIT: leave(ScreenState::Quit); break;
         default: break;
         }
     }
 
     void frame() override {
-        Train& train = playState.train;
-        const int key = playState.lastKey != 0 ? playState.lastKey : pressedThisFrame_;
-        // A key pressed and let go between two frames acts once all the
-        // same: its release came in the same batch of events and would
-        // otherwise have cleared it before this frame.
-        pressedThisFrame_ = 0;
-        if (key != 0 && train.stopUntil == -1) handlePlayKey(key);
         stepFrame();
-        int dt;
-        if (playState.paused || train.stopUntil > frameClock.now) {
-            frameClock.previous = frameClock.now;
-            dt = 0;
-        } else {
-            dt = frameClock.now - frameClock.previous;
+        StepEvent stepped = StepEvent::None;
+        for (int n = stepsForFrame(frameClock.now - frameClock.previous, owedMs_); n > 0; --n) {
+            stepped = stepPlay(takeStepInput(input_));
+            if (stepped != StepEvent::None) break;
         }
-        playState.playTime += dt;
-        if (train.stopUntil == -1 && !playState.paused) advanceTrain(dt, playState.playTime);
-        drawPlayFrame();
+        drawPlayFrame(playState, drawLists[playScreen.parity]);
         flipPage();
-        if (train.stopUntil < 0 || frameClock.now <= train.stopUntil) return;
-        if (persistentState.lives < 0) {
+        switch (stepped) {
+        case StepEvent::None: break;
+        case StepEvent::LevelRestarted:
+            nextTune();
+            showLevel(input_);
+            break;
+        case StepEvent::GameLost:
             waiting_ = Waiting::CrashMovie;
-            return pushScreen(movieScreen(kCrashMovie, -1, -1));
-        }
-        if (train.levelComplete) {
+            pushScreen(movieScreen(kCrashMovie, -1, -1));
+            break;
+        case StepEvent::LevelWon: {
             // The level reached is the player's from the moment it is won:
             // written before the interlude, so a crash, a hang-up or a power
             // cut during it keeps it.
-            const bool lastLevel = level_ + 1 >= levelSet.count;
-            if (!lastLevel && level_ + 1 > persistentState.highestLevel) persistentState.highestLevel = level_ + 1;
+            const int won = playState.level;
+            if (won + 1 < levelSet.count && won + 1 > persistentState.highestLevel)
+                persistentState.highestLevel = won + 1;
+            copyGameToPreferences(playState, persistentState);
             savePreferences();
             waiting_ = Waiting::Interlude;
-            return pushScreen(interludeScreen(nullptr));
+            pushScreen(interludeScreen(nullptr));
+            break;
         }
-        nextLevel();
+        }
     }
 
     void resume(ScreenState result) override {
@@ -153,48 +163,39 @@ public:
         waiting_ = Waiting::Nothing;
         switch (waited) {
         case Waiting::Pause:
-            if (result != ScreenState::Play) return endScreen(result);
-            composePlayCanvas(level_);
+            if (result != ScreenState::Play) return leave(result);
+            composePlayCanvas(playState.level);
             presentPlayCanvas();
-            playState.paused = 1;
-            forgetHeldKeys();
-            pressedThisFrame_ = 0;
+            collectPause(input_, true);
             break;
         case Waiting::CrashMovie:
-            endScreen(result == ScreenState::Quit ? ScreenState::Quit : ScreenState::EnterHighScore);
+            leave(result == ScreenState::Quit ? ScreenState::Quit : ScreenState::EnterHighScore);
             break;
         case Waiting::Interlude:
-            if (result == ScreenState::Quit) return endScreen(ScreenState::Quit);
-            level_ += 1;
-            if (level_ >= levelSet.count) {
-                persistentState.score += persistentState.lives * kLifeBonus;
-                return endScreen(ScreenState::EnterHighScore);
-            }
-            nextLevel();
+            if (result == ScreenState::Quit) return leave(ScreenState::Quit);
+            if (!beginNextLevel()) return leave(ScreenState::EnterHighScore);
+            nextTune();
+            showLevel(input_);
             break;
         case Waiting::Nothing: break;
         }
     }
 
 private:
-    // The level as it stands now begins again (after a crash), or the next
-    // one (after an interlude), paused.
-    void nextLevel() {
-        nextTune();
-        startLevel(level_);
-        presentPlayCanvas();
-        playState.playTime = 0;
-        playState.paused = 1;
-        forgetHeldKeys();
+    // Leaving play: the preferences record takes the game's counters, as
+    // the high-score entry and the save at the end read them there.
+    static void leave(ScreenState next) {
+        copyGameToPreferences(playState, persistentState);
+        endScreen(next);
     }
 
-    int level_ = 0;
-    int pressedThisFrame_ = 0;
+    InputCollector input_;
+    int owedMs_ = 0;
     Waiting waiting_ = Waiting::Nothing;
 };
 
 }  // namespace
 
-std::unique_ptr<Screen> playScreen() { return std::make_unique<PlayScreen>(); }
+std::unique_ptr<Screen> newPlayScreen() { return std::make_unique<PlayingScreen>(); }
 
-ScreenState runPlay() { return runScreens(playScreen()); }
+ScreenState runPlay() { return runScreens(newPlayScreen()); }

@@ -2,14 +2,30 @@
 // until it is lost, won, ended from the pause menu or the window is closed.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "base/screen_state.h"
 #include "screens/screen_stack.h"
 
-// The play screen, which pushes the pause menu and the movies over itself.
-// It ends with ScreenState::Quit, ScreenState::EnterHighScore, or what the
-// pause menu ended with other than ScreenState::Play.
-std::unique_ptr<Screen> playScreen();
+// What the play screen keeps beside the running game: which page is drawn
+// and the count of screenshots taken.
+struct PlayScreen {
+    int32_t parity = 0;
+    int32_t screenshotCount = 0;
+};
+
+extern PlayScreen playScreen;
+
+// The play screen of the loop, which pushes the pause menu and the movies
+// over itself. It ends with ScreenState::Quit, ScreenState::EnterHighScore,
+// or what the pause menu ended with other than ScreenState::Play.
+std::unique_ptr<Screen> newPlayScreen();
 // Runs the play screen on the loop until it ends.
 ScreenState runPlay();
+// Shows the freshly composed play canvas on both pages.
+void presentPlayCanvas();
+// The steps a frame of frameMs runs, with owedMs the time not yet stepped
+// (kept between frames): whole steps only, and after a long stall (a
+// suspended machine, a dragged window) no more than a second's worth.
+int stepsForFrame(int frameMs, int& owedMs);
