@@ -1,6 +1,7 @@
 // core/host/host_dialogs.cpp -- the window dialogs the editor asks through:
-// save, discard or stay when leaving with changes, a failed save, and the
-// offer of edits kept when the game last ended.
+// save, discard or stay when leaving with changes, a failed save, a save of
+// a level that cannot be won, and the offer of edits kept when the game last
+// ended.
 #include <QCoreApplication>
 #include <QFile>
 #include <QMessageBox>
@@ -22,6 +23,7 @@ public:
     static HostSaveAnswer ask(const std::string& path);
     static void reportFailure(const std::string& path, const std::string& reason);
     static bool offerRecovery(const std::string& path);
+    static bool askUnwinnable(int levelNumber, const std::string& why);
 };
 
 QString nativePath(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
@@ -91,9 +93,23 @@ bool EditorDialogs::offerRecovery(const std::string& path) {
     return box.clickedButton() == restore;
 }
 
+bool EditorDialogs::askUnwinnable(int levelNumber, const std::string& why) {
+    DialogScope scope;
+    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kApplicationName),
+                    tr("Level %1 cannot be completed.").arg(levelNumber), QMessageBox::NoButton, dialogParent());
+    box.setInformativeText(tr("The check found: %1\n\nSave the levels all the same?").arg(QString::fromStdString(why)));
+    QPushButton* save = box.addButton(tr("Save &anyway"), QMessageBox::AcceptRole);
+    QPushButton* cancel = box.addButton(tr("&Cancel"), QMessageBox::RejectRole);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == save;
+}
+
 HostSaveQuestion saveQuestion = nullptr;
 HostRecoveryOffer recoveryOffer = nullptr;
 HostSaveFailureReport saveFailureReport = nullptr;
+HostUnwinnableQuestion unwinnableQuestion = nullptr;
 
 }  // namespace
 
@@ -109,10 +125,21 @@ void hostReportSaveFailure(const std::string& path, const std::string& reason) {
 }
 
 bool hostOfferRecovery(const std::string& path) {
-    return recoveryOffer != nullptr ? recoveryOffer(path) : EditorDialogs::offerRecovery(path);
+    if (recoveryOffer != nullptr) return recoveryOffer(path);
+    // With no window (a headless run) nobody could answer.
+    if (HostView::current() == nullptr) return false;
+    return EditorDialogs::offerRecovery(path);
 }
 
 void hostSetRecoveryOfferForTesting(HostRecoveryOffer offer) { recoveryOffer = offer; }
+
+bool hostAskSaveUnwinnable(int levelNumber, const std::string& why) {
+    if (unwinnableQuestion != nullptr) return unwinnableQuestion(levelNumber, why);
+    if (HostView::current() == nullptr) return true;
+    return EditorDialogs::askUnwinnable(levelNumber, why);
+}
+
+void hostSetUnwinnableQuestionForTesting(HostUnwinnableQuestion question) { unwinnableQuestion = question; }
 
 void hostSetSaveDialogsForTesting(HostSaveQuestion question, HostSaveFailureReport report) {
     saveQuestion = question;
