@@ -37,12 +37,21 @@ ends_within() {
   check_preferences
 }
 
-# A wagon in the corner, saved by $ and test-played; SIGTERM in the play.
+# wagon_at COLUMN ROW: the wagon tool pressed on a cell. The cells used
+# here lie on level 1's track, so the level stays one that can be won and
+# its save asks nothing.
+wagon_at() {
+  key z
+  game_point $(($1 * 48 + 24)) $(($2 * 48 + 24))
+  xdotool mousedown 1; sleep 0.15; xdotool mouseup 1; sleep 0.3
+}
+# cell_of FILE COLUMN ROW: the byte of level 1's grid at that cell.
+cell_of() { od -An -tu1 -j$((2 + $3 * 17 + $2)) -N1 "$1" | tr -d ' '; }
+
+# A wagon on the track, saved by $ and test-played; SIGTERM in the play.
 open_editor term_play
 wait_still term_play_editor 10
-key z
-game_point 24 24
-xdotool mousedown 1; sleep 0.15; xdotool mouseup 1; sleep 0.3
+wagon_at 3 2
 shot term_play_edited
 key dollar
 wait_changed term_play_edited term_play_play 10
@@ -50,20 +59,21 @@ wait_still term_play_play 10
 kill -TERM "$GAME_PID"
 ends_within 5 "SIGTERM in test play"
 [ -f "$USER_LEVELS" ] || fail "the test play's save is not in $USER_LEVELS"
-[ "$(od -An -tu1 -j2 -N1 "$USER_LEVELS" | tr -d ' ')" -eq 2 ] || fail "the saved level lost its wagon"
+[ "$(cell_of "$USER_LEVELS" 3 2)" -eq 2 ] || fail "the saved level lost its wagon"
 [ -f "$RECOVERY" ] && fail "a recovery file although nothing was unsaved"
 cp "$USER_LEVELS" "$E2E_TMP/saved.dat"
 
-# Level 1 cleared and left unsaved; SIGTERM in the editor asks nothing.
+# Another wagon, left unsaved; SIGTERM in the editor asks nothing.
 open_editor term_edit
 wait_still term_edit_editor 10
-key c
-wait_changed term_edit_editor term_edit_cleared 10 0.03
+wagon_at 4 2
+shot term_edit_wagon
 kill -TERM "$GAME_PID"
 ends_within 5 "SIGTERM in the editor with unsaved edits"
 cmp -s "$USER_LEVELS" "$E2E_TMP/saved.dat" || fail "the unsaved edits went into the levels file"
 [ -f "$RECOVERY" ] || fail "no recovery file at $RECOVERY"
-[ "$(od -An -tu1 -j2 -N1 "$RECOVERY" | tr -d ' ')" -eq 0 ] || fail "the recovery file does not hold the cleared level"
+[ "$(cell_of "$RECOVERY" 4 2)" -eq 2 ] || fail "the recovery file does not hold the new wagon"
+[ "$(cell_of "$USER_LEVELS" 4 2)" -eq 2 ] && fail "the new wagon went into the levels file"
 cp "$RECOVERY" "$E2E_TMP/recovery.dat"
 
 # The next visit offers them (Restore is the default); leaving asks to save
@@ -87,7 +97,6 @@ ends_within 5 "closing the window in the main menu"
 # The window's close during a test play ends the program, not the play.
 open_editor close_play
 wait_still close_play_editor 10
-key Prior                  # level 2: level 1 is now empty
 key dollar
 wait_changed close_play_editor close_play_play 10
 wait_still close_play_play 10
