@@ -168,6 +168,14 @@ void drawFrame(MenuState& menu, void* context) {
               kNameX + kRightArrowGap + textWidth(name), arrowY);
 }
 
+// The new row and its name are on disk as soon as the entry ends, not only
+// when the program ends well. Ended by the player, the entry is followed by
+// the table, its new row lit, so the place won is seen.
+void endNameEntry(MenuState& menu, ScreenState next, void* context) {
+    savePreferences();
+    if (next == ScreenState::HighScores) menu.litHighScoreRow = static_cast<HighScoreRun*>(context)->row;
+}
+
 }  // namespace
 
 bool padNameKey(PadNameEntry& pad, char (&name)[kHighScoreNameSize], int& length, SDLKey sym, HostPadControl control) {
@@ -226,25 +234,22 @@ bool appendNameCharacter(char (&name)[kHighScoreNameSize], int& length, int unic
     return true;
 }
 
-ScreenState runHighScoreScreen(MenuState& menu, int mode) {
-    HighScoreRun run{mode, kNoHighScoreRow, 0, {}};
+std::unique_ptr<Screen> highScoreScreen(MenuState& menu, int mode) {
+    auto run = std::make_shared<HighScoreRun>(HighScoreRun{mode, kNoHighScoreRow, 0, {}});
     if (mode != kViewMode) {
-        run.row = insertHighScore(persistentState.highScores, persistentState.score);
-        if (run.row == kNoHighScoreRow) return ScreenState::MainMenu;
+        run->row = insertHighScore(persistentState.highScores, persistentState.score);
+        if (run->row == kNoHighScoreRow) return endingScreen(ScreenState::MainMenu);
     } else {
         // The table after a name entry lights the row just entered, once.
-        run.lit = menu.litHighScoreRow;
+        run->lit = menu.litHighScoreRow;
         menu.litHighScoreRow = kNoHighScoreRow;
     }
-    setUpPage(menu, run);
+    setUpPage(menu, *run);
     presentPage(menu);
     // No pointer on this page.
-    const ScreenState next = runScreenLoop({&menu, onKey, drawFrame, &run, false});
-    // The new row and its name are on disk as soon as the entry ends, not
-    // only when the program ends well.
-    if (mode != kViewMode) savePreferences();
-    // Ended by the player, the entry is followed by the table, its new row
-    // lit, so the place won is seen.
-    if (mode != kViewMode && next == ScreenState::HighScores) menu.litHighScoreRow = run.row;
-    return next;
+    ScreenLoop loop{&menu, onKey, drawFrame, run.get(), false};
+    if (mode != kViewMode) loop.onEnd = endNameEntry;
+    return menuScreen(loop, run);
 }
+
+ScreenState runHighScoreScreen(MenuState& menu, int mode) { return runScreens(highScoreScreen(menu, mode)); }

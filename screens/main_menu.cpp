@@ -58,10 +58,13 @@ ScreenState onKey(MenuState& menu, const SDL_keysym& key, void* context) {
 
 void drawFrame(MenuState& menu, void*) { drawSelectorMirrored(menu, kItemX); }
 
+// The item the menu is left on, whichever way, for its next showing.
+void keepItem(MenuState& menu, ScreenState, void*) { menu.mainMenuItem = menu.selected; }
+
 }  // namespace
 
-ScreenState runMainMenu(MenuState& menu) {
-    MainMenuRun run{};
+std::unique_ptr<Screen> mainMenuScreen(MenuState& menu) {
+    auto run = std::make_shared<MainMenuRun>();
     setHotspots(hotspotTable);
     // Back from a page (the high scores, the options, a game) the player
     // finds the item they left on.
@@ -70,7 +73,9 @@ ScreenState runMainMenu(MenuState& menu) {
     placeColumn(kItems, kItemCount, kItemX);
     endHotspots(kItemCount);
     presentPage(menu);
-    const ScreenState next = runScreenLoop({&menu, onKey, drawFrame, &run, true});
-    menu.mainMenuItem = menu.selected;
-    return next;
+    ScreenLoop loop{&menu, onKey, drawFrame, run.get(), true};
+    loop.onEnd = keepItem;
+    return menuScreen(loop, run);
 }
+
+ScreenState runMainMenu(MenuState& menu) { return runScreens(mainMenuScreen(menu)); }

@@ -15,36 +15,36 @@ constexpr int kPanelY = 384;
 constexpr PageItem kItems[PauseItemCount] = {
     {SpriteTextContinue, 269}, {SpriteTextOptions, 384}, {SpriteTextEndGame, 499}};
 
-struct PauseRun {
-    SDL_Surface* pausedGame;  // the game as it was when the pause began
-    void (*redrawGame)();
-};
-
 void buildPausePage(MenuState& menu, SDL_Surface* picture);
+
+// The game's picture as it was when the pause began, kept while the menu
+// stands over it, and what draws the game again (or null).
+struct PausedGame {
+    SDL_Surface* picture = nullptr;
+    void (*redrawGame)() = nullptr;
+    PausedGame() = default;
+    PausedGame(const PausedGame&) = delete;
+    PausedGame& operator=(const PausedGame&) = delete;
+    ~PausedGame() {
+        if (picture) SDL_FreeSurface(picture);
+    }
+};
 
 // The game's picture again, drawn in the language the options left: its
 // panel words and signs are pictures of the language they were drawn in.
-void takeGamePictureAgain(PauseRun& run) {
-    if (!run.redrawGame || !run.pausedGame || !screen) return;
-    run.redrawGame();
+void takeGamePictureAgain(PausedGame& paused) {
+    if (!paused.redrawGame || !paused.picture || !screen) return;
+    paused.redrawGame();
     SDL_Rect area{0, 0, static_cast<Uint16>(screen->w), static_cast<Uint16>(screen->h)};
     SDL_Rect to = area;
-    SDL_UpperBlit(screen, &area, run.pausedGame, &to);
+    SDL_UpperBlit(screen, &area, paused.picture, &to);
 }
 
-ScreenState onKey(MenuState& menu, const SDL_keysym& key, void* context) {
-    PauseRun& run = *static_cast<PauseRun*>(context);
+ScreenState onKey(MenuState& menu, const SDL_keysym& key, void*) {
     if (isChooseKey(key.sym)) {
         switch (menu.selected) {
         case ItemContinue: return ScreenState::Play;
-        case ItemOptions:
-            runOptionsScreen(menu);  // its way out only leads back here
-            takeGamePictureAgain(run);
-            // The screen now shows the options page: the panel goes back
-            // over the game as it was when the pause began.
-            buildPausePage(menu, run.pausedGame ? run.pausedGame : screen);
-            menu.selected = ItemOptions;
-            return ScreenState::Stay;
+        case ItemOptions: pushScreen(optionsScreen(menu)); return ScreenState::Stay;
         case ItemEndGame: return ScreenState::EnterHighScore;
         default: return ScreenState::Stay;
         }
@@ -55,6 +55,18 @@ ScreenState onKey(MenuState& menu, const SDL_keysym& key, void* context) {
     case SDLK_DOWN: menu.selected = wrapSelection(menu.selected, +1, PauseItemCount); break;
     default: break;
     }
+    return ScreenState::Stay;
+}
+
+// The options page's way out, whatever it is, only leads back here (the
+// program's end, asked for, is still asked at the next poll). The screen
+// shows the options page: the panel goes back over the game, drawn again in
+// the language the options left.
+ScreenState onResume(MenuState& menu, ScreenState, void* context) {
+    PausedGame& paused = *static_cast<PausedGame*>(context);
+    takeGamePictureAgain(paused);
+    buildPausePage(menu, paused.picture ? paused.picture : screen);
+    menu.selected = ItemOptions;
     return ScreenState::Stay;
 }
 
@@ -91,12 +103,14 @@ void setUpPauseMenu(MenuState& menu) {
     buildPausePage(menu, screen);
 }
 
-ScreenState runPauseMenu(MenuState& menu, void (*redrawGame)()) {
-    PauseRun run{copyOfScreen(), redrawGame};
-    buildPausePage(menu, run.pausedGame ? run.pausedGame : screen);
-    const ScreenState result = runScreenLoop({&menu, onKey, drawFrame, &run, true});
-    if (run.pausedGame) SDL_FreeSurface(run.pausedGame);
-    return result;
+std::unique_ptr<Screen> pauseMenuScreen(MenuState& menu, void (*redrawGame)()) {
+    auto paused = std::make_shared<PausedGame>();
+    paused->picture = copyOfScreen();
+    paused->redrawGame = redrawGame;
+    buildPausePage(menu, paused->picture ? paused->picture : screen);
+    ScreenLoop loop{&menu, onKey, drawFrame, paused.get(), true};
+    loop.onResume = onResume;
+    return menuScreen(loop, paused);
 }
 
-ScreenState runPauseMenu(MenuState& menu) { return runPauseMenu(menu, nullptr); }
+ScreenState runPauseMenu(MenuState& menu) { return runScreens(pauseMenuScreen(menu)); }
