@@ -2,7 +2,7 @@
 # `make test` builds and runs every test headless: the whole suite on the
 # normal build, then every unit and integration suite again on a build with
 # the address and undefined-behaviour sanitizers; `make package` builds the
-# Debian package.
+# two Debian packages (ferrowick and ferrowick-data).
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
@@ -26,9 +26,10 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-# The game and its resources only: no tests, no benchmarks.
+# The game, its resources and what its install adds (the compressed manual
+# page and changelog) only: no tests, no benchmarks.
 game: configure
-	@cmake --build $(BUILD) -j $(JOBS) --target ferrowick resources
+	@cmake --build $(BUILD) -j $(JOBS) --target ferrowick resources dist_files
 
 run: game
 	cd $(BUILD) && ./ferrowick

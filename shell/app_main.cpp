@@ -55,7 +55,7 @@ int appMain(int argc, char** argv) {
     return 0;
 }
 
-QString errorBoxTitle() { return QObject::tr("An error occured."); }
+QString errorBoxTitle() { return QObject::tr("An error occurred."); }
 
 QString errorBoxText() {
     return QObject::tr("The application will be terminated by an application error. ") +

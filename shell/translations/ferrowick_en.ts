@@ -129,8 +129,8 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>An error occured.</source>
-        <translation>An error occured.</translation>
+        <source>An error occurred.</source>
+        <translation>An error occurred.</translation>
     </message>
     <message>
         <source>The application will be terminated by an application error. </source>

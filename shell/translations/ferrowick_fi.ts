@@ -129,7 +129,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>An error occured.</source>
+        <source>An error occurred.</source>
         <translation>Tapahtui virhe.</translation>
     </message>
     <message>

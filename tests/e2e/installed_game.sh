@@ -20,10 +20,12 @@ prefix=$E2E_TMP/prefix
 cmake --install "$E2E_BUILD" --prefix "$prefix" >"$E2E_TMP/install2.log" 2>&1 \
   || fail "install with --prefix failed: $(tail -5 "$E2E_TMP/install2.log")"
 for root in "$stage/opt/ferrowick" "$prefix"; do
-  for f in bin/ferrowick share/ferrowick/sprites.dat share/ferrowick/language.dat share/ferrowick/levels.dat \
-           share/ferrowick/Sounds/clic.wav share/ferrowick/movies/railway.mov "share/ferrowick/Pellanor Ferrowick.pdf" \
+  for f in games/ferrowick share/games/ferrowick/sprites.dat share/games/ferrowick/language.dat \
+           share/games/ferrowick/levels.dat share/games/ferrowick/Sounds/clic.wav \
+           share/games/ferrowick/movies/railway.mov share/games/ferrowick/ferrowick-manual.pdf \
            share/applications/ferrowick.desktop share/metainfo/com.pellanor.Ferrowick.metainfo.xml \
-           share/man/man6/ferrowick.6 share/doc/ferrowick/LICENSE; do
+           share/man/man6/ferrowick.6.gz share/doc/ferrowick/LICENSE share/doc/ferrowick/copyright \
+           share/doc/ferrowick/changelog.gz share/doc/ferrowick-data/copyright; do
     [ -e "$root/$f" ] || fail "not installed: $root/$f"
   done
   for size in 16 24 32 48 64 128 256 512; do
@@ -33,9 +35,10 @@ for root in "$stage/opt/ferrowick" "$prefix"; do
   done
 done
 # The build tree is no part of the installed one.
-[ -e "$stage/opt/ferrowick/bin/Resources" ] && fail "Resources installed beside the binary"
+[ -e "$stage/opt/ferrowick/games/Resources" ] && fail "Resources installed beside the binary"
+[ -e "$stage/opt/ferrowick/share/ferrowick" ] && fail "data installed where the player's files go"
 
-game=$stage/opt/ferrowick/bin/ferrowick
+game=$stage/opt/ferrowick/games/ferrowick
 "$game" --version >"$E2E_TMP/version" 2>&1 || fail "--version failed"
 [ "$(cat "$E2E_TMP/version")" = "ferrowick $version" ] || fail "--version said: $(cat "$E2E_TMP/version")"
 "$game" --help >"$E2E_TMP/help" 2>&1 || fail "--help failed"
@@ -57,7 +60,7 @@ if command -v appstreamcli >/dev/null; then
     >"$E2E_TMP/appstream" 2>&1 || fail "appstreamcli refused the metadata: $(cat "$E2E_TMP/appstream")"
 fi
 if command -v man >/dev/null; then
-  MANWIDTH=80 man -l "$stage/opt/ferrowick/share/man/man6/ferrowick.6" >"$E2E_TMP/man" 2>"$E2E_TMP/man.err" \
+  MANWIDTH=80 man -l "$stage/opt/ferrowick/share/man/man6/ferrowick.6.gz" >"$E2E_TMP/man" 2>"$E2E_TMP/man.err" \
     || fail "man -l failed: $(cat "$E2E_TMP/man.err")"
   for section in NAME SYNOPSIS OPTIONS KEYS FILES; do
     grep -q "^$section" "$E2E_TMP/man" || fail "the manual page has no $section"

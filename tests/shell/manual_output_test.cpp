@@ -20,7 +20,7 @@ bool generate(const QString& into) {
 
 QByteArray digestOf(const QString& folder) {
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    for (const QString& name : {QStringLiteral("Pellanor Ferrowick.pdf"), QStringLiteral("help/product.html"),
+    for (const QString& name : {QStringLiteral("ferrowick-manual.pdf"), QStringLiteral("help/product.html"),
                                 QStringLiteral("help/website.html"), QStringLiteral("help/support.html"),
                                 QStringLiteral("help/feedback.html")}) {
         QFile file(QDir(folder).filePath(name));
@@ -41,7 +41,7 @@ TEST(ManualOutput, WritesEveryFileAndTheSameBytesTwice) {
     ASSERT_FALSE(a.isEmpty()) << "a file is missing";
     EXPECT_EQ(a, digestOf(second.path()));
 
-    QFile pdf(QDir(first.path()).filePath(QStringLiteral("Pellanor Ferrowick.pdf")));
+    QFile pdf(QDir(first.path()).filePath(QStringLiteral("ferrowick-manual.pdf")));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     const QByteArray bytes = pdf.readAll();
     EXPECT_TRUE(bytes.startsWith("%PDF-"));
