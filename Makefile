@@ -16,8 +16,16 @@ FUZZ_PARALLEL ?= 4
 .PHONY: run test test-normal test-sanitize build build-sanitize game deps configure \
 	configure-sanitize clean sheets package fuzz fuzz-run
 
+# What the set-up installs: `make run` and `make package` only what building
+# and playing (and packaging) need; every target that builds or runs the
+# tests adds what testing needs. A target's choice holds for what it
+# depends on.
+DEPS ?= play
+test test-normal test-sanitize build build-sanitize configure-sanitize sheets: DEPS = test
+package: DEPS = package
+
 deps:
-	@bash tools/install-deps.sh
+	@bash tools/install-deps.sh $(DEPS)
 
 configure: deps
 	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
