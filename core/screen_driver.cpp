@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "audio/sound_manager.h"
+#include "base/crash_report.h"
 #include "core/game_main.h"
 #include "editor/level_editor.h"
 #include "gameplay/play_loop.h"
@@ -64,6 +65,7 @@ bool isDriverScreen(ScreenState code) { return findScreen(code) != nullptr; }
 ScreenState runScreen(ScreenState code) {
     const ScreenEntry* entry = findScreen(code);
     if (!entry) failUnknownScreen(code);
+    noteCrashScreen(code);
     return entry->run();
 }
 

@@ -15,6 +15,7 @@
 
 #include <SDL.h>
 
+#include "base/crash_report.h"
 #include "base/files.h"
 #include "core/host/host.h"
 #include "core/host/host_pages.h"
@@ -91,7 +92,8 @@ TEST_F(MainWindowTest, TheFormHasItsNamedObjectsTextsAndShortcuts) {
 
 std::vector<std::string> entries(QMenu* menu) {
     std::vector<std::string> out;
-    for (QAction* a : menu->actions()) out.push_back(a->isSeparator() ? "-" : a->text().toStdString());
+    for (QAction* a : menu->actions())
+        if (a->isVisible()) out.push_back(a->isSeparator() ? "-" : a->text().toStdString());
     return out;
 }
 
@@ -105,6 +107,36 @@ TEST_F(MainWindowTest, TheMenusListTheirEntriesInOrder) {
               (std::vector<std::string>{"Pellanor Ferrowick Manual...", "-", "Subscribe Free Newsletter...", "-",
                                         "Product Page...", "-", "Pellanor Website...", "Pellanor Support...", "-",
                                         "Send Feedback...", "About Pellanor Ferrowick"}));
+}
+
+QString noticedReport;
+void recordReportNotice(QWidget*, const QString& path) { noticedReport = path; }
+
+// After a crash the next start's Help menu says where the report is; other
+// starts do not show the entry.
+TEST_F(MainWindowTest, TheHelpMenuOffersTheLastCrashReportOnTheStartAfter) {
+    QTemporaryDir state;
+    const QByteArray saved = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", state.path().toLocal8Bit());
+    const std::string report = writeExceptionReport("uncaught exception: a test");
+    ASSERT_EQ(takeNewCrashReport(), report);
+    {
+        FerrowickWindow next;
+        EXPECT_EQ(entries(next.form().menuHelp),
+                  (std::vector<std::string>{"Pellanor Ferrowick Manual...", "-", "Subscribe Free Newsletter...", "-",
+                                            "Product Page...", "-", "Pellanor Website...", "Pellanor Support...", "-",
+                                            "Send Feedback...", "Report of the Last Crash...",
+                                            "About Pellanor Ferrowick"}));
+        setCrashReportNoticeForTesting(recordReportNotice);
+        noticedReport.clear();
+        next.form().actionCrash_Report->trigger();
+        EXPECT_EQ(noticedReport.toStdString(), report);
+        setCrashReportNoticeForTesting(nullptr);
+    }
+    EXPECT_TRUE(takeNewCrashReport().empty());
+    FerrowickWindow later;
+    EXPECT_FALSE(later.form().actionCrash_Report->isVisible());
+    qputenv("XDG_STATE_HOME", saved);
 }
 
 TEST_F(MainWindowTest, GameCommandsArriveAsUserEventsWithTheirScreenCodes) {
