@@ -39,6 +39,7 @@ struct MoviePlayer {
 MoviePlayer player;
 InterludeDraw interludeDraw = nullptr;
 void (*passHook)() = nullptr;
+MovieOverlay overlay = nullptr;
 
 int defaultInterludeDraw(int count) {
     static std::mt19937 generator(static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
@@ -188,6 +189,7 @@ MovieResult playMovie(const char* name, int width, int height) {
                 if (videoFrame->timestamp <= movieClock()) {
                     SDL_Rect at = {player.display.x, player.display.y, 0, 0};
                     SDL_BlitSurface(videoFrame->surface, nullptr, screen, &at);
+                    if (overlay) overlay(screen, videoFrame->timestamp);
                     hostPresent(screen);
                     videoFrame->ready = false;
                 }
@@ -224,3 +226,4 @@ MovieResult playInterlude(const char* name) {
 }
 
 void setMoviePassHook(void (*hook)()) { passHook = hook; }
+void setMovieOverlay(MovieOverlay drawOver) { overlay = drawOver; }

@@ -2,6 +2,8 @@
 // Escape or Space.
 #pragma once
 
+#include <SDL.h>
+
 #include <cstdint>
 
 // How a movie ended. The player knows no screens: each caller decides what
@@ -34,6 +36,13 @@ uint64_t movieClockFrom(bool hasSound, bool hasPictures, uint64_t audioClock, ui
 using InterludeDraw = int (*)(int count);
 void setInterludeDraw(InterludeDraw draw);  // null: the default
 int drawInterludeNumber();
+
+// Called with the screen after each picture is put on it and before it is
+// shown, with the picture's time in milliseconds, so a caller can draw over
+// the movie (the credits' lines); null, the default, draws nothing. The
+// caller sets it before playMovie and clears it after.
+using MovieOverlay = void (*)(SDL_Surface* screen, uint64_t pictureMs);
+void setMovieOverlay(MovieOverlay overlay);
 
 // Tests: called on the main thread at the start of every pass of the
 // playback loop (null: none).

@@ -348,6 +348,11 @@ std::string languageCodeOfImageFile(const std::string& imageFile) {
     return code;
 }
 
+std::string languageCodeOf(int language) {
+    if (language < 0 || language >= persistentState.languageCount || language >= kMaxLanguages) return {};
+    return languageCodeOfImageFile(languageFileTable[language]);
+}
+
 int languageIndexOfCode(const std::string& code) {
     if (code.empty()) return -1;
     for (int i = 0; i < persistentState.languageCount && i < kMaxLanguages; ++i)

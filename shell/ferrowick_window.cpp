@@ -16,8 +16,11 @@
 #include <QScreen>
 
 #include "base/crash_report.h"
+#include "base/files.h"
 #include "base/identity.h"
+#include "base/persistent_state.h"
 #include "core/host/host_view.h"
+#include "graphics/sprite_bank.h"
 #include "shell/about_dialog.h"
 #include "shell/ferrowick_window_form.h"
 #include "shell/help_manager.h"
@@ -112,7 +115,11 @@ FerrowickWindow::FerrowickWindow(QWidget* parent) : HostWindow(parent), ui(new F
         ui->centralwidget->setPalette(black);
         ui->centralwidget->setAutoFillBackground(true);
     }
-    ui->menubar->setPalette(QApplication::palette(ui->menubar));
+    // The bar keeps the desktop's colours: a palette equal to the default
+    // would count as none set and take the window's black.
+    QPalette bar = QApplication::palette(ui->menubar);
+    bar.setResolveMask(~QPalette::ResolveMask(0));
+    ui->menubar->setPalette(bar);
     // The game owns the keyboard: the bar opens with the mouse and its
     // commands have shortcuts, but Alt alone must not steal the arrows.
     auto* barStyle = new MenuBarStyle;
@@ -151,6 +158,16 @@ void FerrowickWindow::connectActions() {
     connect(ui->actionCrash_Report, &QAction::triggered, this, &FerrowickWindow::showCrashReport);
 }
 
+QString FerrowickWindow::creditsPagePath() {
+    // The page in the game's language, which the credits generator wrote
+    // beside the other resources; the compiled-in English one without it.
+    std::string code = languageCodeOf(persistentState.language);
+    if (code.empty()) code = "en";
+    const std::string path = resourceFilePath("credits/credits_" + code + ".html");
+    if (isRegularFile(path)) return QFile::decodeName(QByteArray::fromStdString(path));
+    return QString::fromLatin1(kCreditsPage);
+}
+
 void FerrowickWindow::showAbout() {
     registerProductResources();
     AboutDialog dialog(this);
@@ -158,7 +175,7 @@ void FerrowickWindow::showAbout() {
     // The build's own version, the one --version prints.
     dialog.setVersion(QString::fromLatin1(kProductVersion));
     dialog.setProductPicture(paintProductPicture(kProductPictureSize));
-    dialog.setCreditsPage(QString::fromLatin1(kCreditsPage));
+    dialog.setCreditsPage(creditsPagePath());
     dialog.setCopyrightYears(QString::fromUtf8(kCopyrightYears));
     dialog.exec();
 }

@@ -36,6 +36,9 @@ public:
 
     FerrowickWindowForm& form() { return *ui; }
 
+    // The About box's credits page in the game's language.
+    static QString creditsPagePath();
+
 public slots:
     void showAbout();
     void showHelp();

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QPalette>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -17,6 +19,7 @@
 
 #include "base/crash_report.h"
 #include "base/files.h"
+#include "base/persistent_state.h"
 #include "core/host/host.h"
 #include "core/host/host_pages.h"
 #include "core/host/host_translation.h"
@@ -107,6 +110,51 @@ TEST_F(MainWindowTest, TheMenusListTheirEntriesInOrder) {
               (std::vector<std::string>{"Pellanor Ferrowick Manual...", "-", "Subscribe Free Newsletter...", "-",
                                         "Product Page...", "-", "Pellanor Website...", "Pellanor Support...", "-",
                                         "Send Feedback...", "About Pellanor Ferrowick"}));
+}
+
+// Black from construction, so no light frame shows before the game draws;
+// the menu bar keeps the desktop's colours, not the window's black.
+TEST_F(MainWindowTest, TheWindowIsBlackAndItsMenuBarKeepsTheDesktopsColours) {
+    EXPECT_EQ(window.palette().color(QPalette::Window), QColor(Qt::black));
+    ASSERT_NE(window.centralWidget(), nullptr);
+    EXPECT_EQ(window.centralWidget()->palette().color(QPalette::Window), QColor(Qt::black));
+    EXPECT_TRUE(window.centralWidget()->autoFillBackground());
+    const QPalette desktop = QApplication::palette(window.menuBar());
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::Button, QPalette::ButtonText})
+        EXPECT_EQ(window.menuBar()->palette().color(role), desktop.color(role)) << role;
+    EXPECT_NE(window.menuBar()->palette().color(QPalette::Window), QColor(Qt::black));
+}
+
+// The About box's credits are the page of the game's language.
+TEST_F(MainWindowTest, TheCreditsPageFollowsTheGamesLanguage) {
+    QTemporaryDir resources;
+    ASSERT_TRUE(QDir(resources.path()).mkpath(QStringLiteral("credits")));
+    for (const char* code : {"en", "ru"}) {
+        QFile page(resources.filePath(QStringLiteral("credits/credits_%1.html").arg(QString::fromLatin1(code))));
+        ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+        page.write("<html></html>");
+    }
+    setResourceFolderForTesting(resources.path().toStdString());
+    const int savedLanguage = persistentState.language, savedCount = persistentState.languageCount;
+    std::snprintf(languageFileTable[0], kLanguageNameSize, "lang_en.dat");
+    std::snprintf(languageFileTable[1], kLanguageNameSize, "lang_ru.dat");
+    std::snprintf(languageFileTable[2], kLanguageNameSize, "lang_ja.dat");
+    persistentState.languageCount = 3;
+    const struct {
+        int language;
+        QString page;
+    } cases[] = {{1, resources.filePath(QStringLiteral("credits/credits_ru.html"))},
+                 {0, resources.filePath(QStringLiteral("credits/credits_en.html"))},
+                 {-1, resources.filePath(QStringLiteral("credits/credits_en.html"))},
+                 {2, QStringLiteral(":/productinfo/credits.html")}};  // no page: the compiled-in one
+    for (const auto& c : cases) {
+        persistentState.language = c.language;
+        EXPECT_EQ(FerrowickWindow::creditsPagePath(), c.page) << c.language;
+    }
+    persistentState.language = savedLanguage;
+    persistentState.languageCount = savedCount;
+    for (int i = 0; i < 3; ++i) languageFileTable[i][0] = '\0';
+    setResourceFolderForTesting("");
 }
 
 QString noticedReport;
