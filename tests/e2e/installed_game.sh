@@ -4,7 +4,8 @@
 # finds its data beside its own binary, reaches the main menu, saves a
 # screenshot in the pictures folder, and writes nothing under its prefix;
 # --version, --help and a refused option; the desktop entry, the metadata
-# and the manual page pass their validators where these are installed.
+# (its words in every language, its controls) and the manual page pass their
+# validators where these are installed.
 source "$2/tests/e2e/lib.sh"
 source "$2/tests/e2e/window_helpers.bash"
 
@@ -51,6 +52,15 @@ status=0
 [ "$(wc -l <"$E2E_TMP/refused")" -eq 1 ] || fail "an unknown option said: $(cat "$E2E_TMP/refused")"
 grep -q "no-such-option" "$E2E_TMP/refused" || fail "the refusal does not name the option"
 
+# The menu entry's comment and the software centre's summary in each of the
+# game's languages besides English, and every control the game takes.
+entry=$stage/opt/ferrowick/share/applications/ferrowick.desktop
+metainfo=$stage/opt/ferrowick/share/metainfo/com.pellanor.Ferrowick.metainfo.xml
+[ "$(grep -c '^Comment\[' "$entry")" -eq 18 ] || fail "the desktop entry's comment is not in the 19 languages"
+[ "$(grep -c '<summary xml:lang=' "$metainfo")" -eq 18 ] || fail "the metadata's summary is not in the 19 languages"
+for control in keyboard pointing gamepad; do
+  grep -q "<control>$control</control>" "$metainfo" || fail "the metadata does not name the $control control"
+done
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$stage/opt/ferrowick/share/applications/ferrowick.desktop" \
     || fail "desktop-file-validate refused the desktop entry"
