@@ -48,4 +48,19 @@ TEST(ManualOutput, WritesEveryFileAndTheSameBytesTwice) {
     EXPECT_GT(bytes.count("/Type /Page\n") + bytes.count("/Type /Page "), 2) << "a manual of several pages";
 }
 
+// The support page tells where the game really looks for its data (it said
+// the data must lie beside the program) and where a crash report goes.
+TEST(ManualOutput, TheSupportPageSaysWhereTheDataAndTheReportsAre) {
+    if (!QFile::exists(generator())) GTEST_SKIP() << "the generator is not built";
+    QTemporaryDir out;
+    ASSERT_TRUE(generate(out.path()));
+    QFile page(QDir(out.path()).filePath(QStringLiteral("help/support.html")));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(page.readAll());
+    for (const char* words : {"share/games/ferrowick", "share/ferrowick", "XDG_DATA_DIRS", "ferrowick-data",
+                              "~/.local/share/ferrowick", "~/.local/state/ferrowick"})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(words))) << words;
+    EXPECT_FALSE(text.contains(QStringLiteral("needs the folder Resources beside the program")));
+}
+
 }  // namespace
