@@ -158,8 +158,15 @@ TEST_F(SoundManagerTest, OpensWithEveryEffectAndTheMenuTuneLoadedButSilent) {
 // does not decode is said and stays silent.
 TEST_F(SoundManagerTest, AMissingEffectEndsTheStartAndABrokenOneIsSaid) {
     std::filesystem::remove(folder / kEffectFiles[EffectCrash]);
+    // The child ends with the mixer open, as the game does, and like the game
+    // shuts SDL down on the way out: sdl12-compat's audio thread, left
+    // running through the exit, was seen to crash the child now and then.
     EXPECT_EXIT(
-        openAudio(), ::testing::ExitedWithCode(255),
+        {
+            std::atexit(SDL_Quit);
+            openAudio();
+        },
+        ::testing::ExitedWithCode(255),
         std::string("^ferrowick: ") + kEffectFiles[EffectCrash] + " missing; looked in: " + folder.string() + "\n$");
     writeFile(folder / kEffectFiles[EffectCrash], std::vector<uint8_t>(40, 7));
     ::testing::internal::CaptureStderr();
