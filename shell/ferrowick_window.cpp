@@ -280,7 +280,9 @@ void FerrowickWindow::applyVideoMode(int index, bool fullScreen) {
     modeIndex = index;
     const HostSize mode = modes.modes[index];
 
-    showNormal();
+    // Back to the normal form before the new one; a window not shown yet
+    // waits for its size (setWindowMode shows it).
+    if (isVisible()) showNormal();
     QScreen* screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
     if (screen != nullptr) setMaximumSize(screen->size());
     QCoreApplication::processEvents();

@@ -3,11 +3,14 @@
 // minimising reported as SDL_ACTIVEEVENT.
 #include "core/host/host_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
+
+#include <xcb/xcb.h>
 
 #include <algorithm>
 
@@ -24,6 +27,19 @@ constexpr int kSmallestWindowHeight = 240;
 // with no window manager, which is then a little room to spare).
 constexpr int kAssumedFrameWidth = 12;
 constexpr int kAssumedFrameHeight = 40;
+
+// Until Qt first paints a window, the X server fills what it shows with the
+// window's own background, white by default: a window mapped or grown
+// flashed white around the view. Black on the server from the start.
+void blackOnTheServer(QWidget* widget) {
+    if (widget == nullptr) return;
+    auto* x11 = qApp != nullptr ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (x11 == nullptr || x11->connection() == nullptr) return;
+    const uint32_t black = 0;
+    const auto window = static_cast<xcb_window_t>(widget->winId());
+    xcb_change_window_attributes(x11->connection(), window, XCB_CW_BACK_PIXEL, &black);
+    xcb_flush(x11->connection());
+}
 
 }  // namespace
 
@@ -58,6 +74,12 @@ HostView* HostWindow::getSDLWidget() const { return findChild<HostView*>(); }
 void HostWindow::setWindowMode(bool fullScreen, int width, int height) {
     fullScreenMode_ = fullScreen;
     HostView* view = getSDLWidget();
+    if (!isVisible()) {
+        blackOnTheServer(this);
+        // The view only when it has a window of its own already: asking for
+        // its id would make it one.
+        if (view != nullptr && view->testAttribute(Qt::WA_NativeWindow)) blackOnTheServer(view);
+    }
     if (view != nullptr) {
         // The view fills the window whatever its size and draws the picture
         // at the largest size that fits, on black.
@@ -84,7 +106,10 @@ void HostWindow::setWindowMode(bool fullScreen, int width, int height) {
         // gives the window the screen's size.
         if (screen != nullptr) setGeometry(screen->geometry());
     } else {
-        showNormal();
+        // Back from full screen first; a window not shown yet is shown only
+        // once it has its size, so it never appears small and then grows.
+        const bool firstShow = !isVisible();
+        if (!firstShow) showNormal();
         // The display size is the size of the window's picture area when it
         // is chosen, as far as the desktop has room for it with the frame
         // and the menu bar, which always shows here (Help, the manual and
@@ -105,6 +130,7 @@ void HostWindow::setWindowMode(bool fullScreen, int width, int height) {
         const QSize framed = frame + knownFrame();
         move(desktop.left() + std::max(0, (desktop.width() - framed.width()) / 2),
              desktop.top() + std::max(0, (desktop.height() - framed.height()) / 2));
+        if (firstShow) showNormal();
         // The view takes its new size now, not when the window is next shown.
         if (layout() != nullptr) layout()->activate();
     }

@@ -113,11 +113,9 @@ TEST(LargestFourByThree, FitsTheScreensHeightOrWidth) {
 
 QSize expectedArea(FerrowickWindow& window, QSize mode) {
     const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
-    // The frame the platform reports, else the common one the window keeps
-    // free while it knows none.
-    QSize frame = window.frameGeometry().size() - window.geometry().size();
-    if (frame.width() <= 0 || frame.height() <= 0) frame = QSize(12, 40);
-    return windowedAreaSize(mode, desktop.size(), frame, window.menuBar()->sizeHint().height());
+    // Sized before it is first shown, the window knows no frame yet and keeps
+    // a common one free.
+    return windowedAreaSize(mode, desktop.size(), QSize(12, 40), window.menuBar()->sizeHint().height());
 }
 
 class WindowModesTest : public ::testing::Test {
@@ -175,6 +173,27 @@ TEST_F(WindowModesTest, ASizeNotInTheListTakesTheNearestInTheStoredForm) {
     window.applyVideoModeSize({900, 650}, false);
     EXPECT_EQ(window.currentVideoModeIndex(), 0);
     EXPECT_FALSE(window.isInFullScreenMode());
+}
+
+// A window not shown yet appears with its form's size at once: shown first
+// at the default size and then grown, a window manager filled the new part
+// white before the first picture.
+TEST_F(WindowModesTest, TheFirstFormShowsTheWindowAlreadyAtItsSize) {
+    struct ShowWatch : QObject {
+        QSize shownAt;
+        bool eventFilter(QObject* object, QEvent* event) override {
+            if (event->type() == QEvent::Show && shownAt.isEmpty()) shownAt = static_cast<QWidget*>(object)->size();
+            return false;
+        }
+    } watch;
+    FerrowickWindow fresh;
+    fresh.setOfferedModesForTesting(listOf({{1280, 1024}, {1024, 768}, {800, 600}}));
+    fresh.installEventFilter(&watch);
+    EXPECT_FALSE(fresh.isVisible());
+    fresh.applyVideoModeSize({800, 600}, false);
+    EXPECT_TRUE(fresh.isVisible());
+    EXPECT_EQ(watch.shownAt, fresh.size());
+    EXPECT_EQ(fresh.getSDLWidget()->size(), expectedArea(fresh, {800, 600}));
 }
 
 TEST_F(WindowModesTest, AnIndexOutsideTheListChangesNothing) {
