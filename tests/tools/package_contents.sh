@@ -20,7 +20,7 @@ contents=$(dpkg-deb -c "$package") || fail "dpkg-deb -c refused $package"
 data_contents=$(dpkg-deb -c "$data") || fail "dpkg-deb -c refused $data"
 for f in ./usr/games/ferrowick ./usr/share/applications/ferrowick.desktop \
          ./usr/share/metainfo/com.pellanor.Ferrowick.metainfo.xml ./usr/share/man/man6/ferrowick.6.gz \
-         ./usr/share/doc/ferrowick/copyright ./usr/share/doc/ferrowick/changelog.gz \
+         ./usr/share/doc/ferrowick/copyright ./usr/share/doc/ferrowick/changelog.gz ./usr/share/mime/packages/ferrowick.xml \
          ./usr/share/icons/hicolor/16x16/apps/ferrowick.png ./usr/share/icons/hicolor/512x512/apps/ferrowick.png; do
   echo "$contents" | grep -q " $f\$" || fail "ferrowick lacks $f"
 done
