@@ -32,12 +32,13 @@ write_prefs 0 0 1024 768
 start_xvfb 1280x1024x24
 play_from_home home
 view_origin
-# The editor, a wagon on the first level's first cell, and $ saves.
+# The editor, a decoration on the first level's grass (the level stays one
+# that can be won, so the save asks nothing), and $ saves.
 xdotool keydown 37 key e keyup 37
 wait_changed home_main_menu home_editor 10
 wait_still home_editor 10
-key z
-game_point 24 24
+key p
+game_point 700 650
 xdotool mousedown 1; sleep 0.15; xdotool mouseup 1; sleep 0.2
 key dollar
 wait_changed home_editor home_test_play 10
