@@ -96,8 +96,7 @@ int appMain(int argc, char** argv) {
     if (!report.empty())
         std::fprintf(stderr, "ferrowick: the last run ended on an error; its report is %s\n", report.c_str());
     app.newMainWindow();
-    gameMain(argc, argv);
-    return 0;
+    return gameMain(argc, argv);
 }
 
 QString errorBoxTitle() { return QObject::tr("An error occurred."); }
