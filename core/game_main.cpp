@@ -15,6 +15,7 @@
 #include "base/identity.h"
 #include "base/persistent_state.h"
 #include "base/screen_surface.h"
+#include "base/settings.h"
 #include "core/host/host.h"
 #include "core/host/host_signals.h"
 #include "gameplay/level_set.h"
@@ -95,6 +96,7 @@ void cleanUp() {
     for (int i = 0; i < spriteBank.size && i < static_cast<int>(spriteBank.sprites.size()); ++i)
         freeSprite(spriteBank[i]);
     savePreferences();
+    saveGameSettings();
     closeAudio();
 }
 
@@ -128,6 +130,7 @@ int gameMain(int, char**) {
     setDefaultDisplaySizeSource(defaultDisplaySize);
     hostSetWindowFormListener(keepWindowForm);
     loadPreferences();
+    loadGameSettings();
     if (requestedFullScreen == 0 || requestedFullScreen == 1) persistentState.fullScreen = requestedFullScreen;
     startSdl();
     openScreen();
