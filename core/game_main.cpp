@@ -93,8 +93,7 @@ void loadData() {
 
 void cleanUp() {
     haltMusic();
-    for (int i = 0; i < spriteBank.size && i < static_cast<int>(spriteBank.sprites.size()); ++i)
-        freeSprite(spriteBank[i]);
+    for (Sprite& sprite : spriteBank.sprites) freeSprite(sprite);
     savePreferences();
     saveGameSettings();
     closeAudio();

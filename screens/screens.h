@@ -12,6 +12,9 @@ ScreenState runHighScoreScreen(MenuState& menu, int mode);
 ScreenState runOptionsScreen(MenuState& menu);
 void setUpOptionsPage(MenuState& menu);
 ScreenState runLanguageScreen(MenuState& menu);
+// The controls page, from the options; returns ScreenState::MainMenu when
+// left by its back sign or Escape.
+ScreenState runControlsScreen(MenuState& menu);
 ScreenState runPauseMenu(MenuState& menu);
 // The credits movie; always returns ScreenState::MainMenu.
 ScreenState showCredits();
