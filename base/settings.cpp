@@ -249,6 +249,19 @@ ControlAction actionOfPadButton(const GameSettings& settings, int32_t button) {
     return ControlActionCount;
 }
 
+int32_t playKeyOfKey(const GameSettings& settings, int32_t key) {
+    const ControlAction action = actionOfKey(settings, key);
+    if (action != ControlActionCount) return kDefaultControls[action].key;
+    for (const ControlBinding& binding : kDefaultControls)
+        if (binding.key == key) return 0;
+    return key;
+}
+
+int32_t playKeyOfPadButton(const GameSettings& settings, int32_t button) {
+    const ControlAction action = actionOfPadButton(settings, button);
+    return action == ControlActionCount ? 0 : kDefaultControls[action].key;
+}
+
 void bindKey(GameSettings& settings, ControlAction action, int32_t key) {
     if (action < 0 || action >= ControlActionCount || !validKey(key)) return;
     const ControlAction holder = actionOfKey(settings, key);

@@ -105,6 +105,13 @@ void saveGameSettings();
 ControlAction actionOfKey(const GameSettings& settings, int32_t key);
 ControlAction actionOfPadButton(const GameSettings& settings, int32_t button);
 
+// What a key of the keyboard means to play: the default key of the action
+// it is given to (the play loop's tables are written for those), 0 for a
+// default key whose action now has another (it no longer acts), and any
+// other key as it is. The same for a pad button, 0 for one given to none.
+int32_t playKeyOfKey(const GameSettings& settings, int32_t key);
+int32_t playKeyOfPadButton(const GameSettings& settings, int32_t button);
+
 // Gives the action the key; the action that had it takes the key this one
 // gave up, so no key does two actions. The same for a pad button.
 void bindKey(GameSettings& settings, ControlAction action, int32_t key);

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include "base/screen_surface.h"
+#include "base/settings.h"
+#include "core/host/host.h"
 #include "gameplay/play_state.h"
 #include "graphics/screenshot.h"
 
@@ -24,6 +26,16 @@ void saveNumberedScreenshot() {
 }
 
 }  // namespace
+
+int playKeyOf(const SDL_keysym& key) {
+    switch (hostPadControlOf(key)) {
+    case HostPadNone: return playKeyOfKey(gameSettings, key.sym);
+    case HostPadButton: return playKeyOfPadButton(gameSettings, hostPadButtonOf(key));
+    // The pad's stick and hat always steer, its first buttons and Start
+    // keep their Return and Escape.
+    default: return key.sym;
+    }
+}
 
 int32_t arrowBit(int key) {
     switch (key) {

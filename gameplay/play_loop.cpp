@@ -79,6 +79,7 @@ ScreenState runPlay() {
                 break;
             case SDL_KEYDOWN:
                 if (event.key.state != SDL_PRESSED) break;
+                event.key.keysym.sym = static_cast<SDLKey>(playKeyOf(event.key.keysym));
                 if (event.key.keysym.sym == SDLK_ESCAPE) {
                     const ScreenState next = runPauseMenu(menuState);
                     if (next != ScreenState::Play) return next;
@@ -101,6 +102,7 @@ ScreenState runPlay() {
                 }
                 break;
             case SDL_KEYUP:
+                event.key.keysym.sym = static_cast<SDLKey>(playKeyOf(event.key.keysym));
                 heldArrows &= ~arrowBit(event.key.keysym.sym);
                 if (heldArrows == 0) playState.lastKey = 0;
                 break;

@@ -2,6 +2,8 @@
 // preferences, pause and hint flags) and the steps of the play loop.
 #pragma once
 
+#include <SDL.h>
+
 #include <cstdint>
 
 #include "gameplay/board.h"
@@ -34,6 +36,10 @@ constexpr int kLifeBonus = 100;  // for each life left after the last level
 void startLevel(int levelIndex);
 void drawPlayFrame();
 void handlePlayKey(int key);
+// The key as play's tables know it, through the controls the player chose
+// (settings.ini): a remapped key gives its action's default key, a default
+// key whose action was given another gives 0.
+int playKeyOf(const SDL_keysym& key);
 // P, H and F12: handled once as the key goes down, not once a frame while it
 // is held, so a press toggles once and takes one picture.
 bool actsOncePerPress(int key);

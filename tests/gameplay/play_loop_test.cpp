@@ -12,6 +12,8 @@
 #include <optional>
 
 #include "base/files.h"
+#include "base/settings.h"
+#include "core/host/host.h"
 #include "gameplay/play_loop.h"
 #include "tests/gameplay/headless.h"
 #include "tests/stepped_clock.h"
@@ -213,6 +215,56 @@ TEST_F(PlayLoopTest, AnArrowEndsThePauseAndThenBecomesAPreference) {
     EXPECT_EQ(playState.preferences[0], DirUp);
     EXPECT_EQ(heldArrows, HeldUp);
     EXPECT_GT(playState.train.noseDistance, kStartNoseDistance);
+}
+
+// The controls the player chose stand in settings.ini: after a restart (the
+// file read back) the key given to an action does it and the key it had
+// does nothing, not even end the pause; a pad button given an action does
+// it too, while the pad's stick keeps steering.
+TEST_F(PlayLoopTest, ARemappedKeyActsAndTheOldOneDoesNotAfterARestart) {
+    ASSERT_TRUE(headless::putLevel(0, headless::levelText("", kRing)));
+    const GameSettings before = gameSettings;
+    GameSettings chosen = defaultGameSettings();
+    bindKey(chosen, ControlUp, SDLK_w);
+    bindKey(chosen, ControlPause, SDLK_q);
+    bindPadButton(chosen, ControlLeft, 4);
+    const std::string path = (workFolder / "ferrowick" / "settings.ini").string();
+    ASSERT_TRUE(writeGameSettings(path, chosen));
+    gameSettings = defaultGameSettings();
+    ASSERT_TRUE(readGameSettings(path, gameSettings));
+
+    std::vector<Step> oldKey;
+    oldKey.push_back({200, keyEvent(SDLK_UP, true)});
+    quitAt(oldKey, 600);
+    EXPECT_EQ(play(oldKey), ScreenState::Quit);
+    EXPECT_TRUE(playState.paused);
+    EXPECT_NE(playState.preferences[0], DirUp);
+
+    std::vector<Step> newKey;
+    newKey.push_back({200, keyEvent(SDLK_w, true)});
+    newKey.push_back({500, keyEvent(SDLK_w, false)});
+    tap(newKey, 700, SDLK_p);  // P is no longer the pause
+    quitAt(newKey, 1000);
+    EXPECT_EQ(play(newKey), ScreenState::Quit);
+    EXPECT_FALSE(playState.paused);
+    EXPECT_EQ(playState.preferences[0], DirUp);
+
+    std::vector<Step> padAndPause;
+    SDL_Event pad = keyEvent(kHostPadButtonKey + 4, true);
+    pad.key.keysym.scancode = HostPadButton;
+    padAndPause.push_back({200, pad});  // ends the wait
+    pad.type = SDL_KEYUP;
+    pad.key.state = SDL_RELEASED;
+    padAndPause.push_back({300, pad});
+    pad.type = SDL_KEYDOWN;
+    pad.key.state = SDL_PRESSED;
+    padAndPause.push_back({400, pad});  // then steers left
+    tap(padAndPause, 700, SDLK_q);      // Q pauses
+    quitAt(padAndPause, 1000);
+    EXPECT_EQ(play(padAndPause), ScreenState::Quit);
+    EXPECT_EQ(playState.preferences[0], DirLeft);
+    EXPECT_TRUE(playState.paused);
+    gameSettings = before;
 }
 
 // A press let go before its frame comes (a quick tap while the game falls
