@@ -19,6 +19,7 @@
 #include "base/files.h"
 
 GameSettings gameSettings = defaultGameSettings();
+bool currentGameAssisted = false;
 
 const char* const kControlActionNames[ControlActionCount] = {
     "up", "down", "left", "right", "pause", "hint", "screenshot", "pause_menu", "restart",

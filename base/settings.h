@@ -82,6 +82,11 @@ struct GameSettings {
 // The one set of settings of the whole run: the defaults until loaded.
 extern GameSettings gameSettings;
 
+// Whether the game being played ran a level below full speed, for the mark
+// of its row in the high-score table. Not kept on disk: a game is over
+// when the program ends.
+extern bool currentGameAssisted;
+
 GameSettings defaultGameSettings();
 
 // $XDG_CONFIG_HOME/ferrowick/settings.ini (by default ~/.config/...).

@@ -1,6 +1,7 @@
 // gameplay/play_frame.cpp -- starting (or restarting) a level, and drawing
 // one frame of play through the page's draw list.
 #include "base/persistent_state.h"
+#include "base/settings.h"
 #include "gameplay/items.h"
 #include "gameplay/level_set.h"
 #include "gameplay/play_state.h"
@@ -22,7 +23,12 @@ void startLevel(int i) {
     pressDirection(direction);
     heldArrows = 0;
     const int difficulty = persistentState.difficulty;
-    persistentState.baseSpeed = difficulty == 0 ? kSpeedEasy : difficulty == 2 ? kSpeedHard : kSpeedNormal;
+    const double full = difficulty == 0 ? kSpeedEasy : difficulty == 2 ? kSpeedHard : kSpeedNormal;
+    // The speed assist slows the difficulty's speed, and with it every
+    // effect reckoned from it; a game that played any level so is assisted.
+    const int percent = clampSpeedPercent(gameSettings.speedPercent);
+    persistentState.baseSpeed = full * percent / kFullSpeedPercent;
+    if (percent < kFullSpeedPercent) currentGameAssisted = true;
     persistentState.speed = persistentState.baseSpeed;
     composePlayCanvas(i);
 }

@@ -9,6 +9,7 @@
 #include "base/frame_clock.h"
 #include "base/persistent_state.h"
 #include "base/screen_surface.h"
+#include "base/settings.h"
 #include "core/host/host.h"
 #include "gameplay/level_set.h"
 #include "gameplay/play_state.h"
@@ -45,6 +46,7 @@ ScreenState runPlay() {
     if (i < 0 || i >= levelSet.count) i = 0;
     if (levelSet.count < 1) return ScreenState::MainMenu;
     playState.hintOn = 1;
+    currentGameAssisted = false;
     startLevel(i);
     presentPlayCanvas();
     playState.paused = 1;

@@ -267,6 +267,30 @@ TEST_F(PlayLoopTest, ARemappedKeyActsAndTheOldOneDoesNotAfterARestart) {
     gameSettings = before;
 }
 
+// The speed assist slows the difficulty's speed by its percentage, and a
+// level started so marks the game as assisted; at 100 % nothing changes.
+TEST_F(PlayLoopTest, TheSpeedAssistSlowsTheTrainAndMarksTheGame) {
+    ASSERT_TRUE(headless::putLevel(0, headless::levelText("", kRing)));
+    const GameSettings before = gameSettings;
+    const struct {
+        int percent, difficulty;
+        double speed;
+        bool assisted;
+    } cases[] = {{100, 1, 120.0, false}, {70, 1, 84.0, true}, {50, 2, 90.0, true}, {90, 0, 72.0, true}};
+    for (const auto& c : cases) {
+        gameSettings.speedPercent = c.percent;
+        persistentState.difficulty = c.difficulty;
+        std::vector<Step> script;
+        quitAt(script, 100);
+        EXPECT_EQ(play(script), ScreenState::Quit);
+        EXPECT_DOUBLE_EQ(persistentState.baseSpeed, c.speed) << c.percent;
+        EXPECT_DOUBLE_EQ(persistentState.speed, c.speed) << c.percent;
+        EXPECT_EQ(currentGameAssisted, c.assisted) << c.percent;
+    }
+    gameSettings = before;
+    currentGameAssisted = false;
+}
+
 // A press let go before its frame comes (a quick tap while the game falls
 // behind its events) still acts once: it ends the wait, or it steers. A key
 // that acts as it goes down (P) uses the tap up, as it does a held key.
