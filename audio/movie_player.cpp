@@ -32,7 +32,8 @@ struct MoviePlayer {
     uint64_t audioClock = 0;  // guarded by clockMutex
     Uint32 startTicks = 0;
     SDL_mutex* clockMutex = nullptr;
-    bool hasSound = false;  // the callback is installed
+    bool hasSound = false;     // the callback is installed
+    bool anyKeySkips = false;  // a key or a click ends the movie
     SDL_Rect display = {0, 0, 0, 0};
 };
 
@@ -51,6 +52,8 @@ std::optional<MovieResult> pollMovieEvents() {
     while (hostPollEvent(&event)) {
         if (event.type == SDL_QUIT) return MovieResult::Quit;
         if (event.type == SDL_KEYDOWN && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_SPACE))
+            return MovieResult::Ended;
+        if (player.anyKeySkips && (event.type == SDL_KEYDOWN || event.type == SDL_MOUSEBUTTONDOWN))
             return MovieResult::Ended;
         // Everything else, the menu bar's user events included, is dropped.
     }
@@ -221,6 +224,13 @@ MovieResult playInterlude(const char* name) {
     char interlude[kMovieNameSize];
     std::snprintf(interlude, sizeof interlude, "movies/movie%d.divx", drawInterludeNumber());
     return playMovie(interlude, -1, -1);
+}
+
+MovieResult playOpeningMovie(const char* name, bool anyKeySkips) {
+    player.anyKeySkips = anyKeySkips;
+    const MovieResult result = playMovie(name, -1, -1);
+    player.anyKeySkips = false;
+    return result;
 }
 
 void setMoviePassHook(void (*hook)()) { passHook = hook; }

@@ -17,6 +17,9 @@ enum class MovieResult {
 MovieResult playMovie(const char* name, int width, int height);
 // name null: one of movies/movie1.divx to movie6.divx, equally likely.
 MovieResult playInterlude(const char* name);
+// The opening movie: played as the others are, and when anyKeySkips any
+// key or click ends it too (it has been seen in full before).
+MovieResult playOpeningMovie(const char* name, bool anyKeySkips);
 uint64_t movieClock();
 void movieAudioCallback(void* userData, uint8_t* stream, int length);
 

@@ -122,6 +122,14 @@ std::string settingsPath() {
     return QFile::encodeName(folder + QStringLiteral("/ferrowick/settings.ini")).toStdString();
 }
 
+bool openingMoviePlaysInFull(const GameSettings& settings, const char* version) {
+    return settings.openingMovieAlways || std::strncmp(settings.movieSeenVersion, version, kVersionTextSize) != 0;
+}
+
+void noteOpeningMovieSeen(GameSettings& settings, const char* version) {
+    std::snprintf(settings.movieSeenVersion, kVersionTextSize, "%s", version);
+}
+
 int32_t clampSpeedPercent(int32_t percent) {
     const int32_t clamped = std::clamp(percent, kSlowestSpeedPercent, kFullSpeedPercent);
     return clamped - clamped % kSpeedPercentStep;

@@ -122,6 +122,13 @@ int32_t playKeyOfPadButton(const GameSettings& settings, int32_t button);
 void bindKey(GameSettings& settings, ControlAction action, int32_t key);
 void bindPadButton(GameSettings& settings, ControlAction action, int32_t button);
 
+// Whether the opening movie plays in full at this start: always when the
+// setting says so, else at the first start and after a new version (the
+// version differs from the one whose movie was seen); otherwise any key
+// ends it. noteOpeningMovieSeen records that this version's was shown.
+bool openingMoviePlaysInFull(const GameSettings& settings, const char* version);
+void noteOpeningMovieSeen(GameSettings& settings, const char* version);
+
 // The speed in percent brought into 50 to 100 and onto a step of 10.
 int32_t clampSpeedPercent(int32_t percent);
 

@@ -28,8 +28,7 @@ namespace {
 // SDL does without it, and SDL 1.2's timer thread would otherwise wake every
 // millisecond for callbacks the game never sets, about a tenth of what play
 // costs the processor.
-constexpr Uint32 kSdlInitFlags =
-    SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_NOPARACHUTE;
+constexpr Uint32 kSdlInitFlags = SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_NOPARACHUTE;
 constexpr int kScreenDepth = 32;
 constexpr int kRefusedDepth = 8;
 constexpr int kStartFailureStatus = -1;
@@ -114,6 +113,18 @@ void removeStaleWrites() {
     removeStaleTemporaries(userLevelsPath());
 }
 
+// In full at the first start and after a new version (or always, when the
+// options say so); once seen, any key ends it.
+MovieResult playOpening() {
+    const bool inFull = openingMoviePlaysInFull(gameSettings, kProductVersion);
+    const MovieResult result = playOpeningMovie(kOpeningMovie, !inFull);
+    if (inFull && result != MovieResult::Quit) {
+        noteOpeningMovieSeen(gameSettings, kProductVersion);
+        saveGameSettings();
+    }
+    return result;
+}
+
 }  // namespace
 
 DisplaySize defaultDisplaySize() {
@@ -142,8 +153,7 @@ int gameMain(int, char**) {
         cleanUp();
         return 0;
     }
-    const ScreenState first =
-        playInterlude(kOpeningMovie) == MovieResult::Quit ? ScreenState::Quit : ScreenState::MainMenu;
+    const ScreenState first = playOpening() == MovieResult::Quit ? ScreenState::Quit : ScreenState::MainMenu;
     startMusic();
     runDriver(first, runScreen);
     cleanUp();

@@ -171,6 +171,26 @@ TEST_F(MoviePlayerTest, OtherKeysClicksAndMenuEventsDoNotEndTheMovie) {
     EXPECT_EQ(SDL_PollEvent(&left), 0) << "the player drops every event it does not use";
 }
 
+// The opening movie once seen: any key or a click ends it; seen for the
+// first time, those keys leave it playing.
+TEST_F(MoviePlayerTest, AnOpeningMovieAlreadySeenEndsAtAnyKeyOrClick) {
+    addMovie("long.divx", kLongMoviePictures);
+    for (const SDL_Event& e : {keyDown(SDLK_a), keyDown(SDLK_LEFT), click()}) {
+        passLog = PassLog{};
+        passLog.toPush = {e};
+        const Uint32 start = SDL_GetTicks();
+        EXPECT_EQ(playOpeningMovie("movies/long.divx", true), MovieResult::Ended);
+        EXPECT_LT(SDL_GetTicks() - start, kLongMovieMs / 4);
+        EXPECT_EQ(passLog.passes, 1);
+    }
+    addMovie("short.divx", kShortMoviePictures);
+    passLog = PassLog{};
+    passLog.toPush = {keyDown(SDLK_a), click()};
+    const Uint32 start = SDL_GetTicks();
+    EXPECT_EQ(playOpeningMovie("movies/short.divx", false), MovieResult::Ended);
+    EXPECT_GE(SDL_GetTicks() - start, kShortMovieMs - 2 * kTestMsPerPicture);
+}
+
 TEST_F(MoviePlayerTest, TheLastPictureReachesTheScreen) {
     addMovie("short.divx", kShortMoviePictures);
     SDL_FillRect(screen, nullptr, 0);

@@ -172,4 +172,16 @@ TEST(SettingsTest, AnAssistedMarkFollowsItsRowAsTheTableMoves) {
     EXPECT_EQ(s.assistedCount, 0);
 }
 
+// In full at the first start and after a new version, or always when asked;
+// once this version's was seen, it may be cut short.
+TEST(SettingsTest, TheOpeningMoviePlaysInFullFirstAfterANewVersionOrAlways) {
+    GameSettings s = defaultGameSettings();
+    EXPECT_TRUE(openingMoviePlaysInFull(s, "1.0.0"));  // the first start
+    noteOpeningMovieSeen(s, "1.0.0");
+    EXPECT_FALSE(openingMoviePlaysInFull(s, "1.0.0"));
+    EXPECT_TRUE(openingMoviePlaysInFull(s, "1.1.0"));  // a new version
+    s.openingMovieAlways = true;
+    EXPECT_TRUE(openingMoviePlaysInFull(s, "1.0.0"));
+}
+
 }  // namespace
