@@ -32,6 +32,11 @@ constexpr PageWord kActionWords[ControlActionCount] = {
 };
 
 constexpr int kRowSelectorRightX = kControlsPadX + kControlsPadHalfWidth + 34;
+// The straight arrows among the hint's pictures (sprite 15).
+constexpr int kHintArrowRight = 1;
+constexpr int kHintArrowDown = 4;
+constexpr int kHintArrowLeft = 7;
+constexpr int kHintArrowUp = 10;
 // The prompt blinks while a key is awaited: on for this long, then off.
 constexpr int kPromptBlinkMs = 500;
 
@@ -44,14 +49,26 @@ void drawCentredText(const char* text, int x, int rowY, SDL_Surface* target) {
     drawText(x - textWidth(text) / 2, rowY + kControlsTextDrop, text, target);
 }
 
-// The key's name as the bitmap font can show it: SDL's name in capitals,
-// or its number when the name holds a letter the font lacks.
+// The arrow keys are shown by the arrows play's hint draws, in no language.
+int arrowKeyPicture(int32_t key) {
+    switch (key) {
+    case SDLK_RIGHT: return kHintArrowRight;
+    case SDLK_DOWN: return kHintArrowDown;
+    case SDLK_LEFT: return kHintArrowLeft;
+    case SDLK_UP: return kHintArrowUp;
+    default: return -1;
+    }
+}
+
+// The key's name as keyboards print it and the bitmap font can show it:
+// SDL's name in capitals (Escape as its keycap's ESC), or its number when
+// the name holds a letter the font lacks.
 void keyLabel(int32_t key, char* out, size_t size) {
     if (key <= 0) {
         std::snprintf(out, size, "-");
         return;
     }
-    const char* name = SDL_GetKeyName(static_cast<SDLKey>(key));
+    const char* name = key == SDLK_ESCAPE ? "esc" : SDL_GetKeyName(static_cast<SDLKey>(key));
     std::snprintf(out, size, "%s", name ? name : "");
     bool shown = out[0] != 0;
     for (char* c = out; *c; ++c) {
@@ -84,8 +101,12 @@ void setUpControlsPage(MenuState& menu, int selected) {
         const PageWord word = kActionWords[a];
         drawOnCanvas(SpritePageWords, kControlsLabelLeft + spriteFrameWidth(SpritePageWords, word) / 2, y, word);
         char label[48];
-        keyLabel(gameSettings.controls[a].key, label, sizeof label);
-        drawCentredText(label, kControlsKeyX, y, canvas);
+        if (const int arrow = arrowKeyPicture(gameSettings.controls[a].key); arrow >= 0) {
+            drawOnCanvas(SpriteHintArrows, kControlsKeyX, y, arrow);
+        } else {
+            keyLabel(gameSettings.controls[a].key, label, sizeof label);
+            drawCentredText(label, kControlsKeyX, y, canvas);
+        }
         padLabel(gameSettings.controls[a].padButton, label, sizeof label);
         drawCentredText(label, kControlsPadX, y, canvas);
         setHotspotRect(a, kControlsBoardLeft + 8, y - kControlsRowHalfHeight, kControlsBoardRight - 8,
