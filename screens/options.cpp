@@ -41,7 +41,13 @@ struct OptionsRun {
     HostMainWindow* window;
     int mode;
     int modeCount;
+    HostSize shown;  // the picture's size the page tells
 };
+
+HostSize shownSize() {
+    HostMainWindow* window = hostActiveMainWindow();
+    return window ? window->shownPictureSize() : HostSize{-1, -1};
+}
 
 bool isClick(const SDL_keysym& key) { return key.sym == SDLK_RETURN && returnWasClicked(); }
 
@@ -222,7 +228,16 @@ void drawSelector(MenuState& menu) {
 }
 
 void drawFrame(MenuState& menu, void* context) {
-    const OptionsRun& run = *static_cast<OptionsRun*>(context);
+    OptionsRun& run = *static_cast<OptionsRun*>(context);
+    // The window resized by hand while the page is up: the page tells the
+    // new size at once, the selection kept.
+    if (const HostSize now = shownSize(); now.width != run.shown.width || now.height != run.shown.height) {
+        run.shown = now;
+        const int32_t selected = menu.selected;
+        setUpOptionsPage(menu);
+        menu.selected = selected;
+        return;
+    }
     DrawList& list = drawLists[menu.parity & 1];
     for (int row = 0; row < kOptionsRowCount; ++row)
         if (rowHasArrows(row)) drawRowArrows(list, row, run);
@@ -294,8 +309,7 @@ void placeSignAndBack(MenuState& menu, int signItem, int word, int signX, int ba
 }
 
 void displaySizeText(char* text, size_t size) {
-    HostSize shown{-1, -1};
-    if (HostMainWindow* window = hostActiveMainWindow()) shown = window->shownPictureSize();
+    const HostSize shown = shownSize();
     std::snprintf(text, size, "%d x %d", shown.width, shown.height);
 }
 
@@ -320,7 +334,7 @@ void setUpOptionsPage(MenuState& menu) {
 }
 
 ScreenState runOptionsScreen(MenuState& menu) {
-    OptionsRun run{hostActiveMainWindow(), 0, 0};
+    OptionsRun run{hostActiveMainWindow(), 0, 0, shownSize()};
     if (run.window) {
         run.mode = run.window->currentVideoModeIndex();
         run.modeCount = run.window->videoModeCount();
