@@ -30,16 +30,17 @@ enum PageWord : int {
     WordPressToBind,
     WordKeyColumn,
     WordPadColumn,
+    WordLanguageName,  // the language's own name, from the table's "language" row
     kPageWordCount
 };
 
 // The rows of assets/text/pictures.tsv, in the order above.
 inline constexpr const char* kPageWordKeys[kPageWordCount] = {
-    "effects",         "music",          "display",       "full_screen",    "window",
-    "display_size",    "language_row",   "speed_assist",  "opening_movie",  "movie_always",
-    "movie_skippable", "controls",       "act_up",        "act_down",       "act_left",
-    "act_right",       "act_pause",      "act_hint",      "act_screenshot", "act_pause_menu",
-    "act_restart",     "reset_controls", "press_to_bind", "key_column",     "pad_column",
+    "effects",        "music",          "display",       "full_screen",    "window",          "display_size",
+    "language_row",   "speed_assist",   "opening_movie", "movie_always",   "movie_skippable", "controls",
+    "act_up",         "act_down",       "act_left",      "act_right",      "act_pause",       "act_hint",
+    "act_screenshot", "act_pause_menu", "act_restart",   "reset_controls", "press_to_bind",   "key_column",
+    "pad_column",     "language",
 };
 
 // How each word is painted: a row's label (cream letters on the page's
@@ -52,7 +53,8 @@ constexpr PageWordStyle pageWordStyle(PageWord word) {
     case WordFullScreen:
     case WordWindow:
     case WordMovieAlways:
-    case WordMovieSkippable: return WordStyleValue;
+    case WordMovieSkippable:
+    case WordLanguageName: return WordStyleValue;
     case WordControls:
     case WordResetControls: return WordStyleSign;
     case WordPressToBind: return WordStylePrompt;

@@ -283,6 +283,7 @@ void drawRowValues() {
     drawCentredText(percent, kOptionsValueX, optionsRowY(RowSpeedAssist));
     drawWordAt(gameSettings.openingMovieAlways ? WordMovieAlways : WordMovieSkippable, kOptionsValueX,
                optionsRowY(RowOpeningMovie));
+    drawWordAt(WordLanguageName, kOptionsValueX, optionsRowY(RowLanguage));
 }
 
 constexpr PageWord kRowWords[kOptionsRowCount] = {

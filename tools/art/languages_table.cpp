@@ -98,6 +98,9 @@ bool parseTranslationTable(const QString& text, TranslationTable& table, QString
             error = QString("no row for picture %1").arg(kFirstLanguageSprite + k);
             return false;
         }
+    // The language's own name is a page word too: the options page shows it.
+    table.words[WordLanguageName] = table.names;
+    seenWords[WordLanguageName] = true;
     for (int w = 0; w < kPageWordCount; ++w)
         if (!seenWords[static_cast<size_t>(w)]) {
             error = QString("no row \"%1\"").arg(kPageWordKeys[w]);

@@ -75,8 +75,9 @@ void paintOptionsBoard(QPainter& p) {
     for (int row = 0; row < kOptionsRowCount; ++row) {
         const double y = optionsRowY(row);
         paintSeat(p, QPointF(kOptionsIconX, y), 32);
-        if (row == RowLanguage) continue;  // it opens a page of its own
-        for (double x : {double(kOptionsLeftArrowX), double(kOptionsRightArrowX)}) paintSeat(p, QPointF(x, y), 24);
+        // The language opens a page of its own: its name, and no arrows.
+        if (row != RowLanguage)
+            for (double x : {double(kOptionsLeftArrowX), double(kOptionsRightArrowX)}) paintSeat(p, QPointF(x, y), 24);
         if (row == RowEffects || row == RowMusic)
             paintVolumeTrack(p, y);
         else
