@@ -16,12 +16,14 @@
 #include "core/host/host.h"
 #include "gameplay/level_set.h"
 #include "gameplay/play_state.h"
+#include "gameplay/run_timer.h"
 #include "graphics/draw_list.h"
 #include "graphics/screenshot.h"
 #include "graphics/sprite_ids.h"
 #include "screens/screens.h"
 
 PlayScreen playScreen;
+RunTimer runTimer;
 
 namespace {
 
@@ -90,6 +92,7 @@ ScreenState runPlay() {
     if (i < 0 || i >= levelSet.count) i = 0;
     if (levelSet.count < 1) return ScreenState::MainMenu;
     newGame(i, persistentState.difficulty, newGameSeed());
+    startRunTimer(runTimer, playState);
     composePlayCanvas(i);
     presentPlayCanvas();
     frameClock.now = frameTicks();
@@ -140,6 +143,7 @@ ScreenState runPlay() {
             if (stepped != StepEvent::None) break;
         }
         drawPlayFrame(playState, drawLists[playScreen.parity]);
+        if (gameSettings.runTimer) drawRunTimer(runTimer, playState);
         flipPage();
         switch (stepped) {
         case StepEvent::None: break;
@@ -155,6 +159,7 @@ ScreenState runPlay() {
             // written before the interlude, so a crash, a hang-up or a power
             // cut during it keeps it.
             const int won = playState.level;
+            noteLevelWon(runTimer, playState);
             if (won + 1 < levelSet.count && won + 1 > persistentState.highestLevel)
                 persistentState.highestLevel = won + 1;
             copyGameToPreferences(playState, persistentState);

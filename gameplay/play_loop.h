@@ -17,6 +17,10 @@ struct PlayScreen {
 
 extern PlayScreen playScreen;
 
+// The game's time and each level's, for the panel's run timer.
+struct RunTimer;
+extern RunTimer runTimer;
+
 // Returns ScreenState::Quit, ScreenState::EnterHighScore, or what the pause menu returned
 // other than ScreenState::Play.
 ScreenState runPlay();

@@ -31,6 +31,10 @@ enum PageWord : int {
     WordKeyColumn,
     WordPadColumn,
     WordLanguageName,  // the language's own name, from the table's "language" row
+    WordRunTimer,
+    WordTimerShown,
+    WordTimerHidden,
+    WordPanelTime,
     kPageWordCount
 };
 
@@ -40,13 +44,14 @@ inline constexpr const char* kPageWordKeys[kPageWordCount] = {
     "language_row",   "speed_assist",   "opening_movie", "movie_always",   "movie_skippable", "controls",
     "act_up",         "act_down",       "act_left",      "act_right",      "act_pause",       "act_hint",
     "act_screenshot", "act_pause_menu", "act_restart",   "reset_controls", "press_to_bind",   "key_column",
-    "pad_column",     "language",
+    "pad_column",     "language",       "run_timer",     "timer_shown",    "timer_hidden",    "time",
 };
 
 // How each word is painted: a row's label (cream letters on the page's
 // board, left-aligned at the row's start), a value between a row's arrows,
-// a wooden sign to choose (like the back sign), or a prompt across the page.
-enum PageWordStyle : int { WordStyleLabel, WordStyleValue, WordStyleSign, WordStylePrompt };
+// a wooden sign to choose (like the back sign), a prompt across the page,
+// or a sign of the side panel (like its Level and Score).
+enum PageWordStyle : int { WordStyleLabel, WordStyleValue, WordStyleSign, WordStylePrompt, WordStylePanel };
 
 constexpr PageWordStyle pageWordStyle(PageWord word) {
     switch (word) {
@@ -54,7 +59,10 @@ constexpr PageWordStyle pageWordStyle(PageWord word) {
     case WordWindow:
     case WordMovieAlways:
     case WordMovieSkippable:
-    case WordLanguageName: return WordStyleValue;
+    case WordLanguageName:
+    case WordTimerShown:
+    case WordTimerHidden: return WordStyleValue;
+    case WordPanelTime: return WordStylePanel;
     case WordControls:
     case WordResetControls: return WordStyleSign;
     case WordPressToBind: return WordStylePrompt;

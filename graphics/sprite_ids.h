@@ -35,7 +35,7 @@ enum SpriteId : int {
     SpriteOptionsPage = 32,
     SpriteMenuPanel = 33,  // panel of the start-level, difficulty, pause pages
     SpriteControlsPage = 34,  // the board of the controls page
-    SpriteUnused35 = 35,
+    SpriteOptionTimer = 35,  // a stopwatch, the run timer's row
     SpriteBackMainMenu = 36,  // backgrounds
     SpriteBackLanguage = 37,
     SpriteBackPages = 38,  // start level, difficulty, options

@@ -110,6 +110,9 @@ void stepSpeed(int side) {
 // Left: the movie may be skipped; Right: it always plays in full.
 void stepOpeningMovie(int side) { gameSettings.openingMovieAlways = side > 0; }
 
+// Left hides the run timer, Right shows it.
+void stepRunTimer(int side) { gameSettings.runTimer = side > 0; }
+
 void chooseLanguage(MenuState& menu) {
     runLanguageScreen(menu);
     setUpOptionsPage(menu);
@@ -132,6 +135,7 @@ void onSide(MenuState& menu, OptionsRun& run, int side) {
     case RowDisplaySize: stepVideoMode(menu, run, side); break;
     case RowSpeedAssist: stepSpeed(side); break;
     case RowOpeningMovie: stepOpeningMovie(side); break;
+    case RowRunTimer: stepRunTimer(side); break;
     default: break;
     }
 }
@@ -146,6 +150,7 @@ ScreenState onChoose(MenuState& menu, OptionsRun& run, const SDL_keysym& key) {
     case RowScreenMode: setFullScreen(menu, run, (persistentState.fullScreen + 1) & 1); break;
     case RowDisplaySize: stepVideoMode(menu, run, -1); break;
     case RowOpeningMovie: gameSettings.openingMovieAlways = !gameSettings.openingMovieAlways; break;
+    case RowRunTimer: gameSettings.runTimer = !gameSettings.runTimer; break;
     case RowLanguage: chooseLanguage(menu); break;
     case ItemControls: return openControls(menu);
     case ItemBack: return ScreenState::MainMenu;
@@ -183,6 +188,7 @@ RowEnds rowEnds(int row, const OptionsRun& run) {
     case RowSpeedAssist:
         return {gameSettings.speedPercent > kSlowestSpeedPercent, gameSettings.speedPercent < kFullSpeedPercent};
     case RowOpeningMovie: return {gameSettings.openingMovieAlways, !gameSettings.openingMovieAlways};
+    case RowRunTimer: return {gameSettings.runTimer, !gameSettings.runTimer};
     default: return {false, false};
     }
 }
@@ -252,6 +258,8 @@ void drawFrame(MenuState& menu, void* context) {
               optionsRowY(RowSpeedAssist));
     pushFrame(list, SpriteOptionMovie, boundedFrame(SpriteOptionMovie, sideFrame), kOptionsIconX,
               optionsRowY(RowOpeningMovie));
+    pushFrame(list, SpriteOptionTimer, boundedFrame(SpriteOptionTimer, sideFrame), kOptionsIconX,
+              optionsRowY(RowRunTimer));
     drawVolumeTrain(list, persistentState.effectsVolume, optionsRowY(RowEffects));
     drawVolumeTrain(list, persistentState.musicVolume, optionsRowY(RowMusic));
     drawSelector(menu);
@@ -284,10 +292,11 @@ void drawRowValues() {
     drawWordAt(gameSettings.openingMovieAlways ? WordMovieAlways : WordMovieSkippable, kOptionsValueX,
                optionsRowY(RowOpeningMovie));
     drawWordAt(WordLanguageName, kOptionsValueX, optionsRowY(RowLanguage));
+    drawWordAt(gameSettings.runTimer ? WordTimerShown : WordTimerHidden, kOptionsValueX, optionsRowY(RowRunTimer));
 }
 
 constexpr PageWord kRowWords[kOptionsRowCount] = {
-    WordEffects, WordMusic, WordDisplay, WordDisplaySize, WordLanguage, WordSpeedAssist, WordOpeningMovie,
+    WordEffects, WordMusic, WordDisplay, WordDisplaySize, WordLanguage, WordSpeedAssist, WordOpeningMovie, WordRunTimer,
 };
 
 }  // namespace

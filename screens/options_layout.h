@@ -12,19 +12,20 @@ enum OptionsRow : int {
     RowLanguage,
     RowSpeedAssist,
     RowOpeningMovie,
+    RowRunTimer,
     kOptionsRowCount
 };
 
-constexpr int kOptionsFirstRowY = 146;
-constexpr int kOptionsRowStep = 72;
+constexpr int kOptionsFirstRowY = 136;
+constexpr int kOptionsRowStep = 64;
 constexpr int optionsRowY(int row) { return kOptionsFirstRowY + kOptionsRowStep * row; }
 constexpr int kOptionsRowHalfHeight = kOptionsRowStep / 2 - 1;
 
 // The board under the rows.
 constexpr int kOptionsBoardLeft = 112;
 constexpr int kOptionsBoardRight = 920;
-constexpr int kOptionsBoardTop = optionsRowY(0) - 40;
-constexpr int kOptionsBoardBottom = optionsRowY(kOptionsRowCount - 1) + 40;
+constexpr int kOptionsBoardTop = optionsRowY(0) - 36;
+constexpr int kOptionsBoardBottom = optionsRowY(kOptionsRowCount - 1) + 36;
 
 // Each row: its picture, its word from the label's left edge, and its value
 // between two arrow buttons.
@@ -49,7 +50,7 @@ constexpr int kVolumeCarSpacing = 35;
 
 // The signs below the board: the controls page at the left, back at the
 // right (its left edge fixed, whatever the language's word).
-constexpr int kOptionsSignsY = 670;
+constexpr int kOptionsSignsY = 688;
 constexpr int kOptionsControlsX = 300;
 constexpr int kOptionsBackLeft = 662;
 

@@ -305,6 +305,20 @@ TEST_F(Options, TheOpeningMovieRowChoosesAlwaysOrSkippable) {
     }
 }
 
+TEST_F(Options, TheRunTimerRowShowsOrHidesTheTimerAndIsKept) {
+    for (const SDLKey press : {SDLK_RIGHT, SDLK_LEFT, SDLK_RETURN}) {
+        const bool before = gameSettings.runTimer;
+        keys(downTo(RowRunTimer));
+        key(press);
+        key(SDLK_ESCAPE);
+        runOptionsScreen(menu);
+        EXPECT_EQ(gameSettings.runTimer, press == SDLK_RETURN ? !before : press == SDLK_RIGHT) << press;
+        GameSettings onDisk;
+        ASSERT_TRUE(readGameSettings(settingsPath(), onDisk));
+        EXPECT_EQ(onDisk.runTimer, gameSettings.runTimer);
+    }
+}
+
 TEST_F(Options, TheControlsSignOpensTheControlsPageAndComesBackToIt) {
     key(SDLK_UP);  // from back to the controls sign
     key(SDLK_RETURN);
@@ -351,6 +365,8 @@ TEST_F(OptionsFinish, EveryRowsArrowsGreyAtItsEnds) {
         {"full speed", [](FakeWindow&) { gameSettings.speedPercent = 100; }, RowSpeedAssist, {L, RG}},
         {"movie skippable", [](FakeWindow&) { gameSettings.openingMovieAlways = false; }, RowOpeningMovie, {LG, R}},
         {"movie always", [](FakeWindow&) { gameSettings.openingMovieAlways = true; }, RowOpeningMovie, {L, RG}},
+        {"timer hidden", [](FakeWindow&) { gameSettings.runTimer = false; }, RowRunTimer, {LG, R}},
+        {"timer shown", [](FakeWindow&) { gameSettings.runTimer = true; }, RowRunTimer, {L, RG}},
     };
     for (const Case& c : cases) {
         c.set(window);
@@ -376,7 +392,8 @@ TEST_F(OptionsFinish, ASilentVolumeShowsItsPictureAtRest) {
 
 // The selector arrows stand clear of every row's arrow buttons.
 TEST_F(OptionsFinish, TheSelectorNeverCoversAnArrowButton) {
-    for (const int row : {RowEffects, RowMusic, RowScreenMode, RowDisplaySize, RowSpeedAssist, RowOpeningMovie}) {
+    for (const int row :
+         {RowEffects, RowMusic, RowScreenMode, RowDisplaySize, RowSpeedAssist, RowOpeningMovie, RowRunTimer}) {
         keys(downTo(row));
         escapeLater();
         runOptionsScreen(menu);

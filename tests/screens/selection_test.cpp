@@ -45,9 +45,9 @@ INSTANTIATE_TEST_SUITE_P(
         SelectionCase{
             "start level down from 2", runStartLevelScreen, someLevelsDone, {SDLK_DOWN, SDLK_DOWN, SDLK_DOWN}, 0},
         SelectionCase{"start level right selects continue", runStartLevelScreen, someLevelsDone, {SDLK_RIGHT}, 1},
-        SelectionCase{"options starts on back", runOptionsScreen, none, {}, 8},
+        SelectionCase{"options starts on back", runOptionsScreen, none, {}, 9},
         SelectionCase{"options down from back", runOptionsScreen, none, {SDLK_DOWN}, 0},
-        SelectionCase{"options up from 0", runOptionsScreen, none, {SDLK_DOWN, SDLK_UP}, 8},
+        SelectionCase{"options up from 0", runOptionsScreen, none, {SDLK_DOWN, SDLK_UP}, 9},
         SelectionCase{"options left and right keep the row",
                       runOptionsScreen,
                       none,

@@ -278,6 +278,11 @@ TEST_F(PagesLayoutTest, WordSignsFitTheirMenusInEveryLanguage) {
                 EXPECT_LE(kControlsResetX + f.w / 2, kControlsBackLeft - 25 - arrow);
                 break;
             case WordStylePrompt: EXPECT_LE(f.w, kScreenW); break;
+            case WordStylePanel:
+                // In the side panel's column, as its own signs are.
+                EXPECT_EQ(f.w, sign(SpriteTextLevel).w);
+                EXPECT_EQ(f.h, sign(SpriteTextLevel).h);
+                break;
             }
         }
     }
@@ -292,7 +297,7 @@ TEST_F(PagesLayoutTest, OptionIconsLoopWithFramesOfOneSize) {
                  {SpriteOptionMusic, 26},
                  {SpriteOptionVideoMode, 50},
                  {SpriteOptionLanguage, 50},
-                 {SpriteOptionMovie, 50}};
+                 {SpriteOptionMovie, 50}, {SpriteOptionTimer, 50}};
     for (const auto& icon : icons) {
         const Sprite& s = game[static_cast<size_t>(icon.sprite)];
         ASSERT_EQ(s.size(), icon.frames) << icon.sprite;

@@ -216,6 +216,7 @@ constexpr WordStyleRoom kWordRooms[] = {
     /* WordStyleValue */ {26.0, 330},
     /* WordStyleSign */ {30.0, 300},
     /* WordStylePrompt */ {28.0, 780},
+    /* WordStylePanel */ {21.0, 124},
 };
 
 // Cream letters with the walnut outline and a soft shadow, straight on the
@@ -258,10 +259,23 @@ ArtSprite makePageWords(int language) {
         const PageWord word = static_cast<PageWord>(w);
         const QString words = pageWords(code, word);
         const PageWordStyle style = pageWordStyle(word);
+        const uint32_t seed = 7600u + static_cast<uint32_t>(language * 64 + w);
         if (style == WordStyleSign) {
-            const uint32_t seed = 7600u + static_cast<uint32_t>(language * 64 + w);
             frames.push_back(
                 paintSign(words, face, signStyle, signWidth, fittingSize(words, face, signStyle, signWidth), seed));
+        } else if (style == WordStylePanel) {
+            // As wide as the panel's own signs (45 to 48), to stand in their
+            // column, the letters smaller where the word needs it.
+            const SignStyle& panel = kStyles[GroupPanel];
+            int width = panel.minBoardWidth;
+            const QFont font = paint::artFont(face, panel.fontPixels);
+            for (int k = 0; k < kLanguageImageCount; ++k)
+                if (groupOf(k) == GroupPanel)
+                    width =
+                        std::max(width, static_cast<int>(std::ceil(widestLine(font, linesOf(pictureWords(code, k))) +
+                                                                   2.0 * endPadding(panel))));
+            width = std::min(width, panel.maxFrameWidth - 2 * panel.margin);
+            frames.push_back(paintSign(words, face, panel, width, fittingSize(words, face, panel, width), seed));
         } else {
             frames.push_back(paintPageLetters(words, face, kWordRooms[style]));
         }

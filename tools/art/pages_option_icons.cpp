@@ -1,7 +1,8 @@
 // tools/art/pages_option_icons.cpp -- the animated pictures of the options
 // rows: 28 a bell for the effects (25 frames and a silent one), 27 music
 // notes (the same), 26 a little screen (50), 25 a globe for the language
-// (50) and 31 a clapperboard for the opening movie (50). Each loops
+// (50), 31 a clapperboard for the opening movie (50) and 35 a stopwatch
+// for the run timer (50). Each loops
 // seamlessly: frame i is the phase 2 pi i / n of one cycle; the silent
 // frame after the loop shows the picture at rest and crossed out.
 #include <QPainter>
@@ -21,7 +22,7 @@ using namespace pages;
 // frame with room for their sound rings and shadows.
 constexpr int kSize = 80;
 constexpr int kFrameSize = 88;
-constexpr double kShown = 0.74;
+constexpr double kShown = 0.70;
 constexpr int kShortCycle = 25;
 constexpr int kLongCycle = 50;
 constexpr double kPi = 3.14159265358979323846;
@@ -223,6 +224,34 @@ void paintGlobe(QPainter& p, double phase) {
 
 }  // namespace
 
+// A stopwatch whose hand goes round once a cycle.
+void paintStopwatch(QPainter& p, double phase) {
+    const QPointF c(kSize / 2.0, kSize / 2.0 + 4);
+    const double r = 27;
+    QPainterPath crown = roundedBox(QRectF(c.x() - 6, c.y() - r - 11, 12, 9), 2);
+    paintSoftShadow(p, crown);
+    paintLacquered(p, crown, kBrass, 1.2);
+    QPainterPath body;
+    body.addEllipse(c, r, r);
+    paintSoftShadow(p, body);
+    paintLacquered(p, body, kLacquerRed, 2.0);
+    QPainterPath face;
+    face.addEllipse(c, r - 6, r - 6);
+    p.fillPath(face, QColor::fromRgb(kCream));
+    strokeWalnut(p, face, 1.2);
+    p.setPen(QPen(QColor::fromRgb(kWalnut), 2.0, Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < 12; ++i) {
+        const double a = 2 * kPi * i / 12;
+        const QPointF d(std::sin(a), -std::cos(a));
+        p.drawLine(c + d * (r - 9), c + d * (r - 12));
+    }
+    p.setPen(QPen(QColor::fromRgb(kLacquerRed), 3.0, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(c, c + QPointF(std::sin(phase), -std::cos(phase)) * (r - 10));
+    QPainterPath hub;
+    hub.addEllipse(c, 3, 3);
+    p.fillPath(hub, QColor::fromRgb(kChimneyBlack));
+}
+
 ArtSprite makeOptionRowSprite(int sprite) {
     const bool sounds = sprite == SpriteOptionEffects || sprite == SpriteOptionMusic;
     const int frames = sounds ? kShortCycle : kLongCycle;
@@ -242,6 +271,7 @@ ArtSprite makeOptionRowSprite(int sprite) {
         case SpriteOptionMusic: paintNotes(p, phase, silent); break;
         case SpriteOptionVideoMode: paintScreen(p, phase); break;
         case SpriteOptionMovie: paintClapper(p, phase); break;
+        case SpriteOptionTimer: paintStopwatch(p, phase); break;
         default: paintGlobe(p, phase); break;
         }
         p.end();

@@ -25,7 +25,8 @@ ArtSprite makeGameSprite(int index) {
     case SpriteOptionVideoMode:
     case SpriteOptionMusic:
     case SpriteOptionEffects:
-    case SpriteOptionMovie: return makeOptionRowSprite(index);
+    case SpriteOptionMovie:
+    case SpriteOptionTimer: return makeOptionRowSprite(index);
     case SpriteOptionFullScreen: return makeScreenModeSprite(false);
     case SpriteOptionWindow: return makeScreenModeSprite(true);
     case SpriteOptionsPage: return makeOptionsPageSprite(false);
@@ -36,6 +37,6 @@ ArtSprite makeGameSprite(int index) {
     case SpriteBackPages:
     case SpriteBackHighScores:
     case SpriteBackPlay: return makeBackgroundSprite(index);
-    default: return {};  // 35: an empty record
+    default: return {};
     }
 }
