@@ -9,10 +9,12 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QString>
+#include <QStringList>
 
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -20,6 +22,7 @@
 
 GameSettings gameSettings = defaultGameSettings();
 bool currentGameAssisted = false;
+bool practiceRequested = false;
 
 const char* const kControlActionNames[ControlActionCount] = {
     "up", "down", "left", "right", "pause", "hint", "screenshot", "pause_menu", "restart",
@@ -130,6 +133,15 @@ void noteOpeningMovieSeen(GameSettings& settings, const char* version) {
     std::snprintf(settings.movieSeenVersion, kVersionTextSize, "%s", version);
 }
 
+void notePracticeResult(GameSettings& settings, int level, int difficulty, uint32_t ms, int32_t score) {
+    if (level < 0 || level >= kPracticeLevels || difficulty < 0 || difficulty >= kPracticeDifficulties || ms == 0)
+        return;
+    PracticeBest& best = settings.practiceBest[level][difficulty];
+    const bool first = best.ms == 0;
+    if (first || ms < best.ms) best.ms = ms;
+    if (first || score > best.score) best.score = score;
+}
+
 int32_t clampSpeedPercent(int32_t percent) {
     const int32_t clamped = std::clamp(percent, kSlowestSpeedPercent, kFullSpeedPercent);
     return clamped - clamped % kSpeedPercentStep;
@@ -179,6 +191,24 @@ bool readGameSettings(const std::string& path, GameSettings& settings) {
         copyText(settings.movieSeenVersion, kVersionTextSize, seen);
     ini.endGroup();
 
+    // Practice bests: "L_D_ms" and "L_D_score" by level and difficulty.
+    ini.beginGroup(QStringLiteral("practice"));
+    for (const QString& key : ini.childKeys()) {
+        const QStringList parts = key.split(QLatin1Char('_'));
+        bool levelOk = false, difficultyOk = false, valueOk = false;
+        if (parts.size() != 3) continue;
+        const int level = parts[0].toInt(&levelOk);
+        const int difficulty = parts[1].toInt(&difficultyOk);
+        const long long value = ini.value(key).toString().toLongLong(&valueOk);
+        if (!levelOk || !difficultyOk || !valueOk || level < 0 || level >= kPracticeLevels || difficulty < 0 ||
+            difficulty >= kPracticeDifficulties || value < 0 || value > INT32_MAX)
+            continue;
+        PracticeBest& best = settings.practiceBest[level][difficulty];
+        if (parts[2] == QLatin1String("ms")) best.ms = static_cast<uint32_t>(value);
+        if (parts[2] == QLatin1String("score")) best.score = static_cast<int32_t>(value);
+    }
+    ini.endGroup();
+
     const int rows = std::clamp(ini.beginReadArray(QStringLiteral("assisted")), 0, kHighScoreCount);
     for (int i = 0; i < rows; ++i) {
         ini.setArrayIndex(i);
@@ -224,6 +254,16 @@ bool writeGameSettings(const std::string& path, const GameSettings& settings) {
     ini.setValue(QStringLiteral("opening_always"), settings.openingMovieAlways ? 1 : 0);
     ini.setValue(QStringLiteral("opening_seen_version"), QString::fromLatin1(settings.movieSeenVersion));
     ini.endGroup();
+    ini.beginGroup(QStringLiteral("practice"));
+    for (int level = 0; level < kPracticeLevels; ++level)
+        for (int difficulty = 0; difficulty < kPracticeDifficulties; ++difficulty) {
+            const PracticeBest& best = settings.practiceBest[level][difficulty];
+            if (best.ms == 0) continue;
+            const QString key = QStringLiteral("%1_%2_").arg(level).arg(difficulty);
+            ini.setValue(key + QStringLiteral("ms"), best.ms);
+            ini.setValue(key + QStringLiteral("score"), best.score);
+        }
+    ini.endGroup();
     ini.beginWriteArray(QStringLiteral("assisted"));
     for (int i = 0; i < std::clamp(settings.assistedCount, 0, kHighScoreCount); ++i) {
         ini.setArrayIndex(i);
@@ -243,6 +283,10 @@ bool writeGameSettings(const std::string& path, const GameSettings& settings) {
 void loadGameSettings() { readGameSettings(settingsPath(), gameSettings); }
 
 void saveGameSettings() { writeGameSettings(settingsPath(), gameSettings); }
+
+int32_t defaultControlKey(ControlAction action) {
+    return action >= 0 && action < ControlActionCount ? kDefaultControls[action].key : 0;
+}
 
 ControlAction actionOfKey(const GameSettings& settings, int32_t key) {
     for (int a = 0; a < ControlActionCount; ++a) {

@@ -58,6 +58,16 @@ struct AssistedScore {
 
 constexpr int kVersionTextSize = 32;
 
+// The best practice of each level at each difficulty: its shortest time in
+// ms, the running game's steps times the step (0: never completed), and its
+// best score, each kept on its own.
+constexpr int kPracticeLevels = 256;
+constexpr int kPracticeDifficulties = 3;
+struct PracticeBest {
+    uint32_t ms;
+    int32_t score;
+};
+
 struct GameSettings {
     // Defaults: the arrows, P, H, F12, Escape and R; the pad's third button
     // (2) restarts and its fourth (3) shows the hint.
@@ -77,6 +87,7 @@ struct GameSettings {
     // The rows of the table that were played assisted; at most one a row.
     int32_t assistedCount;
     AssistedScore assisted[kHighScoreCount];
+    PracticeBest practiceBest[kPracticeLevels][kPracticeDifficulties];
 };
 
 // The one set of settings of the whole run: the defaults until loaded.
@@ -86,6 +97,14 @@ extern GameSettings gameSettings;
 // of its row in the high-score table. Not kept on disk: a game is over
 // when the program ends.
 extern bool currentGameAssisted;
+
+// Whether the game about to start is the practice of one level (the level
+// page asks for it): no lives are lost, no score enters the table, and the
+// level's best is kept.
+extern bool practiceRequested;
+
+// Keeps a completed practice's time and score where they beat the best.
+void notePracticeResult(GameSettings& settings, int level, int difficulty, uint32_t ms, int32_t score);
 
 GameSettings defaultGameSettings();
 
@@ -105,6 +124,9 @@ bool writeGameSettings(const std::string& path, const GameSettings& settings);
 // gameSettings from and to settingsPath().
 void loadGameSettings();
 void saveGameSettings();
+
+// The key an action has by default: play's tables know the actions by it.
+int32_t defaultControlKey(ControlAction action);
 
 // Which action the key does, or ControlActionCount for none.
 ControlAction actionOfKey(const GameSettings& settings, int32_t key);

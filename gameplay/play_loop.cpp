@@ -93,6 +93,15 @@ ScreenState runPlay() {
     if (levelSet.count < 1) return ScreenState::MainMenu;
     newGame(i, persistentState.difficulty, newGameSeed());
     startRunTimer(runTimer, playState);
+    // A practice is taken once, by the game it starts.
+    const bool practice = practiceRequested;
+    practiceRequested = false;
+    // What ends a practice leads back to the level page, never to the table.
+    auto leavePractice = [&](ScreenState next) {
+        if (!practice) return leave(next);
+        persistentState.score = 0;
+        return next == ScreenState::EnterHighScore ? ScreenState::StartLevel : next;
+    };
     composePlayCanvas(i);
     presentPlayCanvas();
     frameClock.now = frameTicks();
@@ -119,10 +128,16 @@ ScreenState runPlay() {
                     // The options page behind the menu saves the preferences.
                     copyGameToPreferences(playState, persistentState);
                     const ScreenState next = runPauseMenu(menuState);
-                    if (next != ScreenState::Play) return leave(next);
+                    if (next != ScreenState::Play) return leavePractice(next);
                     composePlayCanvas(playState.level);
                     presentPlayCanvas();
                     collectPause(input, true);
+                } else if (practice && event.key.keysym.sym == defaultControlKey(ControlRestart)) {
+                    // The practice's instant restart: the level afresh, its
+                    // time from zero.
+                    startLevel(playState.level);
+                    runTimer.levelStartStep = playState.steps;
+                    showLevel(input);
                 } else {
                     if (event.key.keysym.sym == SDLK_F12 && playState.train.stopUntil == -1) saveNumberedScreenshot();
                     collectKeyDown(input, event.key.keysym.sym);
@@ -132,7 +147,7 @@ ScreenState runPlay() {
             case SDL_MOUSEBUTTONDOWN:
                 if (event.button.state == SDL_PRESSED) collectClick(input);
                 break;
-            case SDL_QUIT: return leave(ScreenState::Quit);
+            case SDL_QUIT: return leavePractice(ScreenState::Quit);
             default: break;
             }
         }
@@ -148,6 +163,8 @@ ScreenState runPlay() {
         switch (stepped) {
         case StepEvent::None: break;
         case StepEvent::LevelRestarted:
+            // A practice loses no life to a crash.
+            if (practice) playState.lives = kStartLives;
             nextTune();
             showLevel(input);
             break;
@@ -160,6 +177,13 @@ ScreenState runPlay() {
             // cut during it keeps it.
             const int won = playState.level;
             noteLevelWon(runTimer, playState);
+            if (practice) {
+                // The level's best is kept, and the practice is over.
+                notePracticeResult(gameSettings, won, playState.difficulty,
+                                   runTimer.levelSteps[0] * static_cast<uint32_t>(kStepMs), playState.score);
+                saveGameSettings();
+                return leavePractice(ScreenState::StartLevel);
+            }
             if (won + 1 < levelSet.count && won + 1 > persistentState.highestLevel)
                 persistentState.highestLevel = won + 1;
             copyGameToPreferences(playState, persistentState);

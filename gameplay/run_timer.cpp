@@ -18,7 +18,6 @@ constexpr int kGameTimeY = 745;
 constexpr int kBandTop = 58;
 constexpr int kBandBottom = 25;
 constexpr int kBandHalfWidth = 60;
-constexpr uint32_t kTenthMs = 100;
 
 void drawLine(int y, uint32_t ms) {
     char text[24];
@@ -51,10 +50,7 @@ uint32_t levelTimerMs(const RunTimer& timer, const PlayState& game) {
     return (game.steps - timer.levelStartStep) * static_cast<uint32_t>(kStepMs);
 }
 
-void formatTimer(uint32_t ms, char* out, size_t size) {
-    const uint32_t tenths = ms / kTenthMs;
-    std::snprintf(out, size, "%u.%u", static_cast<unsigned>(tenths / 10), static_cast<unsigned>(tenths % 10));
-}
+void formatTimer(uint32_t ms, char* out, size_t size) { formatTenths(ms, out, size); }
 
 void drawRunTimer(const RunTimer& timer, const PlayState& game) {
     drawLine(kLevelTimeY, levelTimerMs(timer, game));

@@ -35,6 +35,8 @@ enum PageWord : int {
     WordTimerShown,
     WordTimerHidden,
     WordPanelTime,
+    WordPractice,
+    WordBest,
     kPageWordCount
 };
 
@@ -45,6 +47,7 @@ inline constexpr const char* kPageWordKeys[kPageWordCount] = {
     "act_up",         "act_down",       "act_left",      "act_right",      "act_pause",       "act_hint",
     "act_screenshot", "act_pause_menu", "act_restart",   "reset_controls", "press_to_bind",   "key_column",
     "pad_column",     "language",       "run_timer",     "timer_shown",    "timer_hidden",    "time",
+    "practice",       "best",
 };
 
 // How each word is painted: a row's label (cream letters on the page's
@@ -64,7 +67,8 @@ constexpr PageWordStyle pageWordStyle(PageWord word) {
     case WordTimerHidden: return WordStyleValue;
     case WordPanelTime: return WordStylePanel;
     case WordControls:
-    case WordResetControls: return WordStyleSign;
+    case WordResetControls:
+    case WordPractice: return WordStyleSign;
     case WordPressToBind: return WordStylePrompt;
     default: return WordStyleLabel;
     }

@@ -1,6 +1,7 @@
 // screens/difficulty.cpp -- the difficulty screen: three choices that set the
 // train's speed and start the game; also the level pages' shared background.
 #include "base/persistent_state.h"
+#include "base/settings.h"
 #include "graphics/sprite_ids.h"
 #include "screens/level_pages.h"
 #include "screens/screens.h"
@@ -45,5 +46,8 @@ ScreenState runDifficultyScreen(MenuState& menu) {
     placeColumn(kItems, kItemCount, kScreenCentreX);
     endHotspots(kItemCount);
     presentPage(menu);
-    return runScreenLoop({&menu, onKey, drawFrame, nullptr, true});
+    const ScreenState next = runScreenLoop({&menu, onKey, drawFrame, nullptr, true});
+    // A practice asked for on the level page starts here or not at all.
+    if (next != ScreenState::Play) practiceRequested = false;
+    return next;
 }

@@ -71,10 +71,28 @@ TEST(SettingsTest, EverySettingSurvivesAWriteAndARead) {
     std::strcpy(s.movieSeenVersion, "1.2.3");
     s.assistedCount = 1;
     s.assisted[0] = {450, 1, "ZOE"};
+    notePracticeResult(s, 0, 1, 41200, 35);
+    notePracticeResult(s, 255, 2, 900, 7);
     ASSERT_TRUE(writeGameSettings(path, s));
     GameSettings back;
     ASSERT_TRUE(readGameSettings(path, back));
     EXPECT_TRUE(sameSettings(s, back));
+    EXPECT_EQ(back.practiceBest[0][1].ms, 41200u);
+    EXPECT_EQ(back.practiceBest[0][1].score, 35);
+    EXPECT_EQ(back.practiceBest[255][2].ms, 900u);
+    EXPECT_EQ(back.practiceBest[1][1].ms, 0u);
+}
+
+// A practice's time and its score are each kept where they beat the best.
+TEST(SettingsTest, APracticeKeepsTheShortestTimeAndTheBestScoreApart) {
+    GameSettings s = defaultGameSettings();
+    notePracticeResult(s, 3, 0, 50000, 20);
+    notePracticeResult(s, 3, 0, 40000, 10);   // faster, fewer points
+    notePracticeResult(s, 3, 0, 60000, 30);   // slower, more points
+    notePracticeResult(s, 3, 5, 1000, 99);    // no such difficulty
+    notePracticeResult(s, 300, 0, 1000, 99);  // no such level
+    EXPECT_EQ(s.practiceBest[3][0].ms, 40000u);
+    EXPECT_EQ(s.practiceBest[3][0].score, 30);
 }
 
 TEST(SettingsTest, ValuesOutOfBoundsKeepTheirDefaultsOrAreBroughtIn) {

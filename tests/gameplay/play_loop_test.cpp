@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 
 #include <filesystem>
@@ -471,6 +472,67 @@ const std::vector<std::string> kFarWagonRing = {"",
 // A short level with one wagon straight ahead of the start.
 const std::vector<std::string> kQuickLevel = {
     "", "", "", "", "", "", "..#############", "..#...........#", "..#...........#", "..####>#W#####"};
+
+// A practice loses no life to a crash, never reaches the high-score table
+// (ended from the pause menu or completed, it leads back to the level page),
+// and keeps the level's best time and score.
+TEST_F(PlayLoopTest, PracticeDoesNotTouchTheHighScoreTableOrLives) {
+    const GameSettings before = gameSettings;
+    gameSettings = defaultGameSettings();
+    for (int i = 0; i < kHighScoreCount; ++i) {
+        persistentState.highScores[i].score = 1000 - i;
+        std::snprintf(persistentState.highScores[i].name, kHighScoreNameSize, "ROW%d", i);
+    }
+    const PersistentState kept = persistentState;
+
+    ASSERT_TRUE(headless::putLevel(0, headless::levelText("dead-ends", {"", "", "", "", "", "", "", "..##>####W"})));
+    levelSet.levels[0].grid[7 * kBoardColumns + 12] = CellWagon;  // unreachable: the level cannot end
+    practiceRequested = true;
+    std::vector<Step> crash;
+    tap(crash, 100, SDLK_RETURN);
+    tap(crash, 5000, SDLK_ESCAPE);  // after the crash and its stop
+    tap(crash, 5400, SDLK_DOWN);
+    tap(crash, 5700, SDLK_DOWN);
+    tap(crash, 6000, SDLK_RETURN);  // end the game
+    quitAt(crash, 9000);
+    EXPECT_EQ(play(crash), ScreenState::StartLevel);
+    EXPECT_EQ(playState.lives, kStartLives) << "the crash cost a life";
+    EXPECT_FALSE(practiceRequested) << "the next game would be a practice too";
+
+    ASSERT_TRUE(headless::putLevel(0, headless::levelText("", kQuickLevel)));
+    persistentState.difficulty = 1;
+    practiceRequested = true;
+    std::vector<Step> won;
+    keepPressingSpace(won, 100, 7000);
+    quitAt(won, 7500);
+    EXPECT_EQ(play(won), ScreenState::StartLevel);
+    EXPECT_EQ(std::memcmp(persistentState.highScores, kept.highScores, sizeof kept.highScores), 0);
+    EXPECT_EQ(persistentState.highestLevel, kept.highestLevel);
+    const PracticeBest best = gameSettings.practiceBest[0][1];
+    EXPECT_GT(best.ms, 0u);
+    EXPECT_EQ(best.ms % kStepMs, 0u) << "a time of whole steps";
+    EXPECT_EQ(best.score, 5);
+    gameSettings = before;
+}
+
+// In a practice the restart key lays the level out afresh at once, waiting
+// for a key; in a game it is a key like any other.
+TEST_F(PlayLoopTest, TheRestartKeyStartsAPracticesLevelAgain) {
+    ASSERT_TRUE(headless::putLevel(0, headless::levelText("", kRing)));
+    for (const bool practice : {true, false}) {
+        practiceRequested = practice;
+        std::vector<Step> script;
+        tap(script, 100, SDLK_RETURN);
+        tap(script, 800, SDLK_r);
+        quitAt(script, 1100);
+        EXPECT_EQ(play(script), ScreenState::Quit);
+        EXPECT_EQ(playState.paused != 0, practice) << practice;
+        if (practice)
+            EXPECT_FLOAT_EQ(playState.train.noseDistance, kStartNoseDistance);
+        else
+            EXPECT_GT(playState.train.noseDistance, kStartNoseDistance);
+    }
+}
 
 TEST_F(PlayLoopTest, CompletingALevelGoesOnAndRaisesTheHighestLevelOnlyUpwards) {
     if (!needMovies()) GTEST_SKIP() << "no generated movies in this build";

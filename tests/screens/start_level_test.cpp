@@ -1,6 +1,7 @@
 // tests/screens/start_level_test.cpp -- the start-level arrows and their
 // frames at both ends, and what each item starts.
 #include "base/persistent_state.h"
+#include "base/settings.h"
 #include "graphics/sprite_ids.h"
 #include "screen_fixture.h"
 #include "screens/level_pages.h"
@@ -85,16 +86,29 @@ TEST_F(StartLevel, ItemsChooseTheLevelToStartAt) {
         ScreenState result;
         int level;
     } cases[] = {
-        {{SDLK_LEFT, SDLK_LEFT, SDLK_RETURN}, ScreenState::Difficulty, 2},  // continue at the level shown
-        {{SDLK_LEFT, SDLK_UP, SDLK_SPACE}, ScreenState::Difficulty, 0},     // start anew, whatever is shown
-        {{SDLK_DOWN, SDLK_DOWN, SDLK_KP_ENTER}, ScreenState::MainMenu, 0},  // back
+        {{SDLK_LEFT, SDLK_LEFT, SDLK_RETURN}, ScreenState::Difficulty, 2},             // continue at the level shown
+        {{SDLK_LEFT, SDLK_UP, SDLK_SPACE}, ScreenState::Difficulty, 0},                // start anew, whatever is shown
+        {{SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_KP_ENTER}, ScreenState::MainMenu, 0},  // back
         {{SDLK_LEFT, SDLK_ESCAPE}, ScreenState::MainMenu, 0},
+        {{SDLK_LEFT, SDLK_DOWN, SDLK_RETURN}, ScreenState::Difficulty, 3},  // practise the level shown
     };
     for (const Case& c : cases) {
         keys(c.keys);
         EXPECT_EQ(runStartLevelScreen(menu), c.result);
         EXPECT_EQ(persistentState.level, c.level);
+        // Only the practice sign asks for a practice.
+        EXPECT_EQ(practiceRequested, &c == &cases[4]);
     }
+    practiceRequested = false;
+}
+
+// A practice asked for but not started (Escape on the difficulty page) is
+// forgotten: the next game is a game.
+TEST_F(StartLevel, APracticeNotStartedIsForgotten) {
+    practiceRequested = true;
+    key(SDLK_ESCAPE);
+    EXPECT_EQ(runDifficultyScreen(menu), ScreenState::MainMenu);
+    EXPECT_FALSE(practiceRequested);
 }
 
 TEST_F(ScreenTest, DifficultyIsTheChosenItemAndStartsThePlay) {
