@@ -39,6 +39,11 @@ constexpr ControlBinding kDefaultControls[ControlActionCount] = {
 // The pad's first two buttons and Start answer the menus and the pause menu
 // (the window layer's fixed table); an action given one of them would fire
 // with every Return the pad makes.
+// The groups of settings.ini the record owns.
+constexpr const char* kRecordGroups[] = {"controls", "play", "movies", "practice", "assisted"};
+
+QString settingsFile() { return QFile::decodeName(settingsPath().c_str()); }
+
 bool isFixedPadButton(int32_t button) { return button == 0 || button == 1 || button == 7 || button == 9; }
 
 bool validKey(int32_t key) { return key > 0 && key < SDLK_LAST; }
@@ -237,7 +242,9 @@ bool writeGameSettings(const std::string& path, const GameSettings& settings) {
         return false;
     }
     QSettings ini(file, QSettings::IniFormat);
-    ini.clear();
+    // Only the record's own groups are written afresh: other values share
+    // the file.
+    for (const char* group : kRecordGroups) ini.remove(QString::fromLatin1(group));
     ini.beginGroup(QStringLiteral("controls"));
     for (int a = 0; a < ControlActionCount; ++a) {
         const QString name = QString::fromLatin1(kControlActionNames[a]);
@@ -278,6 +285,19 @@ bool writeGameSettings(const std::string& path, const GameSettings& settings) {
         return false;
     }
     return true;
+}
+
+std::string readSetting(const std::string& key, const std::string& fallback) {
+    QSettings settings(settingsFile(), QSettings::IniFormat);
+    const QVariant value = settings.value(QString::fromStdString(key));
+    return value.isValid() ? value.toString().toStdString() : fallback;
+}
+
+bool writeSetting(const std::string& key, const std::string& value) {
+    QSettings settings(settingsFile(), QSettings::IniFormat);
+    settings.setValue(QString::fromStdString(key), QString::fromStdString(value));
+    settings.sync();
+    return settings.status() == QSettings::NoError;
 }
 
 void loadGameSettings() { readGameSettings(settingsPath(), gameSettings); }

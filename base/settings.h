@@ -1,7 +1,8 @@
-// base/settings.h -- the settings that came after the preferences record: the
-// controls, the speed assist, the run timer, the ghost train, the opening
-// movie's policy and the assisted scores, kept in settings.ini of the
-// player's configuration folder.
+// base/settings.h -- the settings that the 752-byte preferences record has
+// no room for, in settings.ini of the player's configuration folder: the
+// game's own record of them (the controls, the speed assist, the run timer,
+// the ghost train, the opening movie's policy, the assisted scores, the
+// practice bests), and single text values by key for the rest.
 #pragma once
 
 #include <cstdint>
@@ -110,6 +111,10 @@ GameSettings defaultGameSettings();
 
 // $XDG_CONFIG_HOME/ferrowick/settings.ini (by default ~/.config/...).
 std::string settingsPath();
+// The value stored under key ("group/name"), or fallback when there is none.
+std::string readSetting(const std::string& key, const std::string& fallback = "");
+// Stores the value at once; false when the file could not be written.
+bool writeSetting(const std::string& key, const std::string& value);
 
 // Reads the file into settings, each value checked against its bounds: a
 // value outside them, or missing, keeps its default; a key or button given
@@ -117,8 +122,8 @@ std::string settingsPath();
 // gives the defaults; a path that is not a regular file is never opened.
 // False when the file exists but could not be read as settings.
 bool readGameSettings(const std::string& path, GameSettings& settings);
-// Writes the settings (the folder is created); false when it failed, which
-// is said on standard error.
+// Writes the settings (the folder is created), leaving the values stored by
+// key alone; false when it failed, which is said on standard error.
 bool writeGameSettings(const std::string& path, const GameSettings& settings);
 
 // gameSettings from and to settingsPath().

@@ -1,6 +1,7 @@
 // screens/start_level.cpp -- the start-level screen: start anew, continue at
 // any level up to the highest one reached, chosen with two arrow buttons, or
-// practise that level alone, with its best practice shown.
+// practise that level alone, with its best practice shown; with more than
+// one level set, the set to play, chosen the same way.
 #include <cstdio>
 
 #include "base/persistent_state.h"
@@ -12,6 +13,7 @@
 #include "graphics/sprite_ids.h"
 #include "graphics/text.h"
 #include "screens/level_pages.h"
+#include "screens/level_set_choice.h"
 #include "screens/screens.h"
 
 namespace {
@@ -23,16 +25,15 @@ enum StartLevelItem : int {
     ItemPreviousLevel = 3,
     ItemNextLevel = 4,
     ItemPractice = 5,
-    StartLevelItemCount = 6,
+    ItemLevelSet = 6,
+    ItemPreviousSet = 7,
+    ItemNextSet = 8,
+    StartLevelItemCount = 9,
 };
 constexpr int kKeyboardItems = 3;  // the column of signs placed from kItems
-// Up and Down go down the page's signs, the practice's above back, and
-// never reach the arrow buttons.
-constexpr int kKeyboardOrder[] = {ItemStartFirst, ItemContinueAt, ItemPractice, ItemBack};
-constexpr int kKeyboardOrderCount = 4;
 
 constexpr int kPracticeY = 528;
-// The chosen level's best practice at the last difficulty chosen, right of
+// The chosen level's best practice at the difficulty last chosen, right of
 // the arrow buttons: its word, then its time and its score.
 constexpr int kBestX = 712;
 constexpr int kBestWordY = 452;
@@ -41,6 +42,41 @@ constexpr int kBestScoreY = 564;
 constexpr int kBestHalfWidth = 60;
 constexpr int kGlyphTop = 58;
 constexpr int kGlyphBottom = 25;
+
+// The level-set row, on the floor below the panel, shown when there is more
+// than one set: the set's title between two arrow buttons.
+constexpr int kSetY = 698;
+constexpr int kPreviousSetX = 292;
+constexpr int kNextSetX = 732;
+constexpr int kSetTitleWidth = 340;
+constexpr int kSetTitleHalfHeight = 20;
+constexpr int kSetTitleBaseline = 42;  // the font's glyphs stand this far above the y they are drawn at
+
+bool offersSets() { return levelSetCount() > 1; }
+
+// Up and Down go through the signs from the top (the practice's above
+// back), the set row last when there is one; never to the arrow buttons.
+int stepSelection(int selected, int step) {
+    static constexpr int kOrder[] = {ItemStartFirst, ItemContinueAt, ItemPractice, ItemBack, ItemLevelSet};
+    const int n = offersSets() ? 5 : 4;
+    int at = 0;
+    while (at < n && kOrder[at] != selected) ++at;
+    if (at == n) return step > 0 ? kOrder[0] : kOrder[n - 1];
+    return kOrder[(at + step + n) % n];
+}
+
+void preparePage(MenuState& menu);
+
+// Plays the set step places on (wrapping); the page is laid out afresh.
+void stepSet(MenuState& menu, int step) {
+    const LevelSetChoice& choice = levelSetChoice();
+    const int count = levelSetCount();
+    if (count < 2) return;
+    const int next = ((choice.played() + step) % count + count) % count;
+    if (!choice.choose(next)) return;
+    menu.chosenLevel = persistentState.highestLevel > 0 ? persistentState.highestLevel : 0;
+    preparePage(menu);
+}
 
 constexpr int kNumberX = 512;
 constexpr int kNumberY = 464;
@@ -56,16 +92,6 @@ void stepLevel(MenuState& menu, int step) {
     if (next >= 0 && next <= persistentState.highestLevel) menu.chosenLevel = next;
 }
 
-// The next sign down (step +1) or up (-1) the page; from an arrow button,
-// the first or the last.
-int keyboardStep(int selected, int step) {
-    int at = -1;
-    for (int k = 0; k < kKeyboardOrderCount; ++k)
-        if (kKeyboardOrder[k] == selected) at = k;
-    if (at < 0) return kKeyboardOrder[step > 0 ? 0 : kKeyboardOrderCount - 1];
-    return kKeyboardOrder[(at + step + kKeyboardOrderCount) % kKeyboardOrderCount];
-}
-
 ScreenState onKey(MenuState& menu, const SDL_keysym& key, void*) {
     if (isChooseKey(key.sym)) {
         practiceRequested = menu.selected == ItemPractice;
@@ -76,21 +102,29 @@ ScreenState onKey(MenuState& menu, const SDL_keysym& key, void*) {
         case ItemBack: return ScreenState::MainMenu;
         case ItemPreviousLevel: stepLevel(menu, -1); return ScreenState::Stay;
         case ItemNextLevel: stepLevel(menu, +1); return ScreenState::Stay;
+        case ItemLevelSet:
+        case ItemNextSet: stepSet(menu, +1); return ScreenState::Stay;
+        case ItemPreviousSet: stepSet(menu, -1); return ScreenState::Stay;
         default: return ScreenState::Stay;
         }
     }
     switch (key.sym) {
     case SDLK_ESCAPE: return ScreenState::MainMenu;
-    case SDLK_UP: menu.selected = keyboardStep(menu.selected, -1); return ScreenState::Stay;
-    case SDLK_DOWN: menu.selected = keyboardStep(menu.selected, +1); return ScreenState::Stay;
+    case SDLK_UP: menu.selected = stepSelection(menu.selected, -1); return ScreenState::Stay;
+    case SDLK_DOWN: menu.selected = stepSelection(menu.selected, +1); return ScreenState::Stay;
     case SDLK_RIGHT:
-        stepLevel(menu, +1);
-        menu.selected = ItemContinueAt;
+    case SDLK_LEFT: {
+        const int step = key.sym == SDLK_RIGHT ? +1 : -1;
+        // On the set row the arrows choose the set; anywhere else the level.
+        if (menu.selected == ItemLevelSet || menu.selected == ItemPreviousSet || menu.selected == ItemNextSet) {
+            menu.selected = ItemLevelSet;
+            stepSet(menu, step);
+        } else {
+            stepLevel(menu, step);
+            menu.selected = ItemContinueAt;
+        }
         return ScreenState::Stay;
-    case SDLK_LEFT:
-        stepLevel(menu, -1);
-        menu.selected = ItemContinueAt;
-        return ScreenState::Stay;
+    }
     default: return ScreenState::Stay;
     }
 }
@@ -127,7 +161,48 @@ void drawFrame(MenuState& menu, void*) {
     // Straight to the screen: the erase above wipes it two frames later.
     drawNumber(kNumberX, kNumberY, menu.chosenLevel + 1);
     drawBest(menu.chosenLevel);
+    if (offersSets()) {
+        pushFrame(list, SpriteArrowButtons,
+                  boundedFrame(SpriteArrowButtons, menu.selected == ItemPreviousSet ? ArrowLeftHighlighted : ArrowLeft),
+                  kPreviousSetX, kSetY);
+        pushFrame(list, SpriteArrowButtons,
+                  boundedFrame(SpriteArrowButtons, menu.selected == ItemNextSet ? ArrowRightHighlighted : ArrowRight),
+                  kNextSetX, kSetY);
+    }
+    if (menu.selected == ItemPreviousSet || menu.selected == ItemNextSet) return;
     if (menu.selected != ItemPreviousLevel && menu.selected != ItemNextLevel) drawSelectorMirrored(menu, kNumberX);
+}
+
+// The title of the set played, cut to the row's width, onto the canvas.
+void drawSetTitle(int& left, int& right) {
+    const LevelSetChoice& choice = levelSetChoice();
+    std::string title = choice.title(choice.played());
+    while (title.size() > 1 && textWidth(title.c_str()) > kSetTitleWidth) title.pop_back();
+    const int width = textWidth(title.c_str());
+    left = kNumberX - width / 2;
+    right = left + width;
+    drawText(left, kSetY + kSetTitleBaseline, title.c_str(), menuCanvas());
+}
+
+void preparePage(MenuState& menu) {
+    drawLevelPageBackground();
+    placeColumn(kItems, kKeyboardItems, kScreenCentreX);
+    drawOnCanvas(SpritePageWords, kScreenCentreX, kPracticeY, WordPractice);
+    setHotspotFromFrame(ItemPractice, SpritePageWords, WordPractice, kScreenCentreX, kPracticeY);
+    drawOnCanvas(SpritePageWords, kBestX, kBestWordY, WordBest);
+    setHotspotFromSprite(ItemPreviousLevel, SpriteArrowButtons, kPreviousX, kNumberY);
+    setHotspotFromSprite(ItemNextLevel, SpriteArrowButtons, kNextX, kNumberY);
+    if (offersSets()) {
+        int left = 0, right = 0;
+        drawSetTitle(left, right);
+        setHotspotRect(ItemLevelSet, left, kSetY - kSetTitleHalfHeight, right, kSetY + kSetTitleHalfHeight);
+        setHotspotFromSprite(ItemPreviousSet, SpriteArrowButtons, kPreviousSetX, kSetY);
+        setHotspotFromSprite(ItemNextSet, SpriteArrowButtons, kNextSetX, kSetY);
+        endHotspots(StartLevelItemCount);
+    } else {
+        endHotspots(ItemLevelSet);
+    }
+    presentPage(menu);
 }
 
 }  // namespace
@@ -147,20 +222,14 @@ ScreenState runStartLevelScreen(MenuState& menu) {
     menu.selected = ItemStartFirst;
     menu.chosenLevel = persistentState.highestLevel;
     persistentState.level = 0;
-    // Nothing to choose before a level was completed; a negative count from
-    // a damaged record is treated the same way.
+    refreshLevelSets();
+    // Nothing to choose before a level was completed, unless there is a
+    // set to choose; a negative count from a damaged record is treated the
+    // same way.
     if (persistentState.highestLevel <= 0) {
         menu.chosenLevel = 0;
-        return ScreenState::Difficulty;
+        if (!offersSets()) return ScreenState::Difficulty;
     }
-    drawLevelPageBackground();
-    placeColumn(kItems, kKeyboardItems, kScreenCentreX);
-    drawOnCanvas(SpritePageWords, kScreenCentreX, kPracticeY, WordPractice);
-    setHotspotFromFrame(ItemPractice, SpritePageWords, WordPractice, kScreenCentreX, kPracticeY);
-    drawOnCanvas(SpritePageWords, kBestX, kBestWordY, WordBest);
-    setHotspotFromSprite(ItemPreviousLevel, SpriteArrowButtons, kPreviousX, kNumberY);
-    setHotspotFromSprite(ItemNextLevel, SpriteArrowButtons, kNextX, kNumberY);
-    endHotspots(StartLevelItemCount);
-    presentPage(menu);
+    preparePage(menu);
     return runScreenLoop({&menu, onKey, drawFrame, nullptr, true});
 }
