@@ -5,6 +5,9 @@
 
 #include <SDL.h>
 
+#include <cctype>
+#include <cstdio>
+#include <cstring>
 #include <random>
 
 #include "audio/movie_player.h"
@@ -17,9 +20,13 @@
 #include "gameplay/level_set.h"
 #include "gameplay/play_state.h"
 #include "gameplay/run_timer.h"
+#include "graphics/blit.h"
 #include "graphics/draw_list.h"
+#include "graphics/page_words.h"
 #include "graphics/screenshot.h"
+#include "graphics/sprite_bank.h"
 #include "graphics/sprite_ids.h"
+#include "graphics/text.h"
 #include "screens/screens.h"
 
 PlayScreen playScreen;
@@ -47,9 +54,36 @@ uint64_t newGameSeed() {
     return (static_cast<uint64_t>(source()) << 32) ^ source();
 }
 
+// Whether the game being played is a practice.
+bool practicing = false;
+
+constexpr int kPanelX = 950;
+constexpr int kRestartSignY = 500;
+constexpr int kRestartKeysY = 578;  // glyphs from y - 58 to y - 25
+
+// The play canvas; in a practice the panel also shows the restart's key
+// and pad button, under their sign, where more lives would stand.
+void composeCanvas(int level) {
+    composePlayCanvas(level);
+    if (!practicing) return;
+    const Sprite& canvas = spriteBank[SpritePlayCanvas];
+    if (canvas.surfaces.empty() || !canvas.surfaces[0]) return;
+    drawFrame(spriteBank[SpritePageWords], kPanelX, kRestartSignY, WordPanelRestart, canvas.surfaces[0]);
+    const ControlBinding binding = gameSettings.controls[ControlRestart];
+    char keys[48];
+    const char* name = binding.key > 0 ? SDL_GetKeyName(static_cast<SDLKey>(binding.key)) : "-";
+    std::snprintf(keys, sizeof keys, "%s", name ? name : "-");
+    for (char* c = keys; *c; ++c) *c = static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
+    if (binding.padButton != kNoPadButton) {
+        const size_t used = std::strlen(keys);
+        std::snprintf(keys + used, sizeof keys - used, " %d", binding.padButton + 1);
+    }
+    drawText(kPanelX - textWidth(keys) / 2, kRestartKeysY, keys, canvas.surfaces[0]);
+}
+
 // The level drawn afresh after the board was laid out again.
 void showLevel(InputCollector& input) {
-    composePlayCanvas(playState.level);
+    composeCanvas(playState.level);
     presentPlayCanvas();
     forgetHeldKeys(input);
 }
@@ -102,7 +136,8 @@ ScreenState runPlay() {
         persistentState.score = 0;
         return next == ScreenState::EnterHighScore ? ScreenState::StartLevel : next;
     };
-    composePlayCanvas(i);
+    practicing = practice;
+    composeCanvas(i);
     presentPlayCanvas();
     frameClock.now = frameTicks();
     InputCollector input;
@@ -129,7 +164,7 @@ ScreenState runPlay() {
                     copyGameToPreferences(playState, persistentState);
                     const ScreenState next = runPauseMenu(menuState);
                     if (next != ScreenState::Play) return leavePractice(next);
-                    composePlayCanvas(playState.level);
+                    composeCanvas(playState.level);
                     presentPlayCanvas();
                     collectPause(input, true);
                 } else if (practice && event.key.keysym.sym == defaultControlKey(ControlRestart)) {

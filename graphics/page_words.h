@@ -37,6 +37,7 @@ enum PageWord : int {
     WordPanelTime,
     WordPractice,
     WordBest,
+    WordPanelRestart,
     kPageWordCount
 };
 
@@ -47,7 +48,7 @@ inline constexpr const char* kPageWordKeys[kPageWordCount] = {
     "act_up",         "act_down",       "act_left",      "act_right",      "act_pause",       "act_hint",
     "act_screenshot", "act_pause_menu", "act_restart",   "reset_controls", "press_to_bind",   "key_column",
     "pad_column",     "language",       "run_timer",     "timer_shown",    "timer_hidden",    "time",
-    "practice",       "best",
+    "practice",       "best",           "panel_restart",
 };
 
 // How each word is painted: a row's label (cream letters on the page's
@@ -65,7 +66,8 @@ constexpr PageWordStyle pageWordStyle(PageWord word) {
     case WordLanguageName:
     case WordTimerShown:
     case WordTimerHidden: return WordStyleValue;
-    case WordPanelTime: return WordStylePanel;
+    case WordPanelTime:
+    case WordPanelRestart: return WordStylePanel;
     case WordControls:
     case WordResetControls:
     case WordPractice: return WordStyleSign;

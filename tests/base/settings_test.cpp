@@ -202,4 +202,17 @@ TEST(SettingsTest, TheOpeningMoviePlaysInFullFirstAfterANewVersionOrAlways) {
     EXPECT_TRUE(openingMoviePlaysInFull(s, "1.0.0"));
 }
 
+// The record shares its file with values stored by key: writing it leaves
+// them as they were.
+TEST(SettingsTest, WritingTheRecordKeepsTheValuesStoredByKey) {
+    ASSERT_TRUE(writeSetting("sets/chosen", "pack-one"));
+    GameSettings s = defaultGameSettings();
+    s.speedPercent = 60;
+    ASSERT_TRUE(writeGameSettings(settingsPath(), s));
+    EXPECT_EQ(readSetting("sets/chosen"), "pack-one");
+    GameSettings back;
+    ASSERT_TRUE(readGameSettings(settingsPath(), back));
+    EXPECT_EQ(back.speedPercent, 60);
+}
+
 }  // namespace
