@@ -1,6 +1,7 @@
-// gameplay/play_loop.cpp -- the play screen: events into the step's input,
-// fixed steps of the running game for the time each frame took, drawing, and
-// what follows a crash or a completed level.
+// gameplay/play_loop.cpp -- the play screen of the game's loop: events into
+// the step's input, fixed steps of the running game for the time each frame
+// took, drawing, and what follows a crash or a completed level (the pause
+// menu and the movies pushed over it).
 #include "gameplay/play_loop.h"
 
 #include <SDL.h>
@@ -27,6 +28,7 @@
 #include "graphics/sprite_bank.h"
 #include "graphics/sprite_ids.h"
 #include "graphics/text.h"
+#include "screens/movie_screen.h"
 #include "screens/screens.h"
 
 PlayScreen playScreen;
@@ -88,13 +90,6 @@ void showLevel(InputCollector& input) {
     forgetHeldKeys(input);
 }
 
-// Leaving play: the preferences record takes the game's counters, as the
-// high-score entry and the save at the end read them there.
-ScreenState leave(ScreenState next) {
-    copyGameToPreferences(playState, persistentState);
-    return next;
-}
-
 }  // namespace
 
 int playKeyOf(const SDL_keysym& key) {
@@ -121,75 +116,77 @@ int stepsForFrame(int frameMs, int& owedMs) {
     return steps;
 }
 
-ScreenState runPlay() {
-    int i = persistentState.level;
-    if (i < 0 || i >= levelSet.count) i = 0;
-    if (levelSet.count < 1) return ScreenState::MainMenu;
-    newGame(i, persistentState.difficulty, newGameSeed());
-    startRunTimer(runTimer, playState);
-    // A practice is taken once, by the game it starts.
-    const bool practice = practiceRequested;
-    practiceRequested = false;
-    // What ends a practice leads back to the level page, never to the table.
-    auto leavePractice = [&](ScreenState next) {
-        if (!practice) return leave(next);
-        persistentState.score = 0;
-        return next == ScreenState::EnterHighScore ? ScreenState::StartLevel : next;
-    };
-    practicing = practice;
-    composeCanvas(i);
-    presentPlayCanvas();
-    frameClock.now = frameTicks();
-    InputCollector input;
-    int owedMs = 0;
+namespace {
+
+// What play waits for while a screen stands over it.
+enum class Waiting { Nothing, Pause, CrashMovie, Interlude };
+
+// The running game as a screen of the loop: the events of each turn become
+// the step's input, each frame runs the steps its time asks for and draws,
+// and the pause menu and the movies are pushed over it.
+class PlayingScreen : public Screen {
+public:
     // A held stick is a held arrow here, one press however long it is held.
-    const HostGamepadRepeat noRepeat(false);
-    for (;;) {
-        SDL_Event event;
-        while (hostPollEvent(&event)) {
-            switch (event.type) {
-            case SDL_ACTIVEEVENT:
-                if (event.active.gain == 1)
-                    presentPlayCanvas();
-                else
-                    // Only the pointer leaving keeps the keyboard: its
-                    // releases still arrive here.
-                    collectPause(input, (event.active.state & (SDL_APPINPUTFOCUS | SDL_APPACTIVE)) != 0);
-                break;
-            case SDL_KEYDOWN:
-                if (event.key.state != SDL_PRESSED) break;
-                event.key.keysym.sym = static_cast<SDLKey>(playKeyOf(event.key.keysym));
-                if (event.key.keysym.sym == SDLK_ESCAPE) {
-                    // The options page behind the menu saves the preferences.
-                    copyGameToPreferences(playState, persistentState);
-                    const ScreenState next = runPauseMenu(menuState);
-                    if (next != ScreenState::Play) return leavePractice(next);
-                    composeCanvas(playState.level);
-                    presentPlayCanvas();
-                    collectPause(input, true);
-                } else if (practice && event.key.keysym.sym == defaultControlKey(ControlRestart)) {
-                    // The practice's instant restart: the level afresh, its
-                    // time from zero.
-                    startLevel(playState.level);
-                    runTimer.levelStartStep = playState.steps;
-                    showLevel(input);
-                } else {
-                    if (event.key.keysym.sym == SDLK_F12 && playState.train.stopUntil == -1) saveNumberedScreenshot();
-                    collectKeyDown(input, event.key.keysym.sym);
-                }
-                break;
-            case SDL_KEYUP: collectKeyUp(input, playKeyOf(event.key.keysym)); break;
-            case SDL_MOUSEBUTTONDOWN:
-                if (event.button.state == SDL_PRESSED) collectClick(input);
-                break;
-            case SDL_QUIT: return leavePractice(ScreenState::Quit);
-            default: break;
+    bool padRepeats() const override { return false; }
+
+    void enter() override {
+        int i = persistentState.level;
+        if (i < 0 || i >= levelSet.count) i = 0;
+        if (levelSet.count < 1) return endScreen(ScreenState::MainMenu);
+        newGame(i, persistentState.difficulty, newGameSeed());
+        startRunTimer(runTimer, playState);
+        // A practice is taken once, by the game it starts.
+        practice_ = practiceRequested;
+        practiceRequested = false;
+        practicing = practice_;
+        composeCanvas(i);
+        presentPlayCanvas();
+        frameClock.now = frameTicks();
+    }
+
+    void event(SDL_Event& event) override {
+        switch (event.type) {
+        case SDL_ACTIVEEVENT:
+            if (event.active.gain == 1)
+                presentPlayCanvas();
+            else
+                // Only the pointer leaving keeps the keyboard: its releases
+                // still arrive here.
+                collectPause(input_, (event.active.state & (SDL_APPINPUTFOCUS | SDL_APPACTIVE)) != 0);
+            break;
+        case SDL_KEYDOWN:
+            if (event.key.state != SDL_PRESSED) break;
+            event.key.keysym.sym = static_cast<SDLKey>(playKeyOf(event.key.keysym));
+            if (event.key.keysym.sym == SDLK_ESCAPE) {
+                // The options page behind the menu saves the preferences.
+                copyGameToPreferences(playState, persistentState);
+                waiting_ = Waiting::Pause;
+                pushScreen(pauseMenuScreen(menuState));
+            } else if (practice_ && event.key.keysym.sym == defaultControlKey(ControlRestart)) {
+                // The practice's instant restart: the level afresh, its time
+                // from zero.
+                startLevel(playState.level);
+                runTimer.levelStartStep = playState.steps;
+                showLevel(input_);
+            } else {
+                if (event.key.keysym.sym == SDLK_F12 && playState.train.stopUntil == -1) saveNumberedScreenshot();
+                collectKeyDown(input_, event.key.keysym.sym);
             }
+            break;
+        case SDL_KEYUP: collectKeyUp(input_, playKeyOf(event.key.keysym)); break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.state == SDL_PRESSED) collectClick(input_);
+            break;
+        case SDL_QUIT: leave(ScreenState::Quit); break;
+        default: break;
         }
+    }
+
+    void frame() override {
         stepFrame();
         StepEvent stepped = StepEvent::None;
-        for (int n = stepsForFrame(frameClock.now - frameClock.previous, owedMs); n > 0; --n) {
-            stepped = stepPlay(takeStepInput(input));
+        for (int n = stepsForFrame(frameClock.now - frameClock.previous, owedMs_); n > 0; --n) {
+            stepped = stepPlay(takeStepInput(input_));
             if (stepped != StepEvent::None) break;
         }
         drawPlayFrame(playState, drawLists[playScreen.parity]);
@@ -199,36 +196,83 @@ ScreenState runPlay() {
         case StepEvent::None: break;
         case StepEvent::LevelRestarted:
             // A practice loses no life to a crash.
-            if (practice) playState.lives = kStartLives;
+            if (practice_) playState.lives = kStartLives;
             nextTune();
-            showLevel(input);
+            showLevel(input_);
             break;
         case StepEvent::GameLost:
-            return leave(playInterlude(kCrashMovie) == MovieResult::Quit ? ScreenState::Quit
-                                                                         : ScreenState::EnterHighScore);
+            waiting_ = Waiting::CrashMovie;
+            pushScreen(movieScreen(kCrashMovie, -1, -1));
+            break;
         case StepEvent::LevelWon: {
             // The level reached is the player's from the moment it is won:
             // written before the interlude, so a crash, a hang-up or a power
             // cut during it keeps it.
             const int won = playState.level;
             noteLevelWon(runTimer, playState);
-            if (practice) {
+            if (practice_) {
                 // The level's best is kept, and the practice is over.
                 notePracticeResult(gameSettings, won, playState.difficulty,
                                    runTimer.levelSteps[0] * static_cast<uint32_t>(kStepMs), playState.score);
                 saveGameSettings();
-                return leavePractice(ScreenState::StartLevel);
+                return leave(ScreenState::StartLevel);
             }
             if (won + 1 < levelSet.count && won + 1 > persistentState.highestLevel)
                 persistentState.highestLevel = won + 1;
             copyGameToPreferences(playState, persistentState);
             savePreferences();
-            if (playInterlude(nullptr) == MovieResult::Quit) return leave(ScreenState::Quit);
-            if (!beginNextLevel()) return leave(ScreenState::EnterHighScore);
-            nextTune();
-            showLevel(input);
+            waiting_ = Waiting::Interlude;
+            pushScreen(interludeScreen(nullptr));
             break;
         }
         }
     }
-}
+
+    void resume(ScreenState result) override {
+        const Waiting waited = waiting_;
+        waiting_ = Waiting::Nothing;
+        switch (waited) {
+        case Waiting::Pause:
+            if (result != ScreenState::Play) return leave(result);
+            composeCanvas(playState.level);
+            presentPlayCanvas();
+            collectPause(input_, true);
+            break;
+        case Waiting::CrashMovie:
+            leave(result == ScreenState::Quit ? ScreenState::Quit : ScreenState::EnterHighScore);
+            break;
+        case Waiting::Interlude:
+            if (result == ScreenState::Quit) return leave(ScreenState::Quit);
+            if (!beginNextLevel()) return leave(ScreenState::EnterHighScore);
+            nextTune();
+            showLevel(input_);
+            break;
+        case Waiting::Nothing: break;
+        }
+    }
+
+private:
+    // Leaving play: the preferences record takes the game's counters, as
+    // the high-score entry and the save at the end read them there. What
+    // ends a practice leads back to the level page, never to the table.
+    void leave(ScreenState next) {
+        if (practice_) {
+            persistentState.score = 0;
+            return endScreen(next == ScreenState::EnterHighScore ? ScreenState::StartLevel : next);
+        }
+        copyGameToPreferences(playState, persistentState);
+        endScreen(next);
+    }
+
+    bool practice_ = false;
+
+    InputCollector input_;
+    int owedMs_ = 0;
+    Waiting waiting_ = Waiting::Nothing;
+};
+
+}  // namespace
+
+std::unique_ptr<Screen> newPlayScreen() { return std::make_unique<PlayingScreen>(); }
+
+ScreenState runPlay() { return runScreens(newPlayScreen()); }

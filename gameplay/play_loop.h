@@ -5,8 +5,10 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 
 #include "base/screen_state.h"
+#include "screens/screen_stack.h"
 
 // What the play screen keeps beside the running game: which page is drawn
 // and the count of screenshots taken.
@@ -21,8 +23,11 @@ extern PlayScreen playScreen;
 struct RunTimer;
 extern RunTimer runTimer;
 
-// Returns ScreenState::Quit, ScreenState::EnterHighScore, or what the pause menu returned
-// other than ScreenState::Play.
+// The play screen of the loop, which pushes the pause menu and the movies
+// over itself. It ends with ScreenState::Quit, ScreenState::EnterHighScore,
+// or what the pause menu ended with other than ScreenState::Play.
+std::unique_ptr<Screen> newPlayScreen();
+// Runs the play screen on the loop until it ends.
 ScreenState runPlay();
 // Shows the freshly composed play canvas on both pages.
 void presentPlayCanvas();

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "base/frame_clock.h"
 #include "base/settings.h"
@@ -189,10 +190,12 @@ bool isWaiting(void* context) { return static_cast<const ControlsRun*>(context)-
 
 }  // namespace
 
-ScreenState runControlsScreen(MenuState& menu) {
-    ControlsRun run;
+std::unique_ptr<Screen> controlsScreen(MenuState& menu) {
+    auto run = std::make_shared<ControlsRun>();
     setUpControlsPage(menu, ItemBack);
-    const ScreenState next = runScreenLoop({&menu, onKey, drawFrame, &run, true, isWaiting});
-    saveGameSettings();
-    return next;
+    ScreenLoop loop{&menu, onKey, drawFrame, run.get(), true, isWaiting};
+    loop.onEnd = [](MenuState&, ScreenState, void*) { saveGameSettings(); };
+    return menuScreen(loop, run);
 }
+
+ScreenState runControlsScreen(MenuState& menu) { return runScreens(controlsScreen(menu)); }

@@ -39,15 +39,19 @@ void drawLevelPageBackground() {
     drawOnCanvas(SpriteLevelPageTop, kScreenCentreX, kPageTopY);
 }
 
-ScreenState runDifficultyScreen(MenuState& menu) {
+std::unique_ptr<Screen> difficultyScreen(MenuState& menu) {
     setHotspots(hotspotTable);
     menu.selected = kStartItem;
     drawLevelPageBackground();
     placeColumn(kItems, kItemCount, kScreenCentreX);
     endHotspots(kItemCount);
     presentPage(menu);
-    const ScreenState next = runScreenLoop({&menu, onKey, drawFrame, nullptr, true});
+    ScreenLoop loop{&menu, onKey, drawFrame, nullptr, true};
     // A practice asked for on the level page starts here or not at all.
-    if (next != ScreenState::Play) practiceRequested = false;
-    return next;
+    loop.onEnd = [](MenuState&, ScreenState result, void*) {
+        if (result != ScreenState::Play) practiceRequested = false;
+    };
+    return menuScreen(loop);
 }
+
+ScreenState runDifficultyScreen(MenuState& menu) { return runScreens(difficultyScreen(menu)); }

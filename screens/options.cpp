@@ -4,6 +4,8 @@
 // and the ways to the controls page and back.
 #include <algorithm>
 #include <cstdio>
+#include <memory>
+#include <utility>
 
 #include "audio/sound_manager.h"
 #include "base/frame_clock.h"
@@ -42,6 +44,7 @@ struct OptionsRun {
     int mode;
     int modeCount;
     HostSize shown;  // the picture's size the page tells
+    int resumeTo;    // the item a page over this one comes back to
 };
 
 HostSize shownSize() {
@@ -113,17 +116,18 @@ void stepOpeningMovie(int side) { gameSettings.openingMovieAlways = side > 0; }
 // Left hides the run timer, Right shows it.
 void stepRunTimer(int side) { gameSettings.runTimer = side > 0; }
 
-void chooseLanguage(MenuState& menu) {
-    runLanguageScreen(menu);
-    setUpOptionsPage(menu);
-    menu.selected = RowLanguage;
+// The language and controls pages stand over the options; whatever they
+// end with leads back here (the program's end, asked for, is asked again
+// at the next poll), to the item that opened them.
+void openOver(OptionsRun& run, int item, std::unique_ptr<Screen> page) {
+    run.resumeTo = item;
+    pushScreen(std::move(page));
 }
 
-ScreenState openControls(MenuState& menu) {
-    const ScreenState next = runControlsScreen(menu);
+ScreenState backFromPage(MenuState& menu, ScreenState, void* context) {
     setUpOptionsPage(menu);
-    menu.selected = ItemControls;
-    return next == ScreenState::MainMenu ? ScreenState::Stay : next;
+    menu.selected = static_cast<OptionsRun*>(context)->resumeTo;
+    return ScreenState::Stay;
 }
 
 // Left (-1) or Right (+1) on the selected row.
@@ -151,8 +155,8 @@ ScreenState onChoose(MenuState& menu, OptionsRun& run, const SDL_keysym& key) {
     case RowDisplaySize: stepVideoMode(menu, run, -1); break;
     case RowOpeningMovie: gameSettings.openingMovieAlways = !gameSettings.openingMovieAlways; break;
     case RowRunTimer: gameSettings.runTimer = !gameSettings.runTimer; break;
-    case RowLanguage: chooseLanguage(menu); break;
-    case ItemControls: return openControls(menu);
+    case RowLanguage: openOver(run, RowLanguage, languageScreen(menu)); break;
+    case ItemControls: openOver(run, ItemControls, controlsScreen(menu)); break;
     case ItemBack: return ScreenState::MainMenu;
     default: break;  // a volume or the speed steps by its arrows
     }
@@ -343,16 +347,21 @@ void setUpOptionsPage(MenuState& menu) {
     presentPage(menu);
 }
 
-ScreenState runOptionsScreen(MenuState& menu) {
-    OptionsRun run{hostActiveMainWindow(), 0, 0, shownSize()};
-    if (run.window) {
-        run.mode = run.window->currentVideoModeIndex();
-        run.modeCount = run.window->videoModeCount();
+std::unique_ptr<Screen> optionsScreen(MenuState& menu) {
+    auto run = std::make_shared<OptionsRun>(OptionsRun{hostActiveMainWindow(), 0, 0, shownSize(), ItemBack});
+    if (run->window) {
+        run->mode = run->window->currentVideoModeIndex();
+        run->modeCount = run->window->videoModeCount();
     }
     setUpOptionsPage(menu);
-    const ScreenState next = runScreenLoop({&menu, onKey, drawFrame, &run, true});
+    ScreenLoop loop{&menu, onKey, drawFrame, run.get(), true};
+    loop.onResume = backFromPage;
     // Every change is kept on disk at once, whatever ends the program later.
-    savePreferences();
-    saveGameSettings();
-    return next;
+    loop.onEnd = [](MenuState&, ScreenState, void*) {
+        savePreferences();
+        saveGameSettings();
+    };
+    return menuScreen(loop, run);
 }
+
+ScreenState runOptionsScreen(MenuState& menu) { return runScreens(optionsScreen(menu)); }

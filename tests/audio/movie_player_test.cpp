@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -16,6 +17,8 @@
 #include "base/files.h"
 #include "base/screen_state.h"
 #include "base/screen_surface.h"
+#include "core/host/host.h"
+#include "screens/movie_screen.h"
 #include "screens/screens.h"
 #include "tests/audio/movie_test_movies.h"
 #include "tests/stepped_clock.h"
@@ -179,7 +182,9 @@ TEST_F(MoviePlayerTest, AnOpeningMovieAlreadySeenEndsAtAnyKeyOrClick) {
         passLog = PassLog{};
         passLog.toPush = {e};
         const Uint32 start = SDL_GetTicks();
-        EXPECT_EQ(playOpeningMovie("movies/long.divx", true), MovieResult::Ended);
+        setMovieAnyKeySkips(true);
+        EXPECT_EQ(playMovie("movies/long.divx", -1, -1), MovieResult::Ended);
+        setMovieAnyKeySkips(false);
         EXPECT_LT(SDL_GetTicks() - start, kLongMovieMs / 4);
         EXPECT_EQ(passLog.passes, 1);
     }
@@ -187,7 +192,7 @@ TEST_F(MoviePlayerTest, AnOpeningMovieAlreadySeenEndsAtAnyKeyOrClick) {
     passLog = PassLog{};
     passLog.toPush = {keyDown(SDLK_a), click()};
     const Uint32 start = SDL_GetTicks();
-    EXPECT_EQ(playOpeningMovie("movies/short.divx", false), MovieResult::Ended);
+    EXPECT_EQ(playMovie("movies/short.divx", -1, -1), MovieResult::Ended);
     EXPECT_GE(SDL_GetTicks() - start, kShortMovieMs - 2 * kTestMsPerPicture);
 }
 
@@ -418,6 +423,21 @@ TEST_F(MoviePlayerTest, AMovieThatDoesNotOpenIsSkippedWithSdlStillUp) {
     // And the next movie plays as usual.
     addMovie("short.divx", 3);
     EXPECT_EQ(play("movies/short.divx", elapsed), MovieResult::Ended);
+}
+
+// A missing movie is a missing resource: one line, and the program's end
+// asked for with failure, which every caller of the player takes as a quit.
+TEST_F(MoviePlayerTest, AMissingMovieEndsTheProgramThroughItsCallers) {
+    hostForgetEndRequest();
+    Uint32 elapsed = 0;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(play("movies/absent.divx", elapsed), MovieResult::Quit);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said.rfind("ferrowick: movies/absent.divx missing; looked in: ", 0), 0u) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_EQ(hostEndRequest(), HostEndCause::Failure);
+    EXPECT_EQ(passLog.passes, 0);
+    hostForgetEndRequest();
 }
 
 TEST_F(MoviePlayerTest, AnEmptyOrTruncatedMovieIsSkippedToo) {
