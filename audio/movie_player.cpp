@@ -46,6 +46,7 @@ struct MoviePlayer {
 MoviePlayer player;
 InterludeDraw interludeDraw = nullptr;
 void (*passHook)() = nullptr;
+MovieOverlay overlay = nullptr;
 
 int defaultInterludeDraw(int count) {
     static std::mt19937 generator(static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
@@ -210,6 +211,7 @@ std::optional<MovieResult> stepMovie() {
             if (videoFrame->timestamp <= movieClock()) {
                 SDL_Rect at = {player.display.x, player.display.y, 0, 0};
                 SDL_BlitSurface(videoFrame->surface, nullptr, screen, &at);
+                if (overlay) overlay(screen, videoFrame->timestamp);
                 hostPresent(screen);
                 videoFrame->ready = false;
             }
@@ -245,3 +247,4 @@ int drawInterludeNumber() {
 std::string interludeName() { return "movies/movie" + std::to_string(drawInterludeNumber()) + ".divx"; }
 
 void setMoviePassHook(void (*hook)()) { passHook = hook; }
+void setMovieOverlay(MovieOverlay drawOver) { overlay = drawOver; }

@@ -56,5 +56,12 @@ using InterludeDraw = int (*)(int count);
 void setInterludeDraw(InterludeDraw draw);  // null: the default
 int drawInterludeNumber();
 
+// Called with the screen after each picture is put on it and before it is
+// shown, with the picture's time in milliseconds, so a caller can draw over
+// the movie (the credits' lines); null, the default, draws nothing. The
+// caller sets it before playMovie and clears it after.
+using MovieOverlay = void (*)(SDL_Surface* screen, uint64_t pictureMs);
+void setMovieOverlay(MovieOverlay overlay);
+
 // Tests: called on the main thread at the end of every pass (null: none).
 void setMoviePassHook(void (*hook)());

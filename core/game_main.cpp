@@ -82,6 +82,13 @@ void openScreen() {
         p.displayWidth = display.width;
         p.displayHeight = display.height;
         window->applyVideoModeSize({p.displayWidth, p.displayHeight}, p.fullScreen != 0);
+        // The window took the nearest size it lists: that is the display
+        // size from now on, as if the player had chosen it.
+        const HostSize applied = window->currentVideoMode();
+        if (applied.width > 0 && applied.height > 0) {
+            p.displayWidth = applied.width;
+            p.displayHeight = applied.height;
+        }
     }
     if (!screen) {
         std::fprintf(stderr, "Impossible de passer en mode vidéo %dx%d: %s\n", kScreenWidth, kScreenHeight,

@@ -345,12 +345,29 @@ bool loadSpriteFiles() {
     return true;
 }
 
-std::string windowTranslationPath(const std::string& imageFile) {
-    // "lang_ru.dat" is in Russian: the window's texts then come from
-    // "translations/ferrowick_ru.qm" beside it.
+std::string languageCodeOfImageFile(const std::string& imageFile) {
     std::string code = imageFile.substr(imageFile.rfind('/') == std::string::npos ? 0 : imageFile.rfind('/') + 1);
     if (code.rfind(kLanguageImagePrefix, 0) == 0) code.erase(0, std::strlen(kLanguageImagePrefix));
     if (const size_t dot = code.rfind('.'); dot != std::string::npos) code.erase(dot);
+    return code;
+}
+
+std::string languageCodeOf(int language) {
+    if (language < 0 || language >= persistentState.languageCount || language >= kMaxLanguages) return {};
+    return languageCodeOfImageFile(languageFileTable[language]);
+}
+
+int languageIndexOfCode(const std::string& code) {
+    if (code.empty()) return -1;
+    for (int i = 0; i < persistentState.languageCount && i < kMaxLanguages; ++i)
+        if (languageCodeOfImageFile(languageFileTable[i]) == code) return i;
+    return -1;
+}
+
+std::string windowTranslationPath(const std::string& imageFile) {
+    // "lang_ru.dat" is in Russian: the window's texts then come from
+    // "translations/ferrowick_ru.qm" beside it.
+    const std::string code = languageCodeOfImageFile(imageFile);
     if (code.empty()) return {};
     return resourceFilePath("translations/ferrowick_" + code + ".qm");
 }

@@ -1,6 +1,8 @@
 // screens/screens.h -- the menu screens, one unit each.
 #pragma once
 
+#include <string>
+
 #include "base/screen_state.h"
 #include "screens/screen_framework.h"
 
@@ -30,4 +32,10 @@ std::unique_ptr<Screen> pauseMenuScreen(MenuState& menu);
 // The credits movie; always ends with ScreenState::MainMenu.
 std::unique_ptr<Screen> creditsScreen();
 ScreenState showCredits();
+// The credits' strip of a language ("credits/credits_de.png"), English for a
+// language the game does not have.
+std::string creditsStripName(int language);
+// Loads that strip (English when the language's is missing) for the next
+// credits; false, after saying why, when neither serves.
+bool loadCreditsFor(int language);
 void setUpPauseMenu(MenuState& menu);
