@@ -26,6 +26,9 @@ constexpr int kMovieNameSize = 512;
 constexpr Uint32 kPassMinMs = 4;  // a pass shorter than this sleeps
 constexpr Uint32 kPassSleepMs = 5;
 
+// Whether any key or click ends the movie (the opening movie once seen).
+bool anyKeySkips = false;
+
 struct MoviePlayer {
     MovieFile* movieFile = nullptr;
     uint64_t audioClock = 0;  // guarded by clockMutex
@@ -187,9 +190,12 @@ std::optional<MovieResult> movieEventResult(const SDL_Event& event) {
     if (event.type == SDL_QUIT) return MovieResult::Quit;
     if (event.type == SDL_KEYDOWN && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_SPACE))
         return MovieResult::Ended;
+    if (anyKeySkips && (event.type == SDL_KEYDOWN || event.type == SDL_MOUSEBUTTONDOWN)) return MovieResult::Ended;
     // Everything else, the menu bar's user events included, is dropped.
     return std::nullopt;
 }
+
+void setMovieAnyKeySkips(bool on) { anyKeySkips = on; }
 
 std::optional<MovieResult> stepMovie() {
     MovieFile* file = player.playing;

@@ -28,6 +28,9 @@ bool beginMovie(const char* name, int width, int height, MovieResult& ended);
 // What an event does to the movie: Escape or Space end it, SDL's quit
 // quits; the rest, the menu bar's commands included, are dropped.
 std::optional<MovieResult> movieEventResult(const SDL_Event& event);
+// While on, any key or click ends the movie too (the opening movie once it
+// has been seen in full); off by default.
+void setMovieAnyKeySkips(bool on);
 // One pass: the picture that is due is shown, the pace kept (a short pass
 // sleeps a little). A result once the movie has played to its end.
 std::optional<MovieResult> stepMovie();

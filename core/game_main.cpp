@@ -17,6 +17,7 @@
 #include "base/identity.h"
 #include "base/persistent_state.h"
 #include "base/screen_surface.h"
+#include "base/settings.h"
 #include "core/host/host.h"
 #include "core/host/host_signals.h"
 #include "editor/editor_recovery.h"
@@ -104,9 +105,9 @@ void loadData() {
 
 void cleanUp() {
     haltMusic();
-    for (int i = 0; i < spriteBank.size && i < static_cast<int>(spriteBank.sprites.size()); ++i)
-        freeSprite(spriteBank[i]);
+    for (Sprite& sprite : spriteBank.sprites) freeSprite(sprite);
     savePreferences();
+    saveGameSettings();
     closeAudio();
 }
 
@@ -126,6 +127,13 @@ public:
             if (result == ScreenState::Quit) return endScreen(ScreenState::Quit);
             return chooseOrOpen();
         case Step::Movie:
+            setMovieAnyKeySkips(false);
+            // Shown in full: this version's is seen, and the next start may
+            // cut it short.
+            if (openingInFull_ && result != ScreenState::Quit) {
+                noteOpeningMovieSeen(gameSettings, kProductVersion);
+                saveGameSettings();
+            }
             startMusic();
             step_ = Step::Driver;
             return pushScreen(driverScreen(result == ScreenState::Quit ? ScreenState::Quit
@@ -145,9 +153,14 @@ private:
             return pushScreen(languageScreen(menuState));
         }
         step_ = Step::Movie;
+        // In full at the first start and after a new version (or always,
+        // when the options say so); once seen, any key ends it.
+        openingInFull_ = openingMoviePlaysInFull(gameSettings, kProductVersion);
+        setMovieAnyKeySkips(!openingInFull_);
         pushScreen(interludeScreen(kOpeningMovie));
     }
     Step step_ = Step::Language;
+    bool openingInFull_ = true;
 };
 
 // The start-level page's level sets: the game's own and the packs imported,
@@ -220,6 +233,7 @@ int gameMain(int, char**) {
     hostSetFatalRescue([] { keepEditorRecovery(); });
     hostSetWindowFormListener(keepWindowForm);
     loadPreferences();
+    loadGameSettings();
     if (requestedFullScreen == 0 || requestedFullScreen == 1) persistentState.fullScreen = requestedFullScreen;
     startSdl();
     openScreen();

@@ -15,6 +15,7 @@
 #include "core/host/host.h"
 #include "core/host/host_translation.h"
 #include "graphics/blit.h"
+#include "graphics/page_words.h"
 #include "graphics/text.h"
 
 SpriteBank spriteBank;
@@ -291,7 +292,8 @@ bool loadSpriteFiles() {
         return refuseFile(kLanguageFileName, languagePath, why);
 
     const int total = kSpriteFileCount + kReservedSprites + kLanguageImageCount + static_cast<int>(languages);
-    spriteBank.sprites = std::vector<Sprite>(static_cast<size_t>(total));
+    // The page words stand past every flag slot, whatever the count.
+    spriteBank.sprites = std::vector<Sprite>(static_cast<size_t>(kPageWordsSprite + 1));
     spriteBank.size = total;
     loadedLanguageCount = static_cast<int>(languages);
     for (unsigned k = 0; k < languages; ++k)
@@ -387,8 +389,20 @@ bool loadLanguageImages() {
             return false;
         }
     }
+    Sprite words;
+    std::string why;
+    if (!decodeSprite(words, file.data.get(), file.length, position, &why)) {
+        languageImagesFault = "page words: " + why;
+        return false;
+    }
+    if (words.frameCount != kPageWordCount) {
+        languageImagesFault = "page words: " + std::to_string(words.frameCount) + " words, not " +
+                              std::to_string(kPageWordCount);
+        return false;
+    }
     languageImagesFault.clear();
     for (int i = 0; i < kLanguageImageCount; ++i) spriteBank[kFirstLanguageSprite + i] = std::move(images[i]);
+    spriteBank[kPageWordsSprite] = std::move(words);
     hostUseTranslation(windowTranslationPath(languageFileTable[language]));
     return true;
 }

@@ -20,6 +20,10 @@ std::unique_ptr<Screen> optionsScreen(MenuState& menu);
 void setUpOptionsPage(MenuState& menu);
 std::unique_ptr<Screen> languageScreen(MenuState& menu);
 ScreenState runLanguageScreen(MenuState& menu);
+// The controls page, from the options; ends with ScreenState::MainMenu when
+// left by its back sign or Escape.
+std::unique_ptr<Screen> controlsScreen(MenuState& menu);
+ScreenState runControlsScreen(MenuState& menu);
 ScreenState runPauseMenu(MenuState& menu);
 // The pause menu over the game as the screen shows it now, to be pushed.
 std::unique_ptr<Screen> pauseMenuScreen(MenuState& menu);
