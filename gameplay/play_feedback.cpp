@@ -83,7 +83,7 @@ int pushNumberEndingAt(DrawList& list, int right, int y, int n, int minDigits = 
 void drawTallyCard(const PlayState& game, DrawList& list) {
     const LevelTally t = levelTally(game);
     const int x = kBoardCentreX, y = kBoardCentreY;
-    pushFrame(list, SpritePlayCards, PlayCardComplete, x, y);
+    pushFrame(list, SpriteBackPlay, PlayCardComplete, x, y);
     pushFrame(list, SpriteTextPlaySigns, PlaySignCompleteTitle, x, y - kTitleDropFromCentre);
     const int numbers[] = {t.wagons, t.items, t.points};
     const int right = x + kNumberRightFromCentre;
@@ -96,8 +96,8 @@ void drawTallyCard(const PlayState& game, DrawList& list) {
             int minutes = 0, seconds = 0;
             tallyTime(t.timeMs, minutes, seconds);
             const int left = pushNumberEndingAt(list, right, rowY, seconds, 2);
-            const int colon = frameWidthOf(SpritePlayCards, PlayCardColon);
-            pushFrame(list, SpritePlayCards, PlayCardColon, left - kDigitGap - colon / 2, rowY);
+            const int colon = frameWidthOf(SpriteBackPlay, PlayCardColon);
+            pushFrame(list, SpriteBackPlay, PlayCardColon, left - kDigitGap - colon / 2, rowY);
             pushNumberEndingAt(list, left - 2 * kDigitGap - colon, rowY, minutes);
         }
     }
@@ -116,7 +116,7 @@ void drawCrash(const PlayState& game, DrawList& list, int32_t elapsed) {
     }
     if (elapsed < kLivesCardAfterMs) return;
     const int cardY = y > kBoardCentreY ? kBoardCentreY - kLivesCardOffsetY : kBoardCentreY + kLivesCardOffsetY;
-    pushFrame(list, SpritePlayCards, PlayCardLivesLeft, kBoardCentreX, cardY);
+    pushFrame(list, SpriteBackPlay, PlayCardLivesLeft, kBoardCentreX, cardY);
     pushFrame(list, SpriteTextPlaySigns, PlaySignLivesLeft, kBoardCentreX + kLivesLabelFromCentre, cardY);
     pushNumberEndingAt(list, kBoardCentreX + kLivesNumberFromCentre, cardY, std::max(game.lives, 0));
 }

@@ -32,16 +32,16 @@ enum SpriteId : int {
     SpriteOptionEffects = 28,
     SpriteOptionFullScreen = 29,
     SpriteOptionWindow = 30,
-    SpriteUnused31 = 31,
+    SpriteOptionMovie = 31,  // a clapperboard, the opening movie's row
     SpriteOptionsPage = 32,
-    SpriteMenuPanel = 33,        // panel of the start-level, difficulty, pause pages
-    SpritePlayCards = 34,        // the level-complete card, the lives-left card, a colon for the time
-    SpriteHighScoreLitRow = 35,  // a row slot of the high-score board, lit
-    SpriteBackMainMenu = 36,     // backgrounds
+    SpriteMenuPanel = 33,     // panel of the start-level, difficulty, pause pages
+    SpriteControlsPage = 34,  // the board of the controls page
+    SpriteOptionTimer = 35,   // a stopwatch, the run timer's row
+    SpriteBackMainMenu = 36,  // backgrounds, each its scene in frame 0
     SpriteBackLanguage = 37,
-    SpriteBackPages = 38,  // start level, difficulty, options
-    SpriteBackHighScores = 39,
-    SpriteBackPlay = 40,  // the play board
+    SpriteBackPages = 38,       // start level, difficulty, options
+    SpriteBackHighScores = 39,  // 1: a row slot of the board, lit (HighScoreLitRow)
+    SpriteBackPlay = 40,        // the play board; 1 to 3 the cards over it (PlayCard)
     SpritePlayCanvas = 41,
     SpriteMenuCanvas = 42,
     SpriteLineMarker = 43,
@@ -69,6 +69,7 @@ enum SpriteId : int {
     SpriteTextHard = 64,
     SpriteTextTypeName = 65,  // the name entry's prompt
     SpriteFlagFirst = 66,     // one flag per language
+    SpritePageWords = 97,     // the later pages' words, a frame each (graphics/page_words.h)
 };
 
 // The frames of the play's signs (sprite 56), in the chosen language.
@@ -82,5 +83,9 @@ enum PlaySign : int {
     PlaySignLivesLeft = 6,
 };
 
-// The frames of the play's cards (sprite 34).
-enum PlayCard : int { PlayCardComplete = 0, PlayCardLivesLeft = 1, PlayCardColon = 2 };
+// The cards play shows over its board, frames of the board's sprite (40)
+// after the board itself.
+enum PlayCard : int { PlayCardComplete = 1, PlayCardLivesLeft = 2, PlayCardColon = 3 };
+
+// The high-score board's lit row slot, a frame of its background (39).
+constexpr int kHighScoreLitRowFrame = 1;

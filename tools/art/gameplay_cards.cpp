@@ -1,5 +1,5 @@
 // tools/art/gameplay_cards.cpp -- the cards play lays over its board
-// (sprite 34): the level-complete card that holds the tally, the smaller
+// (frames of its sprite, 40, after the board): the level-complete card that holds the tally, the smaller
 // card of the lives left after a crash, and a colon in the digits' style
 // for the time.
 #include <QPainter>
@@ -46,10 +46,8 @@ ArtFrame paintCard(int width, int height, int frameWidth, uint32_t seed) {
 
 }  // namespace
 
-ArtSprite makePlayCardSprite() {
-    ArtSprite sprite(PlayCardColon + 1);
-    sprite[PlayCardComplete] = paintCard(kCompleteWidth, kCompleteHeight, 16, 3500u);
-    sprite[PlayCardLivesLeft] = paintCard(kLivesWidth, kLivesHeight, 12, 3510u);
-    sprite[PlayCardColon] = makeDigitColonFrame();
-    return sprite;
+ArtSprite makePlayCardFrames() {
+    // In the order of PlayCard.
+    return {paintCard(kCompleteWidth, kCompleteHeight, 16, 3500u), paintCard(kLivesWidth, kLivesHeight, 12, 3510u),
+            makeDigitColonFrame()};
 }

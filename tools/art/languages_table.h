@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <vector>
 
+#include "graphics/page_words.h"
 #include "graphics/sprite_format.h"
 
 // A picture of several signs has at most this many frames.
@@ -19,11 +20,12 @@ struct TranslationTable {
     QStringList names;                                 // the "language" row
     std::vector<QStringList> pictures;                 // kLanguageImageCount rows, each codes.size() cells
     std::vector<std::vector<QStringList>> moreFrames;  // per picture: its frames from 1 on
+    std::vector<QStringList> words;                    // kPageWordCount rows, by PageWord
 };
 
 // Parses the table's text. Refuses (false, with a reason in `error`) a table
 // without its header, with a row of the wrong number of cells, an empty
-// cell, an unknown or repeated row, or a missing picture row.
+// cell, an unknown or repeated row, or a missing picture or word row.
 bool parseTranslationTable(const QString& text, TranslationTable& table, QString& error);
 
 // The table of the assets folder, read and checked once; a table that cannot
@@ -35,3 +37,6 @@ const TranslationTable& translationTable();
 QString pictureWords(const QString& code, int k, int frame = 0);
 // How many frames picture 45 + k has: 1, or more for a picture of signs.
 int pictureFrameCount(int k);
+
+// The page word in the language with the given code.
+QString pageWords(const QString& code, PageWord word);

@@ -3,8 +3,8 @@
 // carry the bitmap text whose glyphs lie in the band 147 + 51 i to 178 + 51 i
 // (rank at x = 182, names from 252, scores ending at 852); the title sign
 // hangs on the board's crown above y = 144 and the prompt stands below it.
-// Sprite 35 is one of its row slots lit, laid over the row a game has just
-// entered.
+// The sprite's frame 1 is one of its row slots lit, laid over the row a
+// game has just entered.
 #include <QPainter>
 
 #include "tools/art/pages_common.h"
@@ -131,7 +131,7 @@ ArtSprite makeDepartureBoardScene() {
 
 }  // namespace pages
 
-ArtSprite makeLitRowSprite() {
+ArtFrame makeLitRowFrame() {
     using namespace paint;
     // The slot of row 0, lit from behind in the yellow lacquer: a warm
     // glow brighter along its top, a brass rim; the row's text stays cream
@@ -155,5 +155,5 @@ ArtSprite makeLitRowSprite() {
     p.setPen(QPen(rim, 1.6));
     p.drawPath(shape);
     p.end();
-    return ArtSprite{centredFrame(image)};
+    return centredFrame(image);
 }

@@ -30,11 +30,13 @@ ArtSprite makeArrowButtonSprite();         // 24
 ArtSprite makeLevelPageTopSprite();           // 18
 ArtSprite makeOptionRowSprite(int sprite);    // 25..28
 ArtSprite makeScreenModeSprite(bool window);  // 29 full screen, 30 window
-ArtSprite makeOptionsPageSprite();            // 32
+ArtSprite makeOptionsPageSprite(bool controls);  // 32 options, 34 controls
 ArtSprite makeMenuPanelSprite();              // 33
-ArtSprite makePlayCardSprite();               // 34: the cards play shows over its board
-ArtSprite makeLitRowSprite();                 // 35: a row of the high-score board, lit
-ArtSprite makeBackgroundSprite(int sprite);   // 36..40
+// 36..40; the high-score board (39) adds its lit row, the play board (40)
+// the cards play lays over it.
+ArtSprite makeBackgroundSprite(int sprite);
+ArtSprite makePlayCardFrames();  // the cards, PlayCardComplete onwards, less one
+ArtFrame makeLitRowFrame();      // a row slot of the high-score board, lit
 ArtSprite makeEditorSprite();                 // 19: the editor's board, tray and keys
 
 // --- languages (languages_*.cpp) ---
@@ -48,6 +50,8 @@ ArtSprite makeFlagSprite(int language);
 ArtSprite makeLoadingAnimationSprite();
 // The 21 pictures 45..65 in the language's own words and script.
 std::vector<ArtSprite> makeLanguagePictures(int language);
+// The words of the later pages in that language, one frame a PageWord.
+ArtSprite makePageWords(int language);
 
 // Dispatch by sprite number 0..40; unlisted numbers give an empty record.
 ArtSprite makeGameSprite(int index);
