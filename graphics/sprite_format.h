@@ -14,6 +14,9 @@ constexpr int kMaxLanguages = 31;        // slots of the language file table
 constexpr int kLanguageNameSize = 16;    // 15 characters and the NUL
 constexpr int kFirstLanguageSprite = 45;
 constexpr int kFirstFlagSprite = 66;
+// The prompt picture (49) carries, after its own frame, one sign for each of
+// the first levels, telling the one idea that level teaches.
+constexpr int kLessonSignCount = 3;
 
 // One frame as stored: rows top to bottom, pixels R, G, B (and A when
 // bytesPerPixel is 4), no padding between rows.

@@ -1,6 +1,7 @@
 // tools/art/languages_signs.cpp -- the 21 word signs of each language
-// (sprites 45 to 65): stained wooden boards with the words in cream, sized
-// so that the signs of one menu share their height and width.
+// (sprites 45 to 65, the prompt followed by the first levels' signs):
+// stained wooden boards with the words in cream, sized so that the signs of
+// one menu share their height and width.
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -66,6 +67,7 @@ static_assert(sizeof kStyles / sizeof kStyles[0] == kGroupCount);
 constexpr int kBackSignMaxFrameWidth = 300;
 constexpr int kBackSign = 61 - kFirstLanguageSprite;
 constexpr int kTitleSign = 55 - kFirstLanguageSprite;
+constexpr size_t kLessonSprite = 49 - kFirstLanguageSprite;
 // The title's visible pixels end above the first row of the high-score
 // table: its hot spot is this far above the frame's bottom edge, and it is
 // drawn at y = 134, so its last row is y = 143.
@@ -191,6 +193,20 @@ std::vector<ArtSprite> makeLanguagePictures(int language) {
         ArtFrame frame = paintSign(pictureWords(code, k), face, kStyles[g], widths[k], groupSize[g], seed);
         if (k == kTitleSign) frame.hotY = frame.image.height() - kTitleHotFromBottom;
         pictures.push_back(ArtSprite{frame});
+    }
+    // The first levels' signs, painted like the prompt they stand under, each
+    // as wide as its own words.
+    const SignStyle& prompt = kStyles[GroupPrompt];
+    const QFont promptFont = paint::artFont(face, prompt.fontPixels);
+    for (int n = 0; n < kLessonSignCount; ++n) {
+        const QString words = lessonWords(code, n);
+        const int width = std::min(
+            prompt.maxFrameWidth - 2 * prompt.margin,
+            std::max(prompt.minBoardWidth,
+                     static_cast<int>(std::ceil(widestLine(promptFont, linesOf(words)) + 2.0 * endPadding(prompt)))));
+        const uint32_t seed = 7900u + static_cast<uint32_t>(language * 8 + n);
+        pictures[kLessonSprite].push_back(
+            paintSign(words, face, prompt, width, fittingSize(words, face, prompt, width), seed));
     }
     return pictures;
 }

@@ -14,6 +14,7 @@ struct TranslationTable {
     QStringList codes;                  // "en", "fr", ... from the header
     QStringList names;                  // the "language" row
     std::vector<QStringList> pictures;  // kLanguageImageCount rows, each codes.size() cells
+    std::vector<QStringList> lessons;   // rows "lesson1" .. : the first levels' signs
 };
 
 // Parses the table's text. Refuses (false, with a reason in `error`) a table
@@ -27,3 +28,5 @@ const TranslationTable& translationTable();
 
 // The words of picture 45 + k in the language with the given code.
 QString pictureWords(const QString& code, int k);
+// The words of the sign of level n + 1 (n below kLessonSignCount).
+QString lessonWords(const QString& code, int n);
