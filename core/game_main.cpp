@@ -18,6 +18,7 @@
 #include "core/host/host.h"
 #include "core/host/host_signals.h"
 #include "gameplay/level_set.h"
+#include "gameplay/replay_watch.h"
 #include "graphics/sprite_bank.h"
 #include "screens/screens.h"
 
@@ -27,14 +28,14 @@ namespace {
 // SDL does without it, and SDL 1.2's timer thread would otherwise wake every
 // millisecond for callbacks the game never sets, about a tenth of what play
 // costs the processor.
-constexpr Uint32 kSdlInitFlags =
-    SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_NOPARACHUTE;
+constexpr Uint32 kSdlInitFlags = SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_NOPARACHUTE;
 constexpr int kScreenDepth = 32;
 constexpr int kRefusedDepth = 8;
 constexpr int kStartFailureStatus = -1;
 constexpr const char* kOpeningMovie = "movies/railway.mov";
 
 int requestedFullScreen = -1;
+std::string requestedReplay;
 
 [[noreturn]] void failStart() { std::exit(kStartFailureStatus); }
 
@@ -122,6 +123,7 @@ DisplaySize defaultDisplaySize() {
 }
 
 void requestWindowForm(int fullScreen) { requestedFullScreen = fullScreen; }
+void requestReplayToWatch(const std::string& path) { requestedReplay = path; }
 
 int gameMain(int, char**) {
     removeStaleWrites();
@@ -135,6 +137,11 @@ int gameMain(int, char**) {
     loadData();
     frameClock.now = frameClock.previous = static_cast<int32_t>(SDL_GetTicks());
     openAudio();
+    if (!requestedReplay.empty()) {
+        watchReplayFile(requestedReplay);
+        cleanUp();
+        return 0;
+    }
     if (!chooseFirstLanguage()) {
         cleanUp();
         return 0;

@@ -4,6 +4,8 @@
 #include "base/persistent_state.h"
 #include "base/screen_state.h"
 
+#include <string>
+
 // The display size a first start takes: with the main window registered,
 // the largest 4:3 size that fits the primary screen; else the primary
 // screen's size. The start-up hands it to the preferences' defaults.
@@ -16,6 +18,10 @@ int gameMain(int argc, char** argv);
 // -1 none): gameMain puts it over the loaded preferences, which keep it for
 // later starts.
 void requestWindowForm(int fullScreen);
+
+// A replay file to show instead of the menus (--replay): the game starts,
+// shows it, and ends.
+void requestReplayToWatch(const std::string& path);
 
 // Runs the screen for one code and returns the next one; a code the table
 // does not hold ends the program with a message.

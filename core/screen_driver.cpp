@@ -24,7 +24,7 @@ struct ScreenEntry {
 // Play runs under the play tunes and hands the menu tune back.
 ScreenState runPlayScreen() {
     setMusic(kFirstPlayTuneMode);
-    const ScreenState next = runPlay();
+    const ScreenState next = runPlay(PlayRecording::Kept);
     setMusic(kMenuTuneMode);
     return next;
 }

@@ -5,16 +5,22 @@
 
 #include <SDL.h>
 
+#include <cerrno>
+#include <ctime>
 #include <random>
 
 #include "audio/movie_player.h"
 #include "audio/sound_manager.h"
+#include "base/files.h"
 #include "base/frame_clock.h"
+#include "base/identity.h"
 #include "base/persistent_state.h"
 #include "base/screen_surface.h"
 #include "core/host/host.h"
 #include "gameplay/level_set.h"
+#include "gameplay/play_hash.h"
 #include "gameplay/play_state.h"
+#include "gameplay/replay_format.h"
 #include "graphics/draw_list.h"
 #include "graphics/screenshot.h"
 #include "graphics/sprite_ids.h"
@@ -51,9 +57,49 @@ void showLevel(InputCollector& input) {
     forgetHeldKeys(input);
 }
 
+// The game being recorded, when it is kept.
+ReplayJournal journal;
+
+// A new file in the replays folder named by the date and time the game began;
+// a second game begun within the same second takes the next free number.
+void beginRecording(uint64_t seed) {
+    const std::string folder = replaysFolder();
+    if (!makeFolders(folder)) return;
+    ReplayStart start;
+    start.gameVersion = kProductVersion;
+    start.levelBytes = serializeLevels(levelSet);
+    start.levelSetHash = replayLevelSetHash(start.levelBytes.data(), start.levelBytes.size());
+    start.startLevel = playState.level;
+    start.difficulty = playState.difficulty;
+    start.seed = seed;
+    char stamp[32];
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d_%H-%M-%S", &local);
+    for (int n = 1; n < 100; ++n) {
+        const std::string path = folder + "/" + stamp + (n > 1 ? "-" + std::to_string(n) : "") + kReplayExtension;
+        if (openReplayJournal(journal, path, start)) return;
+        if (errno != EEXIST) break;
+    }
+    std::perror("ferrowick: recording the game in the replays folder");
+}
+
+void endRecording(ReplayEnding ending) {
+    ReplayTrailer trailer;
+    trailer.ending = ending;
+    trailer.score = playState.score;
+    trailer.lives = playState.lives;
+    trailer.wagons = playState.train.carCount - 2;
+    trailer.steps = playState.steps;
+    trailer.hash = hashPlayState(playState);
+    closeReplayJournal(journal, trailer);
+}
+
 // Leaving play: the preferences record takes the game's counters, as the
 // high-score entry and the save at the end read them there.
-ScreenState leave(ScreenState next) {
+ScreenState leave(ScreenState next, ReplayEnding ending = ReplayEnding::Left) {
+    endRecording(ending);
     copyGameToPreferences(playState, persistentState);
     return next;
 }
@@ -74,11 +120,15 @@ int stepsForFrame(int frameMs, int& owedMs) {
     return steps;
 }
 
-ScreenState runPlay() {
+std::string replaysFolder() { return userDataFolder() + "/replays"; }
+
+ScreenState runPlay(PlayRecording recording) {
     int i = persistentState.level;
     if (i < 0 || i >= levelSet.count) i = 0;
     if (levelSet.count < 1) return ScreenState::MainMenu;
-    newGame(i, persistentState.difficulty, newGameSeed());
+    const uint64_t seed = newGameSeed();
+    newGame(i, persistentState.difficulty, seed);
+    if (recording == PlayRecording::Kept) beginRecording(seed);
     composePlayCanvas(i);
     presentPlayCanvas();
     frameClock.now = frameTicks();
@@ -124,7 +174,10 @@ ScreenState runPlay() {
         stepFrame();
         StepEvent stepped = StepEvent::None;
         for (int n = stepsForFrame(frameClock.now - frameClock.previous, owedMs); n > 0; --n) {
-            stepped = stepPlay(takeStepInput(input));
+            const PlayInput step = takeStepInput(input);
+            journalInput(journal, playState.steps, step);
+            stepped = stepPlay(step);
+            journalSteps(journal, playState.steps);
             if (stepped != StepEvent::None) break;
         }
         drawPlayFrame(playState, drawLists[playScreen.parity]);
@@ -136,8 +189,9 @@ ScreenState runPlay() {
             showLevel(input);
             break;
         case StepEvent::GameLost:
-            return leave(playInterlude(kCrashMovie) == MovieResult::Quit ? ScreenState::Quit
-                                                                         : ScreenState::EnterHighScore);
+            return leave(
+                playInterlude(kCrashMovie) == MovieResult::Quit ? ScreenState::Quit : ScreenState::EnterHighScore,
+                ReplayEnding::Lost);
         case StepEvent::LevelWon: {
             // The level reached is the player's from the moment it is won:
             // written before the interlude, so a crash, a hang-up or a power
@@ -148,7 +202,8 @@ ScreenState runPlay() {
             copyGameToPreferences(playState, persistentState);
             savePreferences();
             if (playInterlude(nullptr) == MovieResult::Quit) return leave(ScreenState::Quit);
-            if (!beginNextLevel()) return leave(ScreenState::EnterHighScore);
+            journalNextLevel(journal, playState.steps);
+            if (!beginNextLevel()) return leave(ScreenState::EnterHighScore, ReplayEnding::Finished);
             nextTune();
             showLevel(input);
             break;

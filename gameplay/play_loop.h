@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "base/screen_state.h"
 
@@ -15,9 +16,15 @@ struct PlayScreen {
 
 extern PlayScreen playScreen;
 
+// Whether the game is recorded in the replays folder: a game from the menus
+// is, the editor's test play is not.
+enum class PlayRecording { NotKept, Kept };
+
 // Returns ScreenState::Quit, ScreenState::EnterHighScore, or what the pause menu returned
 // other than ScreenState::Play.
-ScreenState runPlay();
+ScreenState runPlay(PlayRecording recording = PlayRecording::NotKept);
+// Where kept games are recorded: the player's data folder's "replays".
+std::string replaysFolder();
 // Shows the freshly composed play canvas on both pages.
 void presentPlayCanvas();
 // The steps a frame of frameMs runs, with owedMs the time not yet stepped

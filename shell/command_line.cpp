@@ -6,14 +6,19 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <array>
+#include <cinttypes>
 #include <cstdio>
 
 #include "base/identity.h"
 #include "core/game_main.h"
+#include "gameplay/replay_format.h"
+#include "gameplay/replay_run.h"
 
 namespace {
 
 constexpr int kRefusedStatus = 2;
+constexpr int kDiffersStatus = 1;
 
 struct Options {
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and exit.")};
@@ -23,15 +28,21 @@ struct Options {
                                 QStringLiteral("Play in a window, now and at later starts.")};
     QCommandLineOption fullScreen{QStringLiteral("fullscreen"),
                                   QStringLiteral("Play full screen, now and at later starts.")};
+    QCommandLineOption replay{QStringLiteral("replay"), QStringLiteral("Show the recorded game FILE, then end."),
+                              QStringLiteral("FILE")};
+    QCommandLineOption verifyReplay{QStringLiteral("verify-replay"),
+                                    QStringLiteral("Play the recorded game FILE with no window, print its figures, "
+                                                   "exit 0 when they are those recorded."),
+                                    QStringLiteral("FILE")};
+    std::array<const QCommandLineOption*, 6> all() const {
+        return {&help, &version, &windowed, &fullScreen, &replay, &verifyReplay};
+    }
 };
 
 void addOptions(QCommandLineParser& parser, const Options& options) {
     parser.setApplicationDescription(
         QStringLiteral("A toy wooden railway: steer the engine at the junctions and couple every wagon."));
-    parser.addOption(options.help);
-    parser.addOption(options.version);
-    parser.addOption(options.windowed);
-    parser.addOption(options.fullScreen);
+    for (const QCommandLineOption* option : options.all()) parser.addOption(*option);
 }
 
 }  // namespace
@@ -56,10 +67,22 @@ CommandLineChoice parseCommandLine(const QStringList& arguments) {
         choice.error = QStringLiteral("--windowed and --fullscreen exclude each other.");
         return choice;
     }
-    if (parser.isSet(options.help))
+    if (parser.isSet(options.replay) && parser.isSet(options.verifyReplay)) {
+        choice.action = CommandLineChoice::Refuse;
+        choice.error = QStringLiteral("--replay and --verify-replay exclude each other.");
+        return choice;
+    }
+    if (parser.isSet(options.help)) {
         choice.action = CommandLineChoice::ShowHelp;
-    else if (parser.isSet(options.version))
+    } else if (parser.isSet(options.version)) {
         choice.action = CommandLineChoice::ShowVersion;
+    } else if (parser.isSet(options.verifyReplay)) {
+        choice.action = CommandLineChoice::VerifyReplay;
+        choice.replay = parser.value(options.verifyReplay);
+    } else if (parser.isSet(options.replay)) {
+        choice.action = CommandLineChoice::WatchReplay;
+        choice.replay = parser.value(options.replay);
+    }
     if (parser.isSet(options.windowed)) choice.fullScreen = 0;
     if (parser.isSet(options.fullScreen)) choice.fullScreen = 1;
     return choice;
@@ -74,12 +97,13 @@ QString commandLineHelp() {
         "A toy wooden railway: steer the engine at the junctions and couple every "
         "wagon.\n\nOptions:\n");
     Options options;
-    for (const QCommandLineOption* option : {&options.help, &options.version, &options.windowed, &options.fullScreen}) {
+    for (const QCommandLineOption* option : options.all()) {
         QString names;
         for (const QString& name : option->names())
             names += (names.isEmpty() ? QString() : QStringLiteral(", ")) +
                      (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
-        text += QStringLiteral("  %1%2\n").arg(names, -18).arg(option->description());
+        if (!option->valueName().isEmpty()) names += QStringLiteral(" ") + option->valueName();
+        text += QStringLiteral("  %1%2\n").arg(names, -22).arg(option->description());
     }
     text += QStringLiteral(
         "\nKeys: the arrows steer, P pauses, H shows the hint, Escape opens the pause menu, F12 saves a\n"
@@ -88,6 +112,42 @@ QString commandLineHelp() {
 }
 
 QString commandLineVersion() { return QStringLiteral("ferrowick %1\n").arg(QString::fromLatin1(kProductVersion)); }
+
+namespace {
+
+// Loads the replay, or says in one line why it is refused.
+bool loadReplayOrSay(const std::string& file, Replay& replay) {
+    std::string why;
+    if (loadReplay(file, replay, why)) return true;
+    std::fprintf(stderr, "ferrowick: %s: %s\n", file.c_str(), why.c_str());
+    return false;
+}
+
+// A replay to watch is read before any window opens, so a refused one is said
+// with the same status as for --verify-replay.
+int checkReplayToWatch(const QString& path) {
+    Replay replay;
+    const std::string file = path.toLocal8Bit().toStdString();
+    if (!loadReplayOrSay(file, replay)) return kRefusedStatus;
+    requestReplayToWatch(file);
+    return 0;
+}
+
+}  // namespace
+
+int verifyReplayFile(const QString& path) {
+    Replay replay;
+    const std::string file = path.toLocal8Bit().toStdString();
+    if (!loadReplayOrSay(file, replay)) return kRefusedStatus;
+    std::string why;
+    ReplayFigures reached;
+    const bool same = verifyReplay(replay, reached, why);
+    std::printf("score %d wagons %d steps %u hash %016" PRIx64 "\n", reached.score, reached.wagons, reached.steps,
+                reached.hash);
+    if (same) return 0;
+    std::fprintf(stderr, "ferrowick: %s: %s\n", file.c_str(), why.c_str());
+    return kDiffersStatus;
+}
 
 int handleCommandLine(int argc, char** argv) {
     QStringList arguments;
@@ -100,6 +160,10 @@ int handleCommandLine(int argc, char** argv) {
     case CommandLineChoice::Refuse:
         std::fprintf(stderr, "ferrowick: %s Try 'ferrowick --help'.\n", qPrintable(choice.error));
         return kRefusedStatus;
+    case CommandLineChoice::VerifyReplay: return verifyReplayFile(choice.replay);
+    case CommandLineChoice::WatchReplay:
+        if (const int status = checkReplayToWatch(choice.replay); status != 0) return status;
+        break;
     case CommandLineChoice::Run: break;
     }
     requestWindowForm(choice.fullScreen);

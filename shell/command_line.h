@@ -1,5 +1,6 @@
 // shell/command_line.h -- the program's options: --help, --version,
-// --windowed and --fullscreen, read before any window or display is needed.
+// --windowed, --fullscreen, --replay and --verify-replay, read before any
+// window or display is needed.
 #pragma once
 
 #include <QString>
@@ -7,9 +8,10 @@
 
 // What the command line asks for.
 struct CommandLineChoice {
-    enum Action { Run, ShowHelp, ShowVersion, Refuse } action = Run;
+    enum Action { Run, ShowHelp, ShowVersion, Refuse, VerifyReplay, WatchReplay } action = Run;
     int fullScreen = -1;  // -1 keep the stored window form, 0 windowed, 1 full screen
     QString error;        // for Refuse: the one line to print
+    QString replay;       // for VerifyReplay and WatchReplay: the file
 };
 
 // Reads the arguments (the program's name first).
@@ -19,7 +21,13 @@ CommandLineChoice parseCommandLine(const QStringList& arguments);
 QString commandLineHelp();
 QString commandLineVersion();
 
-// Handles the arguments: prints help, the version or the error and gives the
-// exit status (0, or 2 for a refused line); -1 when the game is to run, after
-// handing the window form over to the game.
+// Plays a replay headless, prints "score S wagons W steps T hash H" and gives
+// the exit status: 0 when it ends on the figures recorded, 1 when it does
+// not, 2 when the file is not a replay or is refused (the reason on stderr).
+int verifyReplayFile(const QString& path);
+
+// Handles the arguments: prints help, the version or the error, verifies a
+// replay, and gives the exit status (0, or 2 for a refused line); -1 when the
+// game is to run, after handing the window form and any replay to watch over
+// to the game.
 int handleCommandLine(int argc, char** argv);

@@ -22,6 +22,10 @@ TEST(CommandLine, EachLineAsksForWhatItSays) {
         {{"ferrowick", "-x"}, CommandLineChoice::Refuse, -1},
         {{"ferrowick", "levels.dat"}, CommandLineChoice::Refuse, -1},
         {{"ferrowick", "--windowed", "--fullscreen"}, CommandLineChoice::Refuse, -1},
+        {{"ferrowick", "--verify-replay", "a.fwreplay"}, CommandLineChoice::VerifyReplay, -1},
+        {{"ferrowick", "--replay", "a.fwreplay", "--windowed"}, CommandLineChoice::WatchReplay, 0},
+        {{"ferrowick", "--replay"}, CommandLineChoice::Refuse, -1},
+        {{"ferrowick", "--replay", "a", "--verify-replay", "b"}, CommandLineChoice::Refuse, -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -35,13 +39,15 @@ TEST(CommandLine, EachLineAsksForWhatItSays) {
         }
     }
     EXPECT_TRUE(parseCommandLine({"ferrowick", "--bogus"}).error.contains("bogus"));
+    EXPECT_EQ(parseCommandLine({"ferrowick", "--verify-replay", "a.fwreplay"}).replay, "a.fwreplay");
 }
 
 TEST(CommandLine, TheVersionIsTheBuildsAndTheHelpListsEveryOption) {
     EXPECT_EQ(commandLineVersion(), QStringLiteral("ferrowick %1\n").arg(kProductVersion));
     EXPECT_STRNE(kProductVersion, "unknown");
     const QString help = commandLineHelp();
-    for (const char* option : {"--help", "--version", "--windowed", "--fullscreen"})
+    for (const char* option :
+         {"--help", "--version", "--windowed", "--fullscreen", "--replay FILE", "--verify-replay FILE"})
         EXPECT_TRUE(help.contains(QLatin1String(option))) << option;
 }
 
