@@ -17,4 +17,5 @@ enum class ScreenState : int {
     Credits = 10,
     Quit = 12,
     Editor = 13,
+    WatchReplay = 14,  // the recorded game of chosenReplay (base/replay_links.h)
 };

@@ -5,9 +5,11 @@
 #include <cstdlib>
 
 #include "audio/sound_manager.h"
+#include "base/replay_links.h"
 #include "core/game_main.h"
 #include "editor/level_editor.h"
 #include "gameplay/play_loop.h"
+#include "gameplay/replay_watch.h"
 #include "screens/screens.h"
 
 namespace {
@@ -29,6 +31,22 @@ ScreenState runPlayScreen() {
     return next;
 }
 
+// The game chosen on the high-score page, under the play tunes; the page
+// comes back after it. A file gone or refused since the page was drawn is
+// said on stderr and shows nothing.
+ScreenState runWatchScreen() {
+    Replay replay;
+    std::string why;
+    if (!loadReplay(chosenReplay.path, replay, why)) {
+        std::fprintf(stderr, "ferrowick: %s: %s\n", chosenReplay.path.c_str(), why.c_str());
+        return ScreenState::HighScores;
+    }
+    setMusic(kFirstPlayTuneMode);
+    const ScreenState next = runReplayWatch(replay, chosenReplay.name, ScreenState::HighScores);
+    setMusic(kMenuTuneMode);
+    return next;
+}
+
 // Every code the driver runs. ScreenState::Quit ends the driver and is not a
 // screen; ScreenState::Stay never leaves a screen.
 constexpr ScreenEntry kScreenTable[] = {
@@ -42,6 +60,7 @@ constexpr ScreenEntry kScreenTable[] = {
     {ScreenState::Options, [] { return runOptionsScreen(menuState); }},
     {ScreenState::Credits, showCredits},
     {ScreenState::Editor, [] { return runEditor(kEditorFirstLevel); }},
+    {ScreenState::WatchReplay, runWatchScreen},
 };
 
 const ScreenEntry* findScreen(ScreenState code) {

@@ -15,6 +15,7 @@
 #include "base/frame_clock.h"
 #include "base/identity.h"
 #include "base/persistent_state.h"
+#include "base/replay_links.h"
 #include "base/screen_surface.h"
 #include "core/host/host.h"
 #include "gameplay/level_set.h"
@@ -93,6 +94,7 @@ void endRecording(ReplayEnding ending) {
     trailer.wagons = playState.train.carCount - 2;
     trailer.steps = playState.steps;
     trailer.hash = hashPlayState(playState);
+    if (journal.file != nullptr) noteRecordedGame(journal.path, trailer.score);
     closeReplayJournal(journal, trailer);
 }
 
@@ -119,8 +121,6 @@ int stepsForFrame(int frameMs, int& owedMs) {
     owedMs -= steps * kStepMs;
     return steps;
 }
-
-std::string replaysFolder() { return userDataFolder() + "/replays"; }
 
 ScreenState runPlay(PlayRecording recording) {
     int i = persistentState.level;

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "base/screen_state.h"
 
@@ -23,8 +22,7 @@ enum class PlayRecording { NotKept, Kept };
 // Returns ScreenState::Quit, ScreenState::EnterHighScore, or what the pause menu returned
 // other than ScreenState::Play.
 ScreenState runPlay(PlayRecording recording = PlayRecording::NotKept);
-// Where kept games are recorded: the player's data folder's "replays".
-std::string replaysFolder();
+
 // Shows the freshly composed play canvas on both pages.
 void presentPlayCanvas();
 // The steps a frame of frameMs runs, with owedMs the time not yet stepped

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "base/frame_clock.h"
+#include "base/replay_links.h"
 #include "base/screen_surface.h"
 #include "core/host/host.h"
 #include "gameplay/board.h"
@@ -16,6 +17,7 @@
 #include "gameplay/play_loop.h"
 #include "gameplay/play_state.h"
 #include "gameplay/replay_run.h"
+#include "graphics/blit.h"
 #include "graphics/draw_list.h"
 #include "graphics/sprite_bank.h"
 #include "graphics/sprite_ids.h"
@@ -24,8 +26,11 @@
 namespace {
 
 constexpr int kFastFactor = 4;
-// The sign stands in the side panel's foot, below the lives.
-constexpr int kSignX = 890, kSignY = 720;
+// The sign stands in the side panel's foot, below the ten lives it can show,
+// and the player's name under it, as much of it as the panel holds.
+constexpr int kSignX = 950, kSignY = 636;
+constexpr int kNameY = 724;
+constexpr int kNameRoom = 116;
 // Once the recording ends, its last picture stays this long.
 constexpr int kEndHoldMs = 3000;
 
@@ -35,8 +40,11 @@ void showBoard(const std::string& whose) {
     composePlayCanvas(playState.level);
     const Sprite& canvas = spriteBank[SpritePlayCanvas];
     if (!canvas.surfaces.empty() && canvas.surfaces[0] != nullptr) {
-        drawText(kSignX, kSignY, "REPLAY", canvas.surfaces[0]);
-        if (!whose.empty()) drawText(kSignX, kSignY + 34, whose.c_str(), canvas.surfaces[0]);
+        SDL_Surface* target = canvas.surfaces[0];
+        drawFrame(spriteBank[SpriteTextLevel], kSignX, kSignY, kReplaySignFrame, target);
+        std::string name = whose;
+        while (!name.empty() && textWidth(name.c_str()) > kNameRoom) name.pop_back();
+        if (!name.empty()) drawText(kSignX - textWidth(name.c_str()) / 2, kNameY, name.c_str(), target);
     }
     presentPlayCanvas();
 }
@@ -108,5 +116,5 @@ void watchReplayFile(const std::string& path) {
         std::fprintf(stderr, "ferrowick: %s: %s\n", path.c_str(), why.c_str());
         return;
     }
-    runReplayWatch(replay, std::string(), ScreenState::Quit);
+    runReplayWatch(replay, nameOfRecordedGame(path), ScreenState::Quit);
 }

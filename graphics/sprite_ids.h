@@ -46,7 +46,7 @@ enum SpriteId : int {
     SpriteLineMarker = 43,
     SpriteLoading = 44,
     // Pictures in the chosen language, 45 to 65.
-    SpriteTextLevel = 45,
+    SpriteTextLevel = 45,  // frame 1: the sign of a recorded game being watched
     SpriteTextLives = 46,
     SpriteTextBonus = 47,
     SpriteTextScore = 48,
@@ -69,3 +69,6 @@ enum SpriteId : int {
     SpriteTextTypeName = 65,  // the name entry's prompt
     SpriteFlagFirst = 66,     // one flag per language
 };
+
+// The frame of SpriteTextLevel that says a recorded game is being watched.
+constexpr int kReplaySignFrame = 1;

@@ -3,9 +3,11 @@
 // the name entry.
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "base/frame_clock.h"
 #include "base/persistent_state.h"
+#include "base/replay_links.h"
 #include "base/screen_surface.h"
 #include "graphics/blit.h"
 #include "graphics/draw_list.h"
@@ -54,7 +56,39 @@ struct HighScoreRun {
     int row;     // the inserted row; kNoHighScoreRow in view mode
     int length;  // of the name being typed
     PadNameEntry pad;
+    // In view mode: the recorded game of each row (empty for none) and the
+    // row chosen to be watched, kNoHighScoreRow until Up or Down chooses one.
+    std::string recorded[kHighScoreCount] = {};
+    int chosen = kNoHighScoreRow;
 };
+
+// The next row, up (-1) or down (+1), that has a recorded game; the same row
+// when there is none that way.
+int nextRecordedRow(const HighScoreRun& run, int step) {
+    int row = run.chosen;
+    if (row == kNoHighScoreRow) row = step > 0 ? -1 : kHighScoreCount;
+    for (int r = row + step; r >= 0 && r < kHighScoreCount; r += step)
+        if (!run.recorded[r].empty()) return r;
+    return run.chosen;
+}
+
+// Up and Down choose a recorded row, Return watches it; any other key, or
+// Return with none chosen, leaves as before.
+ScreenState onViewKey(HighScoreRun& run, SDLKey sym) {
+    if (sym == SDLK_UP || sym == SDLK_DOWN) {
+        const int row = nextRecordedRow(run, sym == SDLK_UP ? -1 : 1);
+        if (row != kNoHighScoreRow) {
+            run.chosen = row;
+            return ScreenState::Stay;
+        }
+    }
+    if ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && run.chosen != kNoHighScoreRow) {
+        chosenReplay.path = run.recorded[run.chosen];
+        chosenReplay.name = persistentState.highScores[run.chosen].name;
+        return ScreenState::WatchReplay;
+    }
+    return ScreenState::MainMenu;
+}
 
 int rowY(int row) { return kFirstRowY + kRowStepY * row; }
 
@@ -106,7 +140,7 @@ void setUpPage(MenuState&, const HighScoreRun& run) {
 
 ScreenState onKey(MenuState&, const SDL_keysym& key, void* context) {
     HighScoreRun& run = *static_cast<HighScoreRun*>(context);
-    if (run.mode == kViewMode) return ScreenState::MainMenu;
+    if (run.mode == kViewMode) return onViewKey(run, key.sym);
     char(&name)[kHighScoreNameSize] = persistentState.highScores[run.row].name;
     if (const HostPadControl control = hostPadControlOf(key); control != HostPadNone)
         return padNameKey(run.pad, name, run.length, key.sym, control) ? ScreenState::MainMenu : ScreenState::Stay;
@@ -124,7 +158,13 @@ ScreenState onKey(MenuState&, const SDL_keysym& key, void* context) {
 
 void drawFrame(MenuState& menu, void* context) {
     const HighScoreRun& run = *static_cast<HighScoreRun*>(context);
-    if (run.mode == kViewMode) return;
+    if (run.mode == kViewMode) {
+        // The chosen row's arrow points at its name.
+        if (run.chosen != kNoHighScoreRow)
+            pushFrame(drawLists[menu.parity & 1], SpriteSelectorLeft, boundedFrame(SpriteSelectorLeft, selectorFrame()),
+                      kLeftArrowX, rowY(run.chosen) - kNameArrowDropFromTop);
+        return;
+    }
     const int y = rowY(run.row);
     const char* typed = persistentState.highScores[run.row].name;
     // The name with the pad's letter at its cursor, when one is shown and
@@ -211,6 +251,11 @@ ScreenState runHighScoreScreen(MenuState& menu, int mode) {
     if (mode != kViewMode) {
         run.row = insertHighScore(persistentState.highScores, persistentState.score);
         if (run.row == kNoHighScoreRow) return ScreenState::MainMenu;
+    } else {
+        for (int r = 0; r < kHighScoreCount; ++r) {
+            const HighScoreEntry& entry = persistentState.highScores[r];
+            if (entry.name[0] != '\0') run.recorded[r] = recordedGameOf(entry.name, entry.score);
+        }
     }
     setUpPage(menu, run);
     presentPage(menu);
@@ -218,6 +263,10 @@ ScreenState runHighScoreScreen(MenuState& menu, int mode) {
     const ScreenState next = runScreenLoop({&menu, onKey, drawFrame, &run, false});
     // The new row and its name are on disk as soon as the entry ends, not
     // only when the program ends well.
-    if (mode != kViewMode) savePreferences();
+    if (mode != kViewMode) {
+        savePreferences();
+        const HighScoreEntry& entry = persistentState.highScores[run.row];
+        linkRecordedGame(entry.name, entry.score);
+    }
     return next;
 }

@@ -1,6 +1,7 @@
 # tests/e2e/replay_recorded.sh -- a game played through the real window is
 # recorded as it is played: the file in the replays folder verifies headless
-# to the score the game ended with. A second game killed in play leaves a
+# to the score the game ended with, and its row on the high-score page plays
+# it back. A second game killed in play leaves a
 # file that still loads and plays up to where it was cut.
 source "$2/tests/e2e/lib.sh"
 source "$2/tests/e2e/window_helpers.bash"
@@ -47,6 +48,24 @@ wait_still rr_entry 10
 type_text Ada
 key Return
 wait_still rr_menu_again 20
+
+# The row just entered can be chosen on the high-score page and watched;
+# Escape comes back to the page.
+key Down
+key Return
+wait_still rr_scores 10
+key Down
+wait_still rr_scores_chosen 10
+awk "BEGIN{exit !($(difference rr_scores rr_scores_chosen) > 0.001)}" || fail "Down chose no row"
+key Return
+wait_changed rr_scores_chosen rr_watch 20
+awk "BEGIN{exit !($(difference rr_scores rr_watch) > 0.08)}" || fail "Return on the row showed no game"
+key Escape
+wait_changed rr_watch rr_scores_back 20
+wait_still rr_scores_back 10
+awk "BEGIN{exit !($(difference rr_scores rr_scores_back) < 0.06)}" || fail "Escape did not come back to the scores"
+key Escape
+wait_still rr_menu_last 20
 key Escape
 wait_exit 30
 [ "$GAME_STATUS" = 0 ] || fail "the session ended with status $GAME_STATUS"
