@@ -18,6 +18,9 @@ int gameMain(int argc, char** argv);
 // -1 none): gameMain puts it over the loaded preferences, which keep it for
 // later starts.
 void requestWindowForm(int fullScreen);
+// A pack opened with the game: after the opening the level page comes
+// first, for the set just imported.
+void requestLevelPageFirst();
 
 // A replay file to show instead of the menus (--replay): the game starts,
 // shows it, and ends.

@@ -1,6 +1,7 @@
 // shell/command_line.h -- the program's options: --help, --version,
-// --windowed, --fullscreen, --replay and --verify-replay, read before any
-// window or display is needed.
+// --windowed, --fullscreen, the level tools (--check-levels, --export-levels
+// with --title and --author, --import-levels), --replay and --verify-replay,
+// and a level pack to open, read before any window or display is needed.
 #pragma once
 
 #include <QString>
@@ -8,10 +9,21 @@
 
 // What the command line asks for.
 struct CommandLineChoice {
-    enum Action { Run, ShowHelp, ShowVersion, Refuse, VerifyReplay, WatchReplay } action = Run;
-    int fullScreen = -1;  // -1 keep the stored window form, 0 windowed, 1 full screen
-    QString error;        // for Refuse: the one line to print
-    QString replay;       // for VerifyReplay and WatchReplay: the file
+    enum Action {
+        Run,
+        ShowHelp,
+        ShowVersion,
+        Refuse,
+        CheckLevels,
+        ExportLevels,
+        ImportLevels,
+        VerifyReplay,
+        WatchReplay
+    } action = Run;
+    int fullScreen = -1;    // -1 keep the stored window form, 0 windowed, 1 full screen
+    QString error;          // for Refuse: the one line to print
+    QString file;           // of a level tool or a replay, or the pack to open with Run
+    QString title, author;  // of an exported pack
 };
 
 // Reads the arguments (the program's name first).
@@ -26,8 +38,9 @@ QString commandLineVersion();
 // not, 2 when the file is not a replay or is refused (the reason on stderr).
 int verifyReplayFile(const QString& path);
 
-// Handles the arguments: prints help, the version or the error, verifies a
-// replay, and gives the exit status (0, or 2 for a refused line); -1 when the
-// game is to run, after handing the window form and any replay to watch over
-// to the game.
+// Handles the arguments: prints help, the version or the error, or runs a
+// level tool or verifies a replay, and gives the exit status (0, 1 for a
+// tool's failed result, 2 for a refused line or file); -1 when the game is to
+// run, after handing the window form (and a pack opened with it, once
+// imported, or a replay to show) over to the game.
 int handleCommandLine(int argc, char** argv);
