@@ -63,9 +63,8 @@ void linkRecordedGame(const char* name, int32_t score) {
 
 std::string recordedGameOf(const char* name, int32_t score) {
     std::string found;
-    eachLink([&](const std::string& file, int32_t s, const std::string& n) {
-        const std::string path = replaysFolder() + "/" + file;
-        if (s == score && n == name && isRegularFile(path)) found = path;
+    forEachRecordedGame([&](const std::string& path, int32_t s, const std::string& n) {
+        if (s == score && n == name) found = path;
     });
     return found;
 }
@@ -77,4 +76,11 @@ std::string nameOfRecordedGame(const std::string& path) {
         if (f == file) found = n;
     });
     return found;
+}
+
+void forEachRecordedGame(const std::function<void(const std::string&, int32_t, const std::string&)>& visit) {
+    eachLink([&](const std::string& file, int32_t score, const std::string& name) {
+        const std::string path = replaysFolder() + "/" + file;
+        if (isRegularFile(path)) visit(path, score, name);
+    });
 }

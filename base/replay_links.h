@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 // The folder of the recorded games: the player's data folder's "replays".
@@ -16,6 +17,9 @@ void linkRecordedGame(const char* name, int32_t score);
 // The file of the newest game recorded under that name and score that is
 // still there; empty when none is.
 std::string recordedGameOf(const char* name, int32_t score);
+// Calls visit(path, score, name) for every named game in the index whose file
+// is still there, oldest first.
+void forEachRecordedGame(const std::function<void(const std::string&, int32_t, const std::string&)>& visit);
 // The name a recorded game was tied to; empty when none.
 std::string nameOfRecordedGame(const std::string& path);
 

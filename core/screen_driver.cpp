@@ -47,6 +47,16 @@ ScreenState runWatchScreen() {
     return next;
 }
 
+// The main menu left alone: the best recorded game under the menu's tune,
+// until any input brings the menu back. With none recorded the menu simply
+// comes back.
+ScreenState runAttractScreen() {
+    Replay replay;
+    std::string whose;
+    if (!bestRecordedGame(replay, whose)) return ScreenState::MainMenu;
+    return runReplayWatch(replay, whose, ScreenState::MainMenu, WatchMode::Attract);
+}
+
 // Every code the driver runs. ScreenState::Quit ends the driver and is not a
 // screen; ScreenState::Stay never leaves a screen.
 constexpr ScreenEntry kScreenTable[] = {
@@ -61,6 +71,7 @@ constexpr ScreenEntry kScreenTable[] = {
     {ScreenState::Credits, showCredits},
     {ScreenState::Editor, [] { return runEditor(kEditorFirstLevel); }},
     {ScreenState::WatchReplay, runWatchScreen},
+    {ScreenState::Attract, runAttractScreen},
 };
 
 const ScreenEntry* findScreen(ScreenState code) {

@@ -61,7 +61,7 @@ struct KeptGame {
 
 }  // namespace
 
-ScreenState runReplayWatch(const Replay& replay, const std::string& whose, ScreenState back) {
+ScreenState runReplayWatch(const Replay& replay, const std::string& whose, ScreenState back, WatchMode mode) {
     KeptGame kept;
     ReplayCursor cursor;
     std::string why;
@@ -79,6 +79,9 @@ ScreenState runReplayWatch(const Replay& replay, const std::string& whose, Scree
         while (hostPollEvent(&event)) {
             if (event.type == SDL_QUIT) return ScreenState::Quit;
             if (event.type == SDL_ACTIVEEVENT && event.active.gain == 1) presentPlayCanvas();
+            if (mode == WatchMode::Attract &&
+                (event.type == SDL_KEYDOWN || event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_JOYBUTTONDOWN))
+                return back;
             if (event.type != SDL_KEYDOWN || event.key.state != SDL_PRESSED) continue;
             switch (event.key.keysym.sym) {
             case SDLK_ESCAPE: return back;
@@ -107,6 +110,22 @@ ScreenState runReplayWatch(const Replay& replay, const std::string& whose, Scree
             if (endedMs >= kEndHoldMs) return back;
         }
     }
+}
+
+bool bestRecordedGame(Replay& replay, std::string& whose) {
+    std::string best;
+    int32_t bestScore = -1;
+    forEachRecordedGame([&](const std::string& path, int32_t score, const std::string& name) {
+        if (score <= bestScore) return;
+        Replay loaded;
+        std::string why;
+        if (!loadReplay(path, loaded, why) || !loaded.hasTrailer) return;
+        bestScore = score;
+        best = name;
+        replay = std::move(loaded);
+    });
+    whose = best;
+    return bestScore >= 0;
 }
 
 void watchReplayFile(const std::string& path) {

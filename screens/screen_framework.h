@@ -111,5 +111,9 @@ struct ScreenLoop {
     void (*drawFrame)(MenuState& menu, void* context);
     void* context;
     bool showPointer;
+    // With idleMs above 0: after that long without any event from the
+    // player, the loop returns onIdle.
+    int idleMs = 0;
+    ScreenState onIdle = ScreenState::Stay;
 };
 ScreenState runScreenLoop(const ScreenLoop& loop);

@@ -47,9 +47,11 @@ ScreenState runScreenLoop(const ScreenLoop& loop) {
     // A direction held on a pad steps through a menu, as a keyboard's
     // repeat would.
     const HostGamepadRepeat repeat(true);
+    int32_t lastInput = frameClock.now;
     for (;;) {
         SDL_Event event;
         while (hostPollEvent(&event)) {
+            lastInput = frameClock.now;
             translateEvent(event, menu);
             // The menu bar's commands: their code is the next screen, even
             // one that would read as "stay" for a key.
@@ -58,5 +60,6 @@ ScreenState runScreenLoop(const ScreenLoop& loop) {
             if (next != ScreenState::Stay) return next;
         }
         drawOneFrame(loop, menu);
+        if (loop.idleMs > 0 && frameClock.now - lastInput >= loop.idleMs) return loop.onIdle;
     }
 }

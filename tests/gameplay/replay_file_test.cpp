@@ -6,59 +6,15 @@
 
 #include <unistd.h>
 
-#include "gameplay/replay_run.h"
-#include "tests/gameplay/golden_run.h"
+#include "tests/gameplay/replay_fixture.h"
 
 namespace {
-
-const std::filesystem::path kGolden = FERROWICK_SOURCE_DIR "/tests/gameplay/golden";
-
-std::vector<uint8_t> fileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// A golden run as a whole replay: its level alone as the level set, its
-// inputs through the journal, then its figures as the trailer.
-std::vector<uint8_t> journalOf(const golden::Run& run, const std::string& levelText, const std::string& path) {
-    golden::startRun(run, levelText);
-    ReplayStart start;
-    start.gameVersion = "test";
-    start.levelBytes = serializeLevels(levelSet);
-    start.levelSetHash = replayLevelSetHash(start.levelBytes.data(), start.levelBytes.size());
-    start.difficulty = run.difficulty;
-    start.seed = run.seed;
-    ReplayJournal journal;
-    std::remove(path.c_str());
-    EXPECT_TRUE(openReplayJournal(journal, path, start));
-    StepEvent last = StepEvent::None;
-    for (const PlayInput& input : run.inputs) {
-        journalInput(journal, playState.steps, input);
-        last = stepPlay(input);
-        journalSteps(journal, playState.steps);
-        if (last == StepEvent::LevelWon || last == StepEvent::GameLost) break;
-    }
-    ReplayEnding ending = ReplayEnding::Lost;
-    if (last == StepEvent::LevelWon) {
-        journalNextLevel(journal, playState.steps);
-        EXPECT_FALSE(beginNextLevel());  // one level: the bonus for the lives left
-        ending = ReplayEnding::Finished;
-    }
-    const ReplayFigures f = figuresOfGame(playState);
-    closeReplayJournal(journal, {ending, f.score, f.lives, f.wagons, f.steps, f.hash});
-    return fileBytes(path);
-}
 
 struct ReplayFileTest : ::testing::Test {
     std::string path = ::testing::TempDir() + "replay_file_test_" + std::to_string(getpid()) + kReplayExtension;
     void TearDown() override { std::remove(path.c_str()); }
     golden::Run goldenRun(const std::string& number, std::string& levelText) {
-        golden::Run run;
-        std::string why;
-        EXPECT_TRUE(golden::parse(headless::readText(kGolden / (number + ".txt")), run, why)) << why;
-        for (const auto& level : headless::shippedLevelFiles())
-            if (level.filename().string() == run.level) levelText = headless::readText(level);
-        return run;
+        return replays::goldenRun(number, levelText);
     }
 };
 
@@ -68,7 +24,7 @@ TEST_F(ReplayFileTest, EveryGoldenRunPlaysAsAReplayToItsFigures) {
         const std::string number = level.filename().string().substr(0, 3);
         std::string text;
         const golden::Run run = goldenRun(number, text);
-        const std::vector<uint8_t> bytes = journalOf(run, text, path);
+        const std::vector<uint8_t> bytes = replays::journalOf(run, text, path);
         Replay replay;
         std::string why;
         ASSERT_TRUE(parseReplay(bytes.data(), bytes.size(), replay, why)) << number << ": " << why;
@@ -87,7 +43,7 @@ TEST_F(ReplayFileTest, EveryGoldenRunPlaysAsAReplayToItsFigures) {
 // the steps of its whole records, never more, and plays them without fault.
 TEST_F(ReplayFileTest, ACutFileLoadsUpToItsLastWholeRecord) {
     std::string text;
-    const std::vector<uint8_t> whole = journalOf(goldenRun("001", text), text, path);
+    const std::vector<uint8_t> whole = replays::journalOf(goldenRun("001", text), text, path);
     Replay full;
     std::string why;
     ASSERT_TRUE(parseReplay(whole.data(), whole.size(), full, why)) << why;
@@ -125,7 +81,7 @@ TEST_F(ReplayFileTest, ACutFileLoadsUpToItsLastWholeRecord) {
 // crash, never a read past the end (the sanitizer build runs this too).
 TEST_F(ReplayFileTest, AChangedByteIsRefusedOrDiffers) {
     std::string text;
-    const std::vector<uint8_t> whole = journalOf(goldenRun("002", text), text, path);
+    const std::vector<uint8_t> whole = replays::journalOf(goldenRun("002", text), text, path);
     int refused = 0, differed = 0;
     for (size_t at = 0; at < whole.size(); ++at)
         for (const uint8_t flip : {0x01, 0x80, 0xFF}) {
@@ -148,7 +104,7 @@ TEST_F(ReplayFileTest, AChangedByteIsRefusedOrDiffers) {
 // What cannot be played as it was is refused with the reason.
 TEST_F(ReplayFileTest, AReplayTheGameCannotReproduceIsRefusedSayingWhy) {
     std::string text;
-    const std::vector<uint8_t> whole = journalOf(goldenRun("003", text), text, path);
+    const std::vector<uint8_t> whole = replays::journalOf(goldenRun("003", text), text, path);
     Replay replay;
     std::string why;
     ASSERT_TRUE(parseReplay(whole.data(), whole.size(), replay, why));
