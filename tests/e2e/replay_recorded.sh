@@ -1,7 +1,7 @@
 # tests/e2e/replay_recorded.sh -- a game played through the real window is
 # recorded as it is played: the file in the replays folder verifies headless
-# to the score the game ended with, and its row on the high-score page plays
-# it back. A second game killed in play leaves a
+# to the score the game ended with, its row on the high-score page plays it
+# back, and the main menu left alone shows it until a key. A second game killed in play leaves a
 # file that still loads and plays up to where it was cut.
 source "$2/tests/e2e/lib.sh"
 source "$2/tests/e2e/window_helpers.bash"
@@ -66,6 +66,18 @@ wait_still rr_scores_back 10
 awk "BEGIN{exit !($(difference rr_scores rr_scores_back) < 0.06)}" || fail "Escape did not come back to the scores"
 key Escape
 wait_still rr_menu_last 20
+
+# Left alone for 30 s the menu shows that game; a key brings the menu back
+# and nothing is written.
+prefs_before=$(md5sum <"$PREF_FILE")
+replays_before=$(ls -l --time-style=+%s.%N "$REPLAYS")
+wait_changed rr_menu_last rr_attract 60
+awk "BEGIN{exit !($(difference rr_menu_last rr_attract) > 0.08)}" || fail "the idle menu showed no game"
+key a
+wait_still rr_menu_after_attract 20
+awk "BEGIN{exit !($(difference rr_menu_last rr_menu_after_attract) < 0.06)}" || fail "a key did not bring the menu back"
+[ "$(md5sum <"$PREF_FILE")" = "$prefs_before" ] || fail "the attract mode changed the preferences"
+[ "$(ls -l --time-style=+%s.%N "$REPLAYS")" = "$replays_before" ] || fail "the attract mode wrote in the replays folder"
 key Escape
 wait_exit 30
 [ "$GAME_STATUS" = 0 ] || fail "the session ended with status $GAME_STATUS"
