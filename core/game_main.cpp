@@ -19,11 +19,14 @@
 #include "base/screen_surface.h"
 #include "core/host/host.h"
 #include "core/host/host_signals.h"
+#include "editor/editor_recovery.h"
 #include "gameplay/level_packs.h"
 #include "gameplay/level_set.h"
 #include "gameplay/replay_watch.h"
 #include "graphics/sprite_bank.h"
 #include "screens/level_set_choice.h"
+#include "screens/movie_screen.h"
+#include "screens/screen_stack.h"
 #include "screens/screens.h"
 
 namespace {
@@ -43,6 +46,10 @@ std::string requestedReplay;
 bool levelPageFirst = false;
 
 [[noreturn]] void failStart() { std::exit(kStartFailureStatus); }
+
+// A file missing once the game runs (a sound, a movie) ends it through the
+// screens' way out and the clean-up, then with the start-up's status.
+int endStatus() { return hostEndRequest() == HostEndCause::Failure ? kStartFailureStatus : 0; }
 
 // Alt+Enter or F11 switched the window itself: the settings keep the new
 // form, which the options page shows and the next start opens in.
@@ -105,14 +112,45 @@ void cleanUp() {
     closeAudio();
 }
 
-// The first start asks for a language before anything else. A quit there
-// ends the program (the preferences are still written, with no language, so
-// the next start asks again); a menu-bar command does not skip the choice.
-bool chooseFirstLanguage() {
-    while (persistentState.language == -1 && persistentState.languageCount > 0)
-        if (runLanguageScreen(menuState) == ScreenState::Quit) return false;
-    return true;
-}
+bool languageToChoose() { return persistentState.language == -1 && persistentState.languageCount > 0; }
+
+// The bottom of the game's loop: the first start's language page, the
+// opening movie, then the driver with the menus.
+class OpeningScreen : public Screen {
+public:
+    void enter() override { chooseOrOpen(); }
+    void resume(ScreenState result) override {
+        switch (step_) {
+        case Step::Language:
+            // A quit there ends the program (the preferences are still
+            // written, with no language, so the next start asks again); a
+            // menu-bar command does not skip the choice.
+            if (result == ScreenState::Quit) return endScreen(ScreenState::Quit);
+            return chooseOrOpen();
+        case Step::Movie:
+            startMusic();
+            step_ = Step::Driver;
+            return pushScreen(driverScreen(result == ScreenState::Quit ? ScreenState::Quit
+                                           : levelPageFirst            ? ScreenState::StartLevel
+                                                                       : ScreenState::MainMenu));
+        case Step::Driver: return endScreen(result);
+        }
+    }
+    void event(SDL_Event&) override {}
+    void frame() override {}
+
+private:
+    enum class Step { Language, Movie, Driver };
+    void chooseOrOpen() {
+        if (languageToChoose()) {
+            step_ = Step::Language;
+            return pushScreen(languageScreen(menuState));
+        }
+        step_ = Step::Movie;
+        pushScreen(interludeScreen(kOpeningMovie));
+    }
+    Step step_ = Step::Language;
+};
 
 // The start-level page's level sets: the game's own and the packs imported,
 // as the packs folder holds them when the page asks.
@@ -181,6 +219,8 @@ void requestLevelPageFirst() { levelPageFirst = true; }
 int gameMain(int, char**) {
     removeStaleWrites();
     setDefaultDisplaySizeSource(defaultDisplaySize);
+    // An end without the screens' clean-up keeps the editor's unsaved edits.
+    hostSetFatalRescue([] { keepEditorRecovery(); });
     hostSetWindowFormListener(keepWindowForm);
     loadPreferences();
     if (requestedFullScreen == 0 || requestedFullScreen == 1) persistentState.fullScreen = requestedFullScreen;
@@ -194,17 +234,9 @@ int gameMain(int, char**) {
     if (!requestedReplay.empty()) {
         watchReplayFile(requestedReplay);
         cleanUp();
-        return 0;
+        return endStatus();
     }
-    if (!chooseFirstLanguage()) {
-        cleanUp();
-        return 0;
-    }
-    const ScreenState first = playInterlude(kOpeningMovie) == MovieResult::Quit ? ScreenState::Quit
-                              : levelPageFirst                                  ? ScreenState::StartLevel
-                                                                                : ScreenState::MainMenu;
-    startMusic();
-    runDriver(first, runScreen);
+    if (hostEndRequest() != HostEndCause::Failure) runScreens(std::make_unique<OpeningScreen>());
     cleanUp();
-    return 0;
+    return endStatus();
 }

@@ -1,8 +1,11 @@
 // core/screen_driver.cpp -- the one table from screen code to the screen that
-// runs it, and the loop that runs one screen after the other, each screen's
-// result naming the next.
+// runs it, and the driver at the bottom of the game's loop that pushes one
+// screen after the other, each screen's result naming the next.
+#include <SDL.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "audio/sound_manager.h"
 #include "base/replay_links.h"
@@ -20,58 +23,76 @@ constexpr int kEditorFirstLevel = 0;
 
 struct ScreenEntry {
     ScreenState code;
-    ScreenState (*run)();
+    std::unique_ptr<Screen> (*make)();
 };
 
 // Play runs under the play tunes and hands the menu tune back.
-ScreenState runPlayScreen() {
-    setMusic(kFirstPlayTuneMode);
-    const ScreenState next = runPlay(PlayRecording::Kept);
-    setMusic(kMenuTuneMode);
-    return next;
-}
-
-// The game chosen on the high-score page, under the play tunes; the page
-// comes back after it. A file gone or refused since the page was drawn is
-// said on stderr and shows nothing.
-ScreenState runWatchScreen() {
-    Replay replay;
-    std::string why;
-    if (!loadReplay(chosenReplay.path, replay, why)) {
-        std::fprintf(stderr, "ferrowick: %s: %s\n", chosenReplay.path.c_str(), why.c_str());
-        return ScreenState::HighScores;
+class PlayUnderItsTunes : public Screen {
+public:
+    bool padRepeats() const override { return false; }
+    void enter() override {
+        setMusic(kFirstPlayTuneMode);
+        pushScreen(newPlayScreen(PlayRecording::Kept));
     }
-    setMusic(kFirstPlayTuneMode);
-    const ScreenState next = runReplayWatch(replay, chosenReplay.name, ScreenState::HighScores);
-    setMusic(kMenuTuneMode);
-    return next;
-}
+    void resume(ScreenState result) override {
+        setMusic(kMenuTuneMode);
+        endScreen(result);
+    }
+    void event(SDL_Event&) override {}
+    void frame() override {}
+};
 
-// The main menu left alone: the best recorded game under the menu's tune,
-// until any input brings the menu back. With none recorded the menu simply
-// comes back.
-ScreenState runAttractScreen() {
-    Replay replay;
-    std::string whose;
-    if (!bestRecordedGame(replay, whose)) return ScreenState::MainMenu;
-    return runReplayWatch(replay, whose, ScreenState::MainMenu, WatchMode::Attract);
-}
+// A recorded game shown from its own loop as it comes on top: the one chosen
+// on the high-score page (under the play tunes, the page comes back after
+// it; a file gone or refused since is said on stderr and shows nothing), or
+// for the idle main menu the best one recorded, until any input (with none
+// recorded the menu simply comes back).
+enum class ReplayChoice { Chosen, Best };
+
+class WatchScreen : public Screen {
+public:
+    explicit WatchScreen(ReplayChoice choice) : choice_(choice) {}
+    void enter() override {
+        Replay replay;
+        std::string why;
+        if (choice_ == ReplayChoice::Best) {
+            std::string whose;
+            if (!bestRecordedGame(replay, whose)) return endScreen(ScreenState::MainMenu);
+            return endScreen(runReplayWatch(replay, whose, ScreenState::MainMenu, WatchMode::Attract));
+        }
+        if (!loadReplay(chosenReplay.path, replay, why)) {
+            std::fprintf(stderr, "ferrowick: %s: %s\n", chosenReplay.path.c_str(), why.c_str());
+            return endScreen(ScreenState::HighScores);
+        }
+        setMusic(kFirstPlayTuneMode);
+        const ScreenState next = runReplayWatch(replay, chosenReplay.name, ScreenState::HighScores);
+        setMusic(kMenuTuneMode);
+        endScreen(next);
+    }
+    void event(SDL_Event&) override {}
+    void frame() override {}
+
+private:
+    ReplayChoice choice_;
+};
+
+std::unique_ptr<Screen> watchScreen(ReplayChoice choice) { return std::make_unique<WatchScreen>(choice); }
 
 // Every code the driver runs. ScreenState::Quit ends the driver and is not a
 // screen; ScreenState::Stay never leaves a screen.
-constexpr ScreenEntry kScreenTable[] = {
-    {ScreenState::MainMenu, [] { return runMainMenu(menuState); }},
-    {ScreenState::Difficulty, [] { return runDifficultyScreen(menuState); }},
-    {ScreenState::StartLevel, [] { return runStartLevelScreen(menuState); }},
-    {ScreenState::Language, [] { return runLanguageScreen(menuState); }},
-    {ScreenState::Play, runPlayScreen},
-    {ScreenState::HighScores, [] { return runHighScoreScreen(menuState, kHighScoreView); }},
-    {ScreenState::EnterHighScore, [] { return runHighScoreScreen(menuState, kHighScoreEntry); }},
-    {ScreenState::Options, [] { return runOptionsScreen(menuState); }},
-    {ScreenState::Credits, showCredits},
-    {ScreenState::Editor, [] { return runEditor(kEditorFirstLevel); }},
-    {ScreenState::WatchReplay, runWatchScreen},
-    {ScreenState::Attract, runAttractScreen},
+const ScreenEntry kScreenTable[] = {
+    {ScreenState::MainMenu, [] { return mainMenuScreen(menuState); }},
+    {ScreenState::Difficulty, [] { return difficultyScreen(menuState); }},
+    {ScreenState::StartLevel, [] { return startLevelScreen(menuState); }},
+    {ScreenState::Language, [] { return languageScreen(menuState); }},
+    {ScreenState::Play, []() -> std::unique_ptr<Screen> { return std::make_unique<PlayUnderItsTunes>(); }},
+    {ScreenState::HighScores, [] { return highScoreScreen(menuState, kHighScoreView); }},
+    {ScreenState::EnterHighScore, [] { return highScoreScreen(menuState, kHighScoreEntry); }},
+    {ScreenState::Options, [] { return optionsScreen(menuState); }},
+    {ScreenState::Credits, creditsScreen},
+    {ScreenState::Editor, [] { return editorScreen(kEditorFirstLevel); }},
+    {ScreenState::WatchReplay, [] { return watchScreen(ReplayChoice::Chosen); }},
+    {ScreenState::Attract, [] { return watchScreen(ReplayChoice::Best); }},
 };
 
 const ScreenEntry* findScreen(ScreenState code) {
@@ -94,10 +115,36 @@ bool isDriverScreen(ScreenState code) { return findScreen(code) != nullptr; }
 ScreenState runScreen(ScreenState code) {
     const ScreenEntry* entry = findScreen(code);
     if (!entry) failUnknownScreen(code);
-    return entry->run();
+    return runScreens(entry->make());
 }
 
 void runDriver(ScreenState first, ScreenState (*runner)(ScreenState)) {
     for (ScreenState code = first; code != ScreenState::Quit; code = runner(code))
         if (!isDriverScreen(code)) failUnknownScreen(code);
 }
+
+namespace {
+
+// The bottom of the loop's stack: the screen for each code in turn, pushed
+// over it, its result naming the next.
+class DriverScreen : public Screen {
+public:
+    explicit DriverScreen(ScreenState first) : first_(first) {}
+    void enter() override { start(first_); }
+    void resume(ScreenState next) override { start(next); }
+    void event(SDL_Event&) override {}
+    void frame() override {}
+
+private:
+    static void start(ScreenState code) {
+        if (code == ScreenState::Quit) return endScreen(ScreenState::Quit);
+        const ScreenEntry* entry = findScreen(code);
+        if (!entry) failUnknownScreen(code);
+        pushScreen(entry->make());
+    }
+    ScreenState first_;
+};
+
+}  // namespace
+
+std::unique_ptr<Screen> driverScreen(ScreenState first) { return std::make_unique<DriverScreen>(first); }

@@ -246,27 +246,31 @@ bool appendNameCharacter(char (&name)[kHighScoreNameSize], int& length, int unic
     return true;
 }
 
-ScreenState runHighScoreScreen(MenuState& menu, int mode) {
-    HighScoreRun run{mode, kNoHighScoreRow, 0, {}};
+std::unique_ptr<Screen> highScoreScreen(MenuState& menu, int mode) {
+    auto run = std::make_shared<HighScoreRun>(HighScoreRun{mode, kNoHighScoreRow, 0, {}});
     if (mode != kViewMode) {
-        run.row = insertHighScore(persistentState.highScores, persistentState.score);
-        if (run.row == kNoHighScoreRow) return ScreenState::MainMenu;
+        run->row = insertHighScore(persistentState.highScores, persistentState.score);
+        if (run->row == kNoHighScoreRow) return endingScreen(ScreenState::MainMenu);
     } else {
         for (int r = 0; r < kHighScoreCount; ++r) {
             const HighScoreEntry& entry = persistentState.highScores[r];
-            if (entry.name[0] != '\0') run.recorded[r] = recordedGameOf(entry.name, entry.score);
+            if (entry.name[0] != '\0') run->recorded[r] = recordedGameOf(entry.name, entry.score);
         }
     }
-    setUpPage(menu, run);
+    setUpPage(menu, *run);
     presentPage(menu);
     // No pointer on this page.
-    const ScreenState next = runScreenLoop({&menu, onKey, drawFrame, &run, false});
+    ScreenLoop loop{&menu, onKey, drawFrame, run.get(), false};
     // The new row and its name are on disk as soon as the entry ends, not
     // only when the program ends well.
-    if (mode != kViewMode) {
-        savePreferences();
-        const HighScoreEntry& entry = persistentState.highScores[run.row];
-        linkRecordedGame(entry.name, entry.score);
-    }
-    return next;
+    // The game just recorded is tied to the name typed for its score.
+    if (mode != kViewMode)
+        loop.onEnd = [](MenuState&, ScreenState, void* context) {
+            savePreferences();
+            const HighScoreEntry& entry = persistentState.highScores[static_cast<HighScoreRun*>(context)->row];
+            linkRecordedGame(entry.name, entry.score);
+        };
+    return menuScreen(loop, run);
 }
+
+ScreenState runHighScoreScreen(MenuState& menu, int mode) { return runScreens(highScoreScreen(menu, mode)); }

@@ -176,7 +176,7 @@ int nextLevelButtonFrame(const MenuState& menu, int highestLevel) {
     return menu.selected == ItemNextLevel ? ArrowRightHighlighted : ArrowRight;
 }
 
-ScreenState runStartLevelScreen(MenuState& menu) {
+std::unique_ptr<Screen> startLevelScreen(MenuState& menu) {
     setHotspots(hotspotTable);
     menu.selected = ItemStartFirst;
     menu.chosenLevel = persistentState.highestLevel;
@@ -187,8 +187,10 @@ ScreenState runStartLevelScreen(MenuState& menu) {
     // same way.
     if (persistentState.highestLevel <= 0) {
         menu.chosenLevel = 0;
-        if (!offersSets()) return ScreenState::Difficulty;
+        if (!offersSets()) return endingScreen(ScreenState::Difficulty);
     }
     preparePage(menu);
-    return runScreenLoop({&menu, onKey, drawFrame, nullptr, true});
+    return menuScreen({&menu, onKey, drawFrame, nullptr, true});
 }
+
+ScreenState runStartLevelScreen(MenuState& menu) { return runScreens(startLevelScreen(menu)); }
