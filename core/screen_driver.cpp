@@ -52,6 +52,8 @@ enum class ReplayChoice { Chosen, Best };
 class WatchScreen : public Screen {
 public:
     explicit WatchScreen(ReplayChoice choice) : choice_(choice) {}
+    // A pad held right is one press: a repeat would toggle the speed on and off.
+    bool padRepeats() const override { return false; }
     void enter() override {
         Replay replay;
         std::string why;
