@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "audio/sound_manager.h"
+#include "base/crash_report.h"
 #include "base/replay_links.h"
 #include "core/game_main.h"
 #include "editor/level_editor.h"
@@ -117,6 +118,7 @@ bool isDriverScreen(ScreenState code) { return findScreen(code) != nullptr; }
 ScreenState runScreen(ScreenState code) {
     const ScreenEntry* entry = findScreen(code);
     if (!entry) failUnknownScreen(code);
+    noteCrashScreen(code);
     return runScreens(entry->make());
 }
 
@@ -142,6 +144,7 @@ private:
         if (code == ScreenState::Quit) return endScreen(ScreenState::Quit);
         const ScreenEntry* entry = findScreen(code);
         if (!entry) failUnknownScreen(code);
+        noteCrashScreen(code);
         pushScreen(entry->make());
     }
     ScreenState first_;

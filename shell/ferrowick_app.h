@@ -22,7 +22,8 @@ public:
     // asked to raise its window).
     bool isRunning();
 
-    // Creates the main window, shows it and makes it the active window.
+    // Creates the main window; it shows when the game gives it its form and
+    // size. A window already shown is raised and made the active one.
     FerrowickWindow* newMainWindow();
 
 protected:

@@ -10,6 +10,7 @@
 #include "base/files.h"
 #include "base/persistent_state.h"
 #include "core/host/host.h"
+#include "graphics/page_words.h"
 #include "graphics/text.h"
 #include "graphics_fixture.h"
 
@@ -36,11 +37,15 @@ Bytes spritesFile() {
     return bytes;
 }
 
-// Language k's image i is one frame 100 * (k + 1) + i pixels wide.
-Bytes languageImages(int k) {
+// Language k's image i is one frame 100 * (k + 1) + i pixels wide; its page
+// word w one frame 10 * (k + 1) + w wide, unless fewer words are asked for.
+Bytes languageImages(int k, int pageWords = kPageWordCount) {
     Bytes bytes;
     for (int i = 0; i < kLanguageImageCount; ++i)
         appendSpriteRecord(bytes, {solidFrame(100 * (k + 1) + i, 1, 0, 0, kBlue)});
+    SpriteRecordData words;
+    for (int w = 0; w < pageWords; ++w) words.push_back(solidFrame(10 * (k + 1) + w, 2, 0, 0, kWhite, 4));
+    if (pageWords >= 0) appendSpriteRecord(bytes, words);
     return bytes;
 }
 
@@ -64,8 +69,8 @@ Bytes truncated(const Bytes& bytes, size_t length) {
 // Every sprite's vectors agree with its count and hold live surfaces of the
 // frame's size: what the blitters rely on.
 void expectConsistentBank() {
-    ASSERT_EQ(static_cast<int>(spriteBank.sprites.size()), spriteBank.size);
-    for (int i = 0; i < spriteBank.size; ++i) {
+    ASSERT_EQ(static_cast<int>(spriteBank.sprites.size()), kPageWordsSprite + 1);
+    for (int i = 0; i < kPageWordsSprite + 1; ++i) {
         const Sprite& s = spriteBank[i];
         ASSERT_EQ(s.surfaces.size(), static_cast<size_t>(s.frameCount)) << i;
         ASSERT_EQ(s.frames.size(), static_cast<size_t>(s.frameCount)) << i;
@@ -103,6 +108,9 @@ protected:
             ASSERT_EQ(s.frameCount, 1) << i;
             EXPECT_EQ(s.frames[0].width, 100 * (k + 1) + i);
         }
+        const Sprite& words = spriteBank[kPageWordsSprite];
+        ASSERT_EQ(words.frameCount, kPageWordCount);
+        EXPECT_EQ(words.frames[kPageWordCount - 1].width, 10 * (k + 1) + kPageWordCount - 1);
     }
 
     QTemporaryDir dir;
@@ -184,6 +192,13 @@ TEST_F(SpriteFilesTest, BadLanguageChoiceLeavesTheImagesAlone) {
     write("lang_fr.dat", truncated(cut, cut.size() - 1));
     EXPECT_FALSE(loadLanguageImages());  // a bad last record keeps the set whole
     expectLanguageImages(0);
+    // A file of the numbered pictures only, or with a word too few, lacks
+    // words the pages draw.
+    for (int words : {-1, kPageWordCount - 1}) {
+        write("lang_fr.dat", languageImages(1, words));
+        EXPECT_FALSE(loadLanguageImages()) << words;
+        expectLanguageImages(0);
+    }
 }
 
 TEST_F(SpriteFilesTest, StartUpWithALanguageTheFileLacksStillLoads) {
