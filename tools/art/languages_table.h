@@ -14,6 +14,7 @@
 struct TranslationTable {
     QStringList codes;                  // "en", "fr", ... from the header
     QStringList names;                  // the "language" row
+    QStringList replay;                 // the "replay" row: the sign of a game watched
     std::vector<QStringList> pictures;  // kLanguageImageCount rows, each codes.size() cells
     std::vector<QStringList> words;     // kPageWordCount rows, by PageWord
 };
@@ -29,6 +30,8 @@ const TranslationTable& translationTable();
 
 // The words of picture 45 + k in the language with the given code.
 QString pictureWords(const QString& code, int k);
+// The replay sign's word in the language with the given code.
+QString replayWords(const QString& code);
 
 // The page word in the language with the given code.
 QString pageWords(const QString& code, PageWord word);
