@@ -23,6 +23,7 @@
 #include "editor/editor_recovery.h"
 #include "gameplay/level_packs.h"
 #include "gameplay/level_set.h"
+#include "gameplay/replay_watch.h"
 #include "graphics/sprite_bank.h"
 #include "screens/level_set_choice.h"
 #include "screens/movie_screen.h"
@@ -42,6 +43,7 @@ constexpr int kStartFailureStatus = -1;
 constexpr const char* kOpeningMovie = "movies/railway.mov";
 
 int requestedFullScreen = -1;
+std::string requestedReplay;
 bool levelPageFirst = false;
 
 [[noreturn]] void failStart() { std::exit(kStartFailureStatus); }
@@ -230,6 +232,7 @@ DisplaySize defaultDisplaySize() {
 }
 
 void requestWindowForm(int fullScreen) { requestedFullScreen = fullScreen; }
+void requestReplayToWatch(const std::string& path) { requestedReplay = path; }
 
 void requestLevelPageFirst() { levelPageFirst = true; }
 
@@ -249,6 +252,11 @@ int gameMain(int, char**) {
     setLevelSetChoice({offeredSetCount, offeredSetPlayed, offeredSetTitle, chooseOfferedSet});
     frameClock.now = frameClock.previous = static_cast<int32_t>(SDL_GetTicks());
     openAudio();
+    if (!requestedReplay.empty()) {
+        watchReplayFile(requestedReplay);
+        cleanUp();
+        return endStatus();
+    }
     if (hostEndRequest() != HostEndCause::Failure) runScreens(std::make_unique<OpeningScreen>());
     cleanUp();
     return endStatus();

@@ -47,7 +47,7 @@ enum SpriteId : int {
     SpriteLineMarker = 43,
     SpriteLoading = 44,
     // Pictures in the chosen language, 45 to 65.
-    SpriteTextLevel = 45,
+    SpriteTextLevel = 45,  // frame 1: the sign of a recorded game being watched
     SpriteTextLives = 46,
     SpriteTextBonus = 47,
     SpriteTextScore = 48,
@@ -71,3 +71,6 @@ enum SpriteId : int {
     SpriteFlagFirst = 66,     // one flag per language
     SpritePageWords = 97,     // the later pages' words, a frame each (graphics/page_words.h)
 };
+
+// The frame of SpriteTextLevel that says a recorded game is being watched.
+constexpr int kReplaySignFrame = 1;

@@ -1,8 +1,9 @@
 // tools/art/languages_signs.cpp -- the 21 word signs of each language
-// (sprites 45 to 65, the prompt followed by the first levels' signs):
-// stained wooden boards with the words in cream, sized so that the signs of
-// one menu share their height and width; and the words of the later pages,
-// one frame each, as labels, values, signs or prompts.
+// (sprites 45 to 65, the prompt followed by the first levels' signs, and the
+// replay sign as 45's second frame): stained wooden boards with the words in
+// cream, sized so that the signs of one menu share their height and width;
+// and the words of the later pages, one frame each, as labels, values, signs
+// or prompts.
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -70,6 +71,8 @@ constexpr int kBackSignMaxFrameWidth = 300;
 constexpr int kBackSign = 61 - kFirstLanguageSprite;
 constexpr int kTitleSign = 55 - kFirstLanguageSprite;
 constexpr size_t kLessonSprite = 49 - kFirstLanguageSprite;
+// The replay sign is the level sign's second frame.
+constexpr int kReplaySignSprite = 45 - kFirstLanguageSprite;
 // The title's visible pixels end above the first row of the high-score
 // table: its hot spot is this far above the frame's bottom edge, and it is
 // drawn at y = 134, so its last row is y = 143.
@@ -215,6 +218,14 @@ std::vector<ArtSprite> makeLanguagePictures(int language) {
         pictures[kLessonSprite].push_back(
             paintSign(words, face, prompt, width, fittingSize(words, face, prompt, width), seed));
     }
+    // The replay sign stands in the side panel under the others, painted as
+    // they are and as wide as they are, its letters no larger than theirs.
+    const QString replay = replayWords(code);
+    const SignStyle& panel = kStyles[GroupPanel];
+    const int panelWidth = widths[kReplaySignSprite];
+    const double size = std::min(groupSize[GroupPanel], fittingSize(replay, face, panel, panelWidth));
+    pictures[kReplaySignSprite].push_back(
+        paintSign(replay, face, panel, panelWidth, size, 7000u + static_cast<uint32_t>(language * 64 + 63)));
     return pictures;
 }
 

@@ -67,6 +67,14 @@ bool parseTranslationTable(const QString& text, TranslationTable& table, QString
             haveNames = true;
             continue;
         }
+        if (cells.first() == "replay") {
+            if (!table.replay.isEmpty()) {
+                error = where + "repeated row \"replay\"";
+                return false;
+            }
+            table.replay = words;
+            continue;
+        }
         const int word = pageWordOfKey(cells.first());
         if (word >= 0) {
             if (seenWords[static_cast<size_t>(word)]) {
@@ -98,6 +106,10 @@ bool parseTranslationTable(const QString& text, TranslationTable& table, QString
     }
     if (!haveHeader || !haveNames) {
         error = haveHeader ? "no \"language\" row" : "no header";
+        return false;
+    }
+    if (table.replay.isEmpty()) {
+        error = "no \"replay\" row";
         return false;
     }
     for (int k = 0; k < kLanguageImageCount; ++k)
@@ -157,6 +169,16 @@ QString lessonWords(const QString& code, int n) {
         std::exit(1);
     }
     return table.lessons[static_cast<size_t>(n)][column];
+}
+
+QString replayWords(const QString& code) {
+    const TranslationTable& table = translationTable();
+    const int column = static_cast<int>(table.codes.indexOf(code));
+    if (column < 0) {
+        std::fprintf(stderr, "gen_sprites: no replay sign in language %s\n", qPrintable(code));
+        std::exit(1);
+    }
+    return table.replay[column];
 }
 
 QString pageWords(const QString& code, PageWord word) {
