@@ -3,12 +3,15 @@
 #include "gameplay/items.h"
 #include "gameplay/play_state.h"
 #include "graphics/draw_list.h"
+#include "graphics/sprite_format.h"
 #include "graphics/sprite_ids.h"
 
 namespace {
 constexpr int kPromptX = 408, kPromptY = 384;
-// The hint, the prompt and the three effect indicators.
-constexpr int kFewPictures = 5;
+// Under the prompt on the first levels, the sign of the idea each teaches.
+constexpr int kLessonY = kPromptY + 78;
+// The hint, the prompt, the lesson and the three effect indicators.
+constexpr int kFewPictures = 6;
 }  // namespace
 
 // Every picture of a frame is recorded, to be erased two frames later, from
@@ -20,7 +23,11 @@ void drawPlayFrame(const PlayState& game, DrawList& list) {
     drawTrain(game, list);
     if (game.hintOn && game.train.nextCell != -1) drawHint(game, list);
     drawItems(game, list);
-    if (game.paused) pushFirstFrame(list, SpriteTextPressKey, kPromptX, kPromptY);
+    if (game.paused) {
+        pushFirstFrame(list, SpriteTextPressKey, kPromptX, kPromptY);
+        if (game.level >= 0 && game.level < kLessonSignCount)
+            pushFrame(list, SpriteTextPressKey, 1 + game.level, kPromptX, kLessonY);
+    }
     updatePanel(list, game.lives, game.score);
     drawEffectIndicators(game, list);
 }

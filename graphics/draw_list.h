@@ -6,9 +6,10 @@
 
 // Enough for the busiest play frame: a car, its coupling and its puff for
 // each of 257 cars (a wagon on every one of the 255 cells, the engine and the
-// starting car), an item on every cell, the hint, the prompt and the three
-// effect indicators. Play checks this against its own limits.
-constexpr int kDrawListCapacity = 3 * 257 + 255 + 5;
+// starting car), an item on every cell, the hint, the prompt, the first
+// levels' lesson under it and the three effect indicators. Play checks this
+// against its own limits.
+constexpr int kDrawListCapacity = 3 * 257 + 255 + 6;
 
 struct DrawEntry {
     int32_t sprite;  // SpriteLineMarker (43) marks a line

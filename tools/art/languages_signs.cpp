@@ -1,8 +1,9 @@
 // tools/art/languages_signs.cpp -- the 21 word signs of each language
-// (sprites 45 to 65, and the replay sign as 45's second frame): stained
-// wooden boards with the words in cream, sized so that the signs of one menu
-// share their height and width; and the words of the later pages, one frame
-// each, as labels, values, signs or prompts.
+// (sprites 45 to 65, the prompt followed by the first levels' signs, and the
+// replay sign as 45's second frame): stained wooden boards with the words in
+// cream, sized so that the signs of one menu share their height and width;
+// and the words of the later pages, one frame each, as labels, values, signs
+// or prompts.
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -69,6 +70,7 @@ static_assert(sizeof kStyles / sizeof kStyles[0] == kGroupCount);
 constexpr int kBackSignMaxFrameWidth = 300;
 constexpr int kBackSign = 61 - kFirstLanguageSprite;
 constexpr int kTitleSign = 55 - kFirstLanguageSprite;
+constexpr size_t kLessonSprite = 49 - kFirstLanguageSprite;
 // The replay sign is the level sign's second frame.
 constexpr int kReplaySignSprite = 45 - kFirstLanguageSprite;
 // The title's visible pixels end above the first row of the high-score
@@ -201,6 +203,20 @@ std::vector<ArtSprite> makeLanguagePictures(int language) {
         ArtFrame frame = paintSign(pictureWords(code, k), face, kStyles[g], widths[k], groupSize[g], seed);
         if (k == kTitleSign) frame.hotY = frame.image.height() - kTitleHotFromBottom;
         pictures.push_back(ArtSprite{frame});
+    }
+    // The first levels' signs, painted like the prompt they stand under, each
+    // as wide as its own words.
+    const SignStyle& prompt = kStyles[GroupPrompt];
+    const QFont promptFont = paint::artFont(face, prompt.fontPixels);
+    for (int n = 0; n < kLessonSignCount; ++n) {
+        const QString words = lessonWords(code, n);
+        const int width = std::min(
+            prompt.maxFrameWidth - 2 * prompt.margin,
+            std::max(prompt.minBoardWidth,
+                     static_cast<int>(std::ceil(widestLine(promptFont, linesOf(words)) + 2.0 * endPadding(prompt)))));
+        const uint32_t seed = 7900u + static_cast<uint32_t>(language * 8 + n);
+        pictures[kLessonSprite].push_back(
+            paintSign(words, face, prompt, width, fittingSize(words, face, prompt, width), seed));
     }
     // The replay sign stands in the side panel under the others, painted as
     // they are and as wide as they are, its letters no larger than theirs.

@@ -21,6 +21,8 @@ bool parseTranslationTable(const QString& text, TranslationTable& table, QString
     table = TranslationTable{};
     table.pictures.assign(kLanguageImageCount, QStringList());
     std::vector<bool> seen(kLanguageImageCount, false);
+    table.lessons.assign(kLessonSignCount, QStringList());
+    std::vector<bool> seenLesson(kLessonSignCount, false);
     table.words.assign(kPageWordCount, QStringList());
     std::vector<bool> seenWords(kPageWordCount, false);
     bool haveHeader = false, haveNames = false;
@@ -83,19 +85,24 @@ bool parseTranslationTable(const QString& text, TranslationTable& table, QString
             table.words[static_cast<size_t>(word)] = words;
             continue;
         }
+        // A picture row is named by its sprite number, a lesson row
+        // "lesson1" and on.
+        const bool lesson = cells.first().startsWith("lesson");
         bool isNumber = false;
-        const int sprite = cells.first().toInt(&isNumber);
-        const int k = sprite - kFirstLanguageSprite;
-        if (!isNumber || k < 0 || k >= kLanguageImageCount) {
+        const int k =
+            lesson ? cells.first().mid(6).toInt(&isNumber) - 1 : cells.first().toInt(&isNumber) - kFirstLanguageSprite;
+        std::vector<bool>& rowsSeen = lesson ? seenLesson : seen;
+        std::vector<QStringList>& rows = lesson ? table.lessons : table.pictures;
+        if (!isNumber || k < 0 || k >= static_cast<int>(rows.size())) {
             error = where + "unknown row \"" + cells.first() + "\"";
             return false;
         }
-        if (seen[static_cast<size_t>(k)]) {
+        if (rowsSeen[static_cast<size_t>(k)]) {
             error = where + "repeated row " + cells.first();
             return false;
         }
-        seen[static_cast<size_t>(k)] = true;
-        table.pictures[static_cast<size_t>(k)] = words;
+        rowsSeen[static_cast<size_t>(k)] = true;
+        rows[static_cast<size_t>(k)] = words;
     }
     if (!haveHeader || !haveNames) {
         error = haveHeader ? "no \"language\" row" : "no header";
@@ -116,6 +123,11 @@ bool parseTranslationTable(const QString& text, TranslationTable& table, QString
     for (int w = 0; w < kPageWordCount; ++w)
         if (!seenWords[static_cast<size_t>(w)]) {
             error = QString("no row \"%1\"").arg(kPageWordKeys[w]);
+            return false;
+        }
+    for (int n = 0; n < kLessonSignCount; ++n)
+        if (!seenLesson[static_cast<size_t>(n)]) {
+            error = QString("no row lesson%1").arg(n + 1);
             return false;
         }
     return true;
@@ -147,6 +159,16 @@ QString pictureWords(const QString& code, int k) {
         std::exit(1);
     }
     return table.pictures[static_cast<size_t>(k)][column];
+}
+
+QString lessonWords(const QString& code, int n) {
+    const TranslationTable& table = translationTable();
+    const int column = static_cast<int>(table.codes.indexOf(code));
+    if (column < 0 || n < 0 || n >= kLessonSignCount) {
+        std::fprintf(stderr, "gen_sprites: no words for lesson %d in language %s\n", n + 1, qPrintable(code));
+        std::exit(1);
+    }
+    return table.lessons[static_cast<size_t>(n)][column];
 }
 
 QString replayWords(const QString& code) {

@@ -16,6 +16,7 @@ struct TranslationTable {
     QStringList names;                  // the "language" row
     QStringList replay;                 // the "replay" row: the sign of a game watched
     std::vector<QStringList> pictures;  // kLanguageImageCount rows, each codes.size() cells
+    std::vector<QStringList> lessons;   // rows "lesson1" .. : the first levels' signs
     std::vector<QStringList> words;     // kPageWordCount rows, by PageWord
 };
 
@@ -30,6 +31,8 @@ const TranslationTable& translationTable();
 
 // The words of picture 45 + k in the language with the given code.
 QString pictureWords(const QString& code, int k);
+// The words of the sign of level n + 1 (n below kLessonSignCount).
+QString lessonWords(const QString& code, int n);
 // The replay sign's word in the language with the given code.
 QString replayWords(const QString& code);
 
