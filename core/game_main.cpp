@@ -10,6 +10,7 @@
 
 #include "audio/movie_player.h"
 #include "audio/sound_manager.h"
+#include "base/exit_tasks.h"
 #include "base/files.h"
 #include "base/frame_clock.h"
 #include "base/identity.h"
@@ -27,8 +28,7 @@ namespace {
 // SDL does without it, and SDL 1.2's timer thread would otherwise wake every
 // millisecond for callbacks the game never sets, about a tenth of what play
 // costs the processor.
-constexpr Uint32 kSdlInitFlags =
-    SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_NOPARACHUTE;
+constexpr Uint32 kSdlInitFlags = SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_NOPARACHUTE;
 constexpr int kScreenDepth = 32;
 constexpr int kRefusedDepth = 8;
 constexpr int kStartFailureStatus = -1;
@@ -94,8 +94,23 @@ void cleanUp() {
     haltMusic();
     for (int i = 0; i < spriteBank.size && i < static_cast<int>(spriteBank.sprites.size()); ++i)
         freeSprite(spriteBank[i]);
+    disarmExitTask(savePreferences);
     savePreferences();
     closeAudio();
+}
+
+// Once the game runs, an end that skips the clean-up (the display lost,
+// which Qt answers with exit, a resource missing in play) still writes what
+// the player changed since the last save point.
+void armSavesBeforeExit() { armExitTask(savePreferences); }
+
+// A file of the player's that was there but could not be taken is said once
+// in the window too: on the standard error alone it would go unseen.
+void tellRefusedFiles() {
+    if (!preferencesRefusal().empty())
+        hostReportRefusedFile(preferencesPath(), preferencesRefusal(), HostRefusedFile::Preferences);
+    if (!userLevelsRefusal().empty())
+        hostReportRefusedFile(userLevelsPath(), userLevelsRefusal(), HostRefusedFile::Levels);
 }
 
 // The first start asks for a language before anything else. A quit there
@@ -136,6 +151,8 @@ int gameMain(int, char**) {
     frameClock.now = frameClock.previous = static_cast<int32_t>(SDL_GetTicks());
     std::srand(SDL_GetTicks());
     openAudio();
+    armSavesBeforeExit();
+    tellRefusedFiles();
     if (!chooseFirstLanguage()) {
         cleanUp();
         return 0;

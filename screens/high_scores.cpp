@@ -1,6 +1,7 @@
 // screens/high_scores.cpp -- the high-score screen: the table of the eight
 // best scores in view mode, and after a game the insertion of its score with
 // the name entry.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -70,6 +71,10 @@ void drawFiller(int y, int scoreLeft, SDL_Surface* canvas) {
     drawText(kNameX, y, filler, canvas);
 }
 
+// The width a row's name may take: what the entry allows, and never into the
+// gap before the row's score.
+int nameRoom(int scoreLeft) { return std::min(kMaxNameWidth, scoreLeft - kFillerGapBeforeScore - kNameX); }
+
 void composeRows(const HighScoreRun& run) {
     SDL_Surface* canvas = menuCanvas();
     for (int i = 0; i < kHighScoreCount; ++i) {
@@ -83,10 +88,15 @@ void composeRows(const HighScoreRun& run) {
         std::snprintf(text, sizeof text, "%i", entry.score);
         const int scoreLeft = kScoreRightX - textWidth(text);
         if (i != run.row) {
-            if (entry.name[0])
-                drawText(kNameX, y, entry.name, canvas);
-            else
+            if (entry.name[0]) {
+                // A name the entry never measured (the preferences file is the
+                // player's to edit) is cut where its row ends, before the score.
+                char shown[kHighScoreNameSize];
+                fitName(entry.name, nameRoom(scoreLeft), shown);
+                drawText(kNameX, y, shown, canvas);
+            } else {
                 drawFiller(y, scoreLeft, canvas);
+            }
         }
         drawText(scoreLeft, y, text, canvas);
     }
@@ -190,6 +200,12 @@ int insertHighScore(HighScoreEntry (&table)[kHighScoreCount], int32_t score) {
     table[row].score = score;
     std::memset(table[row].name, 0, sizeof table[row].name);
     return row;
+}
+
+void fitName(const char* name, int width, char (&fitted)[kHighScoreNameSize]) {
+    std::snprintf(fitted, sizeof fitted, "%s", name);
+    size_t length = std::strlen(fitted);
+    while (length > 0 && textWidth(fitted) > width) fitted[--length] = '\0';
 }
 
 bool appendNameCharacter(char (&name)[kHighScoreNameSize], int& length, int unicode) {

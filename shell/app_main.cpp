@@ -8,12 +8,17 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/exit_tasks.h"
+#include "base/files.h"
 #include "core/game_main.h"
 #include "core/host/host.h"
 #include "shell/command_line.h"
 #include "shell/ferrowick_app.h"
 
 namespace {
+
+// A start that cannot take the lock ends as a failed start does.
+constexpr int kLockRefusedStatus = -1;
 
 QtMessageHandler handlerBeforeStart = nullptr;
 
@@ -37,6 +42,7 @@ int appMain(int argc, char** argv) {
     // Help, the version and a refused option need no display.
     const int status = handleCommandLine(argc, argv);
     if (status >= 0) return status;
+    settleHomeFolder();
     hostPrepareVideoDriver();
     // Qt's own shared memory stays off: before painting over a shared
     // picture Qt waits for the server, and with three games on one busy
@@ -49,7 +55,11 @@ int appMain(int argc, char** argv) {
     handlerBeforeStart = qInstallMessageHandler(startMessageHandler);
     FerrowickApp app(argc, argv);
     qInstallMessageHandler(handlerBeforeStart);
-    if (app.isRunning()) return 0;
+    switch (app.checkInstance()) {
+    case InstanceCheck::First: break;
+    case InstanceCheck::AnotherRuns: return 0;
+    case InstanceCheck::Refused: return kLockRefusedStatus;
+    }
     app.newMainWindow();
     gameMain(argc, argv);
     return 0;
@@ -66,6 +76,8 @@ int guardedMain(int argc, char** argv) {
     try {
         return appMain(argc, argv);
     } catch (...) {
+        // What the game still holds is written before the box.
+        runExitTasks();
         QApplication app(argc, argv);
         QMessageBox::critical(QApplication::activeWindow(), errorBoxTitle(), errorBoxText(), QMessageBox::Ok);
         return -1;

@@ -12,8 +12,8 @@ struct HostSize {
     int height;
 };
 
-// Chooses SDL's dummy video driver unless the caller already chose one.
-// Call before SDL_Init.
+// Chooses SDL's dummy video driver, the only one the host can show, over
+// any the environment names. Call before SDL_Init.
 void hostPrepareVideoDriver();
 
 // Lets the window system deliver its pending events (translated into SDL
@@ -142,6 +142,11 @@ enum class HostSaveAnswer { Save, Discard, Cancel };
 HostSaveAnswer hostAskSaveChanges(const std::string& path);
 // A save failed: names the file and the system's reason (empty: none given).
 void hostReportSaveFailure(const std::string& path, const std::string& reason);
+// A file of the player's that stands where the game reads it but could not
+// be used (unreadable, not the game's): said in a box over the window that
+// does not stop the game, naming the file, the reason and what the game does.
+enum class HostRefusedFile { Preferences, Levels };
+void hostReportRefusedFile(const std::string& path, const std::string& reason, HostRefusedFile kind);
 // Tests answer in place of the dialogs; null puts the dialogs back.
 using HostSaveQuestion = HostSaveAnswer (*)(const std::string& path);
 using HostSaveFailureReport = void (*)(const std::string& path, const std::string& reason);
