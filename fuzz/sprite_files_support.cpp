@@ -5,6 +5,7 @@
 #include "base/files.h"
 #include "fuzz/fuzz_support.h"
 #include "graphics/sprite_format.h"
+#include "graphics/sprite_ids.h"
 
 namespace {
 
@@ -25,9 +26,14 @@ std::vector<uint8_t> minimalLanguageFile() {
 
 std::vector<uint8_t> minimalSpritesFile() {
     std::vector<uint8_t> out;
-    // A record with no frames is two zero bytes; the loader skips the
-    // reserved numbers, so this is more than enough records.
-    for (int k = 0; k < kSpriteFileCount + 8; ++k) appendU16(out, 0);
+    // Exactly the file's records: one pixel for each sprite the game draws,
+    // none (two zero bytes) for the numbers nothing draws.
+    for (int k = 0; k < kSpriteFileCount; ++k) {
+        if (k == SpriteUnused31 || k == SpriteUnused34 || k == SpriteUnused35)
+            appendU16(out, 0);
+        else
+            appendSpriteRecord(out, onePixelRecord());
+    }
     return out;
 }
 
