@@ -38,8 +38,9 @@ warmup_s=$((total_s / 2))
 # keeps the resident size a measure of the game rather than of the checker.
 export ASAN_OPTIONS="detect_leaks=0:log_path=$report/sanitizer:quarantine_size_mb=8:malloc_context_size=10"
 export UBSAN_OPTIONS="print_stacktrace=1:log_path=$report/sanitizer"
-# A build with the thread sanitizer (-fsanitize=thread) reports the same way.
-export TSAN_OPTIONS="log_path=$report/sanitizer:second_deadlock_stack=1"
+# A build with the thread sanitizer (-fsanitize=thread) reports the same
+# way, leaving out what it cannot judge inside the uninstrumented Qt.
+export TSAN_OPTIONS="log_path=$report/sanitizer:second_deadlock_stack=1:suppressions=$(cd "$2" && pwd)/tests/soak/tsan_suppressions.txt"
 
 private_game_copy   # the editor may save: never over the build's levels.dat
 start_xvfb 1280x1024x24
