@@ -200,7 +200,7 @@ The game runs on the default settings and does not write over the file until it 
 The shipped levels are played and the editor does not save over the file until it is moved away.</source>
         <translation>Αιτία: %1
 
-Παίζονται τα επίπεδα που συνοδεύουν το παιχνίδι και ο επεξεργαστής δεν αποθηκεύει πάνω στο αρχείο μέχρι να μετακινηθεί.</translation>
+Παίζονται οι πίστες που συνοδεύουν το παιχνίδι και ο επεξεργαστής δεν αποθηκεύει πάνω στο αρχείο μέχρι να μετακινηθεί.</translation>
     </message>
 </context>
 </TS>

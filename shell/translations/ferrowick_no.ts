@@ -200,7 +200,7 @@ Spillet kjører med standardinnstillingene og skriver ikke over filen før den e
 The shipped levels are played and the editor does not save over the file until it is moved away.</source>
         <translation>Årsak: %1
 
-De medfølgende brettene spilles, og redigeringsverktøyet lagrer ikke over filen før den er flyttet.</translation>
+De medfølgende nivåene spilles, og redigeringsverktøyet lagrer ikke over filen før den er flyttet.</translation>
     </message>
 </context>
 </TS>

@@ -200,7 +200,7 @@ Spelet körs med standardinställningarna och skriver inte över filen förrän 
 The shipped levels are played and the editor does not save over the file until it is moved away.</source>
         <translation>Orsak: %1
 
-De medföljande banorna spelas och redigeraren sparar inte över filen förrän den har flyttats.</translation>
+De medföljande nivåerna spelas och redigeraren sparar inte över filen förrän den har flyttats.</translation>
     </message>
 </context>
 </TS>
