@@ -149,7 +149,6 @@ int gameMain(int, char**) {
     resetPointer();
     loadData();
     frameClock.now = frameClock.previous = static_cast<int32_t>(SDL_GetTicks());
-    std::srand(SDL_GetTicks());
     openAudio();
     armSavesBeforeExit();
     tellRefusedFiles();
