@@ -49,24 +49,33 @@ void renderLoopPatches(MODULE* module, size_t chunk, const std::atomic<bool>& st
         if (stop.load(std::memory_order_relaxed)) return;
         VC_WriteBytes(reinterpret_cast<SBYTE*>(block.data()), static_cast<ULONG>(chunk * sizeof(int16_t)));
         for (size_t i = 0; i < chunk; ++i)
-            if (block[i] != tune.pass[at + i])
-                patches.push_back(LoopPatch{static_cast<uint32_t>(at + i), block[i]});
+            if (block[i] != tune.pass[at + i]) patches.push_back(LoopPatch{static_cast<uint32_t>(at + i), block[i]});
         if (patches.size() > most) return;
         at += chunk;
     }
     if (Player_Active() || at != tune.pass.size()) return;
     patches.shrink_to_fit();
-    tune.loopPatches = std::move(patches);
-    tune.loopReady.store(true, std::memory_order_release);
+    publishLoopPatches(tune, std::move(patches));
 }
 
 }  // namespace
 
+void publishLoopPatches(KeptTune& tune, std::vector<LoopPatch> patches) {
+    if (tune.loopPatches.load(std::memory_order_acquire) != nullptr) return;
+    tune.publishedPatches = std::move(patches);
+    tune.loopPatches.store(&tune.publishedPatches, std::memory_order_release);
+}
+
+const std::vector<LoopPatch>* loopPatchesOf(const KeptTune& tune) {
+    return tune.loopPatches.load(std::memory_order_acquire);
+}
+
 bool renderKeptTune(const std::string& path, int chunkSamples, const std::atomic<bool>& stop, KeptTune& tune,
                     std::string& error, const std::function<void()>& passReady) {
+    // A tune is rendered before any player has it: nothing reads it yet.
+    tune.loopPatches.store(nullptr, std::memory_order_relaxed);
+    tune.publishedPatches.clear();
     tune.pass.clear();
-    tune.loopPatches.clear();
-    tune.loopReady.store(false, std::memory_order_relaxed);
     if (chunkSamples <= 0) {
         error = "no mixer chunk";
         return false;
@@ -103,8 +112,12 @@ void mixKeptTune(TunePlayback& playback, int16_t* out, int count) {
         return;
     }
     const std::vector<int16_t>& pass = tune->pass;
-    const std::vector<LoopPatch>& patches = tune->loopPatches;
-    const bool patched = tune->loopReady.load(std::memory_order_acquire);
+    // Nothing of the patches is touched before the pointer says they are
+    // whole; before that, an empty list stands in.
+    static const std::vector<LoopPatch> kNoPatches;
+    const std::vector<LoopPatch>* published = loopPatchesOf(*tune);
+    const bool patched = published != nullptr;
+    const std::vector<LoopPatch>& patches = patched ? *published : kNoPatches;
     auto patch = patches.end();
     if (patched && playback.looped)
         patch = std::lower_bound(patches.begin(), patches.end(), playback.position,

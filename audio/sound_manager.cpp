@@ -10,6 +10,7 @@
 #include "base/files.h"
 #include "base/frame_clock.h"
 #include "base/persistent_state.h"
+#include "core/host/host.h"
 
 SoundManager soundManager;
 
@@ -37,7 +38,7 @@ const KeptTune* loadTune(int mode) {
     const KeptTune* tune = keptTune(mode, why);
     if (!tune) {
         const std::string name = tuneFile(mode);
-        reportRefusedResource(name, resourcePath(name), why);
+        reportRefusedResource(name, resourceFilePath(name), why);
     }
     return tune;
 }
@@ -46,11 +47,28 @@ const KeptTune* loadTune(int mode) {
 
 bool openAudio() {
     if (Mix_OpenAudio(kMixerRate, AUDIO_S16LSB, kMixerChannels, kMixerChunkSamples) != 0) return false;
+    // Every sound file is looked up first: a missing one (each said in a
+    // line) ends the program through its normal path, with nothing started.
+    std::vector<std::string> effects, tunes;
+    bool missing = false;
+    for (int i = 0; i < EffectCount; ++i) {
+        effects.push_back(resourcePath(kEffectFiles[i]));
+        missing = missing || effects.back().empty();
+    }
+    for (int mode = kMenuTuneMode; mode <= kLastTuneMode; ++mode) {
+        tunes.push_back(resourcePath(tuneFile(mode)));
+        missing = missing || tunes.back().empty();
+    }
+    if (missing) {
+        Mix_CloseAudio();
+        hostRequestEnd(HostEndCause::Failure);
+        return false;
+    }
     installEffectsLimiter();
     soundManager.effectCount = EffectCount;
     soundManager.effects = new Mix_Chunk*[EffectCount];
     for (int i = 0; i < EffectCount; ++i) {
-        const std::string path = resourcePath(kEffectFiles[i]);
+        const std::string& path = effects[static_cast<size_t>(i)];
         SDL_RWops* stream = SDL_RWFromFile(path.c_str(), "rb");
         // A file that opens but does not decode leaves its effect silent,
         // and says so.
@@ -61,8 +79,6 @@ bool openAudio() {
     // from memory: mixing a module's voices afresh every chunk cost the game
     // about a point of a core in play. The menu tune is first and ready in a
     // fraction of a second; the play tunes follow while the menu plays.
-    std::vector<std::string> tunes;
-    for (int mode = kMenuTuneMode; mode <= kLastTuneMode; ++mode) tunes.push_back(resourcePath(tuneFile(mode)));
     installTuneHook();
     startKeepingTunes(tunes, kMixerChunkSamples);
     soundManager.musicMode = kMenuTuneMode;
@@ -87,7 +103,7 @@ void closeAudio() {
 }
 
 void playEffect(int index) {
-    if (silent() || index < 0 || index >= soundManager.effectCount) return;
+    if (silent() || soundManager.effectsMuted || index < 0 || index >= soundManager.effectCount) return;
     if (index == EffectClick) {
         // Holding a key or sweeping the pointer over a menu must not stack
         // clicks; a suppressed click leaves the last time where it was.

@@ -24,7 +24,6 @@
 namespace {
 
 constexpr int kWriteBlockSize = 512;
-constexpr int kMissingResourceStatus = -1;
 
 FileReadObserver fileReadObserver = nullptr;
 
@@ -229,15 +228,15 @@ std::string resourcePath(const std::string& name) {
     std::string path;
     if (!findResource(name, path)) {
         reportMissingResource(name);
-        std::exit(kMissingResourceStatus);
+        return {};
     }
     if (!isRegularFile(path)) {
         reportRefusedResource(name, path, "not a regular file");
-        std::exit(kMissingResourceStatus);
+        return {};
     }
     if (!fileExists(path)) {
         reportRefusedResource(name, path, "cannot be opened: " + openFault(errno));
-        std::exit(kMissingResourceStatus);
+        return {};
     }
     return path;
 }
@@ -338,13 +337,14 @@ FileReadResult readRegularFile(const std::string& path, std::unique_ptr<unsigned
 int readWholeFile(const std::string& path, std::unique_ptr<unsigned char[]>& buffer) {
     int length = 0;
     std::string reason;
-    switch (readRegularFile(path, buffer, length, reason)) {
-    case FileReadResult::Read: return length;
-    case FileReadResult::Missing: reason = std::strerror(ENOENT); break;
-    case FileReadResult::Refused: break;
-    }
+    const FileReadResult read = readRegularFile(path, buffer, length, reason);
+    if (read == FileReadResult::Read) return length;
+    const int error = read == FileReadResult::Missing ? ENOENT : errno;
+    if (read == FileReadResult::Missing) reason = std::strerror(ENOENT);
+    buffer.reset();
     std::fprintf(stderr, "ferrowick: %s cannot be opened: %s\n", path.c_str(), reason.c_str());
-    std::exit(kMissingResourceStatus);
+    errno = error;
+    return -1;
 }
 
 bool writeWholeFile(const std::string& requested, const void* data, int length) {

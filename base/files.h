@@ -17,8 +17,10 @@ void setResourceFolderForTesting(const std::string& folder);
 std::string resourceFolder(const std::string& name = "language.dat");
 
 // Full path of a resource name (such as "sprites.dat" or "Sounds/clic.wav"):
-// the first regular file of that name in the folders above. A missing file
-// is reported in one line (reportMissingResource) and ends the process with
+// the first regular file of that name in the folders above. A missing file,
+// or one that is no regular file or cannot be opened, is reported in one
+// line (reportMissingResource, reportRefusedResource) and gives an empty
+// path: the caller then ends the program through its normal path, with
 // status -1.
 std::string resourcePath(const std::string& name);
 // The same lookup without the ending, for optional files whose absence the
@@ -54,8 +56,8 @@ bool isRegularFile(const std::string& path);
 enum class FileReadResult { Read, Missing, Refused };
 FileReadResult readRegularFile(const std::string& path, std::unique_ptr<unsigned char[]>& buffer, int& length,
                                std::string& reason);
-// The same for a file that must be there: a file that cannot be read ends
-// the process with status -1 after one line naming it and the reason.
+// The same for a file that must be there: -1 when it cannot be read, after
+// one line naming it and the reason, and then no buffer is handed out.
 int readWholeFile(const std::string& path, std::unique_ptr<unsigned char[]>& buffer);
 
 // Called by readWholeFile once the file is sized, before its bytes are read,

@@ -7,6 +7,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "audio/movie_player.h"
 #include "audio/sound_manager.h"
@@ -18,8 +20,13 @@
 #include "base/screen_surface.h"
 #include "core/host/host.h"
 #include "core/host/host_signals.h"
+#include "editor/editor_recovery.h"
+#include "gameplay/level_packs.h"
 #include "gameplay/level_set.h"
 #include "graphics/sprite_bank.h"
+#include "screens/level_set_choice.h"
+#include "screens/movie_screen.h"
+#include "screens/screen_stack.h"
 #include "screens/screens.h"
 
 namespace {
@@ -35,8 +42,13 @@ constexpr int kStartFailureStatus = -1;
 constexpr const char* kOpeningMovie = "movies/railway.mov";
 
 int requestedFullScreen = -1;
+bool levelPageFirst = false;
 
 [[noreturn]] void failStart() { std::exit(kStartFailureStatus); }
+
+// A file missing once the game runs (a sound, a movie) ends it through the
+// screens' way out and the clean-up, then with the start-up's status.
+int endStatus() { return hostEndRequest() == HostEndCause::Failure ? kStartFailureStatus : 0; }
 
 // Alt+Enter or F11 switched the window itself: the settings keep the new
 // form, which the options page shows and the next start opens in.
@@ -86,7 +98,8 @@ void loadData() {
     setSpriteDisplayConversion(true);
     // The loaders refuse a damaged file as a whole and say in one line which
     // file it was, where it was looked for and what was wrong with it.
-    if (!loadSpriteFiles() || !loadLevels()) failStart();
+    if (!loadSpriteFiles() || !loadChosenLevels()) failStart();
+    settleScoresOfPlayedSet();
     clampPreferences(persistentState.languageCount, levelSet.count);
 }
 
@@ -94,15 +107,20 @@ void cleanUp() {
     haltMusic();
     for (int i = 0; i < spriteBank.size && i < static_cast<int>(spriteBank.sprites.size()); ++i)
         freeSprite(spriteBank[i]);
+    disarmExitTask(hostRunFatalRescue);
     disarmExitTask(savePreferences);
     savePreferences();
     closeAudio();
 }
 
 // Once the game runs, an end that skips the clean-up (the display lost,
-// which Qt answers with exit, a resource missing in play) still writes what
-// the player changed since the last save point.
-void armSavesBeforeExit() { armExitTask(savePreferences); }
+// which Qt answers with exit; an abort; an escaped exception) still writes
+// what the player changed since the last save point, and the editor's
+// unsaved edits go to their recovery file.
+void armSavesBeforeExit() {
+    armExitTask(savePreferences);
+    armExitTask(hostRunFatalRescue);
+}
 
 // A file of the player's that was there but could not be taken is said once
 // in the window too: on the standard error alone it would go unseen.
@@ -113,12 +131,88 @@ void tellRefusedFiles() {
         hostReportRefusedFile(userLevelsPath(), userLevelsRefusal(), HostRefusedFile::Levels);
 }
 
-// The first start asks for a language before anything else. A quit there
-// ends the program (the preferences are still written, with no language, so
-// the next start asks again); a menu-bar command does not skip the choice.
-bool chooseFirstLanguage() {
-    while (persistentState.language == -1 && persistentState.languageCount > 0)
-        if (runLanguageScreen(menuState) == ScreenState::Quit) return false;
+bool languageToChoose() { return persistentState.language == -1 && persistentState.languageCount > 0; }
+
+// The bottom of the game's loop: the first start's language page, the
+// opening movie, then the driver with the menus.
+class OpeningScreen : public Screen {
+public:
+    void enter() override { chooseOrOpen(); }
+    void resume(ScreenState result) override {
+        switch (step_) {
+        case Step::Language:
+            // A quit there ends the program (the preferences are still
+            // written, with no language, so the next start asks again); a
+            // menu-bar command does not skip the choice.
+            if (result == ScreenState::Quit) return endScreen(ScreenState::Quit);
+            return chooseOrOpen();
+        case Step::Movie:
+            startMusic();
+            step_ = Step::Driver;
+            return pushScreen(driverScreen(result == ScreenState::Quit ? ScreenState::Quit
+                                           : levelPageFirst            ? ScreenState::StartLevel
+                                                                       : ScreenState::MainMenu));
+        case Step::Driver: return endScreen(result);
+        }
+    }
+    void event(SDL_Event&) override {}
+    void frame() override {}
+
+private:
+    enum class Step { Language, Movie, Driver };
+    void chooseOrOpen() {
+        if (languageToChoose()) {
+            step_ = Step::Language;
+            return pushScreen(languageScreen(menuState));
+        }
+        step_ = Step::Movie;
+        pushScreen(interludeScreen(kOpeningMovie));
+    }
+    Step step_ = Step::Language;
+};
+
+// The start-level page's level sets: the game's own and the packs imported,
+// as the packs folder holds them when the page asks.
+// The game's own set goes by the game's name: no word to translate.
+constexpr const char* kOwnSetTitle = "Ferrowick";
+
+std::vector<LevelSetInfo>& offeredSets() {
+    static std::vector<LevelSetInfo> sets;
+    return sets;
+}
+
+int offeredSetCount() {
+    offeredSets() = availableLevelSets();
+    return static_cast<int>(offeredSets().size());
+}
+
+int offeredSetPlayed() {
+    const std::vector<LevelSetInfo>& sets = offeredSets();
+    for (size_t i = 0; i < sets.size(); ++i)
+        if (sets[i].name == playedLevelSet()) return static_cast<int>(i);
+    return 0;
+}
+
+std::string offeredSetTitle(int set) {
+    const std::vector<LevelSetInfo>& sets = offeredSets();
+    if (set < 0 || set >= static_cast<int>(sets.size()) || sets[set].name.empty()) return kOwnSetTitle;
+    return sets[set].title.empty() ? sets[set].name : sets[set].title;
+}
+
+bool chooseOfferedSet(int set) {
+    const std::vector<LevelSetInfo>& sets = offeredSets();
+    if (set < 0 || set >= static_cast<int>(sets.size())) return false;
+    const std::string before = chosenLevelSet();
+    chooseLevelSet(sets[set].name);
+    if (!loadChosenLevels() || playedLevelSet() != sets[set].name) {
+        chooseLevelSet(before);
+        loadChosenLevels();
+        return false;
+    }
+    settleScoresOfPlayedSet();
+    clampPreferences(persistentState.languageCount, levelSet.count);
+    // The scores just put away and taken out are the record's from now on.
+    savePreferences();
     return true;
 }
 
@@ -138,9 +232,13 @@ DisplaySize defaultDisplaySize() {
 
 void requestWindowForm(int fullScreen) { requestedFullScreen = fullScreen; }
 
+void requestLevelPageFirst() { levelPageFirst = true; }
+
 int gameMain(int, char**) {
     removeStaleWrites();
     setDefaultDisplaySizeSource(defaultDisplaySize);
+    // An end without the screens' clean-up keeps the editor's unsaved edits.
+    hostSetFatalRescue([] { keepEditorRecovery(); });
     hostSetWindowFormListener(keepWindowForm);
     loadPreferences();
     if (requestedFullScreen == 0 || requestedFullScreen == 1) persistentState.fullScreen = requestedFullScreen;
@@ -148,18 +246,12 @@ int gameMain(int, char**) {
     openScreen();
     resetPointer();
     loadData();
+    setLevelSetChoice({offeredSetCount, offeredSetPlayed, offeredSetTitle, chooseOfferedSet});
     frameClock.now = frameClock.previous = static_cast<int32_t>(SDL_GetTicks());
     openAudio();
     armSavesBeforeExit();
     tellRefusedFiles();
-    if (!chooseFirstLanguage()) {
-        cleanUp();
-        return 0;
-    }
-    const ScreenState first =
-        playInterlude(kOpeningMovie) == MovieResult::Quit ? ScreenState::Quit : ScreenState::MainMenu;
-    startMusic();
-    runDriver(first, runScreen);
+    if (hostEndRequest() != HostEndCause::Failure) runScreens(std::make_unique<OpeningScreen>());
     cleanUp();
-    return 0;
+    return endStatus();
 }

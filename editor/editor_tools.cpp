@@ -7,11 +7,12 @@
 #include <iterator>
 
 #include "base/persistent_state.h"
+#include "editor/editor_check.h"
 #include "editor/editor_history.h"
 #include "editor/editor_session.h"
+#include "editor/editor_tray_layout.h"
 #include "gameplay/board.h"
 #include "gameplay/level_set.h"
-#include "gameplay/play_loop.h"
 #include "graphics/sprite_bank.h"
 #include "screens/screen_framework.h"
 
@@ -71,6 +72,13 @@ int decorationKindCount() {
     return frames > 0 ? frames : 1;
 }
 
+bool pointOnCheckKey(int x, int y) {
+    const editor_tray::Box key = editor_tray::stripKeyBox(editor_tray::kCheckSlot);
+    return x >= key.x && x < key.right() && y >= key.y && y < key.bottom();
+}
+
+int editorTileFrame(const LevelRecord& level, int cell) { return trackTileFrame(level.grid, cell); }
+
 void applyEditorTool(LevelRecord& level, EditorStroke& stroke, int x, int y) {
     const int column = x / kCellSize, row = y / kCellSize;
     if (x < 0 || y < 0 || column >= kBoardColumns || row >= kBoardRows) return;
@@ -93,10 +101,15 @@ void applyEditorTool(LevelRecord& level, EditorStroke& stroke, int x, int y) {
     case ToolSpeed:
     case ToolLife: level.grid[cell] = static_cast<uint8_t>(tool - kItemSpriteOffset); break;
     case ToolTrack:
-        // A stroke clears when it starts on plain track and lays track otherwise.
+        // A stroke clears when it starts on plain track (the eraser, which
+        // takes items too) and lays track otherwise; track laid across an
+        // item keeps the item, which already lies on track.
         if (stroke.marker != StrokeClear && stroke.marker != StrokeLay)
             stroke.marker = level.grid[cell] == CellTrack ? StrokeClear : StrokeLay;
-        level.grid[cell] = static_cast<uint8_t>(stroke.marker == StrokeLay ? CellTrack : CellEmpty);
+        if (stroke.marker == StrokeClear)
+            level.grid[cell] = CellEmpty;
+        else if (level.grid[cell] == CellEmpty)
+            level.grid[cell] = CellTrack;
         break;
     case ToolDecoration:
         if (stroke.marker == StrokeIgnored) break;
@@ -158,18 +171,16 @@ void dropEmptyLastLevel() {
     }
 }
 
-void saveAndTestPlay() {
+bool saveForTestPlay() {
     dropEmptyLastLevel();
     // A failed save has been told to the designer; the edits stay to be
     // saved again, and there is no test play of a file that was not written.
-    if (!saveEditedLevels()) return;
+    if (!saveEditedLevels()) return false;
     // After the last level was deleted the editor shows the slot past the
     // end; there is nothing to play then.
-    if (levelEditor.currentLevel >= 0 && levelEditor.currentLevel < levelSet.count) {
-        persistentState.level = levelEditor.currentLevel;
-        runPlay();  // whatever it returns, the designer comes back here
-    }
-    setHotspots(nullptr);
+    if (levelEditor.currentLevel < 0 || levelEditor.currentLevel >= levelSet.count) return false;
+    persistentState.level = levelEditor.currentLevel;
+    return true;
 }
 
 int editorKeyOf(int sym, int unicode, int topRowColumn, int modifiers) {
@@ -186,7 +197,7 @@ int editorKeyOf(int sym, int unicode, int topRowColumn, int modifiers) {
     return sym;
 }
 
-void handleEditorKey(int key) {
+bool handleEditorKey(int key) {
     LevelEditor& ed = levelEditor;
     switch (key) {
     case SDLK_LEFT: ed.tool = ToolStartLeft; break;
@@ -243,9 +254,11 @@ void handleEditorKey(int key) {
     case SDLK_PAGEDOWN:
         if (ed.currentLevel > 0) --ed.currentLevel;
         break;
-    case SDLK_DOLLAR: saveAndTestPlay(); break;
+    case SDLK_DOLLAR: return saveForTestPlay();
+    case SDLK_k: checkShownLevel(); break;
     case kEditorKeyUndo: undoEdit(); break;
     case kEditorKeyRedo: redoEdit(); break;
     default: break;
     }
+    return false;
 }

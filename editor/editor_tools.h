@@ -28,7 +28,7 @@ enum EditorTool : int {
 enum StrokeMarker : int {
     StrokeNone = -1,
     StrokeClear = 0,     // the track brush clears cells
-    StrokeLay = 1,       // the track brush lays plain track
+    StrokeLay = 1,       // the track brush lays plain track, keeping the items it passes
     StrokeDragging = 2,  // a decoration follows the pointer
     StrokeIgnored = 3,   // the press could not do anything (32 decorations)
 };
@@ -53,6 +53,10 @@ constexpr int kPickUpRadiusSquared = 96 * 96;
 LevelRecord& editedLevel();
 int editedLevelIndex();
 
+// The track tile the editor draws on a cell, -1 for none: the one the game
+// draws there.
+int editorTileFrame(const LevelRecord& level, int cell);
+
 // One frame of a held button with the pointer over the board at (x, y).
 void applyEditorTool(LevelRecord& level, EditorStroke& stroke, int x, int y);
 // The button goes down: a new press, whose undo step starts here.
@@ -68,6 +72,9 @@ void reopenEditorPress(EditorStroke& stroke);
 // themselves: the press ends as if the button went up.
 void endEditorPress(EditorStroke& stroke);
 
+// Whether a point of the screen lies on the tray's Check key.
+bool pointOnCheckKey(int x, int y);
+
 // Number of decoration kinds (frames of sprite 20); at least 1.
 int decorationKindCount();
 
@@ -81,13 +88,17 @@ constexpr int kEditorKeyRedo = 0x10001;
 // first six keys of the top letter row (topRowColumn 0 to 5, whatever the
 // layout prints on them); else the key's own code.
 int editorKeyOf(int sym, int unicode, int topRowColumn = -1, int modifiers = 0);
-// The keys of the editor other than Escape, by SDL key code.
-void handleEditorKey(int key);
+// The keys of the editor other than Escape, by SDL key code. True when the
+// key asks for a test play of the current level ($, once its save went
+// well), which the editor screen then pushes.
+bool handleEditorKey(int key);
 
 // Before saving: the last level is dropped when its grid is empty and it is
 // not the one being edited.
 void dropEmptyLastLevel();
-// Saves the level file and test-plays the current level; a failed save is
-// told in a dialog and the editor goes on with its edits (the old file stays
-// whole: the writer is atomic).
-void saveAndTestPlay();
+// Saves the level file for a test play of the current level: true when the
+// play may run (persistentState.level is then the current level). A failed
+// save is told in a dialog and the editor goes on with its edits (the old
+// file stays whole: the writer is atomic); past the last level there is
+// nothing to play.
+bool saveForTestPlay();

@@ -73,8 +73,10 @@ bool loadLevels() {
     // game goes on with the shipped levels.
     if (loadUserLevels()) return true;
     const std::string shipped = resourcePath(kLevelsFileName);
+    if (shipped.empty()) return false;  // said in its line
     std::unique_ptr<unsigned char[]> image;
     const int length = readWholeFile(shipped, image);
+    if (length < 0) return false;  // said in its line
     std::string why;
     if (parseLevelsImage(image, length, why)) return true;
     reportRefusedResource(kLevelsFileName, shipped, why);

@@ -1,6 +1,7 @@
-// gameplay/play_loop.cpp -- the play screen: events into the step's input,
-// fixed steps of the running game for the time each frame took, drawing, and
-// what follows a crash or a completed level.
+// gameplay/play_loop.cpp -- the play screen of the game's loop: events into
+// the step's input, fixed steps of the running game for the time each frame
+// took, drawing, and what follows a crash or a completed level (the pause
+// menu and the movies pushed over it).
 #include "gameplay/play_loop.h"
 
 #include <SDL.h>
@@ -18,6 +19,7 @@
 #include "graphics/draw_list.h"
 #include "graphics/screenshot.h"
 #include "graphics/sprite_ids.h"
+#include "screens/movie_screen.h"
 #include "screens/screens.h"
 
 PlayScreen playScreen;
@@ -51,13 +53,6 @@ void showLevel(InputCollector& input) {
     forgetHeldKeys(input);
 }
 
-// Leaving play: the preferences record takes the game's counters, as the
-// high-score entry and the save at the end read them there.
-ScreenState leave(ScreenState next) {
-    copyGameToPreferences(playState, persistentState);
-    return next;
-}
-
 }  // namespace
 
 void presentPlayCanvas() {
@@ -74,57 +69,65 @@ int stepsForFrame(int frameMs, int& owedMs) {
     return steps;
 }
 
-ScreenState runPlay() {
-    int i = persistentState.level;
-    if (i < 0 || i >= levelSet.count) i = 0;
-    if (levelSet.count < 1) return ScreenState::MainMenu;
-    newGame(i, persistentState.difficulty, newGameSeed());
-    composePlayCanvas(i);
-    presentPlayCanvas();
-    frameClock.now = frameTicks();
-    InputCollector input;
-    int owedMs = 0;
+namespace {
+
+// What play waits for while a screen stands over it.
+enum class Waiting { Nothing, Pause, CrashMovie, Interlude };
+
+// The running game as a screen of the loop: the events of each turn become
+// the step's input, each frame runs the steps its time asks for and draws,
+// and the pause menu and the movies are pushed over it.
+class PlayingScreen : public Screen {
+public:
     // A held stick is a held arrow here, one press however long it is held.
-    const HostGamepadRepeat noRepeat(false);
-    for (;;) {
-        SDL_Event event;
-        while (hostPollEvent(&event)) {
-            switch (event.type) {
-            case SDL_ACTIVEEVENT:
-                if (event.active.gain == 1)
-                    presentPlayCanvas();
-                else
-                    // Only the pointer leaving keeps the keyboard: its
-                    // releases still arrive here.
-                    collectPause(input, (event.active.state & (SDL_APPINPUTFOCUS | SDL_APPACTIVE)) != 0);
-                break;
-            case SDL_KEYDOWN:
-                if (event.key.state != SDL_PRESSED) break;
-                if (event.key.keysym.sym == SDLK_ESCAPE) {
-                    // The options page behind the menu saves the preferences.
-                    copyGameToPreferences(playState, persistentState);
-                    const ScreenState next = runPauseMenu(menuState);
-                    if (next != ScreenState::Play) return leave(next);
-                    composePlayCanvas(playState.level);
-                    presentPlayCanvas();
-                    collectPause(input, true);
-                } else {
-                    if (event.key.keysym.sym == SDLK_F12 && playState.train.stopUntil == -1) saveNumberedScreenshot();
-                    collectKeyDown(input, event.key.keysym.sym);
-                }
-                break;
-            case SDL_KEYUP: collectKeyUp(input, event.key.keysym.sym); break;
-            case SDL_MOUSEBUTTONDOWN:
-                if (event.button.state == SDL_PRESSED) collectClick(input);
-                break;
-            case SDL_QUIT: return leave(ScreenState::Quit);
-            default: break;
+    bool padRepeats() const override { return false; }
+
+    void enter() override {
+        int i = persistentState.level;
+        if (i < 0 || i >= levelSet.count) i = 0;
+        if (levelSet.count < 1) return endScreen(ScreenState::MainMenu);
+        newGame(i, persistentState.difficulty, newGameSeed());
+        composePlayCanvas(i);
+        presentPlayCanvas();
+        frameClock.now = frameTicks();
+    }
+
+    void event(SDL_Event& event) override {
+        switch (event.type) {
+        case SDL_ACTIVEEVENT:
+            if (event.active.gain == 1)
+                presentPlayCanvas();
+            else
+                // Only the pointer leaving keeps the keyboard: its releases
+                // still arrive here.
+                collectPause(input_, (event.active.state & (SDL_APPINPUTFOCUS | SDL_APPACTIVE)) != 0);
+            break;
+        case SDL_KEYDOWN:
+            if (event.key.state != SDL_PRESSED) break;
+            if (event.key.keysym.sym == SDLK_ESCAPE) {
+                // The options page behind the menu saves the preferences.
+                copyGameToPreferences(playState, persistentState);
+                waiting_ = Waiting::Pause;
+                pushScreen(pauseMenuScreen(menuState));
+            } else {
+                if (event.key.keysym.sym == SDLK_F12 && playState.train.stopUntil == -1) saveNumberedScreenshot();
+                collectKeyDown(input_, event.key.keysym.sym);
             }
+            break;
+        case SDL_KEYUP: collectKeyUp(input_, event.key.keysym.sym); break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.state == SDL_PRESSED) collectClick(input_);
+            break;
+        case SDL_QUIT: leave(ScreenState::Quit); break;
+        default: break;
         }
+    }
+
+    void frame() override {
         stepFrame();
         StepEvent stepped = StepEvent::None;
-        for (int n = stepsForFrame(frameClock.now - frameClock.previous, owedMs); n > 0; --n) {
-            stepped = stepPlay(takeStepInput(input));
+        for (int n = stepsForFrame(frameClock.now - frameClock.previous, owedMs_); n > 0; --n) {
+            stepped = stepPlay(takeStepInput(input_));
             if (stepped != StepEvent::None) break;
         }
         drawPlayFrame(playState, drawLists[playScreen.parity]);
@@ -133,11 +136,12 @@ ScreenState runPlay() {
         case StepEvent::None: break;
         case StepEvent::LevelRestarted:
             nextTune();
-            showLevel(input);
+            showLevel(input_);
             break;
         case StepEvent::GameLost:
-            return leave(playInterlude(kCrashMovie) == MovieResult::Quit ? ScreenState::Quit
-                                                                         : ScreenState::EnterHighScore);
+            waiting_ = Waiting::CrashMovie;
+            pushScreen(movieScreen(kCrashMovie, -1, -1));
+            break;
         case StepEvent::LevelWon: {
             // The level reached is the player's from the moment it is won:
             // written before the interlude, so a crash, a hang-up or a power
@@ -147,12 +151,51 @@ ScreenState runPlay() {
                 persistentState.highestLevel = won + 1;
             copyGameToPreferences(playState, persistentState);
             savePreferences();
-            if (playInterlude(nullptr) == MovieResult::Quit) return leave(ScreenState::Quit);
-            if (!beginNextLevel()) return leave(ScreenState::EnterHighScore);
-            nextTune();
-            showLevel(input);
+            waiting_ = Waiting::Interlude;
+            pushScreen(interludeScreen(nullptr));
             break;
         }
         }
     }
-}
+
+    void resume(ScreenState result) override {
+        const Waiting waited = waiting_;
+        waiting_ = Waiting::Nothing;
+        switch (waited) {
+        case Waiting::Pause:
+            if (result != ScreenState::Play) return leave(result);
+            composePlayCanvas(playState.level);
+            presentPlayCanvas();
+            collectPause(input_, true);
+            break;
+        case Waiting::CrashMovie:
+            leave(result == ScreenState::Quit ? ScreenState::Quit : ScreenState::EnterHighScore);
+            break;
+        case Waiting::Interlude:
+            if (result == ScreenState::Quit) return leave(ScreenState::Quit);
+            if (!beginNextLevel()) return leave(ScreenState::EnterHighScore);
+            nextTune();
+            showLevel(input_);
+            break;
+        case Waiting::Nothing: break;
+        }
+    }
+
+private:
+    // Leaving play: the preferences record takes the game's counters, as
+    // the high-score entry and the save at the end read them there.
+    static void leave(ScreenState next) {
+        copyGameToPreferences(playState, persistentState);
+        endScreen(next);
+    }
+
+    InputCollector input_;
+    int owedMs_ = 0;
+    Waiting waiting_ = Waiting::Nothing;
+};
+
+}  // namespace
+
+std::unique_ptr<Screen> newPlayScreen() { return std::make_unique<PlayingScreen>(); }
+
+ScreenState runPlay() { return runScreens(newPlayScreen()); }

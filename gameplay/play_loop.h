@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "base/screen_state.h"
+#include "screens/screen_stack.h"
 
 // What the play screen keeps beside the running game: which page is drawn
 // and the count of screenshots taken.
@@ -15,8 +17,11 @@ struct PlayScreen {
 
 extern PlayScreen playScreen;
 
-// Returns ScreenState::Quit, ScreenState::EnterHighScore, or what the pause menu returned
-// other than ScreenState::Play.
+// The play screen of the loop, which pushes the pause menu and the movies
+// over itself. It ends with ScreenState::Quit, ScreenState::EnterHighScore,
+// or what the pause menu ended with other than ScreenState::Play.
+std::unique_ptr<Screen> newPlayScreen();
+// Runs the play screen on the loop until it ends.
 ScreenState runPlay();
 // Shows the freshly composed play canvas on both pages.
 void presentPlayCanvas();

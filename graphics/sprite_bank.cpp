@@ -287,11 +287,12 @@ bool loadSpriteFiles() {
     // animation draws nothing, so the observer may stay.
     setFileReadObserver(showLoadingProgress);
     const std::string languagePath = resourcePath(kLanguageFileName);
+    if (languagePath.empty()) return abandonLoad();  // said in its line
     buildGlyphMap();
     std::string why;
     ImageFile languageFile;
     if (!readImageFile(languagePath, languageFile))
-        return refuseFile(kLanguageFileName, languagePath, "cannot be sized");
+        return refuseFile(kLanguageFileName, languagePath, "cannot be read");
     ByteReader reader{languageFile.data.get(), languageFile.length, 0};
     unsigned languages = 0;
     if (languageFile.length == 0) why = "empty";
@@ -322,8 +323,9 @@ bool loadSpriteFiles() {
     languageFile = ImageFile{};
 
     const std::string spritesPath = resourcePath(kSpritesFileName);
+    if (spritesPath.empty()) return abandonLoad();
     ImageFile spritesFile;
-    if (!readImageFile(spritesPath, spritesFile)) return refuseFile(kSpritesFileName, spritesPath, "cannot be sized");
+    if (!readImageFile(spritesPath, spritesFile)) return refuseFile(kSpritesFileName, spritesPath, "cannot be read");
     if (spritesFile.length == 0) return refuseFile(kSpritesFileName, spritesPath, "empty");
     ByteReader sprites{spritesFile.data.get(), spritesFile.length, 0};
     for (int j = 0; j < kSpriteFileCount + kReservedSprites; ++j) {

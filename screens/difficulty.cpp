@@ -38,12 +38,14 @@ void drawLevelPageBackground() {
     drawOnCanvas(SpriteLevelPageTop, kScreenCentreX, kPageTopY);
 }
 
-ScreenState runDifficultyScreen(MenuState& menu) {
+std::unique_ptr<Screen> difficultyScreen(MenuState& menu) {
     setHotspots(hotspotTable);
     menu.selected = kStartItem;
     drawLevelPageBackground();
     placeColumn(kItems, kItemCount, kScreenCentreX);
     endHotspots(kItemCount);
     presentPage(menu);
-    return runScreenLoop({&menu, onKey, drawFrame, nullptr, true});
+    return menuScreen({&menu, onKey, drawFrame, nullptr, true});
 }
+
+ScreenState runDifficultyScreen(MenuState& menu) { return runScreens(difficultyScreen(menu)); }

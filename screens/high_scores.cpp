@@ -222,18 +222,20 @@ bool appendNameCharacter(char (&name)[kHighScoreNameSize], int& length, int unic
     return true;
 }
 
-ScreenState runHighScoreScreen(MenuState& menu, int mode) {
-    HighScoreRun run{mode, kNoHighScoreRow, 0, {}};
+std::unique_ptr<Screen> highScoreScreen(MenuState& menu, int mode) {
+    auto run = std::make_shared<HighScoreRun>(HighScoreRun{mode, kNoHighScoreRow, 0, {}});
     if (mode != kViewMode) {
-        run.row = insertHighScore(persistentState.highScores, persistentState.score);
-        if (run.row == kNoHighScoreRow) return ScreenState::MainMenu;
+        run->row = insertHighScore(persistentState.highScores, persistentState.score);
+        if (run->row == kNoHighScoreRow) return endingScreen(ScreenState::MainMenu);
     }
-    setUpPage(menu, run);
+    setUpPage(menu, *run);
     presentPage(menu);
     // No pointer on this page.
-    const ScreenState next = runScreenLoop({&menu, onKey, drawFrame, &run, false});
+    ScreenLoop loop{&menu, onKey, drawFrame, run.get(), false};
     // The new row and its name are on disk as soon as the entry ends, not
     // only when the program ends well.
-    if (mode != kViewMode) savePreferences();
-    return next;
+    if (mode != kViewMode) loop.onEnd = [](MenuState&, ScreenState, void*) { savePreferences(); };
+    return menuScreen(loop, run);
 }
+
+ScreenState runHighScoreScreen(MenuState& menu, int mode) { return runScreens(highScoreScreen(menu, mode)); }

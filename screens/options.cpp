@@ -125,10 +125,12 @@ void stepVideoMode(MenuState& menu, OptionsRun& run, int step) {
     menu.selected = ItemVideoMode;
 }
 
-void chooseLanguage(MenuState& menu) {
-    runLanguageScreen(menu);
+// The language page stands over the options; whatever it ends with leads
+// back here (the program's end, asked for, is asked again at the next poll).
+ScreenState backFromLanguage(MenuState& menu, ScreenState, void*) {
     setUpOptionsPage(menu);
     menu.selected = ItemLanguage;
+    return ScreenState::Stay;
 }
 
 ScreenState onChoose(MenuState& menu, OptionsRun& run) {
@@ -137,7 +139,7 @@ ScreenState onChoose(MenuState& menu, OptionsRun& run) {
     case ItemVideoMode:
     case ItemModePrevious: stepVideoMode(menu, run, -1); break;
     case ItemModeNext: stepVideoMode(menu, run, +1); break;
-    case ItemLanguage: chooseLanguage(menu); break;
+    case ItemLanguage: pushScreen(languageScreen(menu)); break;
     case ItemBack: return ScreenState::MainMenu;
     case ItemEffectsDown: changeEffects(-kVolumeStep); break;
     case ItemEffectsUp: changeEffects(kVolumeStep); break;
@@ -279,15 +281,18 @@ void setUpOptionsPage(MenuState& menu) {
     presentPage(menu);
 }
 
-ScreenState runOptionsScreen(MenuState& menu) {
+std::unique_ptr<Screen> optionsScreen(MenuState& menu) {
     setUpOptionsPage(menu);
-    OptionsRun run{hostActiveMainWindow(), 0, 0};
-    if (run.window) {
-        run.mode = run.window->currentVideoModeIndex();
-        run.modeCount = run.window->videoModeCount();
+    auto run = std::make_shared<OptionsRun>(OptionsRun{hostActiveMainWindow(), 0, 0});
+    if (run->window) {
+        run->mode = run->window->currentVideoModeIndex();
+        run->modeCount = run->window->videoModeCount();
     }
-    const ScreenState next = runScreenLoop({&menu, onKey, drawFrame, &run, true});
+    ScreenLoop loop{&menu, onKey, drawFrame, run.get(), true};
+    loop.onResume = backFromLanguage;
     // Every change is kept on disk at once, whatever ends the program later.
-    savePreferences();
-    return next;
+    loop.onEnd = [](MenuState&, ScreenState, void*) { savePreferences(); };
+    return menuScreen(loop, run);
 }
+
+ScreenState runOptionsScreen(MenuState& menu) { return runScreens(optionsScreen(menu)); }

@@ -92,8 +92,7 @@ int appMain(int argc, char** argv) {
     case InstanceCheck::Refused: return kLockRefusedStatus;
     }
     app.newMainWindow();
-    gameMain(argc, argv);
-    return 0;
+    return gameMain(argc, argv);
 }
 
 QString errorBoxTitle() { return QObject::tr("An error occured."); }

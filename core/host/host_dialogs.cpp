@@ -1,6 +1,7 @@
-// core/host/host_dialogs.cpp -- the window dialogs the editor asks through
-// (save, discard or stay when leaving with changes, and a failed save), and
-// the notice of a player's file the start could not use.
+// core/host/host_dialogs.cpp -- the window dialogs the editor asks through:
+// save, discard or stay when leaving with changes, a failed save, a save of
+// a level that cannot be won, and the offer of edits kept when the game last
+// ended; and the notice of a player's file the start could not use.
 #include <QCoreApplication>
 #include <QFile>
 #include <QMessageBox>
@@ -21,6 +22,8 @@ class EditorDialogs {
 public:
     static HostSaveAnswer ask(const std::string& path);
     static void reportFailure(const std::string& path, const std::string& reason);
+    static bool offerRecovery(const std::string& path);
+    static bool askUnwinnable(int levelNumber, const std::string& why);
 };
 
 QString nativePath(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
@@ -76,6 +79,33 @@ void EditorDialogs::reportFailure(const std::string& path, const std::string& re
     box.exec();
 }
 
+bool EditorDialogs::offerRecovery(const std::string& path) {
+    DialogScope scope;
+    QMessageBox box(QMessageBox::Question, QString::fromUtf8(kApplicationName),
+                    tr("The game ended while the editor had changes that were not saved."), QMessageBox::NoButton,
+                    dialogParent());
+    box.setInformativeText(tr("They were kept in %1. Restore them in the editor?").arg(nativePath(path)));
+    QPushButton* restore = box.addButton(tr("&Restore"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(tr("&Discard"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(restore);
+    box.setEscapeButton(discard);
+    box.exec();
+    return box.clickedButton() == restore;
+}
+
+bool EditorDialogs::askUnwinnable(int levelNumber, const std::string& why) {
+    DialogScope scope;
+    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kApplicationName),
+                    tr("Level %1 cannot be completed.").arg(levelNumber), QMessageBox::NoButton, dialogParent());
+    box.setInformativeText(tr("The check found: %1\n\nSave the levels all the same?").arg(QString::fromStdString(why)));
+    QPushButton* save = box.addButton(tr("Save &anyway"), QMessageBox::AcceptRole);
+    QPushButton* cancel = box.addButton(tr("&Cancel"), QMessageBox::RejectRole);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == save;
+}
+
 class FileNotices {
     Q_DECLARE_TR_FUNCTIONS(FileNotices)
 
@@ -113,7 +143,9 @@ void FileNotices::show(const std::string& path, const std::string& reason, HostR
 }
 
 HostSaveQuestion saveQuestion = nullptr;
+HostRecoveryOffer recoveryOffer = nullptr;
 HostSaveFailureReport saveFailureReport = nullptr;
+HostUnwinnableQuestion unwinnableQuestion = nullptr;
 
 }  // namespace
 
@@ -127,6 +159,23 @@ void hostReportSaveFailure(const std::string& path, const std::string& reason) {
     else
         EditorDialogs::reportFailure(path, reason);
 }
+
+bool hostOfferRecovery(const std::string& path) {
+    if (recoveryOffer != nullptr) return recoveryOffer(path);
+    // With no window (a headless run) nobody could answer.
+    if (HostView::current() == nullptr) return false;
+    return EditorDialogs::offerRecovery(path);
+}
+
+void hostSetRecoveryOfferForTesting(HostRecoveryOffer offer) { recoveryOffer = offer; }
+
+bool hostAskSaveUnwinnable(int levelNumber, const std::string& why) {
+    if (unwinnableQuestion != nullptr) return unwinnableQuestion(levelNumber, why);
+    if (HostView::current() == nullptr) return true;
+    return EditorDialogs::askUnwinnable(levelNumber, why);
+}
+
+void hostSetUnwinnableQuestionForTesting(HostUnwinnableQuestion question) { unwinnableQuestion = question; }
 
 void hostReportRefusedFile(const std::string& path, const std::string& reason, HostRefusedFile kind) {
     if (QCoreApplication::instance() == nullptr || dialogParent() == nullptr) return;

@@ -179,6 +179,34 @@ Your changes are still in the editor.</source>
 
 Οι αλλαγές σου παραμένουν στον επεξεργαστή.</translation>
     </message>
+    <message>
+        <source>The game ended while the editor had changes that were not saved.</source>
+        <translation>Το παιχνίδι τερματίστηκε ενώ ο επεξεργαστής είχε μη αποθηκευμένες αλλαγές.</translation>
+    </message>
+    <message>
+        <source>They were kept in %1. Restore them in the editor?</source>
+        <translation>Φυλάχτηκαν στο %1. Να επαναφερθούν στον επεξεργαστή;</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Επαναφορά</translation>
+    </message>
+    <message>
+        <source>Level %1 cannot be completed.</source>
+        <translation>Η πίστα %1 δεν μπορεί να ολοκληρωθεί.</translation>
+    </message>
+    <message>
+        <source>The check found: %1
+
+Save the levels all the same?</source>
+        <translation>Ο έλεγχος βρήκε: %1
+
+Αποθήκευση των πιστών παρ’ όλα αυτά;</translation>
+    </message>
+    <message>
+        <source>Save &amp;anyway</source>
+        <translation>Αποθήκευση &amp;παρ’ όλα αυτά</translation>
+    </message>
 </context>
 <context>
     <name>FileNotices</name>

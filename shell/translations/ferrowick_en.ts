@@ -179,6 +179,34 @@ Your changes are still in the editor.</source>
 
 Your changes are still in the editor.</translation>
     </message>
+    <message>
+        <source>The game ended while the editor had changes that were not saved.</source>
+        <translation>The game ended while the editor had changes that were not saved.</translation>
+    </message>
+    <message>
+        <source>They were kept in %1. Restore them in the editor?</source>
+        <translation>They were kept in %1. Restore them in the editor?</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restore</translation>
+    </message>
+    <message>
+        <source>Level %1 cannot be completed.</source>
+        <translation>Level %1 cannot be completed.</translation>
+    </message>
+    <message>
+        <source>The check found: %1
+
+Save the levels all the same?</source>
+        <translation>The check found: %1
+
+Save the levels all the same?</translation>
+    </message>
+    <message>
+        <source>Save &amp;anyway</source>
+        <translation>Save &amp;anyway</translation>
+    </message>
 </context>
 <context>
     <name>FileNotices</name>

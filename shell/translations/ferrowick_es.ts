@@ -179,6 +179,34 @@ Your changes are still in the editor.</source>
 
 Tus cambios siguen en el editor.</translation>
     </message>
+    <message>
+        <source>The game ended while the editor had changes that were not saved.</source>
+        <translation>El juego terminó mientras el editor tenía cambios sin guardar.</translation>
+    </message>
+    <message>
+        <source>They were kept in %1. Restore them in the editor?</source>
+        <translation>Se conservaron en %1. ¿Restaurarlos en el editor?</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurar</translation>
+    </message>
+    <message>
+        <source>Level %1 cannot be completed.</source>
+        <translation>El nivel %1 no se puede completar.</translation>
+    </message>
+    <message>
+        <source>The check found: %1
+
+Save the levels all the same?</source>
+        <translation>La comprobación encontró: %1
+
+¿Guardar los niveles de todos modos?</translation>
+    </message>
+    <message>
+        <source>Save &amp;anyway</source>
+        <translation>Guardar de &amp;todos modos</translation>
+    </message>
 </context>
 <context>
     <name>FileNotices</name>

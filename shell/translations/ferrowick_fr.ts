@@ -179,6 +179,34 @@ Your changes are still in the editor.</source>
 
 Vos modifications sont toujours dans l’éditeur.</translation>
     </message>
+    <message>
+        <source>The game ended while the editor had changes that were not saved.</source>
+        <translation>Le jeu s’est arrêté alors que l’éditeur avait des modifications non enregistrées.</translation>
+    </message>
+    <message>
+        <source>They were kept in %1. Restore them in the editor?</source>
+        <translation>Elles ont été conservées dans %1. Les rétablir dans l’éditeur ?</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>Level %1 cannot be completed.</source>
+        <translation>Le niveau %1 ne peut pas être terminé.</translation>
+    </message>
+    <message>
+        <source>The check found: %1
+
+Save the levels all the same?</source>
+        <translation>La vérification a trouvé : %1
+
+Enregistrer les niveaux quand même ?</translation>
+    </message>
+    <message>
+        <source>Save &amp;anyway</source>
+        <translation>Enregistrer &amp;quand même</translation>
+    </message>
 </context>
 <context>
     <name>FileNotices</name>

@@ -179,6 +179,34 @@ Your changes are still in the editor.</source>
 
 Le modifiche sono ancora nell’editor.</translation>
     </message>
+    <message>
+        <source>The game ended while the editor had changes that were not saved.</source>
+        <translation>Il gioco si è chiuso mentre l’editor aveva modifiche non salvate.</translation>
+    </message>
+    <message>
+        <source>They were kept in %1. Restore them in the editor?</source>
+        <translation>Sono state conservate in %1. Ripristinarle nell’editor?</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Ripristina</translation>
+    </message>
+    <message>
+        <source>Level %1 cannot be completed.</source>
+        <translation>Il livello %1 non può essere completato.</translation>
+    </message>
+    <message>
+        <source>The check found: %1
+
+Save the levels all the same?</source>
+        <translation>La verifica ha trovato: %1
+
+Salvare comunque i livelli?</translation>
+    </message>
+    <message>
+        <source>Save &amp;anyway</source>
+        <translation>Salva &amp;comunque</translation>
+    </message>
 </context>
 <context>
     <name>FileNotices</name>

@@ -179,6 +179,34 @@ Your changes are still in the editor.</source>
 
 As suas alterações continuam no editor.</translation>
     </message>
+    <message>
+        <source>The game ended while the editor had changes that were not saved.</source>
+        <translation>O jogo terminou quando o editor tinha alterações por guardar.</translation>
+    </message>
+    <message>
+        <source>They were kept in %1. Restore them in the editor?</source>
+        <translation>Foram guardadas em %1. Restaurá-las no editor?</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurar</translation>
+    </message>
+    <message>
+        <source>Level %1 cannot be completed.</source>
+        <translation>O nível %1 não pode ser concluído.</translation>
+    </message>
+    <message>
+        <source>The check found: %1
+
+Save the levels all the same?</source>
+        <translation>A verificação encontrou: %1
+
+Guardar os níveis mesmo assim?</translation>
+    </message>
+    <message>
+        <source>Save &amp;anyway</source>
+        <translation>Guardar &amp;mesmo assim</translation>
+    </message>
 </context>
 <context>
     <name>FileNotices</name>

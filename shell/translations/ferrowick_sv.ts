@@ -179,6 +179,34 @@ Your changes are still in the editor.</source>
 
 Dina ändringar finns kvar i redigeraren.</translation>
     </message>
+    <message>
+        <source>The game ended while the editor had changes that were not saved.</source>
+        <translation>Spelet avslutades medan redigeraren hade ändringar som inte var sparade.</translation>
+    </message>
+    <message>
+        <source>They were kept in %1. Restore them in the editor?</source>
+        <translation>De sparades i %1. Återställa dem i redigeraren?</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Återställ</translation>
+    </message>
+    <message>
+        <source>Level %1 cannot be completed.</source>
+        <translation>Nivå %1 kan inte klaras.</translation>
+    </message>
+    <message>
+        <source>The check found: %1
+
+Save the levels all the same?</source>
+        <translation>Kontrollen fann: %1
+
+Spara nivåerna ändå?</translation>
+    </message>
+    <message>
+        <source>Save &amp;anyway</source>
+        <translation>Spara &amp;ändå</translation>
+    </message>
 </context>
 <context>
     <name>FileNotices</name>

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -13,9 +14,11 @@
 
 #include "audio/movie_decoder.h"
 #include "audio/movie_player.h"
+#include "screens/movie_screen.h"
 #include "base/files.h"
 #include "base/screen_state.h"
 #include "base/screen_surface.h"
+#include "core/host/host.h"
 #include "screens/screens.h"
 #include "tests/audio/movie_test_movies.h"
 #include "tests/stepped_clock.h"
@@ -398,6 +401,21 @@ TEST_F(MoviePlayerTest, AMovieThatDoesNotOpenIsSkippedWithSdlStillUp) {
     // And the next movie plays as usual.
     addMovie("short.divx", 3);
     EXPECT_EQ(play("movies/short.divx", elapsed), MovieResult::Ended);
+}
+
+// A missing movie is a missing resource: one line, and the program's end
+// asked for with failure, which every caller of the player takes as a quit.
+TEST_F(MoviePlayerTest, AMissingMovieEndsTheProgramThroughItsCallers) {
+    hostForgetEndRequest();
+    Uint32 elapsed = 0;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(play("movies/absent.divx", elapsed), MovieResult::Quit);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said.rfind("ferrowick: movies/absent.divx missing; looked in: ", 0), 0u) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_EQ(hostEndRequest(), HostEndCause::Failure);
+    EXPECT_EQ(passLog.passes, 0);
+    hostForgetEndRequest();
 }
 
 TEST_F(MoviePlayerTest, AnEmptyOrTruncatedMovieIsSkippedToo) {

@@ -17,6 +17,7 @@
 #include "base/files.h"
 #include "base/frame_clock.h"
 #include "base/persistent_state.h"
+#include "core/host/host.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ std::vector<uint8_t> tinyModule(int positions = 1) {
         b.insert(b.end(), h.begin(), h.end());
     }
     b.push_back(static_cast<uint8_t>(positions));  // song length
-    b.push_back(0);  // restart
+    b.push_back(0);                                // restart
     b.resize(b.size() + 128, 0);
     for (char c : std::string("M.K.")) b.push_back(static_cast<uint8_t>(c));
     std::vector<uint8_t> pattern(1024, 0);
@@ -158,9 +159,13 @@ TEST_F(SoundManagerTest, OpensWithEveryEffectAndTheMenuTuneLoadedButSilent) {
 // does not decode is said and stays silent.
 TEST_F(SoundManagerTest, AMissingEffectEndsTheStartAndABrokenOneIsSaid) {
     std::filesystem::remove(folder / kEffectFiles[EffectCrash]);
-    EXPECT_EXIT(
-        openAudio(), ::testing::ExitedWithCode(255),
-        std::string("^ferrowick: ") + kEffectFiles[EffectCrash] + " missing; looked in: " + folder.string() + "\n$");
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(openAudio());
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), std::string("ferrowick: ") + kEffectFiles[EffectCrash] +
+                                                            " missing; looked in: " + folder.string() + "\n");
+    EXPECT_EQ(hostEndRequest(), HostEndCause::Failure) << "the program ends through its screens, with status -1";
+    EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0) << "nothing is left open";
+    hostForgetEndRequest();
     writeFile(folder / kEffectFiles[EffectCrash], std::vector<uint8_t>(40, 7));
     ::testing::internal::CaptureStderr();
     ASSERT_TRUE(openAudio());

@@ -240,10 +240,14 @@ TEST_F(SpriteFilesTest, LoadingAnimationIsDrawnAtItsPlace) {
     EXPECT_EQ(screenAt(400, 300), 0u);
 }
 
-TEST_F(SpriteFilesTest, MissingDataFileEndsTheProcess) {
+TEST_F(SpriteFilesTest, AMissingDataFileIsRefusedInOneLine) {
     std::remove(dir.filePath("sprites.dat").toStdString().c_str());
-    EXPECT_EXIT(loadSpriteFiles(), ::testing::ExitedWithCode(255),
-                "^ferrowick: sprites.dat missing; looked in: [^\n]+\n$");
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(loadSpriteFiles());
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said.rfind("ferrowick: sprites.dat missing; looked in: ", 0), 0u) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_EQ(spriteBank.size, 0) << "no bank is left behind";
 }
 
 // Damaged files: each is refused in one line that names the file and says
