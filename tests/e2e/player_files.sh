@@ -3,8 +3,9 @@
 # user's game beside it, a planted link where the lock goes, the lock and
 # the socket gone at the end and nothing in the shared temporary folder; an
 # unreadable preferences file said, shown in a box and never saved over; a
-# named pipe for an icon; SDL_VIDEODRIVER from the environment ignored; and
-# the display lost with a change not yet saved; data files of zeros.
+# named pipe for an icon; SDL_VIDEODRIVER from the environment ignored; the
+# display lost with a change not yet saved, in the menus and in the editor;
+# data files of zeros.
 source "$2/tests/e2e/lib.sh"
 source "$2/tests/e2e/window_helpers.bash"
 
@@ -121,6 +122,35 @@ wait_exit 20
 [ "$(pref_field fullScreen)" -eq 1 ] || fail "the change made before the display was lost is gone"
 [ -e "$LOCK_FILE" ] && fail "the lock outlived the lost display"
 echo "lost display: status 1, the window form kept, the lock removed"
+
+# The display lost in the editor with an edit not saved: the edit is in the
+# recovery file, the levels file untouched.
+RECOVERY=$XDG_DATA_HOME/ferrowick/levels.recovery.dat
+write_prefs 0 0 1024 768
+start_xvfb 1280x1024x24
+start_game
+wait_window 60
+wait_picture editor_lost_opening 90
+key Escape
+wait_still editor_lost_menu 30
+view_origin
+xdotool keydown 37 key e keyup 37   # the left Ctrl and E
+wait_changed editor_lost_menu editor_lost_editor 10
+wait_still editor_lost_editor 10
+key z   # the wagon tool, on a cell of level 1's track
+game_point $((4 * 48 + 24)) $((2 * 48 + 24))
+xdotool mousedown 1; sleep 0.15; xdotool mouseup 1; sleep 0.3
+wait_changed editor_lost_editor editor_lost_edited 10 0.001
+kill "$XVFB_PID"
+XVFB_PID=""
+wait_exit 20
+[ "$GAME_STATUS" -eq 1 ] || fail "the display lost in the editor ended the game with $GAME_STATUS"
+[ -f "$RECOVERY" ] || fail "the unsaved edit was not kept in $RECOVERY: $(cat "$E2E_TMP/game.log")"
+[ "$(od -An -tu1 -j$((2 + 2 * 17 + 4)) -N1 "$RECOVERY" | tr -d ' ')" -eq 2 ] ||
+  fail "the recovery file does not hold the new wagon"
+[ -e "$USER_LEVELS" ] && fail "the unsaved edit went into the levels file"
+rm -f "$RECOVERY"
+echo "lost display in the editor: status 1, the edit kept in the recovery file"
 
 # A preferences file its player cannot read: said in one line with its path
 # and reason, shown in a box over the window, and still there, unreadable

@@ -154,13 +154,20 @@ random_input() {
   sleep 0.$((1 + RANDOM % 3))
 }
 
-# close_and_wait: the window manager's close, answered by an exit in time.
+# close_and_wait: the window manager's close, answered by an exit in time;
+# a question it asks (the editor's Save, Discard or Cancel) is answered with
+# its default button, and the time counts from that answer.
 close_and_wait() {
-  local i
+  local waited=0 answers=0
   close_window "$WINDOW" 2>/dev/null
-  for i in $(seq $((CLOSE_S * 10))); do
+  while [ "$waited" -lt $((CLOSE_S * 10)) ]; do
     kill -0 "$GAME_PID" 2>/dev/null || break
+    if [ "$answers" -lt 5 ] && other_window >/dev/null 2>&1; then
+      xdotool key Return 2>/dev/null
+      answers=$((answers + 1)) waited=0
+    fi
     sleep 0.1
+    waited=$((waited + 1))
   done
   if kill -0 "$GAME_PID" 2>/dev/null; then
     note_failure "no exit within $CLOSE_S s of a close (session $sessions)"
