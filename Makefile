@@ -3,7 +3,7 @@
 # normal build, then every unit and integration suite again on a build with
 # the address and undefined-behaviour sanitizers, and the suites that start
 # threads once more under the thread sanitizer; `make package` builds the
-# Debian package.
+# two Debian packages (ferrowick and ferrowick-data).
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 TSAN_BUILD ?= build-tsan
@@ -23,8 +23,17 @@ FUZZ_PARALLEL ?= 4
 .PHONY: run test test-normal test-sanitize test-tsan build build-sanitize build-tsan game deps \
 	configure configure-sanitize configure-tsan clean sheets package fuzz fuzz-run golden
 
+# What the set-up installs: `make run` and `make package` only what building
+# and playing (and packaging) need; every target that builds or runs the
+# tests adds what testing needs. A target's choice holds for what it
+# depends on.
+DEPS ?= play
+test test-normal test-sanitize test-tsan build build-sanitize build-tsan configure-sanitize configure-tsan \
+	sheets golden: DEPS = test
+package: DEPS = package
+
 deps:
-	@bash tools/install-deps.sh
+	@bash tools/install-deps.sh $(DEPS)
 
 configure: deps
 	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -33,9 +42,10 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-# The game and its resources only: no tests, no benchmarks.
+# The game, its resources and what its install adds (the compressed manual
+# page and changelog) only: no tests, no benchmarks.
 game: configure
-	@cmake --build $(BUILD) -j $(JOBS) --target ferrowick resources
+	@cmake --build $(BUILD) -j $(JOBS) --target ferrowick resources dist_files
 
 run: game
 	cd $(BUILD) && ./ferrowick

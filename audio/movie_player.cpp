@@ -26,6 +26,9 @@ constexpr int kMovieNameSize = 512;
 constexpr Uint32 kPassMinMs = 4;  // a pass shorter than this sleeps
 constexpr Uint32 kPassSleepMs = 5;
 
+// Whether any key or click ends the movie (the opening movie once seen).
+bool anyKeySkips = false;
+
 struct MoviePlayer {
     MovieFile* movieFile = nullptr;
     uint64_t audioClock = 0;  // guarded by clockMutex
@@ -43,6 +46,7 @@ struct MoviePlayer {
 MoviePlayer player;
 InterludeDraw interludeDraw = nullptr;
 void (*passHook)() = nullptr;
+MovieOverlay overlay = nullptr;
 
 int defaultInterludeDraw(int count) {
     static std::mt19937 generator(static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
@@ -187,9 +191,12 @@ std::optional<MovieResult> movieEventResult(const SDL_Event& event) {
     if (event.type == SDL_QUIT) return MovieResult::Quit;
     if (event.type == SDL_KEYDOWN && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_SPACE))
         return MovieResult::Ended;
+    if (anyKeySkips && (event.type == SDL_KEYDOWN || event.type == SDL_MOUSEBUTTONDOWN)) return MovieResult::Ended;
     // Everything else, the menu bar's user events included, is dropped.
     return std::nullopt;
 }
+
+void setMovieAnyKeySkips(bool on) { anyKeySkips = on; }
 
 std::optional<MovieResult> stepMovie() {
     MovieFile* file = player.playing;
@@ -204,6 +211,7 @@ std::optional<MovieResult> stepMovie() {
             if (videoFrame->timestamp <= movieClock()) {
                 SDL_Rect at = {player.display.x, player.display.y, 0, 0};
                 SDL_BlitSurface(videoFrame->surface, nullptr, screen, &at);
+                if (overlay) overlay(screen, videoFrame->timestamp);
                 hostPresent(screen);
                 videoFrame->ready = false;
             }
@@ -239,3 +247,4 @@ int drawInterludeNumber() {
 std::string interludeName() { return "movies/movie" + std::to_string(drawInterludeNumber()) + ".divx"; }
 
 void setMoviePassHook(void (*hook)()) { passHook = hook; }
+void setMovieOverlay(MovieOverlay drawOver) { overlay = drawOver; }

@@ -28,6 +28,9 @@ bool beginMovie(const char* name, int width, int height, MovieResult& ended);
 // What an event does to the movie: Escape or Space end it, SDL's quit
 // quits; the rest, the menu bar's commands included, are dropped.
 std::optional<MovieResult> movieEventResult(const SDL_Event& event);
+// While on, any key or click ends the movie too (the opening movie once it
+// has been seen in full); off by default.
+void setMovieAnyKeySkips(bool on);
 // One pass: the picture that is due is shown, the pace kept (a short pass
 // sleeps a little). A result once the movie has played to its end.
 std::optional<MovieResult> stepMovie();
@@ -52,6 +55,13 @@ uint64_t movieClockFrom(bool hasSound, bool hasPictures, uint64_t audioClock, ui
 using InterludeDraw = int (*)(int count);
 void setInterludeDraw(InterludeDraw draw);  // null: the default
 int drawInterludeNumber();
+
+// Called with the screen after each picture is put on it and before it is
+// shown, with the picture's time in milliseconds, so a caller can draw over
+// the movie (the credits' lines); null, the default, draws nothing. The
+// caller sets it before playMovie and clears it after.
+using MovieOverlay = void (*)(SDL_Surface* screen, uint64_t pictureMs);
+void setMovieOverlay(MovieOverlay overlay);
 
 // Tests: called on the main thread at the end of every pass (null: none).
 void setMoviePassHook(void (*hook)());

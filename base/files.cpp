@@ -3,6 +3,8 @@
 // whole-file reads and writes, each failure said with its file and reason.
 #include "base/files.h"
 
+#include "base/resource_folders.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -172,9 +174,29 @@ bool isOtherThanRegularFile(const std::string& path) {
 std::vector<std::string> resourceFolders() {
     const std::string& folder = resourceFolderOverride();
     if (!folder.empty()) return {folder};
-    const QString binary = QCoreApplication::applicationDirPath();
-    return {QFile::encodeName(binary + QStringLiteral("/Resources")).toStdString(),
-            QFile::encodeName(QDir::cleanPath(binary + QStringLiteral("/../share/ferrowick"))).toStdString()};
+    const std::string program = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+    const char* dataFolders = std::getenv("XDG_DATA_DIRS");
+    const std::string system = dataFolders != nullptr ? dataFolders : "";
+    const std::string player = userDataFolder();
+    // Every lookup asks; the answer changes only with its inputs.
+    static std::string lastKey;
+    static ResourceFolderList last;
+    const std::string key = program + '\n' + system + '\n' + player;
+    if (key != lastKey) {
+        lastKey = key;
+        last = listResourceFolders(program, system, player);
+        // An older install into the player's own prefix left the game's data
+        // where the editor saves: said once, and that data is not used.
+        static bool told = false;
+        if (!told && !last.playerFolderLeftOut.empty() && isRegularFile(last.playerFolderLeftOut + "/language.dat")) {
+            told = true;
+            std::fprintf(stderr,
+                         "ferrowick: %s holds the game's data of an older install but is the player's own folder; "
+                         "the data is not taken from there\n",
+                         last.playerFolderLeftOut.c_str());
+        }
+    }
+    return last.folders;
 }
 
 void setResourceFolderForTesting(const std::string& folder) { resourceFolderOverride() = folder; }

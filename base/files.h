@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
-// The folders a resource is looked for in, in order: Resources/ beside the
-// executable (the build tree), then ../share/ferrowick/ from the
-// executable's folder (an installed tree, wherever its prefix lies). Tests
-// may replace them with a single folder.
+// The folders a resource is looked for in, in order (listResourceFolders):
+// Resources/ beside the executable (the build tree), ../share/games/ferrowick/
+// and ../share/ferrowick/ from its folder (an installed tree, wherever its
+// prefix lies), then games/ferrowick/ in each of XDG_DATA_DIRS; never the
+// player's own data folder. Tests may replace them with a single folder.
 std::vector<std::string> resourceFolders();
 void setResourceFolderForTesting(const std::string& folder);
 // The first folder that holds the named resource, else the first folder

@@ -7,7 +7,7 @@ constexpr const char* kOrganisationName = "Pellanor";
 constexpr const char* kOrganisationDomain = "com.pellanor";
 constexpr const char* kApplicationName = "Pellanor Ferrowick";
 constexpr const char* kWindowCaption = "Pellanor Ferrowick";
-constexpr const char* kManualFileName = "Pellanor Ferrowick.pdf";
+constexpr const char* kManualFileName = "ferrowick-manual.pdf";
 // The version of the build (the project's, given by CMake), shown by About
 // and printed by --version.
 #ifdef FERROWICK_VERSION

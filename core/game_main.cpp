@@ -18,6 +18,7 @@
 #include "base/identity.h"
 #include "base/persistent_state.h"
 #include "base/screen_surface.h"
+#include "base/settings.h"
 #include "core/host/host.h"
 #include "core/host/host_signals.h"
 #include "editor/editor_recovery.h"
@@ -82,6 +83,13 @@ void openScreen() {
         p.displayWidth = display.width;
         p.displayHeight = display.height;
         window->applyVideoModeSize({p.displayWidth, p.displayHeight}, p.fullScreen != 0);
+        // The window took the nearest size it lists: that is the display
+        // size from now on, as if the player had chosen it.
+        const HostSize applied = window->currentVideoMode();
+        if (applied.width > 0 && applied.height > 0) {
+            p.displayWidth = applied.width;
+            p.displayHeight = applied.height;
+        }
     }
     if (!screen) {
         std::fprintf(stderr, "Impossible de passer en mode vidéo %dx%d: %s\n", kScreenWidth, kScreenHeight,
@@ -105,11 +113,11 @@ void loadData() {
 
 void cleanUp() {
     haltMusic();
-    for (int i = 0; i < spriteBank.size && i < static_cast<int>(spriteBank.sprites.size()); ++i)
-        freeSprite(spriteBank[i]);
+    for (Sprite& sprite : spriteBank.sprites) freeSprite(sprite);
     disarmExitTask(hostRunFatalRescue);
     disarmExitTask(savePreferences);
     savePreferences();
+    saveGameSettings();
     closeAudio();
 }
 
@@ -147,6 +155,13 @@ public:
             if (result == ScreenState::Quit) return endScreen(ScreenState::Quit);
             return chooseOrOpen();
         case Step::Movie:
+            setMovieAnyKeySkips(false);
+            // Shown in full: this version's is seen, and the next start may
+            // cut it short.
+            if (openingInFull_ && result != ScreenState::Quit) {
+                noteOpeningMovieSeen(gameSettings, kProductVersion);
+                saveGameSettings();
+            }
             startMusic();
             step_ = Step::Driver;
             return pushScreen(driverScreen(result == ScreenState::Quit ? ScreenState::Quit
@@ -166,9 +181,14 @@ private:
             return pushScreen(languageScreen(menuState));
         }
         step_ = Step::Movie;
+        // In full at the first start and after a new version (or always,
+        // when the options say so); once seen, any key ends it.
+        openingInFull_ = openingMoviePlaysInFull(gameSettings, kProductVersion);
+        setMovieAnyKeySkips(!openingInFull_);
         pushScreen(interludeScreen(kOpeningMovie));
     }
     Step step_ = Step::Language;
+    bool openingInFull_ = true;
 };
 
 // The start-level page's level sets: the game's own and the packs imported,
@@ -241,6 +261,7 @@ int gameMain(int, char**) {
     hostSetFatalRescue([] { keepEditorRecovery(); });
     hostSetWindowFormListener(keepWindowForm);
     loadPreferences();
+    loadGameSettings();
     if (requestedFullScreen == 0 || requestedFullScreen == 1) persistentState.fullScreen = requestedFullScreen;
     startSdl();
     openScreen();

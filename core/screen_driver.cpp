@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "audio/sound_manager.h"
+#include "base/crash_report.h"
 #include "base/exit_tasks.h"
 #include "core/game_main.h"
 #include "editor/level_editor.h"
@@ -78,6 +79,7 @@ bool isDriverScreen(ScreenState code) { return findScreen(code) != nullptr; }
 ScreenState runScreen(ScreenState code) {
     const ScreenEntry* entry = findScreen(code);
     if (!entry) failUnknownScreen(code);
+    noteCrashScreen(code);
     return runScreens(entry->make());
 }
 
@@ -103,6 +105,7 @@ private:
         if (code == ScreenState::Quit) return endScreen(ScreenState::Quit);
         const ScreenEntry* entry = findScreen(code);
         if (!entry) failUnknownScreen(code);
+        noteCrashScreen(code);
         pushScreen(entry->make());
     }
     ScreenState first_;

@@ -5,7 +5,6 @@
 #include "base/files.h"
 #include "fuzz/fuzz_support.h"
 #include "graphics/sprite_format.h"
-#include "graphics/sprite_ids.h"
 
 namespace {
 
@@ -26,14 +25,8 @@ std::vector<uint8_t> minimalLanguageFile() {
 
 std::vector<uint8_t> minimalSpritesFile() {
     std::vector<uint8_t> out;
-    // Exactly the file's records: one pixel for each sprite the game draws,
-    // none (two zero bytes) for the numbers nothing draws.
-    for (int k = 0; k < kSpriteFileCount; ++k) {
-        if (k == SpriteUnused31 || k == SpriteUnused34 || k == SpriteUnused35)
-            appendU16(out, 0);
-        else
-            appendSpriteRecord(out, onePixelRecord());
-    }
+    // Exactly the file's records, one pixel each: the game draws them all.
+    for (int k = 0; k < kSpriteFileCount; ++k) appendSpriteRecord(out, onePixelRecord());
     return out;
 }
 

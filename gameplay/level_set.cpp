@@ -94,6 +94,13 @@ std::string& saveRefusal() {
     return reason;
 }
 
+// Whether two paths lead to the same file (through links, or as one path).
+bool sameFile(const std::string& a, const std::string& b) {
+    struct stat first, second;
+    return stat(a.c_str(), &first) == 0 && stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+}
+
 }  // namespace
 
 const std::string& levelsSaveRefusal() { return saveRefusal(); }
@@ -120,6 +127,15 @@ bool saveLevels() {
     // The shipped file may lie under a read-only prefix: the editor's work
     // always goes to the player's own folder.
     if (!makeFolders(userDataFolder())) return false;
+    // The player's file made a link to the shipped one would have the
+    // editor write the shipped levels: never.
+    const std::string shipped = resourceFilePath(kLevelsFileName);
+    if (sameFile(levelsSavePath(), shipped)) {
+        std::fprintf(stderr, "ferrowick: %s leads to the shipped %s; the levels are not saved over it\n",
+                     levelsSavePath().c_str(), shipped.c_str());
+        errno = EEXIST;
+        return false;
+    }
     const std::vector<uint8_t> image = serializeLevels(levelSet);
     return writeWholeFile(path, image.data(), static_cast<int>(image.size()));
 }

@@ -15,6 +15,7 @@
 #include "core/host/host.h"
 #include "core/host/host_translation.h"
 #include "graphics/blit.h"
+#include "graphics/page_words.h"
 #include "graphics/text.h"
 
 SpriteBank spriteBank;
@@ -40,12 +41,6 @@ constexpr int kLoadingY = 300;
 constexpr const char* kLanguageFileName = "language.dat";
 constexpr const char* kSpritesFileName = "sprites.dat";
 
-// Whether the game draws each sprite of sprites.dat: an empty record for one
-// it draws (a file of zeros holds nothing else) would leave a screen blank.
-// Frames past a sprite's count draw nothing, so one frame is what it needs.
-bool drawnSprite(int number) {
-    return number != SpriteUnused31 && number != SpriteUnused34 && number != SpriteUnused35;
-}
 // The language pictures nothing draws (the slot once a spare sign).
 constexpr int kUndrawnLanguagePicture = SpriteTextFree56 - kFirstLanguageSprite;
 
@@ -300,7 +295,8 @@ bool loadSpriteFiles() {
         return refuseFile(kLanguageFileName, languagePath, why);
 
     const int total = kSpriteFileCount + kReservedSprites + kLanguageImageCount + static_cast<int>(languages);
-    spriteBank.sprites = std::vector<Sprite>(static_cast<size_t>(total));
+    // The page words stand past every flag slot, whatever the count.
+    spriteBank.sprites = std::vector<Sprite>(static_cast<size_t>(kPageWordsSprite + 1));
     spriteBank.size = total;
     loadedLanguageCount = static_cast<int>(languages);
     for (unsigned k = 0; k < languages; ++k)
@@ -342,7 +338,10 @@ bool loadSpriteFiles() {
         default:
             if (!decodeRecord(spriteBank[j], spritesFile, sprites, why))
                 return refuseFile(kSpritesFileName, spritesPath, "sprite " + std::to_string(j) + ": " + why);
-            if (drawnSprite(j) && spriteBank[j].frameCount < 1)
+            // The game draws every sprite of the file: an empty record (a file
+            // of zeros holds nothing else) would leave a screen blank. Frames
+            // past a sprite's count draw nothing, so one frame is its need.
+            if (spriteBank[j].frameCount < 1)
                 return refuseFile(kSpritesFileName, spritesPath, "sprite " + std::to_string(j) + " without frames");
         }
     }
@@ -361,12 +360,29 @@ bool loadSpriteFiles() {
     return true;
 }
 
-std::string windowTranslationPath(const std::string& imageFile) {
-    // "lang_ru.dat" is in Russian: the window's texts then come from
-    // "translations/ferrowick_ru.qm" beside it.
+std::string languageCodeOfImageFile(const std::string& imageFile) {
     std::string code = imageFile.substr(imageFile.rfind('/') == std::string::npos ? 0 : imageFile.rfind('/') + 1);
     if (code.rfind(kLanguageImagePrefix, 0) == 0) code.erase(0, std::strlen(kLanguageImagePrefix));
     if (const size_t dot = code.rfind('.'); dot != std::string::npos) code.erase(dot);
+    return code;
+}
+
+std::string languageCodeOf(int language) {
+    if (language < 0 || language >= persistentState.languageCount || language >= kMaxLanguages) return {};
+    return languageCodeOfImageFile(languageFileTable[language]);
+}
+
+int languageIndexOfCode(const std::string& code) {
+    if (code.empty()) return -1;
+    for (int i = 0; i < persistentState.languageCount && i < kMaxLanguages; ++i)
+        if (languageCodeOfImageFile(languageFileTable[i]) == code) return i;
+    return -1;
+}
+
+std::string windowTranslationPath(const std::string& imageFile) {
+    // "lang_ru.dat" is in Russian: the window's texts then come from
+    // "translations/ferrowick_ru.qm" beside it.
+    const std::string code = languageCodeOfImageFile(imageFile);
     if (code.empty()) return {};
     return resourceFilePath("translations/ferrowick_" + code + ".qm");
 }
@@ -409,10 +425,22 @@ bool loadLanguageImages() {
             return false;
         }
     }
-    languageImagesFault = "bytes after the last picture";
+    Sprite words;
+    std::string why;
+    if (!decodeSprite(words, file.data.get(), file.length, position, &why)) {
+        languageImagesFault = "page words: " + why;
+        return false;
+    }
+    if (words.frameCount != kPageWordCount) {
+        languageImagesFault =
+            "page words: " + std::to_string(words.frameCount) + " words, not " + std::to_string(kPageWordCount);
+        return false;
+    }
+    languageImagesFault = "bytes after the page words";
     if (position != file.length) return false;
     languageImagesFault.clear();
     for (int i = 0; i < kLanguageImageCount; ++i) spriteBank[kFirstLanguageSprite + i] = std::move(images[i]);
+    spriteBank[kPageWordsSprite] = std::move(words);
     hostUseTranslation(windowTranslationPath(languageFileTable[language]));
     return true;
 }

@@ -61,6 +61,12 @@ bool loadLanguageImages();
 // One line naming the chosen language's image file, which loadLanguageImages
 // refused.
 void reportRefusedLanguageImages();
+// The language code an image file is named by ("lang_ru.dat": "ru"), and
+// the language of language.dat named by a code, or -1 when it has none.
+std::string languageCodeOfImageFile(const std::string& imageFile);
+// The code of a language of language.dat; empty past its languages.
+std::string languageCodeOf(int language);
+int languageIndexOfCode(const std::string& code);
 // The compiled translation of the window's texts that goes with a language's
 // image file ("lang_ru.dat": translations/ferrowick_ru.qm).
 std::string windowTranslationPath(const std::string& imageFile);

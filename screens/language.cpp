@@ -2,6 +2,7 @@
 // three columns; choosing another language reloads the pictures with text.
 #include <algorithm>
 
+#include "base/desktop_language.h"
 #include "base/persistent_state.h"
 #include "base/screen_surface.h"
 #include "graphics/sprite_bank.h"
@@ -12,7 +13,15 @@
 namespace {
 
 constexpr int kNoLanguage = -1;
-constexpr int kFirstStartSelection = 1;
+constexpr char kFallbackLanguage[] = "en";
+
+// The first start offers the desktop's language when the game has it,
+// English otherwise (and the first flag when even that is missing).
+int firstStartSelection() {
+    const int desktop = languageIndexOfCode(desktopLanguageCode());
+    if (desktop >= 0) return desktop;
+    return std::max(0, languageIndexOfCode(kFallbackLanguage));
+}
 
 struct LanguageRun {
     int32_t languageOnEntry;
@@ -70,7 +79,7 @@ std::unique_ptr<Screen> languageScreen(MenuState& menu) {
         LanguageRun{persistentState.language, languageGrid(std::min(persistentState.languageCount, flagsInBank))});
     LanguageRun& run = *kept;
     setHotspots(hotspotTable);
-    menu.selected = persistentState.language == kNoLanguage ? kFirstStartSelection : persistentState.language;
+    menu.selected = persistentState.language == kNoLanguage ? firstStartSelection() : persistentState.language;
     if (menu.selected >= run.grid.count) menu.selected = std::max(0, run.grid.count - 1);
     if (menu.selected < 0) menu.selected = 0;
     drawOnCanvas(SpriteBackLanguage, kScreenCentreX, kScreenCentreY);

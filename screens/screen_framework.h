@@ -51,9 +51,14 @@ void resetPointer();
 void setHotspots(Hotspot* list);
 void translateEvent(SDL_Event& event, MenuState& menu);
 void drawCursor(int parity);
+// True when the last key event translated was a click turned into Return:
+// a page can then act by where the pointer is, which a key cannot.
+bool returnWasClicked();
 
 // Index 0 to 18 only: record 19 is kept for the end marker.
 void setHotspotFromSprite(int index, int spriteNumber, int cx, int cy);
+// The same from one frame of a sprite (a page word, say).
+void setHotspotFromFrame(int index, int spriteNumber, int frame, int cx, int cy);
 // A fixed rectangle (edges inclusive), active, with code = index.
 void setHotspotRect(int index, int x1, int y1, int x2, int y2);
 // Writes the end marker after the last item; refuses (returns false) an
@@ -90,6 +95,9 @@ int selectorFrame();
 // Width and height of frame 0 of a sprite; 0 and 0 when it has none.
 int spriteWidth(int spriteNumber);
 int spriteHeight(int spriteNumber);
+// The same of any frame; 0 and 0 for a frame it does not have.
+int spriteFrameWidth(int spriteNumber, int frame);
+int spriteFrameHeight(int spriteNumber, int frame);
 // One item of a page's column: its picture and the y of its anchor point.
 struct PageItem {
     int sprite;
@@ -117,6 +125,9 @@ struct ScreenLoop {
     void (*drawFrame)(MenuState& menu, void* context);
     void* context;
     bool showPointer;
+    // When set and true, F12 goes to onKey like any key (a key being
+    // chosen for an action) instead of taking a screenshot.
+    bool (*takesEveryKey)(void* context) = nullptr;
     ScreenState (*onResume)(MenuState& menu, ScreenState result, void* context) = nullptr;
     void (*onEnd)(MenuState& menu, ScreenState result, void* context) = nullptr;
 };

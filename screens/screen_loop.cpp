@@ -21,7 +21,7 @@ ScreenState dispatch(const ScreenLoop& loop, MenuState& menu, const SDL_Event& e
     case SDL_KEYDOWN:
         if (event.key.state != SDL_PRESSED) return ScreenState::Stay;
         playEffect(EffectClick);  // every key, also the ones the screen ignores
-        if (event.key.keysym.sym == SDLK_F12) {
+        if (event.key.keysym.sym == SDLK_F12 && !(loop.takesEveryKey && loop.takesEveryKey(loop.context))) {
             saveScreenshot();
             return ScreenState::Stay;
         }

@@ -8,6 +8,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
+#include <string>
+
+#include "base/crash_report.h"
 
 #include "base/exit_tasks.h"
 #include "base/files.h"
@@ -67,6 +71,11 @@ void startMessageHandler(QtMsgType type, const QMessageLogContext& context, cons
     std::_Exit(kNoDisplayStatus);
 }
 
+void showErrorBox(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QMessageBox::critical(QApplication::activeWindow(), errorBoxTitle(), errorBoxText(), QMessageBox::Ok);
+}
+
 }  // namespace
 
 int appMain(int argc, char** argv) {
@@ -74,6 +83,7 @@ int appMain(int argc, char** argv) {
     const int status = handleCommandLine(argc, argv);
     if (status >= 0) return status;
     settleHomeFolder();
+    installCrashReport();
     hostPrepareVideoDriver();
     // Qt's own shared memory stays off: before painting over a shared
     // picture Qt waits for the server, and with three games on one busy
@@ -91,11 +101,15 @@ int appMain(int argc, char** argv) {
     case InstanceCheck::AnotherRuns: return 0;
     case InstanceCheck::Refused: return kLockRefusedStatus;
     }
+    // A report the last run left is said once, here and in the Help menu.
+    const std::string report = takeNewCrashReport();
+    if (!report.empty())
+        std::fprintf(stderr, "ferrowick: the last run ended on an error; its report is %s\n", report.c_str());
     app.newMainWindow();
     return gameMain(argc, argv);
 }
 
-QString errorBoxTitle() { return QObject::tr("An error occured."); }
+QString errorBoxTitle() { return QObject::tr("An error occurred."); }
 
 QString errorBoxText() {
     return QObject::tr("The application will be terminated by an application error. ") +
@@ -105,11 +119,15 @@ QString errorBoxText() {
 int guardedMain(int argc, char** argv) {
     try {
         return appMain(argc, argv);
+    } catch (const std::exception& e) {
+        writeExceptionReport((std::string("uncaught exception: ") + e.what()).c_str());
+        showErrorBox(argc, argv);
+        return -1;
     } catch (...) {
         // What the game still holds is written before the box.
         runExitTasks();
-        QApplication app(argc, argv);
-        QMessageBox::critical(QApplication::activeWindow(), errorBoxTitle(), errorBoxText(), QMessageBox::Ok);
+        writeExceptionReport("uncaught exception");
+        showErrorBox(argc, argv);
         return -1;
     }
 }

@@ -89,9 +89,14 @@ FerrowickWindow* FerrowickApp::createMainWindow() { return new FerrowickWindow(n
 
 FerrowickWindow* FerrowickApp::newMainWindow() {
     if (mainWindow_ == nullptr) mainWindow_ = createMainWindow();
-    mainWindow_->show();
-    mainWindow_->raise();
-    mainWindow_->activateWindow();
+    // The window first shows when the game gives it its form and size
+    // (setWindowMode): shown at once at the form's default size and then
+    // grown, a window manager filled the new part white for a moment before
+    // the game's first picture.
+    if (mainWindow_->isVisible()) {
+        mainWindow_->raise();
+        mainWindow_->activateWindow();
+    }
     return mainWindow_;
 }
 

@@ -23,7 +23,8 @@ public:
     // has been said in one line.
     InstanceCheck checkInstance();
 
-    // Creates the main window, shows it and makes it the active window.
+    // Creates the main window; it shows when the game gives it its form and
+    // size. A window already shown is raised and made the active one.
     FerrowickWindow* newMainWindow();
 
 protected:

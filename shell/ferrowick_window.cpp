@@ -5,15 +5,22 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPalette>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 
+#include "base/crash_report.h"
+#include "base/files.h"
 #include "base/identity.h"
+#include "base/persistent_state.h"
 #include "core/host/host_view.h"
+#include "graphics/sprite_bank.h"
 #include "shell/about_dialog.h"
 #include "shell/ferrowick_window_form.h"
 #include "shell/help_manager.h"
@@ -56,10 +63,30 @@ void tellWhereTheManualIs(QWidget* parent, const QString& path) {
 
 ManualNotice manualNotice = tellWhereTheManualIs;
 
+// Where the report is, selectable for a mail, with a button that opens its
+// folder.
+void tellWhereTheCrashReportIs(QWidget* parent, const QString& path) {
+    QMessageBox box(QMessageBox::Information, QString::fromUtf8(kApplicationName),
+                    FerrowickWindow::tr("The game ended on an error last time. Its report is here:"), QMessageBox::Ok,
+                    parent);
+    box.setInformativeText(QDir::toNativeSeparators(path));
+    box.button(QMessageBox::Ok)->setText(FerrowickWindow::tr("OK"));
+    QPushButton* open = box.addButton(FerrowickWindow::tr("Open Folder"), QMessageBox::ActionRole);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    box.exec();
+    if (box.clickedButton() == open) HelpManager::openLocalFile(QFileInfo(path).absolutePath());
+}
+
+ManualNotice crashReportNotice = tellWhereTheCrashReportIs;
+
 }  // namespace
 
 void setManualNoticeForTesting(ManualNotice notice) {
     manualNotice = notice != nullptr ? notice : tellWhereTheManualIs;
+}
+
+void setCrashReportNoticeForTesting(ManualNotice notice) {
+    crashReportNotice = notice != nullptr ? notice : tellWhereTheCrashReportIs;
 }
 
 void setQuitQuestionForTesting(QuitQuestion question) {
@@ -74,9 +101,25 @@ FerrowickWindow::FerrowickWindow(QWidget* parent) : HostWindow(parent), ui(new F
     for (QAction* action : {ui->actionNew_Game, ui->actionShow_High_Scores, ui->actionOptions, ui->actionProduct_Page,
                             ui->actionPellanor_Webpage, ui->actionPellanor_Support, ui->actionSend_Feedback,
                             ui->actionAbout_Pellanor_Ferrowick, ui->actionQuit, ui->actionSubscribe_Free_Newsletter,
-                            ui->actionManual, ui->actionFull_Screen})
+                            ui->actionManual, ui->actionFull_Screen, ui->actionCrash_Report})
         addAction(action);
+    ui->actionCrash_Report->setVisible(!crashReportOfThisStart().empty());
     ui->menubar->setVisible(false);
+    // Black from the first frame on: the window is shown before the game
+    // has drawn anything and before it takes its form, and the light
+    // default showed around the view as a white flash at start.
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    if (ui->centralwidget != nullptr) {
+        ui->centralwidget->setPalette(black);
+        ui->centralwidget->setAutoFillBackground(true);
+    }
+    // The bar keeps the desktop's colours: a palette equal to the default
+    // would count as none set and take the window's black.
+    QPalette bar = QApplication::palette(ui->menubar);
+    bar.setResolveMask(~QPalette::ResolveMask(0));
+    ui->menubar->setPalette(bar);
     // The game owns the keyboard: the bar opens with the mouse and its
     // commands have shortcuts, but Alt alone must not steal the arrows.
     auto* barStyle = new MenuBarStyle;
@@ -112,6 +155,17 @@ void FerrowickWindow::connectActions() {
             &FerrowickWindow::on_actionSubscribe_Free_Newsletter_triggered);
     connect(ui->actionManual, &QAction::triggered, this, &FerrowickWindow::showHelp);
     connect(ui->actionFull_Screen, &QAction::triggered, this, &FerrowickWindow::toggleFullScreen);
+    connect(ui->actionCrash_Report, &QAction::triggered, this, &FerrowickWindow::showCrashReport);
+}
+
+QString FerrowickWindow::creditsPagePath() {
+    // The page in the game's language, which the credits generator wrote
+    // beside the other resources; the compiled-in English one without it.
+    std::string code = languageCodeOf(persistentState.language);
+    if (code.empty()) code = "en";
+    const std::string path = resourceFilePath("credits/credits_" + code + ".html");
+    if (isRegularFile(path)) return QFile::decodeName(QByteArray::fromStdString(path));
+    return QString::fromLatin1(kCreditsPage);
 }
 
 void FerrowickWindow::showAbout() {
@@ -121,7 +175,7 @@ void FerrowickWindow::showAbout() {
     // The build's own version, the one --version prints.
     dialog.setVersion(QString::fromLatin1(kProductVersion));
     dialog.setProductPicture(paintProductPicture(kProductPictureSize));
-    dialog.setCreditsPage(QString::fromLatin1(kCreditsPage));
+    dialog.setCreditsPage(creditsPagePath());
     dialog.setCopyrightYears(QString::fromUtf8(kCopyrightYears));
     dialog.exec();
 }
@@ -135,6 +189,14 @@ void FerrowickWindow::showHelp() {
         manualNotice(self.data(), path);
         self->endDialog();
     });
+}
+
+void FerrowickWindow::showCrashReport() {
+    const QString path = QFile::decodeName(QByteArray::fromStdString(crashReportOfThisStart()));
+    if (path.isEmpty()) return;
+    beginDialog();
+    crashReportNotice(this, path);
+    endDialog();
 }
 
 void FerrowickWindow::on_actionQuit_activated() {
@@ -212,13 +274,23 @@ HostSize FerrowickWindow::currentVideoMode() {
     return videoModes_.modes[modeIndex];
 }
 
+HostSize FerrowickWindow::shownPictureSize() {
+    HostView* view = getSDLWidget();
+    if (view == nullptr || !view->isVisible()) return currentVideoMode();
+    const PictureRect picture = view->pictureRect();
+    if (picture.w <= 0 || picture.h <= 0) return currentVideoMode();
+    return {picture.w, picture.h};
+}
+
 void FerrowickWindow::applyVideoMode(int index, bool fullScreen) {
     const VideoModeList& modes = videoModes();
     if (index < 0 || index >= modes.count) return;
     modeIndex = index;
     const HostSize mode = modes.modes[index];
 
-    showNormal();
+    // Back to the normal form before the new one; a window not shown yet
+    // waits for its size (setWindowMode shows it).
+    if (isVisible()) showNormal();
     QScreen* screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
     if (screen != nullptr) setMaximumSize(screen->size());
     QCoreApplication::processEvents();
@@ -234,16 +306,19 @@ void FerrowickWindow::applyVideoMode(int index, bool fullScreen) {
 void FerrowickWindow::applyVideoModeSize(HostSize size, bool fullScreen) {
     const VideoModeList& modes = videoModes();
     modeIndex = 0;
-    for (int i = 0; i < modes.count; ++i) {
-        if (modes.modes[i].width == size.width && modes.modes[i].height == size.height) {
-            applyVideoMode(i, fullScreen);
-            return;
-        }
+    // A stored size this desktop does not list (a smaller screen, another
+    // machine) gives way to the nearest listed one, in the stored form.
+    const int nearest = nearestVideoMode(modes, size);
+    if (nearest >= 0) {
+        applyVideoMode(nearest, fullScreen);
+        return;
     }
-    // The display stays as it is, but the game goes on dividing pointer
+    // No mode at all: the window keeps the stored form at the stored size
+    // as far as the desktop has room, and the game goes on dividing pointer
     // positions by this size: the view reports them in its pixels.
-    if (HostView* view = getSDLWidget(); view != nullptr && size.width > 0 && size.height > 0)
-        view->sdlScene()->setSceneSize(size.width, size.height);
+    if (size.width <= 0 || size.height <= 0) size = {kGamePictureWidth, kGamePictureHeight};
+    if (HostView* view = getSDLWidget()) view->sdlScene()->setSceneSize(size.width, size.height);
+    setWindowMode(fullScreen, size.width, size.height);
 }
 
 void FerrowickWindow::toggleFullScreen() {

@@ -33,12 +33,18 @@ public:
     HostSize currentVideoMode() override;
     void applyVideoMode(int index, bool fullScreen) override;
     void applyVideoModeSize(HostSize size, bool fullScreen) override;
+    HostSize shownPictureSize() override;
 
     FerrowickWindowForm& form() { return *ui; }
+
+    // The About box's credits page in the game's language.
+    static QString creditsPagePath();
 
 public slots:
     void showAbout();
     void showHelp();
+    // Says where the last run's crash report is (Help menu, shown only then).
+    void showCrashReport();
     void on_actionQuit_activated();
     void on_actionAbout_Pellanor_Ferrowick_activated();
     void on_actionSend_Feedback_activated();
@@ -79,3 +85,5 @@ void setQuitQuestionForTesting(QuitQuestion question);
 // the box.
 using ManualNotice = void (*)(QWidget* parent, const QString& path);
 void setManualNoticeForTesting(ManualNotice notice);
+// The box that says where the crash report is; null restores it.
+void setCrashReportNoticeForTesting(ManualNotice notice);

@@ -42,6 +42,7 @@ void FerrowickWindowForm::setupUi(QMainWindow* window) {
     actionQuit = newAction(window, "actionQuit");
     actionSubscribe_Free_Newsletter = newAction(window, "actionSubscribe_Free_Newsletter");
     actionManual = newAction(window, "actionManual");
+    actionCrash_Report = newAction(window, "actionCrash_Report");
     actionFull_Screen = newAction(window, "actionFull_Screen");
     // Keys, not words: the same on every keyboard layout and language.
     actionFull_Screen->setShortcuts(
@@ -85,6 +86,7 @@ void FerrowickWindowForm::setupUi(QMainWindow* window) {
     menuHelp->addAction(actionPellanor_Support);
     menuHelp->addSeparator();
     menuHelp->addAction(actionSend_Feedback);
+    menuHelp->addAction(actionCrash_Report);
     menuHelp->addAction(actionAbout_Pellanor_Ferrowick);
 
     retranslateUi(window);
@@ -107,6 +109,7 @@ void FerrowickWindowForm::retranslateUi(QMainWindow* window) {
     actionSubscribe_Free_Newsletter->setText(
         QCoreApplication::translate("FerrowickWindow", "Subscribe Free Newsletter..."));
     actionManual->setText(QCoreApplication::translate("FerrowickWindow", "Pellanor Ferrowick Manual..."));
+    actionCrash_Report->setText(QCoreApplication::translate("FerrowickWindow", "Report of the Last Crash..."));
     menuGame->setTitle(QCoreApplication::translate("FerrowickWindow", "Game"));
     menuHelp->setTitle(QCoreApplication::translate("FerrowickWindow", "Help"));
 }

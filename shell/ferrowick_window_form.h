@@ -26,6 +26,8 @@ struct FerrowickWindowForm {
     QAction* actionSubscribe_Free_Newsletter = nullptr;
     // Not on the original form: the way to the manual.
     QAction* actionManual = nullptr;
+    // Shown only when the last run left a crash report.
+    QAction* actionCrash_Report = nullptr;
     // On no menu: the window's full-screen switch, by its keys alone.
     QAction* actionFull_Screen = nullptr;
     QWidget* centralwidget = nullptr;

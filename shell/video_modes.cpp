@@ -52,5 +52,25 @@ VideoModeList buildVideoModeList(const VideoModeList& offered) {
         list.modes[position] = mode;
         ++list.count;
     }
+    // The insertion alone leaves sizes that are not larger in both ways out
+    // of order (1280x720 before 1024x768): the list the player steps
+    // through goes from the narrowest to the widest, the lower first.
+    std::stable_sort(list.modes, list.modes + list.count,
+                     [](HostSize a, HostSize b) { return a.width != b.width ? a.width < b.width : a.height < b.height; });
     return list;
+}
+
+int nearestVideoMode(const VideoModeList& list, HostSize size) {
+    int nearest = -1;
+    long long best = 0;
+    for (int i = 0; i < list.count && i < kMaxVideoModes; ++i) {
+        const long long dw = list.modes[i].width - size.width;
+        const long long dh = list.modes[i].height - size.height;
+        const long long distance = dw * dw + dh * dh;
+        if (nearest < 0 || distance < best) {
+            nearest = i;
+            best = distance;
+        }
+    }
+    return nearest;
 }

@@ -1,6 +1,6 @@
 // shell/video_modes.h -- the full-screen display modes the options screen
 // offers: which sizes this desktop can show, and the list built from them in
-// the game's own insertion order.
+// the game's own order, smallest first.
 #pragma once
 
 #include "core/host/host.h"
@@ -20,8 +20,14 @@ struct VideoModeList {
 // size that fits, and the common 4:3 and 16:9 sizes that fit.
 VideoModeList desktopModes(HostSize screen);
 
-// The list from offered modes in their given order: modes smaller than 800
-// by 600 are left out; each kept mode goes in before the first entry larger
-// in both width and height, or, when there is none, where the previous kept
-// mode went (the start, for the first).
+// The list from offered modes: modes smaller than 800 by 600 are left out;
+// each kept mode goes in before the first entry larger in both width and
+// height, or, when there is none, where the previous kept mode went (the
+// start, for the first); then the list is put smallest first (by width,
+// then height), which that insertion alone does not achieve.
 VideoModeList buildVideoModeList(const VideoModeList& offered);
+
+// The index of the listed size nearest to the given one (the least sum of
+// squared differences; the first of equals, the smaller), or -1 for an
+// empty list.
+int nearestVideoMode(const VideoModeList& list, HostSize size);

@@ -21,7 +21,8 @@ struct TestEnvironment {
         const struct {
             const char* variable;
             const char* folder;
-        } folders[] = {{"XDG_CONFIG_HOME", "config"}, {"XDG_DATA_HOME", "data"}, {"HOME", "home"}};
+        } folders[] = {
+            {"XDG_CONFIG_HOME", "config"}, {"XDG_DATA_HOME", "data"}, {"XDG_STATE_HOME", "state"}, {"HOME", "home"}};
         for (const auto& entry : folders) {
             const std::string folder = tests + entry.folder;
             std::error_code ignored;

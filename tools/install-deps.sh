@@ -1,23 +1,34 @@
 #!/usr/bin/env bash
-# tools/install-deps.sh -- installs the Debian packages the build, the
-# resource generators, the package and the tests need, skipping those
-# already present. Without root and without sudo it prints the apt-get line
-# to run and fails.
+# tools/install-deps.sh -- installs the Debian packages one purpose needs,
+# skipping those already present: `install-deps.sh` (or `play`) what
+# building the game and its resources and playing it need; `package` that
+# and what `make package` uses; `test` all of that and what the tests use
+# (GoogleTest, a private X server and its tools, the validators, lintian);
+# `fuzz` clang and libFuzzer besides. Without root and without sudo it
+# prints the apt-get line to run and fails.
 set -euo pipefail
-packages=(
-  cmake ninja-build g++ pkg-config make
+play=(
+  cmake ninja-build g++ pkg-config make dpkg-dev
   libsdl1.2-dev libsdl-mixer1.2-dev libmikmod-dev
   qt6-base-dev qt6-tools-dev qt6-l10n-tools libxcb1-dev libxcb-shm0-dev
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
-  libgtest-dev libbenchmark-dev
   fonts-noto-core fonts-comfortaa fonts-wqy-microhei
-  xvfb xdotool x11-utils imagemagick sox python3
-  desktop-file-utils appstream man-db dpkg-dev file
 )
-# `install-deps.sh fuzz`: also clang and libFuzzer, for `make fuzz` only.
-if [ "${1:-}" = fuzz ]; then
-  packages+=(clang-14 libclang-rt-14-dev libfuzzer-14-dev)
-fi
+package=(file)
+testing=(
+  libgtest-dev libbenchmark-dev
+  xvfb xdotool x11-utils imagemagick sox python3
+  desktop-file-utils appstream man-db lintian
+)
+fuzzing=(clang-14 libclang-rt-14-dev libfuzzer-14-dev)
+purpose=${1:-play}
+case "$purpose" in
+  play) packages=("${play[@]}") ;;
+  package) packages=("${play[@]}" "${package[@]}") ;;
+  test) packages=("${play[@]}" "${package[@]}" "${testing[@]}") ;;
+  fuzz) packages=("${play[@]}" "${package[@]}" "${testing[@]}" "${fuzzing[@]}") ;;
+  *) echo "install-deps: no such purpose: $purpose (play, package, test or fuzz)" >&2; exit 2 ;;
+esac
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

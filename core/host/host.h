@@ -103,6 +103,9 @@ public:
     virtual HostSize currentVideoMode() = 0;
     virtual void applyVideoMode(int index, bool fullScreen) = 0;
     virtual void applyVideoModeSize(HostSize size, bool fullScreen) = 0;
+    // The size the picture is shown at, in the display's pixels: the mode's
+    // until the window is resized by hand.
+    virtual HostSize shownPictureSize() { return currentVideoMode(); }
 };
 
 // The window switched itself between full screen and window (Alt+Enter,
@@ -145,8 +148,15 @@ enum HostPadControl : Uint8 {
     HostPadAccept = 2,     // the first button
     HostPadBack = 3,       // the second button
     HostPadStart = 4,
+    HostPadButton = 5,  // any other button, told by its key
 };
 HostPadControl hostPadControlOf(const SDL_keysym& key);
+// A button of the pad that none of the menus use arrives as this key plus
+// the button's number (past SDL's own keys), so the controls page can give
+// it to an action; hostPadButtonOf gives the number back, -1 for any other
+// key.
+constexpr int kHostPadButtonKey = SDLK_LAST;
+int hostPadButtonOf(const SDL_keysym& key);
 
 // The column of a key in the keyboard's top letter row (0 for its first
 // letter key, whatever letter the layout puts there); -1 for other keys and

@@ -8,6 +8,12 @@
 
 class HostView;
 
+// The display area a windowed mode gets on a desktop: the mode's own size
+// when it, the window's frame (its extra width and height) and the menu bar
+// fit the desktop's available area, else the largest size of the mode's
+// shape that does. Never smaller than 1 by 1.
+QSize windowedAreaSize(QSize mode, QSize available, QSize frame, int barHeight);
+
 class HostWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -18,8 +24,9 @@ public:
 
     // Full screen: the window covers the screen at the desktop's own mode.
     // Windowed: a window whose display area has the given size (as far as
-    // the desktop has room), centred on the desktop, which the player may
-    // then resize. Either way the view fills the window and shows the
+    // the desktop has room for it, its frame and the menu bar, which always
+    // shows there), centred on the desktop, which the player may then
+    // resize. Either way the view fills the window and shows the
     // picture at the largest size of its shape that fits, centred on black.
     virtual void setWindowMode(bool fullScreen, int width, int height);
     bool isInFullScreenMode() const { return fullScreenMode_; }
@@ -36,5 +43,10 @@ protected:
     virtual bool menuBarInWindowedForm() const { return true; }
 
 private:
+    // The frame the window manager adds around the window, as far as it is
+    // known; before it is, a title bar and borders of common size.
+    QSize frameExtra() const;
+    // The frame as the window manager reported it; none before that.
+    QSize knownFrame() const;
     bool fullScreenMode_ = false;
 };

@@ -87,6 +87,18 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Report of the Last Crash...</source>
+        <translation>Zpráva o posledním pádu...</translation>
+    </message>
+    <message>
+        <source>The game ended on an error last time. Its report is here:</source>
+        <translation>Hra naposledy skončila chybou. Zprávu najdete zde:</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Otevřít složku</translation>
+    </message>
 </context>
 <context>
     <name>AboutDialog</name>
@@ -129,7 +141,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>An error occured.</source>
+        <source>An error occurred.</source>
         <translation>Došlo k chybě.</translation>
     </message>
     <message>

@@ -87,6 +87,18 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Report of the Last Crash...</source>
+        <translation>Rapport om sidste nedbrud...</translation>
+    </message>
+    <message>
+        <source>The game ended on an error last time. Its report is here:</source>
+        <translation>Spillet stoppede sidst på grund af en fejl. Rapporten ligger her:</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Åbn mappe</translation>
+    </message>
 </context>
 <context>
     <name>AboutDialog</name>
@@ -129,7 +141,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>An error occured.</source>
+        <source>An error occurred.</source>
         <translation>Der opstod en fejl.</translation>
     </message>
     <message>

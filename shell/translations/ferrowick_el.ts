@@ -87,6 +87,18 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Report of the Last Crash...</source>
+        <translation>Αναφορά της τελευταίας κατάρρευσης...</translation>
+    </message>
+    <message>
+        <source>The game ended on an error last time. Its report is here:</source>
+        <translation>Την προηγούμενη φορά το παιχνίδι τερματίστηκε από σφάλμα. Η αναφορά του βρίσκεται εδώ:</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Άνοιγμα φακέλου</translation>
+    </message>
 </context>
 <context>
     <name>AboutDialog</name>
@@ -129,7 +141,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>An error occured.</source>
+        <source>An error occurred.</source>
         <translation>Παρουσιάστηκε σφάλμα.</translation>
     </message>
     <message>

@@ -87,6 +87,18 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Report of the Last Crash...</source>
+        <translation>Report of the Last Crash...</translation>
+    </message>
+    <message>
+        <source>The game ended on an error last time. Its report is here:</source>
+        <translation>The game ended on an error last time. Its report is here:</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Open Folder</translation>
+    </message>
 </context>
 <context>
     <name>AboutDialog</name>
@@ -129,8 +141,8 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>An error occured.</source>
-        <translation>An error occured.</translation>
+        <source>An error occurred.</source>
+        <translation>An error occurred.</translation>
     </message>
     <message>
         <source>The application will be terminated by an application error. </source>

@@ -87,6 +87,18 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Report of the Last Crash...</source>
+        <translation>Viimeisimmän kaatumisen raportti...</translation>
+    </message>
+    <message>
+        <source>The game ended on an error last time. Its report is here:</source>
+        <translation>Peli päättyi viime kerralla virheeseen. Sen raportti on täällä:</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Avaa kansio</translation>
+    </message>
 </context>
 <context>
     <name>AboutDialog</name>
@@ -129,7 +141,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>An error occured.</source>
+        <source>An error occurred.</source>
         <translation>Tapahtui virhe.</translation>
     </message>
     <message>

@@ -87,6 +87,18 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Report of the Last Crash...</source>
+        <translation>Az utolsó összeomlás jelentése...</translation>
+    </message>
+    <message>
+        <source>The game ended on an error last time. Its report is here:</source>
+        <translation>A játék legutóbb hibával állt le. A jelentése itt található:</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Mappa megnyitása</translation>
+    </message>
 </context>
 <context>
     <name>AboutDialog</name>
@@ -129,7 +141,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>An error occured.</source>
+        <source>An error occurred.</source>
         <translation>Hiba történt.</translation>
     </message>
     <message>

@@ -87,6 +87,18 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Report of the Last Crash...</source>
+        <translation>Verslag van de laatste crash...</translation>
+    </message>
+    <message>
+        <source>The game ended on an error last time. Its report is here:</source>
+        <translation>Het spel is de vorige keer door een fout gestopt. Het verslag staat hier:</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Map openen</translation>
+    </message>
 </context>
 <context>
     <name>AboutDialog</name>
@@ -129,7 +141,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>An error occured.</source>
+        <source>An error occurred.</source>
         <translation>Er is een fout opgetreden.</translation>
     </message>
     <message>

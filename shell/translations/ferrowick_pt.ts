@@ -87,6 +87,18 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Report of the Last Crash...</source>
+        <translation>Relatório da última falha...</translation>
+    </message>
+    <message>
+        <source>The game ended on an error last time. Its report is here:</source>
+        <translation>Da última vez o jogo terminou com um erro. O relatório está aqui:</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Abrir pasta</translation>
+    </message>
 </context>
 <context>
     <name>AboutDialog</name>
@@ -129,7 +141,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>An error occured.</source>
+        <source>An error occurred.</source>
         <translation>Ocorreu um erro.</translation>
     </message>
     <message>

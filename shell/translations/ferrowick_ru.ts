@@ -87,6 +87,18 @@
         <source>OK</source>
         <translation>ОК</translation>
     </message>
+    <message>
+        <source>Report of the Last Crash...</source>
+        <translation>Отчёт о последнем сбое...</translation>
+    </message>
+    <message>
+        <source>The game ended on an error last time. Its report is here:</source>
+        <translation>В прошлый раз игра завершилась из-за ошибки. Отчёт находится здесь:</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Открыть папку</translation>
+    </message>
 </context>
 <context>
     <name>AboutDialog</name>
@@ -129,7 +141,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>An error occured.</source>
+        <source>An error occurred.</source>
         <translation>Произошла ошибка.</translation>
     </message>
     <message>

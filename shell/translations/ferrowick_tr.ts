@@ -87,6 +87,18 @@
         <source>OK</source>
         <translation>Tamam</translation>
     </message>
+    <message>
+        <source>Report of the Last Crash...</source>
+        <translation>Son çökmenin raporu...</translation>
+    </message>
+    <message>
+        <source>The game ended on an error last time. Its report is here:</source>
+        <translation>Oyun geçen sefer bir hatayla sona erdi. Raporu burada:</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Klasörü aç</translation>
+    </message>
 </context>
 <context>
     <name>AboutDialog</name>
@@ -129,7 +141,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>An error occured.</source>
+        <source>An error occurred.</source>
         <translation>Bir hata oluştu.</translation>
     </message>
     <message>

@@ -87,6 +87,18 @@
         <source>OK</source>
         <translation>确定</translation>
     </message>
+    <message>
+        <source>Report of the Last Crash...</source>
+        <translation>上次崩溃的报告...</translation>
+    </message>
+    <message>
+        <source>The game ended on an error last time. Its report is here:</source>
+        <translation>游戏上次因错误而结束。报告位于：</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>打开文件夹</translation>
+    </message>
 </context>
 <context>
     <name>AboutDialog</name>
@@ -129,7 +141,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>An error occured.</source>
+        <source>An error occurred.</source>
         <translation>发生错误。</translation>
     </message>
     <message>

@@ -14,11 +14,11 @@
 
 #include "audio/movie_decoder.h"
 #include "audio/movie_player.h"
-#include "screens/movie_screen.h"
 #include "base/files.h"
 #include "base/screen_state.h"
 #include "base/screen_surface.h"
 #include "core/host/host.h"
+#include "screens/movie_screen.h"
 #include "screens/screens.h"
 #include "tests/audio/movie_test_movies.h"
 #include "tests/stepped_clock.h"
@@ -172,6 +172,28 @@ TEST_F(MoviePlayerTest, OtherKeysClicksAndMenuEventsDoNotEndTheMovie) {
     EXPECT_LT(elapsed, kShortMovieMs * 3);
     SDL_Event left;
     EXPECT_EQ(SDL_PollEvent(&left), 0) << "the player drops every event it does not use";
+}
+
+// The opening movie once seen: any key or a click ends it; seen for the
+// first time, those keys leave it playing.
+TEST_F(MoviePlayerTest, AnOpeningMovieAlreadySeenEndsAtAnyKeyOrClick) {
+    addMovie("long.divx", kLongMoviePictures);
+    for (const SDL_Event& e : {keyDown(SDLK_a), keyDown(SDLK_LEFT), click()}) {
+        passLog = PassLog{};
+        passLog.toPush = {e};
+        const Uint32 start = SDL_GetTicks();
+        setMovieAnyKeySkips(true);
+        EXPECT_EQ(playMovie("movies/long.divx", -1, -1), MovieResult::Ended);
+        setMovieAnyKeySkips(false);
+        EXPECT_LT(SDL_GetTicks() - start, kLongMovieMs / 4);
+        EXPECT_EQ(passLog.passes, 1);
+    }
+    addMovie("short.divx", kShortMoviePictures);
+    passLog = PassLog{};
+    passLog.toPush = {keyDown(SDLK_a), click()};
+    const Uint32 start = SDL_GetTicks();
+    EXPECT_EQ(playMovie("movies/short.divx", -1, -1), MovieResult::Ended);
+    EXPECT_GE(SDL_GetTicks() - start, kShortMovieMs - 2 * kTestMsPerPicture);
 }
 
 TEST_F(MoviePlayerTest, TheLastPictureReachesTheScreen) {

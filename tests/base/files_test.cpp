@@ -74,14 +74,24 @@ TEST_F(FilesTest, MissingOrUnusableResourceIsSaidInOneLineAndGivesNoPath) {
 }
 
 // The build tree's folder beside the program comes first, then the
-// installed tree's share folder, from the program's own folder.
-TEST_F(FilesTest, ResourcesAreLookedForBesideTheProgramThenInItsShareFolder) {
+// installed tree's share folders, from the program's own folder, then the
+// system's data folders.
+TEST_F(FilesTest, ResourcesAreLookedForBesideTheProgramThenInItsShareFolders) {
     setResourceFolderForTesting("");
+    const QByteArray saved = qgetenv("XDG_DATA_DIRS");
+    qputenv("XDG_DATA_DIRS", "/opt/a/share:/opt/b/share/");
     const std::vector<std::string> folders = resourceFolders();
     const std::string binary = QCoreApplication::applicationDirPath().toStdString();
-    ASSERT_EQ(folders.size(), 2u);
-    EXPECT_EQ(folders[0], binary + "/Resources");
-    EXPECT_EQ(folders[1], QDir::cleanPath(QString::fromStdString(binary + "/../share/ferrowick")).toStdString());
+    const auto clean = [](const std::string& path) {
+        return QDir::cleanPath(QString::fromStdString(path)).toStdString();
+    };
+    EXPECT_EQ(folders, (std::vector<std::string>{binary + "/Resources", clean(binary + "/../share/games/ferrowick"),
+                                                 clean(binary + "/../share/ferrowick"), "/opt/a/share/games/ferrowick",
+                                                 "/opt/b/share/games/ferrowick"}));
+    if (saved.isNull())
+        qunsetenv("XDG_DATA_DIRS");
+    else
+        qputenv("XDG_DATA_DIRS", saved);
 }
 
 TEST_F(FilesTest, ResourcePathFindsAPresentFileInTheFolder) {

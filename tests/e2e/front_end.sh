@@ -1,8 +1,9 @@
 # tests/e2e/front_end.sh -- a new player's first two sessions with the real
-# program: the language chosen on the first start, the opening movie skipped,
-# a game started through the level and difficulty pages, ended from the pause
-# menu, the score entered with a typed name; on the next start no language
-# page, and the name stands in the high-score table.
+# program: the language chosen on the first start (the desktop's is
+# offered), the opening movie skipped, a game started through the level and
+# difficulty pages, ended from the pause menu, the score entered with a
+# typed name; on the next start no language page, and the name stands in the
+# high-score table.
 source "$2/tests/e2e/lib.sh"
 source "$2/tests/e2e/window_helpers.bash"
 
@@ -32,6 +33,9 @@ start_xvfb 1280x1024x24
 
 # --- first start: no preferences file ---
 [ -e "$PREF_FILE" ] && fail "a preferences file exists before the first start"
+# A German desktop: its language is the one offered.
+unset LC_ALL LC_MESSAGES
+export LANG=de_DE.UTF-8
 start_game
 wait_window 60
 wait_still fe_language 90
@@ -40,7 +44,8 @@ key Escape
 sleep 0.5
 shot fe_language_after_escape
 same_page fe_language fe_language_after_escape
-key Up            # language 1 is offered; 0 is English
+key Up            # German (2) is offered; two up is English
+key Up
 shot fe_language_english
 key Return
 wait_changed fe_language fe_opening_movie 20

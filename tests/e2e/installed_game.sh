@@ -4,7 +4,8 @@
 # finds its data beside its own binary, reaches the main menu, saves a
 # screenshot in the pictures folder, and writes nothing under its prefix;
 # --version, --help and a refused option; the desktop entry, the metadata
-# and the manual page pass their validators where these are installed.
+# (its words in every language, its controls) and the manual page pass their
+# validators where these are installed.
 source "$2/tests/e2e/lib.sh"
 source "$2/tests/e2e/window_helpers.bash"
 
@@ -20,10 +21,12 @@ prefix=$E2E_TMP/prefix
 cmake --install "$E2E_BUILD" --prefix "$prefix" >"$E2E_TMP/install2.log" 2>&1 \
   || fail "install with --prefix failed: $(tail -5 "$E2E_TMP/install2.log")"
 for root in "$stage/opt/ferrowick" "$prefix"; do
-  for f in bin/ferrowick share/ferrowick/sprites.dat share/ferrowick/language.dat share/ferrowick/levels.dat \
-           share/ferrowick/Sounds/clic.wav share/ferrowick/movies/railway.mov "share/ferrowick/Pellanor Ferrowick.pdf" \
+  for f in games/ferrowick share/games/ferrowick/sprites.dat share/games/ferrowick/language.dat \
+           share/games/ferrowick/levels.dat share/games/ferrowick/Sounds/clic.wav \
+           share/games/ferrowick/movies/railway.mov share/games/ferrowick/ferrowick-manual.pdf \
            share/applications/ferrowick.desktop share/metainfo/com.pellanor.Ferrowick.metainfo.xml \
-           share/man/man6/ferrowick.6 share/doc/ferrowick/LICENSE; do
+           share/man/man6/ferrowick.6.gz share/doc/ferrowick/LICENSE share/doc/ferrowick/copyright \
+           share/doc/ferrowick/changelog.gz share/doc/ferrowick-data/copyright; do
     [ -e "$root/$f" ] || fail "not installed: $root/$f"
   done
   for size in 16 24 32 48 64 128 256 512; do
@@ -33,9 +36,10 @@ for root in "$stage/opt/ferrowick" "$prefix"; do
   done
 done
 # The build tree is no part of the installed one.
-[ -e "$stage/opt/ferrowick/bin/Resources" ] && fail "Resources installed beside the binary"
+[ -e "$stage/opt/ferrowick/games/Resources" ] && fail "Resources installed beside the binary"
+[ -e "$stage/opt/ferrowick/share/ferrowick" ] && fail "data installed where the player's files go"
 
-game=$stage/opt/ferrowick/bin/ferrowick
+game=$stage/opt/ferrowick/games/ferrowick
 "$game" --version >"$E2E_TMP/version" 2>&1 || fail "--version failed"
 [ "$(cat "$E2E_TMP/version")" = "ferrowick $version" ] || fail "--version said: $(cat "$E2E_TMP/version")"
 "$game" --help >"$E2E_TMP/help" 2>&1 || fail "--help failed"
@@ -48,6 +52,15 @@ status=0
 [ "$(wc -l <"$E2E_TMP/refused")" -eq 1 ] || fail "an unknown option said: $(cat "$E2E_TMP/refused")"
 grep -q "no-such-option" "$E2E_TMP/refused" || fail "the refusal does not name the option"
 
+# The menu entry's comment and the software centre's summary in each of the
+# game's languages besides English, and every control the game takes.
+entry=$stage/opt/ferrowick/share/applications/ferrowick.desktop
+metainfo=$stage/opt/ferrowick/share/metainfo/com.pellanor.Ferrowick.metainfo.xml
+[ "$(grep -c '^Comment\[' "$entry")" -eq 18 ] || fail "the desktop entry's comment is not in the 19 languages"
+[ "$(grep -c '<summary xml:lang=' "$metainfo")" -eq 18 ] || fail "the metadata's summary is not in the 19 languages"
+for control in keyboard pointing gamepad; do
+  grep -q "<control>$control</control>" "$metainfo" || fail "the metadata does not name the $control control"
+done
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$stage/opt/ferrowick/share/applications/ferrowick.desktop" \
     || fail "desktop-file-validate refused the desktop entry"
@@ -57,7 +70,7 @@ if command -v appstreamcli >/dev/null; then
     >"$E2E_TMP/appstream" 2>&1 || fail "appstreamcli refused the metadata: $(cat "$E2E_TMP/appstream")"
 fi
 if command -v man >/dev/null; then
-  MANWIDTH=80 man -l "$stage/opt/ferrowick/share/man/man6/ferrowick.6" >"$E2E_TMP/man" 2>"$E2E_TMP/man.err" \
+  MANWIDTH=80 man -l "$stage/opt/ferrowick/share/man/man6/ferrowick.6.gz" >"$E2E_TMP/man" 2>"$E2E_TMP/man.err" \
     || fail "man -l failed: $(cat "$E2E_TMP/man.err")"
   for section in NAME SYNOPSIS OPTIONS KEYS FILES; do
     grep -q "^$section" "$E2E_TMP/man" || fail "the manual page has no $section"

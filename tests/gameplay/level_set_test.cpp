@@ -300,6 +300,23 @@ TEST_F(LevelsOnDisk, ASaveThatCannotMakeTheFolderFailsAndSaysWhy) {
     EXPECT_EQ(shipped(), imageOf({1}));
 }
 
+// The player's file may never be the shipped one, whatever leads there: a
+// link from the player's folder to it makes the save fail, the shipped
+// levels left as they were.
+TEST_F(LevelsOnDisk, ASaveNeverWritesTheShippedFileThroughALink) {
+    const std::vector<uint8_t> image = imageOf({1, 2});
+    write(image);
+    ASSERT_TRUE(loadLevels());
+    levelSet.count = 1;
+    std::filesystem::create_directories(userFolder);
+    std::filesystem::create_symlink(folder / "Resources" / "levels.dat", userFolder / "levels.dat");
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(saveLevels());
+    const std::string report = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(report.find("leads to the shipped"), std::string::npos) << report;
+    EXPECT_EQ(shipped(), image);
+}
+
 // The editor's operations on a set of numbered levels: each level's grid
 // cell 0 holds its number, so moves are easy to follow.
 class LevelEditing : public ::testing::Test {

@@ -10,6 +10,7 @@
 #include "base/files.h"
 #include "base/persistent_state.h"
 #include "core/host/host.h"
+#include "graphics/page_words.h"
 #include "graphics/text.h"
 #include "graphics_fixture.h"
 
@@ -22,10 +23,9 @@ using Bytes = std::vector<uint8_t>;
 constexpr int kLanguages = 2;
 constexpr int kBankSize = kSpriteFileCount + 4 + kLanguageImageCount + kLanguages;
 
-// Sprite j of sprites.dat is one opaque frame j + 1 pixels wide; those the
-// game never draws are empty records, one has alpha and two frames.
+// Sprite j of sprites.dat is one opaque frame j + 1 pixels wide; one has
+// alpha and two frames.
 SpriteRecordData gameSprite(int j) {
-    if (j == 31 || j == 34 || j == 35) return {};
     if (j == 0) return {solidFrame(1, 2, 0, 0, kRed, 4), solidFrame(3, 2, 1, 1, kGreen, 4)};
     return {solidFrame(j + 1, 1, 0, 0, kRed)};
 }
@@ -36,11 +36,15 @@ Bytes spritesFile() {
     return bytes;
 }
 
-// Language k's image i is one frame 100 * (k + 1) + i pixels wide.
-Bytes languageImages(int k) {
+// Language k's image i is one frame 100 * (k + 1) + i pixels wide; its page
+// word w one frame 10 * (k + 1) + w wide, unless fewer words are asked for.
+Bytes languageImages(int k, int pageWords = kPageWordCount) {
     Bytes bytes;
     for (int i = 0; i < kLanguageImageCount; ++i)
         appendSpriteRecord(bytes, {solidFrame(100 * (k + 1) + i, 1, 0, 0, kBlue)});
+    SpriteRecordData words;
+    for (int w = 0; w < pageWords; ++w) words.push_back(solidFrame(10 * (k + 1) + w, 2, 0, 0, kWhite, 4));
+    if (pageWords >= 0) appendSpriteRecord(bytes, words);
     return bytes;
 }
 
@@ -64,8 +68,8 @@ Bytes truncated(const Bytes& bytes, size_t length) {
 // Every sprite's vectors agree with its count and hold live surfaces of the
 // frame's size: what the blitters rely on.
 void expectConsistentBank() {
-    ASSERT_EQ(static_cast<int>(spriteBank.sprites.size()), spriteBank.size);
-    for (int i = 0; i < spriteBank.size; ++i) {
+    ASSERT_EQ(static_cast<int>(spriteBank.sprites.size()), kPageWordsSprite + 1);
+    for (int i = 0; i < kPageWordsSprite + 1; ++i) {
         const Sprite& s = spriteBank[i];
         ASSERT_EQ(s.surfaces.size(), static_cast<size_t>(s.frameCount)) << i;
         ASSERT_EQ(s.frames.size(), static_cast<size_t>(s.frameCount)) << i;
@@ -103,6 +107,9 @@ protected:
             ASSERT_EQ(s.frameCount, 1) << i;
             EXPECT_EQ(s.frames[0].width, 100 * (k + 1) + i);
         }
+        const Sprite& words = spriteBank[kPageWordsSprite];
+        ASSERT_EQ(words.frameCount, kPageWordCount);
+        EXPECT_EQ(words.frames[kPageWordCount - 1].width, 10 * (k + 1) + kPageWordCount - 1);
     }
 
     QTemporaryDir dir;
@@ -184,11 +191,22 @@ TEST_F(SpriteFilesTest, BadLanguageChoiceLeavesTheImagesAlone) {
     write("lang_fr.dat", truncated(cut, cut.size() - 1));
     EXPECT_FALSE(loadLanguageImages());  // a bad last record keeps the set whole
     expectLanguageImages(0);
+    // A file of the numbered pictures only, or with a word too few, lacks
+    // words the pages draw.
+    for (int words : {-1, kPageWordCount - 1}) {
+        write("lang_fr.dat", languageImages(1, words));
+        EXPECT_FALSE(loadLanguageImages()) << words;
+        expectLanguageImages(0);
+    }
     // A file of zeros of the right size reads as empty pictures and a tail;
-    // an empty picture the game draws, or bytes after the last, are refused.
+    // an empty picture the game draws, or bytes after the page words, are
+    // refused.
     Bytes emptySign;
     for (int i = 0; i < kLanguageImageCount; ++i)
         appendSpriteRecord(emptySign, i == 4 ? SpriteRecordData{} : SpriteRecordData{solidFrame(2, 1, 0, 0, kBlue)});
+    SpriteRecordData words;
+    for (int w = 0; w < kPageWordCount; ++w) words.push_back(solidFrame(3, 2, 0, 0, kWhite, 4));
+    appendSpriteRecord(emptySign, words);
     Bytes tail = languageImages(1);
     tail.push_back(7);
     const struct {
@@ -196,7 +214,7 @@ TEST_F(SpriteFilesTest, BadLanguageChoiceLeavesTheImagesAlone) {
         const char* fault;
     } refused[] = {{Bytes(cut.size(), 0), "picture 0 without frames"},
                    {emptySign, "picture 4 without frames"},
-                   {tail, "bytes after the last picture"}};
+                   {tail, "bytes after the page words"}};
     for (const auto& c : refused) {
         SCOPED_TRACE(c.fault);
         write("lang_fr.dat", c.file);

@@ -1,6 +1,7 @@
 // tests/screens/language_test.cpp -- the flags in three columns, moving
 // through them, choosing one, and the first start's compulsory choice.
 #include "base/persistent_state.h"
+#include "graphics/sprite_bank.h"
 #include "graphics/sprite_ids.h"
 #include "screen_fixture.h"
 #include "screens/language_grid.h"
@@ -89,16 +90,57 @@ TEST_F(Language, ChoosingSetsTheLanguageAndEscapeKeepsIt) {
     EXPECT_EQ(persistentState.language, 7);
 }
 
-TEST_F(Language, FirstStartIgnoresEscapeAndOffersLanguageOne) {
-    persistentState.language = -1;
-    key(SDLK_ESCAPE);
-    quit();
-    EXPECT_EQ(runLanguageScreen(menu), ScreenState::Quit);
-    EXPECT_EQ(menu.selected, 1);
-    EXPECT_EQ(persistentState.language, -1);
-    keys({SDLK_ESCAPE, SDLK_ESCAPE, SDLK_RETURN});
-    EXPECT_EQ(runLanguageScreen(menu), ScreenState::MainMenu);
-    EXPECT_EQ(persistentState.language, 1);
+// The first start offers the desktop's language (LC_ALL, LC_MESSAGES, LANG,
+// the first set deciding) when the game has it, and English otherwise.
+TEST_F(Language, FirstStartIgnoresEscapeAndOffersTheDesktopsLanguage) {
+    const char* const codes[] = {"en", "fr", "de", "es", "it", "pt", "nl", "sv", "da", "no",
+                                 "fi", "pl", "cs", "hu", "tr", "el", "ru", "zh", "ja"};
+    for (int i = 0; i < 19; ++i) std::snprintf(languageFileTable[i], kLanguageNameSize, "lang_%s.dat", codes[i]);
+    struct Case {
+        const char* lcAll;
+        const char* lcMessages;
+        const char* lang;
+        int offered;
+    } cases[] = {
+        {nullptr, nullptr, "de_DE.UTF-8", 2}, {nullptr, "ja_JP.UTF-8", "de_DE.UTF-8", 18},
+        {"nb_NO.UTF-8", nullptr, "de_DE", 9}, {nullptr, nullptr, "C", 0},
+        {nullptr, nullptr, nullptr, 0},       {nullptr, nullptr, "ko_KR.UTF-8", 0},  // one the game lacks
+        {"C", nullptr, "fr_FR.UTF-8", 0},
+    };
+    const char* const names[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+    std::string saved[3];
+    bool wasSet[3];
+    for (int v = 0; v < 3; ++v) {
+        const char* value = std::getenv(names[v]);
+        wasSet[v] = value != nullptr;
+        saved[v] = value != nullptr ? value : "";
+    }
+    for (const Case& c : cases) {
+        const char* values[] = {c.lcAll, c.lcMessages, c.lang};
+        for (int v = 0; v < 3; ++v) {
+            if (values[v] != nullptr)
+                setenv(names[v], values[v], 1);
+            else
+                unsetenv(names[v]);
+        }
+        SCOPED_TRACE(c.offered);
+        persistentState.language = -1;
+        key(SDLK_ESCAPE);
+        quit();
+        EXPECT_EQ(runLanguageScreen(menu), ScreenState::Quit);
+        EXPECT_EQ(menu.selected, c.offered);
+        EXPECT_EQ(persistentState.language, -1);
+        keys({SDLK_ESCAPE, SDLK_ESCAPE, SDLK_RETURN});
+        EXPECT_EQ(runLanguageScreen(menu), ScreenState::MainMenu);
+        EXPECT_EQ(persistentState.language, c.offered);
+    }
+    for (int v = 0; v < 3; ++v) {
+        if (wasSet[v])
+            setenv(names[v], saved[v].c_str(), 1);
+        else
+            unsetenv(names[v]);
+    }
+    for (auto& name : languageFileTable) name[0] = '\0';
 }
 
 TEST_F(Language, SelectorStandsBesideTheFlag) {

@@ -78,12 +78,12 @@ TEST(SubscriptionDialog, TheMailNamesTheAddressAndGoesToTheNewsletter) {
 TEST(HelpManager, PagesAndTheManualLieInTheResourcesFolder) {
     EXPECT_TRUE(HelpManager::pagePath(HelpPage::Support).endsWith(QStringLiteral("Resources/help/support.html")));
     EXPECT_TRUE(HelpManager::pagePath(HelpPage::Feedback).endsWith(QStringLiteral("/help/feedback.html")));
-    EXPECT_TRUE(HelpManager::manualPath().endsWith(QStringLiteral("Resources/Pellanor Ferrowick.pdf")));
+    EXPECT_TRUE(HelpManager::manualPath().endsWith(QStringLiteral("Resources/ferrowick-manual.pdf")));
     EXPECT_FALSE(HelpManager::openLocalFile(QStringLiteral("/nonexistent/nothing.html")));
 }
 
 TEST(ErrorBox, JoinsItsTwoSentencesWithOneBlank) {
-    EXPECT_EQ(errorBoxTitle(), QStringLiteral("An error occured."));
+    EXPECT_EQ(errorBoxTitle(), QStringLiteral("An error occurred."));
     EXPECT_EQ(errorBoxText(), QStringLiteral("The application will be terminated by an application error. "
                                              "Please verify your installation to solve this problem."));
 }

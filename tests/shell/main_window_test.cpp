@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QPalette>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -15,7 +17,9 @@
 
 #include <SDL.h>
 
+#include "base/crash_report.h"
 #include "base/files.h"
+#include "base/persistent_state.h"
 #include "core/host/host.h"
 #include "core/host/host_pages.h"
 #include "core/host/host_translation.h"
@@ -91,7 +95,8 @@ TEST_F(MainWindowTest, TheFormHasItsNamedObjectsTextsAndShortcuts) {
 
 std::vector<std::string> entries(QMenu* menu) {
     std::vector<std::string> out;
-    for (QAction* a : menu->actions()) out.push_back(a->isSeparator() ? "-" : a->text().toStdString());
+    for (QAction* a : menu->actions())
+        if (a->isVisible()) out.push_back(a->isSeparator() ? "-" : a->text().toStdString());
     return out;
 }
 
@@ -105,6 +110,81 @@ TEST_F(MainWindowTest, TheMenusListTheirEntriesInOrder) {
               (std::vector<std::string>{"Pellanor Ferrowick Manual...", "-", "Subscribe Free Newsletter...", "-",
                                         "Product Page...", "-", "Pellanor Website...", "Pellanor Support...", "-",
                                         "Send Feedback...", "About Pellanor Ferrowick"}));
+}
+
+// Black from construction, so no light frame shows before the game draws;
+// the menu bar keeps the desktop's colours, not the window's black.
+TEST_F(MainWindowTest, TheWindowIsBlackAndItsMenuBarKeepsTheDesktopsColours) {
+    EXPECT_EQ(window.palette().color(QPalette::Window), QColor(Qt::black));
+    ASSERT_NE(window.centralWidget(), nullptr);
+    EXPECT_EQ(window.centralWidget()->palette().color(QPalette::Window), QColor(Qt::black));
+    EXPECT_TRUE(window.centralWidget()->autoFillBackground());
+    const QPalette desktop = QApplication::palette(window.menuBar());
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::Button, QPalette::ButtonText})
+        EXPECT_EQ(window.menuBar()->palette().color(role), desktop.color(role)) << role;
+    EXPECT_NE(window.menuBar()->palette().color(QPalette::Window), QColor(Qt::black));
+}
+
+// The About box's credits are the page of the game's language.
+TEST_F(MainWindowTest, TheCreditsPageFollowsTheGamesLanguage) {
+    QTemporaryDir resources;
+    ASSERT_TRUE(QDir(resources.path()).mkpath(QStringLiteral("credits")));
+    for (const char* code : {"en", "ru"}) {
+        QFile page(resources.filePath(QStringLiteral("credits/credits_%1.html").arg(QString::fromLatin1(code))));
+        ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+        page.write("<html></html>");
+    }
+    setResourceFolderForTesting(resources.path().toStdString());
+    const int savedLanguage = persistentState.language, savedCount = persistentState.languageCount;
+    std::snprintf(languageFileTable[0], kLanguageNameSize, "lang_en.dat");
+    std::snprintf(languageFileTable[1], kLanguageNameSize, "lang_ru.dat");
+    std::snprintf(languageFileTable[2], kLanguageNameSize, "lang_ja.dat");
+    persistentState.languageCount = 3;
+    const struct {
+        int language;
+        QString page;
+    } cases[] = {{1, resources.filePath(QStringLiteral("credits/credits_ru.html"))},
+                 {0, resources.filePath(QStringLiteral("credits/credits_en.html"))},
+                 {-1, resources.filePath(QStringLiteral("credits/credits_en.html"))},
+                 {2, QStringLiteral(":/productinfo/credits.html")}};  // no page: the compiled-in one
+    for (const auto& c : cases) {
+        persistentState.language = c.language;
+        EXPECT_EQ(FerrowickWindow::creditsPagePath(), c.page) << c.language;
+    }
+    persistentState.language = savedLanguage;
+    persistentState.languageCount = savedCount;
+    for (int i = 0; i < 3; ++i) languageFileTable[i][0] = '\0';
+    setResourceFolderForTesting("");
+}
+
+QString noticedReport;
+void recordReportNotice(QWidget*, const QString& path) { noticedReport = path; }
+
+// After a crash the next start's Help menu says where the report is; other
+// starts do not show the entry.
+TEST_F(MainWindowTest, TheHelpMenuOffersTheLastCrashReportOnTheStartAfter) {
+    QTemporaryDir state;
+    const QByteArray saved = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", state.path().toLocal8Bit());
+    const std::string report = writeExceptionReport("uncaught exception: a test");
+    ASSERT_EQ(takeNewCrashReport(), report);
+    {
+        FerrowickWindow next;
+        EXPECT_EQ(entries(next.form().menuHelp),
+                  (std::vector<std::string>{"Pellanor Ferrowick Manual...", "-", "Subscribe Free Newsletter...", "-",
+                                            "Product Page...", "-", "Pellanor Website...", "Pellanor Support...", "-",
+                                            "Send Feedback...", "Report of the Last Crash...",
+                                            "About Pellanor Ferrowick"}));
+        setCrashReportNoticeForTesting(recordReportNotice);
+        noticedReport.clear();
+        next.form().actionCrash_Report->trigger();
+        EXPECT_EQ(noticedReport.toStdString(), report);
+        setCrashReportNoticeForTesting(nullptr);
+    }
+    EXPECT_TRUE(takeNewCrashReport().empty());
+    FerrowickWindow later;
+    EXPECT_FALSE(later.form().actionCrash_Report->isVisible());
+    qputenv("XDG_STATE_HOME", saved);
 }
 
 TEST_F(MainWindowTest, GameCommandsArriveAsUserEventsWithTheirScreenCodes) {

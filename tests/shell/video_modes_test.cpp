@@ -1,5 +1,5 @@
-// tests/shell/video_modes_test.cpp -- the display-mode list: the insertion
-// order, the 800 by 600 floor, the sizes a desktop offers, and the main
+// tests/shell/video_modes_test.cpp -- the display-mode list: smallest
+// first, the nearest listed size, the 800 by 600 floor, the sizes a desktop offers, and the main
 // window's operations on the list.
 #include <gtest/gtest.h>
 
@@ -17,6 +17,7 @@
 #include <string>
 
 #include "core/host/host_view.h"
+#include "core/host/host_window.h"
 #include "shell/ferrowick_window.h"
 #include "shell/ferrowick_window_form.h"
 
@@ -35,7 +36,7 @@ std::string text(const VideoModeList& list) {
     return out;
 }
 
-TEST(VideoModeList, InsertionFollowsTheFirstLargerEntryOrStaysWhereThePreviousWent) {
+TEST(VideoModeList, TheListIsSmallestFirstWhateverTheOfferedOrder) {
     struct Case {
         const char* what;
         VideoModeList offered;
@@ -44,18 +45,36 @@ TEST(VideoModeList, InsertionFollowsTheFirstLargerEntryOrStaysWhereThePreviousWe
     const Case cases[] = {
         {"largest first ends smallest first", listOf({{1600, 1200}, {1280, 1024}, {1024, 768}, {800, 600}}),
          "800x600 1024x768 1280x1024 1600x1200"},
-        // 1280x720 finds no entry larger in both (1280 is not wider than
-        // 1280): it goes where 1280x960 went, the start.
-        {"equal widths keep the previous position",
+        // The insertion alone put 1280x720 first: no entry is larger in both.
+        {"sizes not larger in both ways",
          listOf({{1280, 1024}, {1280, 960}, {1280, 720}, {1152, 864}, {1024, 768}, {800, 600}}),
-         "800x600 1280x720 1024x768 1152x864 1280x960 1280x1024"},
-        {"a mode after a larger one lands before it", listOf({{1024, 768}, {1920, 1080}}), "1920x1080 1024x768"},
+         "800x600 1024x768 1152x864 1280x720 1280x960 1280x1024"},
+        {"a mode after a larger one", listOf({{1024, 768}, {1920, 1080}}), "1024x768 1920x1080"},
         {"modes below 800 by 600 are left out", listOf({{1024, 768}, {800, 480}, {640, 600}, {640, 480}, {800, 600}}),
          "800x600 1024x768"},
         {"only small modes give an empty list", listOf({{640, 480}, {720, 400}, {799, 600}, {800, 599}}), ""},
         {"no modes at all", VideoModeList{}, ""},
     };
     for (const Case& c : cases) EXPECT_EQ(text(buildVideoModeList(c.offered)), c.expected) << c.what;
+    EXPECT_EQ(text(buildVideoModeList(desktopModes({1920, 1080}))),
+              "800x600 1024x768 1152x864 1280x720 1280x960 1366x768 1400x1050 1440x1080 1600x900 1920x1080");
+}
+
+TEST(VideoModeList, TheNearestListedSize) {
+    const VideoModeList list = buildVideoModeList(desktopModes({1920, 1080}));
+    struct Case {
+        HostSize stored;
+        const char* nearest;
+    } cases[] = {{{1024, 768}, "1024x768"}, {{1920, 1200}, "1920x1080"}, {{2560, 1440}, "1920x1080"},
+                 {{640, 480}, "800x600"},   {{1280, 1024}, "1280x960"},  {{1000, 750}, "1024x768"},
+                 {{-1, -1}, "800x600"}};
+    for (const Case& c : cases) {
+        const int index = nearestVideoMode(list, c.stored);
+        ASSERT_GE(index, 0);
+        EXPECT_EQ(std::to_string(list.modes[index].width) + "x" + std::to_string(list.modes[index].height), c.nearest)
+            << c.stored.width << "x" << c.stored.height;
+    }
+    EXPECT_EQ(nearestVideoMode(VideoModeList{}, {1024, 768}), -1);
 }
 
 TEST(VideoModeList, ADesktopOffersItsOwnSizeTheLargestFourByThreeAndTheCommonSizesThatFit) {
@@ -92,6 +111,13 @@ TEST(LargestFourByThree, FitsTheScreensHeightOrWidth) {
     }
 }
 
+QSize expectedArea(FerrowickWindow& window, QSize mode) {
+    const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
+    // Sized before it is first shown, the window knows no frame yet and keeps
+    // a common one free.
+    return windowedAreaSize(mode, desktop.size(), QSize(12, 40), window.menuBar()->sizeHint().height());
+}
+
 class WindowModesTest : public ::testing::Test {
 protected:
     void SetUp() override { window.setOfferedModesForTesting(listOf({{1280, 1024}, {1024, 768}, {800, 600}})); }
@@ -124,24 +150,50 @@ TEST_F(WindowModesTest, ApplyingASizeInTheListSelectsItAndSizesTheView) {
     EXPECT_EQ(mode.height, 768);
     HostView* view = window.getSDLWidget();
     ASSERT_NE(view, nullptr);
-    // The view takes the mode's size as far as the desktop has room.
-    const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_EQ(view->size(), QSize(std::min(1024, desktop.width()), std::min(768, desktop.height())));
+    // The view takes the mode's size as far as the desktop has room for it,
+    // a frame (a common one while the real one is not known) and the bar.
+    EXPECT_TRUE(window.menuBar()->isVisible()) << "the windowed form always shows the menu bar";
+    EXPECT_EQ(view->size(), expectedArea(window, {1024, 768}));
     EXPECT_EQ(view->sdlScene()->sceneWidth(), 1024);
     EXPECT_EQ(view->sdlScene()->sceneHeight(), 768);
     EXPECT_FALSE(window.isInFullScreenMode());
 }
 
-TEST_F(WindowModesTest, ASizeNotInTheListLeavesIndexZeroAndTheDisplayAlone) {
+// A stored size the desktop does not list becomes the nearest listed one,
+// in the stored form: full screen stays full screen.
+TEST_F(WindowModesTest, ASizeNotInTheListTakesTheNearestInTheStoredForm) {
     window.applyVideoModeSize({1024, 768}, false);
-    const QSize before = window.getSDLWidget()->size();
     window.applyVideoModeSize({1440, 1080}, true);
+    EXPECT_EQ(window.currentVideoModeIndex(), 2);
+    EXPECT_EQ(window.currentVideoMode().width, 1280);
+    EXPECT_EQ(window.currentVideoMode().height, 1024);
+    EXPECT_TRUE(window.isInFullScreenMode());
+    EXPECT_EQ(window.getSDLWidget()->sdlScene()->sceneWidth(), 1280);
+    EXPECT_EQ(window.getSDLWidget()->sdlScene()->sceneHeight(), 1024);
+    window.applyVideoModeSize({900, 650}, false);
     EXPECT_EQ(window.currentVideoModeIndex(), 0);
-    EXPECT_EQ(window.getSDLWidget()->size(), before);
     EXPECT_FALSE(window.isInFullScreenMode());
-    // Pointer positions come in the size the game believes it has.
-    EXPECT_EQ(window.getSDLWidget()->sdlScene()->sceneWidth(), 1440);
-    EXPECT_EQ(window.getSDLWidget()->sdlScene()->sceneHeight(), 1080);
+}
+
+// A window not shown yet appears with its form's size at once: shown first
+// at the default size and then grown, a window manager filled the new part
+// white before the first picture.
+TEST_F(WindowModesTest, TheFirstFormShowsTheWindowAlreadyAtItsSize) {
+    struct ShowWatch : QObject {
+        QSize shownAt;
+        bool eventFilter(QObject* object, QEvent* event) override {
+            if (event->type() == QEvent::Show && shownAt.isEmpty()) shownAt = static_cast<QWidget*>(object)->size();
+            return false;
+        }
+    } watch;
+    FerrowickWindow fresh;
+    fresh.setOfferedModesForTesting(listOf({{1280, 1024}, {1024, 768}, {800, 600}}));
+    fresh.installEventFilter(&watch);
+    EXPECT_FALSE(fresh.isVisible());
+    fresh.applyVideoModeSize({800, 600}, false);
+    EXPECT_TRUE(fresh.isVisible());
+    EXPECT_EQ(watch.shownAt, fresh.size());
+    EXPECT_EQ(fresh.getSDLWidget()->size(), expectedArea(fresh, {800, 600}));
 }
 
 TEST_F(WindowModesTest, AnIndexOutsideTheListChangesNothing) {
@@ -174,7 +226,7 @@ TEST_F(WindowModesTest, TheWindowedFormTakesTheModesSizeAndMayThenBeResized) {
     window.applyVideoMode(0, false);  // 800 by 600
     EXPECT_FALSE(window.isInFullScreenMode());
     HostView* view = window.getSDLWidget();
-    EXPECT_EQ(view->size(), QSize(800, 600));
+    EXPECT_EQ(view->size(), expectedArea(window, {800, 600}));
     window.resize(1600, 900);
     QCoreApplication::processEvents();
     if (window.layout() != nullptr) window.layout()->activate();

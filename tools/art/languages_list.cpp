@@ -14,7 +14,7 @@ struct LanguageEntry {
     paint::FontFace face;
 };
 
-// Language 1 (French) is the one preselected on the first start.
+// The first start preselects the desktop's language, else English.
 const LanguageEntry kLanguages[] = {
     {"en", paint::FontFace::Rounded}, {"fr", paint::FontFace::Rounded}, {"de", paint::FontFace::Rounded},
     {"es", paint::FontFace::Rounded}, {"it", paint::FontFace::Rounded}, {"pt", paint::FontFace::Rounded},

@@ -1,10 +1,12 @@
-// tools/movies/movie_credits.cpp -- the credits: the team and the libraries
-// and fonts the game is built on, with their licences, scrolling slowly on a
-// walnut panel over the train going quietly round its loop.
+// tools/movies/movie_credits.cpp -- the credits movie: a walnut panel over
+// the train going quietly round its loop. The lines themselves, in the
+// player's language, are scrolled over it by the game (tools/credits writes
+// them, graphics/credits_layout.h says where).
 #include <QPainter>
 #include <cmath>
 #include <memory>
 
+#include "graphics/credits_layout.h"
 #include "tools/art/pages_common.h"
 #include "tools/art/pages_scenery.h"
 #include "tools/art/paint_common.h"
@@ -14,95 +16,24 @@
 
 namespace {
 
-constexpr double kSeconds = 52.0;
+constexpr double kSeconds = kCreditsSeconds;
 constexpr double kSpeed = 70.0;
-constexpr double kRestSeconds = 5.0;  // the last line stays still this long
 constexpr int kWorldWidth = 1200, kWorldHeight = 900;
-const QRectF kPanel(170, 70, 460, 460);
-
-enum class Line { Title, Heading, Text, Small, Gap };
-struct CreditLine {
-    Line kind;
-    const char* text;
-};
-
-// The libraries' licences as their packages' copyright files state them.
-const CreditLine kCredits[] = {
-    {Line::Title, "Ferrowick"},
-    {Line::Small, "a wooden railway game"},
-    {Line::Gap, ""},
-    {Line::Heading, "Made by"},
-    {Line::Text, "the Ferrowick team"},
-    {Line::Gap, ""},
-    {Line::Heading, "Game design and levels"},
-    {Line::Text, "the Ferrowick team"},
-    {Line::Heading, "Programming"},
-    {Line::Text, "the Ferrowick team"},
-    {Line::Heading, "Pictures and movies"},
-    {Line::Text, "the Ferrowick team"},
-    {Line::Heading, "Music and sounds"},
-    {Line::Text, "the Ferrowick team"},
-    {Line::Gap, ""},
-    {Line::Heading, "Built with"},
-    {Line::Text, "SDL 1.2"},
-    {Line::Small, "GNU LGPL 2.1 or later"},
-    {Line::Text, "SDL_mixer 1.2"},
-    {Line::Small, "zlib licence"},
-    {Line::Text, "libmikmod"},
-    {Line::Small, "GNU LGPL 2 or later"},
-    {Line::Text, "Qt 6"},
-    {Line::Small, "GNU LGPL 3 or GNU GPL 2"},
-    {Line::Text, "FFmpeg"},
-    {Line::Small, "GNU LGPL 2.1 or later"},
-    {Line::Small, "(GNU GPL 2 or later as packaged)"},
-    {Line::Text, "GoogleTest"},
-    {Line::Small, "BSD 3-clause licence"},
-    {Line::Gap, ""},
-    {Line::Heading, "Fonts"},
-    {Line::Text, "Comfortaa"},
-    {Line::Small, "SIL Open Font License 1.1"},
-    {Line::Text, "Noto Sans"},
-    {Line::Small, "SIL Open Font License 1.1"},
-    {Line::Text, "WenQuanYi Micro Hei"},
-    {Line::Small, "Apache 2.0 or GNU GPL 3"},
-    {Line::Small, "with the font exception"},
-    {Line::Gap, ""},
-    {Line::Gap, ""},
-    {Line::Heading, "Thank you for playing!"},
-};
-
-double lineHeight(Line kind) {
-    switch (kind) {
-    case Line::Title: return 92;
-    case Line::Heading: return 50;
-    case Line::Text: return 40;
-    case Line::Small: return 30;
-    case Line::Gap: return 34;
-    }
-    return 40;
-}
-
-double fontSize(Line kind) {
-    switch (kind) {
-    case Line::Title: return 62;
-    case Line::Heading: return 30;
-    case Line::Text: return 27;
-    case Line::Small: return 19;
-    case Line::Gap: return 10;
-    }
-    return 20;
-}
+// The panel where the game scrolls the lines, from the game's pixels to the
+// movie's.
+constexpr double kToMovie = static_cast<double>(kMovieWidth) / 1024.0;
+const QRectF kPanel(kCreditsPanelX * kToMovie, kCreditsPanelY * kToMovie, kCreditsPanelSize * kToMovie,
+                    kCreditsPanelSize * kToMovie);
 
 QPainterPath panelPath() {
     QPainterPath panel;
-    panel.addRoundedRect(kPanel, 22, 22);
+    panel.addRoundedRect(kPanel, kCreditsPanelRadius * kToMovie, kCreditsPanelRadius * kToMovie);
     return panel;
 }
 
 struct CreditsSet {
     QImage world;
     QImage panel;   // the walnut panel with its shadow and rim, screen sized
-    QImage scroll;  // every line painted once onto a tall transparent strip
     TrackPath track;
 };
 
@@ -152,28 +83,6 @@ std::shared_ptr<CreditsSet> buildSet() {
         p.strokePath(panel, QPen(paint::withAlpha(paint::kBeechBody, 0.9), 6.0));
         paint::strokeWalnut(p, panel, 1.5);
     }
-    double height = 0;
-    for (const CreditLine& line : kCredits) height += lineHeight(line.kind);
-    set->scroll =
-        QImage(static_cast<int>(kPanel.width()), static_cast<int>(height) + 40, QImage::Format_ARGB32_Premultiplied);
-    set->scroll.fill(Qt::transparent);
-    QPainter p(&set->scroll);
-    p.setRenderHint(QPainter::Antialiasing);
-    double y = 0;
-    for (const CreditLine& line : kCredits) {
-        const double h = lineHeight(line.kind);
-        if (line.kind != Line::Gap) {
-            const QString text = QString::fromUtf8(line.text);
-            const QFont font =
-                pages::fittedFont(paint::FontFace::Rounded, text, kPanel.width() - 40, fontSize(line.kind));
-            const QRgb fill = line.kind == Line::Heading ? paint::kLacquerYellow
-                              : line.kind == Line::Small ? 0xFFEAD9B8
-                                                         : paint::kCream;
-            pages::paintSignText(p, font, text, QPointF(kPanel.width() / 2, y + h / 2),
-                                 line.kind == Line::Small ? 1.4 : 2.2, fill);
-        }
-        y += h;
-    }
     return set;
 }
 
@@ -191,15 +100,6 @@ void paintCredits(const CreditsSet& set, QPainter& p, double t) {
     p.drawImage(0, 0, set.panel);
     const QPainterPath panel = panelPath();
 
-    // Lines rise from below the panel and leave at its top, fading at both
-    // edges; the last line stops in the middle a few seconds before the end.
-    const double travel = set.scroll.height() + kPanel.height() * 0.5 - 40;
-    const double offset = std::min(t * travel / (kSeconds - kRestSeconds), travel);
-    const double y = kPanel.bottom() - offset;
-    p.save();
-    p.setClipPath(panel);
-    p.drawImage(QPointF(kPanel.left(), y), set.scroll);
-    p.restore();
     for (const auto& [top, down] : {std::pair{kPanel.top(), true}, std::pair{kPanel.bottom() - 50, false}}) {
         QLinearGradient fade(0, top, 0, top + 50);
         fade.setColorAt(down ? 0 : 1, QColor(52, 32, 18, 230));
