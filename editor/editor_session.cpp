@@ -67,10 +67,7 @@ bool saveEditedLevels() {
         return true;
     }
     const int reason = errno;
-    if (!levelsSaveRefusal().empty())
-        hostReportSaveFailure(levelsSavePath(), levelsSaveRefusal());
-    else
-        hostReportSaveFailure(levelsSavePath(), reason != 0 ? std::strerror(reason) : "");
+    hostReportSaveFailure(levelsSavePath(), reason != 0 ? std::strerror(reason) : "");
     return false;
 }
 

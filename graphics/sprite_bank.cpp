@@ -41,9 +41,6 @@ constexpr int kLoadingY = 300;
 constexpr const char* kLanguageFileName = "language.dat";
 constexpr const char* kSpritesFileName = "sprites.dat";
 
-// The language pictures nothing draws (the slot once a spare sign).
-constexpr int kUndrawnLanguagePicture = SpriteTextFree56 - kFirstLanguageSprite;
-
 bool loading = false;
 // What was wrong with the language pictures the last load refused.
 std::string languageImagesFault;
@@ -302,16 +299,11 @@ bool loadSpriteFiles() {
     for (unsigned k = 0; k < languages; ++k)
         if (!decodeRecord(spriteBank[SpriteFlagFirst + static_cast<int>(k)], languageFile, reader, why))
             return refuseFile(kLanguageFileName, languagePath, "flag " + std::to_string(k) + ": " + why);
-    for (unsigned k = 0; k < languages; ++k)
-        if (spriteBank[SpriteFlagFirst + static_cast<int>(k)].frameCount < 1)
-            return refuseFile(kLanguageFileName, languagePath, "flag " + std::to_string(k) + " without frames");
     // The animation's modulo needs at least one frame.
     if (!decodeRecord(spriteBank[SpriteLoading], languageFile, reader, why))
         return refuseFile(kLanguageFileName, languagePath, "loading animation: " + why);
     if (spriteBank[SpriteLoading].frameCount < 1)
         return refuseFile(kLanguageFileName, languagePath, "loading animation without frames");
-    if (reader.position != reader.length)
-        return refuseFile(kLanguageFileName, languagePath, "bytes after the loading animation");
     persistentState.languageCount = static_cast<int32_t>(languages);
     // Each load shows its animation from its first step.
     lastLoadingFrame = -1;
@@ -338,15 +330,8 @@ bool loadSpriteFiles() {
         default:
             if (!decodeRecord(spriteBank[j], spritesFile, sprites, why))
                 return refuseFile(kSpritesFileName, spritesPath, "sprite " + std::to_string(j) + ": " + why);
-            // The game draws every sprite of the file: an empty record (a file
-            // of zeros holds nothing else) would leave a screen blank. Frames
-            // past a sprite's count draw nothing, so one frame is its need.
-            if (spriteBank[j].frameCount < 1)
-                return refuseFile(kSpritesFileName, spritesPath, "sprite " + std::to_string(j) + " without frames");
         }
     }
-    if (sprites.position != sprites.length)
-        return refuseFile(kSpritesFileName, spritesPath, "bytes after the last sprite");
     spritesFile = ImageFile{};
     // The chosen language's pictures are data like the rest: a file that
     // is missing, empty or cut short would leave every sign blank. A
@@ -420,10 +405,6 @@ bool loadLanguageImages() {
             languageImagesFault = "picture " + std::to_string(k) + ": " + why;
             return false;
         }
-        if (k != kUndrawnLanguagePicture && images[static_cast<size_t>(k)].frameCount < 1) {
-            languageImagesFault = "picture " + std::to_string(k) + " without frames";
-            return false;
-        }
     }
     Sprite words;
     std::string why;
@@ -432,12 +413,10 @@ bool loadLanguageImages() {
         return false;
     }
     if (words.frameCount != kPageWordCount) {
-        languageImagesFault =
-            "page words: " + std::to_string(words.frameCount) + " words, not " + std::to_string(kPageWordCount);
+        languageImagesFault = "page words: " + std::to_string(words.frameCount) + " words, not " +
+                              std::to_string(kPageWordCount);
         return false;
     }
-    languageImagesFault = "bytes after the page words";
-    if (position != file.length) return false;
     languageImagesFault.clear();
     for (int i = 0; i < kLanguageImageCount; ++i) spriteBank[kFirstLanguageSprite + i] = std::move(images[i]);
     spriteBank[kPageWordsSprite] = std::move(words);
