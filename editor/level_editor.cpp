@@ -144,6 +144,8 @@ bool samePicture(const EditorPicture& a, const EditorPicture& b) {
 }  // namespace
 
 ScreenState runEditor(int firstLevel) {
+    // Its picture is drawn on every frame of the editor, and on no other screen.
+    const SpriteHold picture(SpriteEditor);
     levelEditor.currentLevel = firstLevel;
     beginEditorSession();
     clearEditorHistory();

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "base/files.h"
 #include "base/persistent_state.h"
@@ -156,6 +157,95 @@ bool readLanguageHeader(ByteReader& reader, unsigned& languages, std::string& wh
     return true;
 }
 
+// The pictures drawn only while their own screen runs, into its page or
+// every frame of it: each is decoded from sprites.dat when that screen asks
+// for it and freed when it lets go, instead of being held all the time.
+constexpr int kOnDemandSprites[] = {SpriteEditor,    SpriteBackMainMenu,   SpriteBackLanguage,
+                                    SpriteBackPages, SpriteBackHighScores, SpriteBackPlay};
+
+// Where an on-demand record lies in sprites.dat (checked at the start-up
+// load like every other record), and who holds its pictures now.
+struct OnDemandRecord {
+    bool onDemand = false;
+    bool refused = false;  // the file changed under us: said once, drawn no more
+    size_t offset = 0;
+    size_t length = 0;
+    int holds = 0;
+};
+OnDemandRecord onDemandRecords[kSpriteFileCount];
+std::string onDemandPath;
+
+bool isOnDemand(int number) {
+    for (int n : kOnDemandSprites)
+        if (n == number) return true;
+    return false;
+}
+
+// Reads one record of sprites.dat at offset, checking its counts and lengths
+// against the file's length as decodeSprite checks them against an image:
+// the whole record into bytes when keepPixels, else only its frame headers
+// (the pixels are skipped). Sets length to the record's size.
+bool readRecord(FILE* file, size_t fileLength, size_t offset, bool keepPixels, std::vector<uint8_t>& bytes,
+                size_t& length, std::string& why) {
+    bytes.clear();
+    const auto readAt = [&](size_t at, size_t count) {
+        const size_t first = bytes.size();
+        bytes.resize(first + count);
+        return std::fseek(file, static_cast<long>(at), SEEK_SET) == 0 &&
+               std::fread(bytes.data() + first, 1, count, file) == count;
+    };
+    if (fileLength < offset || fileLength - offset < 2 || !readAt(offset, 2)) return refuse(why, "truncated");
+    const unsigned count = static_cast<unsigned>(bytes[0]) << 8 | bytes[1];
+    size_t at = offset + 2;
+    if (fileLength - at < static_cast<size_t>(count) * kFrameHeaderBytes) return refuse(why, "count past the file");
+    for (unsigned i = 0; i < count; ++i) {
+        const size_t header = bytes.size();
+        if (fileLength - at < kFrameHeaderBytes || !readAt(at, kFrameHeaderBytes)) return refuse(why, "truncated");
+        at += kFrameHeaderBytes;
+        ByteReader reader{bytes.data() + header, kFrameHeaderBytes, 0};
+        unsigned width, height, hotX, hotY, bytesPerPixel;
+        reader.readU16(width);
+        reader.readU16(height);
+        reader.readU16(hotX);
+        reader.readU16(hotY);
+        reader.readU16(bytesPerPixel);
+        if (bytesPerPixel != kOpaqueBytesPerPixel && bytesPerPixel != kAlphaBytesPerPixel)
+            return refuse(why, "bad bytes per pixel");
+        const size_t pixelBytes = static_cast<size_t>(width) * height * bytesPerPixel;
+        if (fileLength - at < pixelBytes) return refuse(why, "frame past the file");
+        if (width > kMaxFrameSide || height > kMaxFrameSide) return refuse(why, "frame larger than 4096 pixels");
+        if (keepPixels && !readAt(at, pixelBytes)) return refuse(why, "frame past the file");
+        at += pixelBytes;
+    }
+    length = at - offset;
+    return true;
+}
+
+// Decodes the on-demand record of that number from sprites.dat into the
+// bank. The record was checked at the start: a file changed since then is
+// said once and the picture stays empty.
+void decodeOnDemand(int number) {
+    OnDemandRecord& record = onDemandRecords[number];
+    if (record.refused) return;
+    std::string why = "cannot be read";
+    FILE* file = std::fopen(onDemandPath.c_str(), "rb");
+    std::vector<uint8_t> bytes;
+    size_t length = 0;
+    bool read = false;
+    if (file != nullptr) {
+        long end = -1;
+        if (std::fseek(file, 0, SEEK_END) == 0) end = std::ftell(file);
+        read = end >= 0 && readRecord(file, static_cast<size_t>(end), record.offset, true, bytes, length, why);
+        std::fclose(file);
+    }
+    size_t position = 0;
+    if (read && length == record.length && decodeSprite(spriteBank[number], bytes.data(), bytes.size(), position, &why))
+        return;
+    if (read && length != record.length) why = "changed since the start";
+    record.refused = true;
+    reportRefusedResource(kSpritesFileName, onDemandPath, "sprite " + std::to_string(number) + ": " + why);
+}
+
 }  // namespace
 
 const Sprite* findSprite(int number) {
@@ -241,11 +331,29 @@ bool decodeSprite(Sprite& sprite, const uint8_t* image, size_t length, size_t& p
         copyPixels(surface, reader.data + reader.position, header);
         reader.position += static_cast<size_t>(header.width) * header.height * header.bytesPerPixel;
         sprite.surfaces[i] = toDisplaySurface(surface);
-        // Built before the frame's first blit, while SDL still holds its pixels.
+        // Built before the frame's first blit, while SDL still holds its
+        // pixels. The runs then hold the whole picture: the surface would
+        // keep every pixel a second time, and is made again from the runs
+        // only for a blit that stays with SDL.
         if (displayConversion) sprite.runs[i] = buildFrameRuns(sprite.surfaces[i]);
+        if (sprite.runs[i]) {
+            SDL_FreeSurface(sprite.surfaces[i]);
+            sprite.surfaces[i] = nullptr;
+        }
     }
     position = reader.position;
     return true;
+}
+
+SDL_Surface* frameSurface(const Sprite& sprite, int frame) {
+    if (frame < 0 || static_cast<size_t>(frame) >= sprite.surfaces.size()) return nullptr;
+    const size_t index = static_cast<size_t>(frame);
+    if (sprite.surfaces[index] == nullptr && index < sprite.runs.size() && sprite.runs[index]) {
+        // The bank's sprites are never const themselves: only the view of
+        // the drawing code is.
+        const_cast<Sprite&>(sprite).surfaces[index] = surfaceFromRuns(*sprite.runs[index]);
+    }
+    return sprite.surfaces[index];
 }
 
 bool makeCanvasSprite(Sprite& sprite, int width, int height) {
@@ -308,27 +416,52 @@ bool loadSpriteFiles() {
     languageFile = ImageFile{};
 
     const std::string spritesPath = resourcePath(kSpritesFileName);
-    ImageFile spritesFile;
-    if (!readImageFile(spritesPath, spritesFile)) return refuseFile(kSpritesFileName, spritesPath, "cannot be sized");
-    if (spritesFile.length == 0) return refuseFile(kSpritesFileName, spritesPath, "empty");
-    ByteReader sprites{spritesFile.data.get(), spritesFile.length, 0};
+    // Read one record at a time: the whole file held while its pictures are
+    // built was the peak of the program's memory.
+    FILE* spritesFile = std::fopen(spritesPath.c_str(), "rb");
+    long spritesLength = -1;
+    if (spritesFile != nullptr && std::fseek(spritesFile, 0, SEEK_END) == 0) spritesLength = std::ftell(spritesFile);
+    if (spritesLength < 0) {
+        if (spritesFile != nullptr) std::fclose(spritesFile);
+        return refuseFile(kSpritesFileName, spritesPath, "cannot be sized");
+    }
+    if (spritesLength == 0) {
+        std::fclose(spritesFile);
+        return refuseFile(kSpritesFileName, spritesPath, "empty");
+    }
+    onDemandPath = spritesPath;
+    std::vector<uint8_t> record;
+    size_t offset = 0;
     for (int j = 0; j < kSpriteFileCount + kReservedSprites; ++j) {
         showLoadingProgress();
         switch (j) {
         case SpritePlayCanvas:
         case SpriteMenuCanvas:
-            if (!makeCanvasSprite(spriteBank[j], kScreenWidth, kScreenHeight))
+            if (!makeCanvasSprite(spriteBank[j], kScreenWidth, kScreenHeight)) {
+                std::fclose(spritesFile);
                 return refuseFile(kSpritesFileName, spritesPath, "no memory for the canvases");
+            }
             break;
         case SpriteLineMarker:  // stays empty: its number marks lines
         case SpriteLoading:     // already decoded from language.dat
             break;
-        default:
-            if (!decodeRecord(spriteBank[j], spritesFile, sprites, why))
+        default: {
+            const bool later = isOnDemand(j);
+            size_t length = 0;
+            size_t position = 0;
+            if (!readRecord(spritesFile, static_cast<size_t>(spritesLength), offset, !later, record, length, why) ||
+                (!later && !decodeSprite(spriteBank[j], record.data(), record.size(), position, &why))) {
+                std::fclose(spritesFile);
                 return refuseFile(kSpritesFileName, spritesPath, "sprite " + std::to_string(j) + ": " + why);
+            }
+            onDemandRecords[j] = OnDemandRecord{};
+            if (later) onDemandRecords[j] = OnDemandRecord{true, false, offset, length, 0};
+            offset += length;
+        }
         }
     }
-    spritesFile = ImageFile{};
+    std::fclose(spritesFile);
+    record = std::vector<uint8_t>();
     // The chosen language's pictures are data like the rest: a file that
     // is missing, empty or cut short would leave every sign blank. A
     // language this language.dat does not have is asked again later.
@@ -338,7 +471,27 @@ bool loadSpriteFiles() {
         return abandonLoad();
     }
     loading = false;
+    // Shown only while loading: its frames are not kept for the whole run.
+    freeSprite(spriteBank[SpriteLoading]);
     return true;
+}
+
+bool holdSprite(int number) {
+    if (number < 0 || number >= kSpriteFileCount || !onDemandRecords[number].onDemand) {
+        const Sprite* sprite = findSprite(number);
+        return sprite != nullptr && sprite->frameCount > 0;
+    }
+    if (static_cast<size_t>(number) >= spriteBank.sprites.size()) return false;
+    OnDemandRecord& record = onDemandRecords[number];
+    if (record.holds++ == 0 && spriteBank[number].frameCount == 0) decodeOnDemand(number);
+    return spriteBank[number].frameCount > 0;
+}
+
+void releaseSprite(int number) {
+    if (number < 0 || number >= kSpriteFileCount || !onDemandRecords[number].onDemand) return;
+    OnDemandRecord& record = onDemandRecords[number];
+    if (record.holds > 0 && --record.holds == 0 && static_cast<size_t>(number) < spriteBank.sprites.size())
+        freeSprite(spriteBank[number]);
 }
 
 std::string windowTranslationPath(const std::string& imageFile) {
