@@ -63,7 +63,7 @@ void startSdl() {
 void openScreen() {
     PersistentState& p = persistentState;
     const Uint32 flags = p.fullScreen == 0 ? SDL_DOUBLEBUF : 0;
-    screen = SDL_SetVideoMode(kScreenWidth, kScreenHeight, kScreenDepth, flags);
+    screen = hostSetVideoMode(kScreenWidth, kScreenHeight, kScreenDepth, flags);
     // The window takes its size whether or not the mode could be set.
     if (HostMainWindow* window = hostActiveMainWindow()) {
         const DisplaySize display = settledDisplaySize(p);

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "core/game_main.h"
 #include "core/host/host.h"
@@ -16,17 +17,47 @@
 namespace {
 
 QtMessageHandler handlerBeforeStart = nullptr;
+// The window system Qt said it could not load, from its warnings before the
+// fatal message ("Could not find the Qt platform plugin "wayland" ...").
+QByteArray platformNotLoaded;
+
+// The platform a message of Qt's says it could not find or load, or none.
+QByteArray platformNamedIn(const QString& message) {
+    static const char* const kPrefixes[] = {"Could not find the Qt platform plugin \"",
+                                            "Could not load the Qt platform plugin \""};
+    for (const char* prefix : kPrefixes) {
+        const int at = message.indexOf(QLatin1String(prefix));
+        if (at < 0) continue;
+        const int from = at + static_cast<int>(std::strlen(prefix));
+        const int to = message.indexOf(QLatin1Char('"'), from);
+        if (to > from) return message.mid(from, to - from).toUtf8();
+    }
+    return {};
+}
 
 // While the application object connects to the display, Qt's complaints are
-// held back: when no display answers it ends with a fatal message (and an
-// abort), and the player gets one line and status 1 instead.
+// held back: when no display answers, or the window system asked for has no
+// platform plugin here, Qt ends with a fatal message (and an abort), and the
+// player gets one line saying which, and status 1, instead.
 void startMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type != QtFatalMsg) return;
     (void)context;
-    (void)message;
-    const char* display = std::getenv("DISPLAY");
-    std::fprintf(stderr, "ferrowick: no display could be opened (DISPLAY=%s)\n",
-                 display != nullptr && *display != '\0' ? display : "unset");
+    if (type != QtFatalMsg) {
+        const QByteArray platform = platformNamedIn(message);
+        if (!platform.isEmpty()) platformNotLoaded = platform;
+        return;
+    }
+    const QByteArray asked = qgetenv("QT_QPA_PLATFORM").split(':').value(0);
+    const QByteArray platform = !platformNotLoaded.isEmpty() ? platformNotLoaded : asked;
+    if (!platform.isEmpty() && platform != "xcb") {
+        std::fprintf(stderr,
+                     "ferrowick: Qt could not start its \"%s\" platform (for Wayland, install qt6-wayland; "
+                     "QT_QPA_PLATFORM=xcb runs on X11)\n",
+                     platform.constData());
+    } else {
+        const char* display = std::getenv("DISPLAY");
+        std::fprintf(stderr, "ferrowick: no display could be opened (DISPLAY=%s)\n",
+                     display != nullptr && *display != '\0' ? display : "unset");
+    }
     std::fflush(stderr);
     std::_Exit(kNoDisplayStatus);
 }

@@ -13,6 +13,7 @@
 
 #include "core/host/host_differences.h"
 #include "core/host/host_gamepad.h"
+#include "core/host/host_joystick_device.h"
 #include "core/host/host_pages.h"
 #include "core/host/host_signals.h"
 #include "core/host/host_view.h"
@@ -66,7 +67,10 @@ void pushEvent(SDL_Event& event) { SDL_PushEvent(&event); }
 
 }  // namespace
 
-void hostPrepareVideoDriver() { setenv("SDL_VIDEODRIVER", "dummy", 0); }
+void hostPrepareVideoDriver() {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    hostTakeJoystickDevice();
+}
 
 int hostPollEvent(SDL_Event* event) {
     if (QCoreApplication::instance() != nullptr) QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -77,12 +81,13 @@ int hostPollEvent(SDL_Event* event) {
 
 int hostFlip(SDL_Surface* surface) {
     observe(HostFlipStage::Drawn, surface);
-    const int result = SDL_Flip(surface);
+    // SDL_Flip is not called: SDL's dummy driver shows nothing, and
+    // sdl12-compat's would upload and render the whole frame for no one.
     HostView* view = HostView::current();
     followSdlCursor(view);
-    // The frame just drawn becomes the shown page, which the view then
+    // The frame just drawn goes to the shown page, which the view then
     // shows (and later repaints show: an exposed window, a dialog moved
-    // over it); the surface moves to the picture of the flip before.
+    // over it); the surface takes the picture of the flip before.
     ChangeRegion changed;
     const bool inStep = hostPagesInStep(surface) && viewShows == ViewShows::Page && viewShowing == view;
     const unsigned char* shown =
@@ -100,7 +105,7 @@ int hostFlip(SDL_Surface* surface) {
         viewShowing = view;
     }
     observe(HostFlipStage::Flipped, surface);
-    return result;
+    return 0;
 }
 
 void hostPresent(SDL_Surface* surface) {

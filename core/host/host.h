@@ -12,8 +12,9 @@ struct HostSize {
     int height;
 };
 
-// Chooses SDL's dummy video driver unless the caller already chose one.
-// Call before SDL_Init.
+// Chooses SDL's dummy video driver unless the caller already chose one, and
+// takes the joystick device the environment names to read it itself. Call
+// before SDL_Init.
 void hostPrepareVideoDriver();
 
 // Lets the window system deliver its pending events (translated into SDL
@@ -28,9 +29,12 @@ int hostPollEvent(SDL_Event* event);
 // (below). No pointer into the surface's pixels outlives a flip.
 int hostFlip(SDL_Surface* surface);
 
-// SDL_Quit, after SDL's own buffer is back under the video surface (SDL
-// frees the surface's pixels as video stops). The game's exit runs it.
+// SDL_Quit, after the shown page is freed. The game's exit runs it.
 void hostQuitSdl();
+
+// SDL_SetVideoMode, with the pages started afresh on the new surface, which
+// starts black.
+SDL_Surface* hostSetVideoMode(int width, int height, int bitsPerPixel, Uint32 flags);
 
 // Shows the surface in the view without the page exchange (movies: every
 // movie frame covers the whole display rectangle).

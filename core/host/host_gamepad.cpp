@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/host/host.h"
+#include "core/host/host_joystick_device.h"
 
 namespace {
 
@@ -186,6 +187,10 @@ int hostPollGamepadsAndEvents(SDL_Event& event) {
     padTick(padState, SDL_GetTicks());
     for (;;) {
         if (padNextEvent(padState, event)) return 1;
+        if (hostNextJoystickDeviceEvent(event)) {
+            padTakeJoystickEvent(padState, event, SDL_GetTicks());
+            continue;
+        }
         if (!SDL_PollEvent(&event)) return 0;
         if (!padIsJoystickEvent(event)) return 1;
         padTakeJoystickEvent(padState, event, SDL_GetTicks());

@@ -1,25 +1,28 @@
 // core/host/host_pages.cpp -- page flipping for SDL's software video
-// surface: two page buffers of our own, the surface's pixel pointer moving
-// from one to the other on every flip.
+// surface: the surface keeps the buffer SDL gave it, a page of our own
+// holds the picture shown, and a flip trades the two where they differ.
 //
-// SDL's dummy driver owns the buffer it gave the surface and, when video
-// stops, frees whatever the surface's pixels then point at; so its buffer is
-// kept aside while the pages are in use and put back before SDL may free
-// it (hostReleasePages). A new video mode frees only the driver's own
-// buffer and gives the surface a new one, which the next flip notices.
+// Only what SDL 1.2's interface promises is relied on: the video surface's
+// `pixels` may be written between flips. Its pointer is never moved: under
+// sdl12-compat the surface wraps one of SDL2's, and blits write into the
+// wrapped surface's memory whatever the outer pointer says.
 #include "core/host/host_pages.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "core/host/host.h"
 #include "core/host/host_differences.h"
 
 namespace {
 
-// Page rows start on cache lines, and the blocks are whole cache lines, so
-// that wide loads and stores never split one at a page's edges.
+// Page rows start on cache lines, and the block is whole cache lines, so
+// that wide loads and stores never split one at the page's edges.
 constexpr size_t kPageAlignment = 64;
 
 void* takeAligned(size_t bytes) {
@@ -33,10 +36,9 @@ HostPageMemory memory = kHeapMemory;
 
 struct Pages {
     const SDL_Surface* surface = nullptr;
-    void* sdlPixels = nullptr;  // the driver's buffer, put back on release
-    unsigned char* buffer[2] = {nullptr, nullptr};
-    void (*give)(void*, size_t) = nullptr;  // what gives back the buffers
-    int drawing = 0;                        // the page under the surface
+    const void* sdlPixels = nullptr;  // the surface's buffer the shown page pairs with
+    unsigned char* shown = nullptr;
+    void (*give)(void*, size_t) = nullptr;  // what gives back the shown page
     int pitch = 0;
     int height = 0;
     size_t size = 0;
@@ -87,11 +89,8 @@ bool worthTrusting(const ChangeRegion& written, const ChangeRegion& changed) {
     return writes >= kLargeWrite && summedArea(changed) * 4 >= writes * 3;
 }
 
-bool ours(const void* pixels) { return pixels != nullptr && (pixels == pages.buffer[0] || pixels == pages.buffer[1]); }
-
-// The surface the pages may sit under: SDL's video surface (SDL frees any
-// other surface's pixels with the surface), one that needs no lock (a locked
-// surface's pointer is not ours to move).
+// The surface the pages may pair with: SDL's video surface (only its
+// buffer lives as long as the video mode), one that needs no lock.
 bool usable(const SDL_Surface* surface) {
     return surface != nullptr && surface == SDL_GetVideoSurface() && surface->pixels != nullptr && surface->pitch > 0 &&
            surface->h > 0 && surface->format != nullptr && surface->format->BytesPerPixel > 0 &&
@@ -99,49 +98,85 @@ bool usable(const SDL_Surface* surface) {
 }
 
 bool matches(const SDL_Surface* surface) {
-    return pages.buffer[0] != nullptr && pages.surface == surface && surface->pixels == pages.buffer[pages.drawing] &&
+    return pages.shown != nullptr && pages.surface == surface && pages.sdlPixels == surface->pixels &&
            pages.pitch == surface->pitch && pages.height == surface->h;
 }
 
-// Frees the pages. When they still sit under the live video surface, the
-// driver's buffer goes back under it first, holding what the surface holds.
 void dropPages() {
-    if (pages.buffer[0] == nullptr) return;
-    SDL_Surface* live = SDL_WasInit(SDL_INIT_VIDEO) != 0 ? SDL_GetVideoSurface() : nullptr;
-    if (live != nullptr && live == pages.surface && ours(live->pixels) && pages.sdlPixels != nullptr) {
-        std::memcpy(pages.sdlPixels, live->pixels, pages.size);
-        live->pixels = pages.sdlPixels;
-    }
-    pages.give(pages.buffer[0], pages.size);
-    pages.give(pages.buffer[1], pages.size);
+    if (pages.shown == nullptr) return;
+    pages.give(pages.shown, pages.size);
     pages = Pages{};
 }
 
-// The frame just drawn moves to a page of our own, to be shown; the other
-// page is black, the picture "shown" before the first flip.
+// The shown page starts black, the picture "shown" before the first flip.
 bool makePages(SDL_Surface* surface) {
     dropPages();
     const size_t size = static_cast<size_t>(surface->pitch) * static_cast<size_t>(surface->h);
-    unsigned char* drawn = static_cast<unsigned char*>(memory.take(size));
-    unsigned char* black = drawn != nullptr ? static_cast<unsigned char*>(memory.take(size)) : nullptr;
-    if (black == nullptr) {
-        if (drawn != nullptr) memory.give(drawn, size);
-        return false;
-    }
-    std::memcpy(drawn, surface->pixels, size);
-    std::memset(black, 0, size);
+    auto* shown = static_cast<unsigned char*>(memory.take(size));
+    if (shown == nullptr) return false;
+    std::memset(shown, 0, size);
     pages.surface = surface;
     pages.sdlPixels = surface->pixels;
-    pages.buffer[0] = drawn;
-    pages.buffer[1] = black;
+    pages.shown = shown;
     pages.give = memory.give;
-    pages.drawing = 0;
     pages.pitch = surface->pitch;
     pages.height = surface->h;
     pages.size = size;
     pages.inStep = false;
-    surface->pixels = drawn;
     return true;
+}
+
+// Trades `count` bytes between two rows.
+inline void swapBytes(unsigned char* a, unsigned char* b, size_t count) {
+    size_t i = 0;
+#if defined(__SSE2__)
+    for (; i + 16 <= count; i += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(a + i), y);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(b + i), x);
+    }
+#endif
+    for (; i < count; ++i) std::swap(a[i], b[i]);
+}
+
+// Trades the two pictures inside the region. Where they are alike a trade
+// changes nothing, so a region that covers more than their difference
+// (writes taken as changed) still leaves each holding exactly the other's
+// picture. Overlapping rectangles must not be traded twice: each row is
+// traded once over the union of its spans.
+void tradePictures(unsigned char* a, unsigned char* b, int pitch, int bpp, int height, const ChangeRegion& region) {
+    if (region.count == 0) return;
+    int top = height, bottom = 0;
+    for (int i = 0; i < region.count; ++i) {
+        top = std::min(top, region.rects[i].y);
+        bottom = std::max(bottom, region.rects[i].y + region.rects[i].h);
+    }
+    struct Span {
+        int from, to;
+    };
+    Span spans[kChangeRectCapacity];
+    for (int y = std::max(top, 0); y < std::min(bottom, height); ++y) {
+        int count = 0;
+        for (int i = 0; i < region.count; ++i) {
+            const ChangeRect& r = region.rects[i];
+            if (y < r.y || y >= r.y + r.h || r.w <= 0) continue;
+            spans[count++] = {r.x, r.x + r.w};
+        }
+        if (count == 0) continue;
+        std::sort(spans, spans + count, [](const Span& l, const Span& r) { return l.from < r.from; });
+        const size_t row = static_cast<size_t>(y) * static_cast<size_t>(pitch);
+        int from = spans[0].from, to = spans[0].to;
+        for (int i = 1; i <= count; ++i) {
+            if (i < count && spans[i].from <= to) {
+                to = std::max(to, spans[i].to);
+                continue;
+            }
+            swapBytes(a + row + static_cast<size_t>(from) * bpp, b + row + static_cast<size_t>(from) * bpp,
+                      static_cast<size_t>(to - from) * bpp);
+            if (i < count) from = spans[i].from, to = spans[i].to;
+        }
+    }
 }
 
 }  // namespace
@@ -151,8 +186,8 @@ unsigned char* hostExchangeChangedPages(SDL_Surface* surface, const ChangeRegion
     clearChanges(changed);
     if (!usable(surface)) return nullptr;
     if (!matches(surface) && !makePages(surface)) return nullptr;
-    unsigned char* drawn = pages.buffer[pages.drawing];
-    const unsigned char* shownBefore = pages.buffer[1 - pages.drawing];
+    auto* drawn = static_cast<unsigned char*>(surface->pixels);
+    unsigned char* shown = pages.shown;
     const int bpp = surface->format->BytesPerPixel;
     const int width = std::min(surface->w, surface->pitch / bpp);
     // The frame just drawn was drawn over the picture of two flips ago: it
@@ -168,22 +203,23 @@ unsigned char* hostExchangeChangedPages(SDL_Surface* surface, const ChangeRegion
     const bool repeatBegins = writesRepeat && !pages.writesRepeated;
     if (mayTrust && mayTakeWrites && pages.inStep && pages.trustWrites && pages.trustedFlips < kTrustedFlips &&
         !repeatBegins) {
-        hostFindDifferencesBeside(drawn, shownBefore, surface->pitch, bpp, width, surface->h, pages.lastChanged,
-                                  written, changed);
+        hostFindDifferencesBeside(drawn, shown, surface->pitch, bpp, width, surface->h, pages.lastChanged, written,
+                                  changed);
         ++pages.trustedFlips;
     } else {
-        hostFindDifferencesIn(drawn, shownBefore, surface->pitch, bpp, width, surface->h,
-                              pages.inStep ? inStep : outOfStep, pages.inStep ? 2 : 1, changed);
+        hostFindDifferencesIn(drawn, shown, surface->pitch, bpp, width, surface->h, pages.inStep ? inStep : outOfStep,
+                              pages.inStep ? 2 : 1, changed);
         pages.trustWrites = pages.inStep && worthTrusting(written, changed);
         pages.trustedFlips = 0;
     }
-    pages.drawing = 1 - pages.drawing;
-    surface->pixels = pages.buffer[pages.drawing];
+    // The shown page takes the frame just drawn, and the surface the
+    // picture shown before it, as two real pages would after a flip.
+    tradePictures(drawn, shown, surface->pitch, bpp, surface->h, changed);
     pages.lastChanged = changed;
     pages.lastWritten = written;
     pages.writesRepeated = writesRepeat;
     pages.inStep = true;
-    return drawn;
+    return shown;
 }
 
 unsigned char* hostExchangePages(SDL_Surface* surface) {
@@ -197,13 +233,24 @@ bool hostPagesInStep(const SDL_Surface* surface) { return usable(surface) && mat
 
 void hostPagesOutOfStep() { pages.inStep = false; }
 
-unsigned char* hostShownPage() { return pages.buffer[1 - pages.drawing]; }
+unsigned char* hostShownPage() { return pages.shown; }
 
 void hostReleasePages() { dropPages(); }
 
 void hostSetPageMemory(HostPageMemory chosen) {
     dropPages();
     memory = chosen.take != nullptr && chosen.give != nullptr ? chosen : kHeapMemory;
+}
+
+SDL_Surface* hostSetVideoMode(int width, int height, int bitsPerPixel, Uint32 flags) {
+    // The new mode's buffer may come back at the old one's address: the
+    // pages must not take it for the buffer they were in step with.
+    // SDL 1.2 clears a new mode's buffer, sdl12-compat may hand back the
+    // old one as it was: the game starts on black on both.
+    dropPages();
+    SDL_Surface* surface = SDL_SetVideoMode(width, height, bitsPerPixel, flags);
+    if (surface != nullptr) SDL_FillRect(surface, nullptr, 0);
+    return surface;
 }
 
 void hostQuitSdl() {

@@ -1,7 +1,9 @@
 // core/host/host_pages.h -- the two pages behind the screen surface, so that
-// SDL_Flip alternates two pages as the draw lists expect: the surface's
-// pixel pointer moves from one page to the other, as a hardware double
-// buffer flips, and no pixel is copied.
+// a flip alternates two pages as the draw lists expect: the surface keeps
+// SDL's buffer, a page of our own holds the picture shown, and a flip
+// trades the two pictures where they differ, which leaves the surface
+// holding the frame shown one flip earlier, as a hardware double buffer
+// would.
 #pragma once
 
 #include <SDL.h>
@@ -10,18 +12,17 @@
 
 #include "core/host/host_changes.h"
 
-// Flips the pages: the frame just drawn stays where it is and becomes the
-// shown page, and the surface's pixels then point at the other page, which
-// holds the frame shown one flip earlier. `changed` receives the frame's
+// Flips the pages: the frame just drawn goes to the shown page, and the
+// surface then holds the frame shown one flip earlier. `changed` receives the frame's
 // difference from the one shown before it, searched where the game drew
 // since the last flip (`written`) and where the last flip changed; while
 // large writes keep turning out different, they are taken as they are for
 // a few flips and only the rest is searched. The
-// pages are made on first use (the shown one black) and made again when the
-// surface's buffer changes (a new video mode); then, and after
-// hostPagesOutOfStep, the whole surface is compared. Only SDL's video
-// surface is flipped, and only while it needs no lock. Returns the shown
-// page's pixels, or null when there is no picture to show.
+// shown page is made on first use (black) and made again when the surface's
+// buffer changes (hostSetVideoMode); then, and after hostPagesOutOfStep,
+// the whole surface is compared. Only SDL's video surface is flipped, and
+// only while it needs no lock. Returns the shown page's pixels, or null
+// when there is no picture to show.
 // `mayTakeWrites` false compares every write: a view that scales the
 // picture wants that, since a write taken as changed that had not changed
 // costs a scaled repaint many times what comparing it would have.
@@ -43,14 +44,12 @@ void hostPagesOutOfStep();
 // before the first flip.
 unsigned char* hostShownPage();
 
-// Puts SDL's own buffer back under the surface, holding what the surface
-// holds now, and frees the two pages. SDL frees the surface's pixels when
-// its video stops, so this must run before SDL_Quit (hostQuitSdl does
-// both). A new video mode needs no call: SDL then frees only its own buffer
-// and hands the surface a new one, and the next flip frees the old pages.
+// Frees the shown page; the next flip starts afresh, comparing whole
+// pictures. A new video mode must go through it (hostSetVideoMode does):
+// its buffer may come back at the old one's address.
 void hostReleasePages();
 
-// Where the pages' pixels live: two blocks of `bytes` each, taken when the
+// Where the shown page's pixels live: one block of `bytes`, taken when the
 // pages are made and given back when they are freed. The default is aligned
 // heap memory; a presenter may place them where the window system reads
 // them directly. `take` returns null when it cannot; the flip then shows

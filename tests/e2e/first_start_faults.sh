@@ -18,6 +18,14 @@ for display in unset ":$(( 500 + RANDOM % 400 ))"; do
   case "$said" in *"no display"*) ;; *) fail "no display ($display): said $said" ;; esac
 done
 
+# A window system asked for that has no platform plugin here (Wayland
+# without qt6-wayland): one line that names it, not the X display.
+said=$(env -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-none "$E2E_BUILD/ferrowick" 2>&1 >/dev/null)
+status=$?
+[ "$status" -eq 1 ] || fail "no wayland plugin: status $status, said: $said"
+[ "$(printf '%s\n' "$said" | wc -l)" -eq 1 ] || fail "no wayland plugin: more than one line: $said"
+case "$said" in *'"wayland" platform'*qt6-wayland*) ;; *) fail "no wayland plugin: said $said" ;; esac
+
 start_xvfb 1280x1024x24
 
 # A named pipe where the preferences go, and the temporaries of two writers:

@@ -73,12 +73,24 @@ top_windows() {
   done
 }
 
+# The second pass runs on sdl12-compat (FERROWICK_E2E_SDL=compat, the
+# library first on LD_LIBRARY_PATH): a game that loaded another SDL would
+# pass for the wrong reason.
+check_sdl_library() {
+  [ "${FERROWICK_E2E_SDL:-}" = compat ] || return 0
+  grep -q 'sdl12-compat/lib/libSDL-1.2' "/proc/$GAME_PID/maps" 2>/dev/null ||
+    fail "the game did not load sdl12-compat (LD_LIBRARY_PATH=${LD_LIBRARY_PATH:-})"
+}
+
 # wait_window TIMEOUT: waits until the game's window is mapped.
 wait_window() {
   local t=${1:-30} i
   for i in $(seq $((t * 10))); do
     WINDOW=$(top_windows --class ferrowick | head -1)
-    [ -n "$WINDOW" ] && return 0
+    if [ -n "$WINDOW" ]; then
+      check_sdl_library
+      return 0
+    fi
     kill -0 "$GAME_PID" 2>/dev/null || fail "game ended early: $(cat "$E2E_TMP/game.log")"
     sleep 0.1
   done

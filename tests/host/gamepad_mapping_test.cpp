@@ -8,6 +8,7 @@
 
 #include "core/host/host.h"
 #include "core/host/host_gamepad.h"
+#include "core/host/host_joystick_device.h"
 
 namespace {
 
@@ -241,6 +242,39 @@ TEST(GamepadMapping, TheTopLetterRowByPosition) {
     for (const auto& c : cases) {
         key.scancode = c.scancode;
         EXPECT_EQ(hostTopLetterRowColumn(key), c.column) << int(c.scancode);
+    }
+}
+
+// The Linux joystick interface's records, as the kernel (or the tests'
+// pipe) writes them: the initial-state flag is the same event.
+TEST(GamepadMapping, JoystickDeviceRecords) {
+    const struct {
+        unsigned char record[kJoystickRecordSize];
+        bool taken;
+        Uint8 type;
+        int number;
+        int value;  // axis value, or button state
+    } cases[] = {
+        {{1, 0, 0, 0, 0x01, 0x80, kJoystickAxis, 1}, true, SDL_JOYAXISMOTION, 1, -32767},
+        {{0, 0, 0, 0, 0xff, 0x7f, kJoystickAxis | kJoystickInitial, 0}, true, SDL_JOYAXISMOTION, 0, 32767},
+        {{0, 0, 0, 0, 1, 0, kJoystickButton, 9}, true, SDL_JOYBUTTONDOWN, 9, SDL_PRESSED},
+        {{0, 0, 0, 0, 0, 0, kJoystickButton, 0}, true, SDL_JOYBUTTONUP, 0, SDL_RELEASED},
+        {{0, 0, 0, 0, 1, 0, 0x04, 0}, false, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SDL_Event e;
+        ASSERT_EQ(joystickRecordToEvent(c.record, 2, e), c.taken) << int(c.record[6]);
+        if (!c.taken) continue;
+        EXPECT_EQ(e.type, c.type);
+        if (e.type == SDL_JOYAXISMOTION) {
+            EXPECT_EQ(e.jaxis.which, 2);
+            EXPECT_EQ(e.jaxis.axis, c.number);
+            EXPECT_EQ(e.jaxis.value, c.value);
+        } else {
+            EXPECT_EQ(e.jbutton.which, 2);
+            EXPECT_EQ(e.jbutton.button, c.number);
+            EXPECT_EQ(e.jbutton.state, c.value);
+        }
     }
 }
 

@@ -1,7 +1,7 @@
 // tests/host/page_exchange_test.cpp -- the two emulated pages behind
 // hostFlip: each frame draws into the page shown two flips before it, the
-// view shows the frame just flipped, hostPresent flips nothing, and SDL's
-// own buffer is back under the surface whenever SDL may free it.
+// view shows the frame just flipped, hostPresent flips nothing, and the
+// surface keeps the buffer SDL gave it.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -106,28 +106,42 @@ TEST_F(PageExchangeTest, AScaledViewIsOpaque) {
 Uint32 shownAt(int x, int y) { return reinterpret_cast<const Uint32*>(hostShownPage())[y * 1024 + x]; }
 
 // The frame just flipped stays in place as the shown page while the next
-// one draws; releasing the pages hands SDL back the very buffer it gave,
-// holding what the surface held, so SDL_Quit frees its own memory.
-TEST_F(PageExchangeTest, ReleaseGivesSdlItsOwnBufferBackWithTheSurfacesPicture) {
+// one draws, and the surface never leaves SDL's buffer: under sdl12-compat
+// SDL's blits write into that buffer whatever the surface's pointer says.
+TEST_F(PageExchangeTest, TheSurfaceKeepsSdlsBufferAndTheShownPageIsNotDrawnOn) {
     void* const sdlBuffer = screen->pixels;
     fillRect({10, 10, 4, 4}, kRed);
     hostFlip(screen);
-    EXPECT_NE(screen->pixels, sdlBuffer) << "the pages are our own";
+    EXPECT_EQ(screen->pixels, sdlBuffer);
     const unsigned char* shown = hostShownPage();
     fillRect({10, 10, 4, 4}, kBlue);  // the next frame's drawing
     EXPECT_EQ(hostShownPage(), shown);
     EXPECT_EQ(shownAt(11, 11), kRed) << "the shown page is not drawn on";
     hostFlip(screen);
-    fillRect({500, 400, 4, 4}, kGreen);
-    hostReleasePages();
     EXPECT_EQ(screen->pixels, sdlBuffer);
-    EXPECT_EQ(pixelAt(11, 11), kRed) << "frame 1's page was under the surface";
-    EXPECT_EQ(pixelAt(501, 401), kGreen);
+    EXPECT_EQ(pixelAt(11, 11), kRed) << "frame 1's picture is back under the surface";
+    EXPECT_EQ(shownAt(11, 11), kBlue);
 }
 
-// Both ways SDL replaces the surface's buffer while pages are in use: a new
-// video mode (SDL frees its own old buffer and gives a new one), and video
-// stopped and started again. The next flip starts afresh on the new buffer.
+// Drawing through SDL's own blit and through the surface's pixels reach the
+// same picture, and both reach the window.
+TEST_F(PageExchangeTest, SdlBlitsAndDirectWritesBothReachTheShownPage) {
+    SDL_Surface* tile = SDL_CreateRGBSurface(SDL_SWSURFACE, 8, 8, 32, 0x00ff0000, 0x0000ff00, 0x000000ff, 0);
+    ASSERT_NE(tile, nullptr);
+    SDL_FillRect(tile, nullptr, kGreen);
+    SDL_Rect at{200, 100, 0, 0};
+    SDL_BlitSurface(tile, nullptr, screen, &at);
+    SDL_FreeSurface(tile);
+    hostNoteScreenChange(SDL_Rect{200, 100, 8, 8});
+    fillRect({400, 300, 4, 4}, kRed);
+    hostFlip(screen);
+    EXPECT_EQ(shownAt(203, 103), kGreen);
+    EXPECT_EQ(shownAt(401, 301), kRed);
+}
+
+// A new video mode (SDL frees its old buffer and gives a new one, maybe at
+// the same address), and video stopped and started again: the next flip
+// starts afresh on the new buffer.
 TEST_F(PageExchangeTest, AFlipAfterTheSurfacesBufferWasReplacedStartsAfresh) {
     for (const bool restart : {false, true}) {
         fillRect({10, 10, 4, 4}, kRed);
@@ -138,7 +152,7 @@ TEST_F(PageExchangeTest, AFlipAfterTheSurfacesBufferWasReplacedStartsAfresh) {
             hostQuitSdl();
             ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_NOPARACHUTE), 0) << SDL_GetError();
         }
-        screen = SDL_SetVideoMode(1024, 768, 32, SDL_DOUBLEBUF);
+        screen = hostSetVideoMode(1024, 768, 32, SDL_DOUBLEBUF);
         ASSERT_NE(screen, nullptr) << SDL_GetError();
         SDL_ShowCursor(SDL_DISABLE);  // as the game does: SDL's own pointer leaves the surface
         void* const sdlBuffer = screen->pixels;
@@ -149,10 +163,10 @@ TEST_F(PageExchangeTest, AFlipAfterTheSurfacesBufferWasReplacedStartsAfresh) {
         clearChanges(hostWrittenRegion());
         EXPECT_EQ(changedArea(changed, 768), 16) << "compared with a black page";
         EXPECT_EQ(shownAt(31, 31), kGreen);
-        EXPECT_EQ(shownAt(11, 11), 0u);
+        EXPECT_EQ(shownAt(21, 21), 0u);
         EXPECT_EQ(pixelAt(31, 31), 0u) << "the next frame draws on the black page";
-        hostReleasePages();
         EXPECT_EQ(screen->pixels, sdlBuffer);
+        hostReleasePages();
     }
 }
 
@@ -173,8 +187,8 @@ TEST_F(PageExchangeTest, AFlipAfterAMoviesPresentShowsTheMovieFrame) {
     EXPECT_EQ(view.grab().toImage().pixel(512, 384) & 0xffffff, 0x404040u);
 }
 
-// The pages come from the memory hook, and go back to it; choosing a hook
-// releases the pages in use, SDL's buffer back under the surface.
+// The shown page comes from the memory hook, and goes back to it; choosing
+// a hook releases the page in use.
 struct CountedMemory {
     static inline int taken = 0, given = 0;
     static inline std::vector<void*> blocks;
@@ -189,23 +203,21 @@ struct CountedMemory {
     }
 };
 
-TEST_F(PageExchangeTest, PagesComeFromTheMemoryHookAndGoBackToIt) {
+TEST_F(PageExchangeTest, TheShownPageComesFromTheMemoryHookAndGoesBackToIt) {
     void* const sdlBuffer = screen->pixels;
     hostFlip(screen);
     hostSetPageMemory({CountedMemory::take, CountedMemory::give});
-    EXPECT_EQ(screen->pixels, sdlBuffer);
     fillRect({10, 10, 4, 4}, kRed);
     hostFlip(screen);
-    ASSERT_EQ(CountedMemory::taken, 2);
+    ASSERT_EQ(CountedMemory::taken, 1);
     EXPECT_EQ(hostShownPage(), CountedMemory::blocks[0]);
-    EXPECT_EQ(screen->pixels, CountedMemory::blocks[1]);
+    EXPECT_EQ(shownAt(11, 11), kRed);
+    EXPECT_EQ(screen->pixels, sdlBuffer);
     hostFlip(screen);
-    EXPECT_EQ(screen->pixels, CountedMemory::blocks[0]);
     EXPECT_EQ(pixelAt(11, 11), kRed);
     hostSetPageMemory({nullptr, nullptr});
-    EXPECT_EQ(CountedMemory::given, 2);
+    EXPECT_EQ(CountedMemory::given, 1);
     EXPECT_EQ(screen->pixels, sdlBuffer);
-    EXPECT_EQ(pixelAt(11, 11), kRed);
 }
 
 }  // namespace
