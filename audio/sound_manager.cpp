@@ -22,6 +22,9 @@ constexpr int kMaxVolume = MIX_MAX_VOLUME;  // 128, the scale of both settings
 
 bool silent() { return soundManager.effectCount == 0; }
 
+// The menu tune of openAudio, not taken yet.
+bool menuTuneAwaited = false;
+
 // The settings are floats; SDL_mixer takes 0..128 and reads a negative
 // value as a query, so keep them inside the scale.
 int volumeOf(float setting) {
@@ -66,7 +69,10 @@ bool openAudio() {
     installTuneHook();
     startKeepingTunes(tunes, kMixerChunkSamples);
     soundManager.musicMode = kMenuTuneMode;
-    soundManager.music = loadTune(kMenuTuneMode);
+    // The menu tune goes on rendering while the opening movie plays:
+    // startMusic takes it, by then long ready.
+    soundManager.music = nullptr;
+    menuTuneAwaited = true;
     return true;
 }
 
@@ -83,6 +89,7 @@ void closeAudio() {
     removeTuneHook();
     stopKeepingTunes();
     soundManager.music = nullptr;
+    menuTuneAwaited = false;
     Mix_CloseAudio();
 }
 
@@ -105,6 +112,7 @@ void playEffect(int index) {
 // ends the program inside resourcePath, so it is ignored.
 void setMusic(int mode) {
     if (silent() || mode < kMenuTuneMode || mode > kLastTuneMode) return;
+    menuTuneAwaited = false;
     soundManager.musicMode = mode;
     haltMusic();
     soundManager.music = loadTune(mode);
@@ -113,6 +121,7 @@ void setMusic(int mode) {
 
 void haltMusic() {
     if (silent()) return;
+    menuTuneAwaited = false;
     playTune(nullptr);
     soundManager.music = nullptr;
 }
@@ -124,7 +133,12 @@ void nextTune() {
 }
 
 void startMusic() {
-    if (silent() || soundManager.music == nullptr) return;
+    if (silent()) return;
+    if (menuTuneAwaited) {
+        menuTuneAwaited = false;
+        soundManager.music = loadTune(kMenuTuneMode);
+    }
+    if (soundManager.music == nullptr) return;
     playTune(soundManager.music);
     applyVolumes();
 }

@@ -85,9 +85,22 @@ void openScreen() {
 void loadData() {
     setSpriteDisplayConversion(true);
     // The loaders refuse a damaged file as a whole and say in one line which
-    // file it was, where it was looked for and what was wrong with it.
-    if (!loadSpriteFiles() || !loadLevels()) failStart();
+    // file it was, where it was looked for and what was wrong with it. The
+    // sprite files are checked here and their pictures built while the
+    // opening movie plays, which needs none of them.
+    if (!beginLoadingSpriteFiles()) failStart();
+    if (!loadLevels()) {
+        finishLoadingSpriteFiles();
+        failStart();
+    }
     clampPreferences(persistentState.languageCount, levelSet.count);
+}
+
+// The pictures every screen draws from, once built; then the first screen
+// takes no key or click made while nothing could answer it.
+void finishLoadingData() {
+    if (!finishLoadingSpriteFiles()) failStart();
+    hostDropPendingInput();
 }
 
 void cleanUp() {
@@ -136,12 +149,14 @@ int gameMain(int, char**) {
     frameClock.now = frameClock.previous = static_cast<int32_t>(SDL_GetTicks());
     std::srand(SDL_GetTicks());
     openAudio();
+    if (persistentState.language == -1) finishLoadingData();  // the language page comes first
     if (!chooseFirstLanguage()) {
         cleanUp();
         return 0;
     }
     const ScreenState first =
         playInterlude(kOpeningMovie) == MovieResult::Quit ? ScreenState::Quit : ScreenState::MainMenu;
+    finishLoadingData();
     startMusic();
     runDriver(first, runScreen);
     cleanUp();

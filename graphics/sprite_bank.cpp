@@ -3,10 +3,13 @@
 // animation shown while they load.
 #include "graphics/sprite_bank.h"
 
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -246,6 +249,64 @@ void decodeOnDemand(int number) {
     reportRefusedResource(kSpritesFileName, onDemandPath, "sprite " + std::to_string(number) + ": " + why);
 }
 
+// Decodes a language's image file into images (kLanguageImageCount
+// sprites), or says in fault what was wrong; any thread.
+bool decodeLanguageImages(int language, std::vector<Sprite>& images, std::string& fault);
+// Puts decoded language images into the bank and the window's texts in that language.
+void installLanguageImages(std::vector<Sprite>& images);
+
+// The thread that builds the bank's pictures after the start-up load has
+// checked the files, and what it found.
+struct SpriteLoader {
+    std::thread* thread = nullptr;  // never destroyed at exit while it runs
+    std::thread::id owner;          // the thread that loads and draws
+    std::atomic<bool> done{false};
+    bool running = false;
+    bool exitWaits = false;
+    std::string fault;           // "sprite N: why", or empty
+    std::vector<Sprite> images;  // the chosen language's, when it has one
+    std::string languageFault;
+};
+SpriteLoader loader;
+constexpr Uint32 kLoadingWaitMs = 5;
+
+void waitForSpriteLoader() {
+    if (loader.thread == nullptr || loader.thread->get_id() == std::this_thread::get_id()) return;
+    loader.thread->join();
+    delete loader.thread;
+    loader.thread = nullptr;
+    loader.running = false;
+}
+
+// The canvases and every record of sprites.dat but those decoded on demand,
+// then the chosen language's pictures. The bank's vector is not resized
+// meanwhile, and nothing else touches these entries until the build is done.
+void buildBankPictures(int language) {
+    FILE* file = std::fopen(onDemandPath.c_str(), "rb");
+    long end = -1;
+    if (file != nullptr && std::fseek(file, 0, SEEK_END) == 0) end = std::ftell(file);
+    std::vector<uint8_t> record;
+    for (int j = 0; j < kSpriteFileCount + kReservedSprites && loader.fault.empty(); ++j) {
+        std::string why;
+        if (j == SpritePlayCanvas || j == SpriteMenuCanvas) {
+            if (!makeCanvasSprite(spriteBank[j], kScreenWidth, kScreenHeight))
+                loader.fault = "no memory for the canvases";
+            continue;
+        }
+        if (j >= kSpriteFileCount || onDemandRecords[j].onDemand) continue;
+        const OnDemandRecord& place = onDemandRecords[j];
+        size_t length = 0, position = 0;
+        if (end < 0 || !readRecord(file, static_cast<size_t>(end), place.offset, true, record, length, why) ||
+            length != place.length || !decodeSprite(spriteBank[j], record.data(), record.size(), position, &why))
+            loader.fault = "sprite " + std::to_string(j) + ": " + (why.empty() ? "changed since the start" : why);
+    }
+    if (file != nullptr) std::fclose(file);
+    if (loader.fault.empty() && language >= 0 && language < loadedLanguageCount &&
+        !decodeLanguageImages(language, loader.images, loader.languageFault))
+        loader.images.clear();
+    loader.done.store(true, std::memory_order_release);
+}
+
 }  // namespace
 
 const Sprite* findSprite(int number) {
@@ -370,6 +431,8 @@ bool makeCanvasSprite(Sprite& sprite, int width, int height) {
 void setSpriteDisplayConversion(bool convert) { displayConversion = convert; }
 
 void showLoadingProgress() {
+    // The pictures built on the loader's thread never draw.
+    if (loader.running && std::this_thread::get_id() != loader.owner) return;
     if (!loading || spriteBank.size <= SpriteLoading) return;
     const Sprite& animation = spriteBank[SpriteLoading];
     if (animation.frameCount <= 0) return;
@@ -381,7 +444,8 @@ void showLoadingProgress() {
     hostFlip(screen);
 }
 
-bool loadSpriteFiles() {
+bool beginLoadingSpriteFiles() {
+    waitForSpriteLoader();
     // Every file read while loading steps the animation; outside a load the
     // animation draws nothing, so the observer may stay.
     setFileReadObserver(showLoadingProgress);
@@ -416,8 +480,11 @@ bool loadSpriteFiles() {
     languageFile = ImageFile{};
 
     const std::string spritesPath = resourcePath(kSpritesFileName);
-    // Read one record at a time: the whole file held while its pictures are
-    // built was the peak of the program's memory.
+    // Every record is checked here, frame headers against the file's length,
+    // so that a damaged file ends the start before anything is shown; the
+    // pictures are then built on a thread of their own while the opening
+    // movie plays, a record at a time (the whole file held while its
+    // pictures were built was the peak of the program's memory).
     FILE* spritesFile = std::fopen(spritesPath.c_str(), "rb");
     long spritesLength = -1;
     if (spritesFile != nullptr && std::fseek(spritesFile, 0, SEEK_END) == 0) spritesLength = std::ftell(spritesFile);
@@ -430,51 +497,63 @@ bool loadSpriteFiles() {
         return refuseFile(kSpritesFileName, spritesPath, "empty");
     }
     onDemandPath = spritesPath;
-    std::vector<uint8_t> record;
+    std::vector<uint8_t> headers;
     size_t offset = 0;
-    for (int j = 0; j < kSpriteFileCount + kReservedSprites; ++j) {
-        showLoadingProgress();
-        switch (j) {
-        case SpritePlayCanvas:
-        case SpriteMenuCanvas:
-            if (!makeCanvasSprite(spriteBank[j], kScreenWidth, kScreenHeight)) {
-                std::fclose(spritesFile);
-                return refuseFile(kSpritesFileName, spritesPath, "no memory for the canvases");
-            }
-            break;
-        case SpriteLineMarker:  // stays empty: its number marks lines
-        case SpriteLoading:     // already decoded from language.dat
-            break;
-        default: {
-            const bool later = isOnDemand(j);
-            size_t length = 0;
-            size_t position = 0;
-            if (!readRecord(spritesFile, static_cast<size_t>(spritesLength), offset, !later, record, length, why) ||
-                (!later && !decodeSprite(spriteBank[j], record.data(), record.size(), position, &why))) {
-                std::fclose(spritesFile);
-                return refuseFile(kSpritesFileName, spritesPath, "sprite " + std::to_string(j) + ": " + why);
-            }
-            onDemandRecords[j] = OnDemandRecord{};
-            if (later) onDemandRecords[j] = OnDemandRecord{true, false, offset, length, 0};
-            offset += length;
+    for (int j = 0; j < kSpriteFileCount; ++j) {
+        size_t length = 0;
+        if (!readRecord(spritesFile, static_cast<size_t>(spritesLength), offset, false, headers, length, why)) {
+            std::fclose(spritesFile);
+            return refuseFile(kSpritesFileName, spritesPath, "sprite " + std::to_string(j) + ": " + why);
         }
-        }
+        onDemandRecords[j] = OnDemandRecord{isOnDemand(j), false, offset, length, 0};
+        offset += length;
     }
     std::fclose(spritesFile);
-    record = std::vector<uint8_t>();
+    loader.fault.clear();
+    loader.languageFault.clear();
+    loader.images.clear();
+    loader.owner = std::this_thread::get_id();
+    loader.done.store(false);
+    loader.running = true;
+    loader.thread = new std::thread(buildBankPictures, persistentState.language);
+    if (!loader.exitWaits) {
+        // An exit during the build (a start that fails later) waits for it
+        // before the bank is torn down.
+        std::atexit(waitForSpriteLoader);
+        loader.exitWaits = true;
+    }
+    return true;
+}
+
+bool finishLoadingSpriteFiles() {
+    if (!loader.running) return spriteBank.size > 0;
+    // The animation turns while the pictures are still being built.
+    while (!loader.done.load(std::memory_order_acquire)) {
+        showLoadingProgress();
+        SDL_Delay(kLoadingWaitMs);
+    }
+    waitForSpriteLoader();
+    if (!loader.fault.empty()) return refuseFile(kSpritesFileName, onDemandPath, loader.fault);
     // The chosen language's pictures are data like the rest: a file that
     // is missing, empty or cut short would leave every sign blank. A
     // language this language.dat does not have is asked again later.
     const int language = persistentState.language;
-    if (language >= 0 && language < loadedLanguageCount && !loadLanguageImages()) {
-        reportRefusedLanguageImages();
-        return abandonLoad();
+    if (language >= 0 && language < loadedLanguageCount) {
+        if (loader.images.empty()) {
+            languageImagesFault = loader.languageFault;
+            reportRefusedLanguageImages();
+            return abandonLoad();
+        }
+        installLanguageImages(loader.images);
     }
+    loader.images.clear();
     loading = false;
     // Shown only while loading: its frames are not kept for the whole run.
     freeSprite(spriteBank[SpriteLoading]);
     return true;
 }
+
+bool loadSpriteFiles() { return beginLoadingSpriteFiles() && finishLoadingSpriteFiles(); }
 
 bool holdSprite(int number) {
     if (number < 0 || number >= kSpriteFileCount || !onDemandRecords[number].onDemand) {
@@ -515,31 +594,46 @@ void reportRefusedLanguageImages() {
         reportRefusedResource(name, path, languageImagesFault.empty() ? "cannot be read" : languageImagesFault);
 }
 
+namespace {
+
+bool decodeLanguageImages(int language, std::vector<Sprite>& images, std::string& fault) {
+    const std::string path = resourceFilePath(languageFileTable[language]);
+    fault = "missing";
+    if (!isRegularFile(path) || !fileExists(path)) return false;
+    ImageFile file;
+    fault = "cannot be sized";
+    if (!readImageFile(path, file)) return false;
+    fault = "empty";
+    if (file.length == 0) return false;
+    // Decode the whole set first: a bad file leaves the shown images alone.
+    images = std::vector<Sprite>(kLanguageImageCount);
+    size_t position = 0;
+    for (int k = 0; k < kLanguageImageCount; ++k) {
+        std::string why;
+        if (!decodeSprite(images[static_cast<size_t>(k)], file.data.get(), file.length, position, &why)) {
+            fault = "picture " + std::to_string(k) + ": " + why;
+            images.clear();
+            return false;
+        }
+    }
+    fault.clear();
+    return true;
+}
+
+void installLanguageImages(std::vector<Sprite>& images) {
+    for (int i = 0; i < kLanguageImageCount; ++i) spriteBank[kFirstLanguageSprite + i] = std::move(images[i]);
+    hostUseTranslation(windowTranslationPath(languageFileTable[persistentState.language]));
+}
+
+}  // namespace
+
 bool loadLanguageImages() {
     const int language = persistentState.language;
     // The record may name a language this language.dat does not have.
     if (language < 0 || language >= loadedLanguageCount) return false;
     if (spriteBank.size < kFirstLanguageSprite + kLanguageImageCount) return false;
-    const std::string path = resourceFilePath(languageFileTable[language]);
-    languageImagesFault = "missing";
-    if (!isRegularFile(path) || !fileExists(path)) return false;
-    ImageFile file;
-    languageImagesFault = "cannot be sized";
-    if (!readImageFile(path, file)) return false;
-    languageImagesFault = "empty";
-    if (file.length == 0) return false;
-    // Decode the whole set first: a bad file leaves the shown images alone.
-    std::vector<Sprite> images(kLanguageImageCount);
-    size_t position = 0;
-    for (int k = 0; k < kLanguageImageCount; ++k) {
-        std::string why;
-        if (!decodeSprite(images[static_cast<size_t>(k)], file.data.get(), file.length, position, &why)) {
-            languageImagesFault = "picture " + std::to_string(k) + ": " + why;
-            return false;
-        }
-    }
-    languageImagesFault.clear();
-    for (int i = 0; i < kLanguageImageCount; ++i) spriteBank[kFirstLanguageSprite + i] = std::move(images[i]);
-    hostUseTranslation(windowTranslationPath(languageFileTable[language]));
+    std::vector<Sprite> images;
+    if (!decodeLanguageImages(language, images, languageImagesFault)) return false;
+    installLanguageImages(images);
     return true;
 }

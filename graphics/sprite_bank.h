@@ -57,6 +57,14 @@ extern char languageFileTable[kMaxLanguages][kLanguageNameSize];
 // animation; then the chosen language's images. False when a file is
 // missing, truncated or corrupt, or a surface cannot be created.
 bool loadSpriteFiles();
+// The same in two steps: the first reads language.dat, checks every record
+// of sprites.dat and the chosen language's file name, and builds the
+// pictures on a thread of its own; the second waits for them (turning the
+// loading animation meanwhile) and refuses the files as loadSpriteFiles
+// would. Nothing may touch the bank between the two but the drawing of
+// the loading animation, which only the second does.
+bool beginLoadingSpriteFiles();
+bool finishLoadingSpriteFiles();
 // The backgrounds and the editor's picture are drawn only while their own
 // screen runs: the start-up load checks their records but decodes them when
 // a screen holds them, and frees them when the last hold is released. Other

@@ -21,6 +21,13 @@ void hostPrepareVideoDriver();
 // events), then SDL_PollEvent. Every game loop polls through this.
 int hostPollEvent(SDL_Event* event);
 
+// Lets the window system deliver its pending events, then drops every key
+// and mouse button among the queued events: presses made while nothing
+// could answer them (the start-up's loading) must not act on the first
+// screen shown. Everything else (a quit, the menu bar's commands, focus)
+// stays queued.
+void hostDropPendingInput();
+
 // SDL_Flip, then flips the two pages: the frame just drawn becomes the
 // shown page, which the view shows, and the surface's pixels then point at
 // the other page, so that the next frame draws over the picture of two

@@ -143,12 +143,16 @@ TEST_F(SoundManagerTest, OpensWithEveryEffectAndTheMenuTuneLoadedButSilent) {
     EXPECT_EQ(soundManager.effectCount, EffectCount);
     for (int i = 0; i < EffectCount; ++i)
         EXPECT_EQ(soundManager.effects[i] == nullptr, i == EffectLose) << kEffectFiles[i];
-    EXPECT_NE(soundManager.music, nullptr);
     EXPECT_EQ(soundManager.musicMode, 0);
+    // The menu tune renders on while the opening movie plays: the start
+    // does not wait for it, startMusic takes it.
+    EXPECT_EQ(soundManager.music, nullptr);
     EXPECT_EQ(tunePlayback().tune, nullptr) << "the menu tune waits for startMusic";
     playEffect(EffectLose);
     EXPECT_EQ(Mix_Playing(-1), 0);
     startMusic();
+    ASSERT_NE(soundManager.music, nullptr);
+    EXPECT_FALSE(soundManager.music->pass.empty());
     EXPECT_EQ(tunePlayback().tune, soundManager.music);
 }
 
@@ -226,6 +230,8 @@ TEST_F(SoundManagerTest, MenuTunePlaysAtHalfTheMusicVolume) {
 TEST_F(SoundManagerTest, PlayTunesAlternateFromLevelToLevel) {
     writeFile(folder / tuneFile(2), tinyModule(2));
     ASSERT_TRUE(openAudio());
+    startMusic();
+    ASSERT_NE(soundManager.music, nullptr);
     const size_t onePass = soundManager.music->pass.size();
     ASSERT_GT(onePass, 0u);
     setMusic(1);
