@@ -84,8 +84,7 @@ void hostDropPendingInput() {
     constexpr Uint32 kInput = SDL_EVENTMASK(SDL_KEYDOWN) | SDL_EVENTMASK(SDL_KEYUP) |
                               SDL_EVENTMASK(SDL_MOUSEBUTTONDOWN) | SDL_EVENTMASK(SDL_MOUSEBUTTONUP);
     SDL_Event dropped[16];
-    while (SDL_PeepEvents(dropped, 16, SDL_GETEVENT, kInput) > 0) {
-    }
+    while (SDL_PeepEvents(dropped, 16, SDL_GETEVENT, kInput) > 0) {}
 }
 
 int hostFlip(SDL_Surface* surface) {

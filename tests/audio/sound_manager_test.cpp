@@ -74,7 +74,7 @@ std::vector<uint8_t> tinyModule(int positions = 1) {
         b.insert(b.end(), h.begin(), h.end());
     }
     b.push_back(static_cast<uint8_t>(positions));  // song length
-    b.push_back(0);  // restart
+    b.push_back(0);                                // restart
     b.resize(b.size() + 128, 0);
     for (char c : std::string("M.K.")) b.push_back(static_cast<uint8_t>(c));
     std::vector<uint8_t> pattern(1024, 0);
