@@ -145,10 +145,35 @@ struct SmallTune {
     KeptTune tune;
     explicit SmallTune(bool loopReady) {
         tune.pass = {100, 200, 300, 400, -100, -200, -300, -400};
+        tune.rendered = 8;
+        tune.passDone = true;
         tune.loopPatches = {{1, 250}, {6, -350}};
         tune.loopReady = loopReady;
     }
 };
+
+// The mixer plays what is rendered while the rest is still coming; should
+// it ever catch up with the render, it waits in silence where it stands
+// instead of looping a pass that is not whole.
+TEST(KeptTune, PlaysWhatIsRenderedAndWaitsForTheRest) {
+    SmallTune small(false);
+    small.tune.rendered = 3;
+    small.tune.passDone = false;
+    TunePlayback playback;
+    playback.tune = &small.tune;
+    std::vector<int16_t> heard(5, 7);
+    mixKeptTune(playback, heard.data(), 5);
+    EXPECT_EQ(heard, (std::vector<int16_t>{100, 200, 300, 0, 0}));
+    EXPECT_EQ(playback.position, 3u);
+    EXPECT_FALSE(playback.looped);
+    small.tune.rendered = 8;
+    small.tune.passDone = true;
+    mixKeptTune(playback, heard.data(), 5);
+    EXPECT_EQ(heard, (std::vector<int16_t>{400, -100, -200, -300, -400}));
+    mixKeptTune(playback, heard.data(), 2);
+    EXPECT_EQ(heard[0], 100) << "whole now, the pass loops";
+    EXPECT_TRUE(playback.looped);
+}
 
 TEST(KeptTune, LoopsWithItsPatchesOnceTheyAreReady) {
     const struct {
