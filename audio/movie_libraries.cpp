@@ -4,6 +4,7 @@
 #include "audio/movie_libraries.h"
 
 #include <dlfcn.h>
+#include <malloc.h>
 
 #include <mutex>
 
@@ -32,6 +33,10 @@ void closeAll() {
             handles[i] = nullptr;
         }
     functions = MovieLibraries{};
+#ifdef __GLIBC__
+    // What the decoders left free goes back to the system with them.
+    malloc_trim(0);
+#endif
 }
 
 template <typename Function>

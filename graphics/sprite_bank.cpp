@@ -3,6 +3,8 @@
 // animation shown while they load.
 #include "graphics/sprite_bank.h"
 
+#include <malloc.h>
+
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -550,6 +552,11 @@ bool finishLoadingSpriteFiles() {
     loading = false;
     // Shown only while loading: its frames are not kept for the whole run.
     freeSprite(spriteBank[SpriteLoading]);
+#ifdef __GLIBC__
+    // The stored surfaces the runs were built from leave free pages between
+    // them in the loader's heap: back to the system with them.
+    malloc_trim(0);
+#endif
     return true;
 }
 
