@@ -18,6 +18,7 @@
 #include <cstring>
 #include <vector>
 
+#include "base/screen_surface.h"
 #include "core/host/host.h"
 #include "core/host/host_pages.h"
 #include "core/host/host_view.h"
@@ -102,7 +103,7 @@ std::vector<Box> pictures(bool play, int frame) {
 
 // Draws frame `frame` as the draw lists do: the pictures of two frames ago
 // erased from the background, the new ones drawn, every rectangle noted.
-void drawFrame(SDL_Surface* screen, const std::vector<Uint32>& canvas, bool play, int frame) {
+void drawFrame(const std::vector<Uint32>& canvas, bool play, int frame) {
     for (const Box& b : pictures(play, frame - 2)) {
         for (int y = std::max(b.y, 0); y < std::min(b.y + b.h, kHeight); ++y)
             std::memcpy(row(screen, y) + b.x, &canvas[static_cast<size_t>(y) * kWidth + b.x],
@@ -130,7 +131,7 @@ struct Figures {
 
 // Both pages show the background, as a screen presents its static picture
 // before anything moves.
-void presentBackground(SDL_Surface* screen, const std::vector<Uint32>& canvas) {
+void presentBackground(const std::vector<Uint32>& canvas) {
     for (int page = 0; page < 2; ++page) {
         for (int y = 0; y < kHeight; ++y)
             std::memcpy(row(screen, y), &canvas[static_cast<size_t>(y) * kWidth], kWidth * 4);
@@ -139,12 +140,12 @@ void presentBackground(SDL_Surface* screen, const std::vector<Uint32>& canvas) {
     }
 }
 
-Figures measure(HostView& view, SDL_Surface* screen, const std::vector<Uint32>& canvas, bool play, bool whole) {
-    presentBackground(screen, canvas);
+Figures measure(HostView& view, const std::vector<Uint32>& canvas, bool play, bool whole) {
+    presentBackground(canvas);
     std::vector<double> times;
     double area = 0;
     for (int frame = 0; frame < kRounds + 10; ++frame) {
-        drawFrame(screen, canvas, play, frame);
+        drawFrame(canvas, play, frame);
         if (whole) {
             // As if nothing said what changed: every pixel compared, the
             // whole picture repainted.
@@ -164,12 +165,12 @@ Figures measure(HostView& view, SDL_Surface* screen, const std::vector<Uint32>& 
 }
 
 // The page flip alone, without the view: the search for what changed and
-// the flip of the pixel pointer, as the frames are drawn in step.
-double pagesMs(SDL_Surface* screen, const std::vector<Uint32>& canvas, bool play) {
-    presentBackground(screen, canvas);
+// the move to the other page, as the frames are drawn in step.
+double pagesMs(const std::vector<Uint32>& canvas, bool play) {
+    presentBackground(canvas);
     std::vector<double> times;
     for (int frame = 0; frame < kRounds + 10; ++frame) {
-        drawFrame(screen, canvas, play, frame);
+        drawFrame(canvas, play, frame);
         ChangeRegion changed;
         const auto start = Clock::now();
         hostExchangeChangedPages(screen, hostWrittenRegion(), changed);
@@ -190,7 +191,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "SDL_Init: %s\n", SDL_GetError());
         return 1;
     }
-    SDL_Surface* screen = SDL_SetVideoMode(kWidth, kHeight, 32, SDL_DOUBLEBUF);
+    // The game's `screen`: every flip moves it to the other page.
+    screen = hostSetVideoMode(kWidth, kHeight, 32, SDL_DOUBLEBUF);
     if (screen == nullptr) {
         std::fprintf(stderr, "SDL_SetVideoMode: %s\n", SDL_GetError());
         return 1;
@@ -207,16 +209,16 @@ int main(int argc, char** argv) {
     const Target targets[] = {
         {"unscaled 1024x768", 1024, 768}, {"scaled to 1920x1080", 1920, 1080}, {"scaled to 3840x2160", 3840, 2160}};
     std::printf("platform %s; medians of %d flips\n", qPrintable(QGuiApplication::platformName()), kRounds);
-    std::printf("the page flip alone: play, 60 cars %.3f ms; menu %.3f ms\n", pagesMs(screen, canvas, true),
-                pagesMs(screen, canvas, false));
+    std::printf("the page flip alone: play, 60 cars %.3f ms; menu %.3f ms\n", pagesMs(canvas, true),
+                pagesMs(canvas, false));
     for (const Target& t : targets) {
         view.resize(t.width, t.height);
         QCoreApplication::processEvents();
         const PictureRect place = view.pictureRect();
         std::printf("%s (picture %dx%d):\n", t.name, place.w, place.h);
         for (const bool play : {true, false}) {
-            const Figures full = measure(view, screen, canvas, play, true);
-            const Figures partial = measure(view, screen, canvas, play, false);
+            const Figures full = measure(view, canvas, play, true);
+            const Figures partial = measure(view, canvas, play, false);
             const double fullCopy = memcpyMs(static_cast<size_t>(full.bytes));
             const double partialCopy = memcpyMs(static_cast<size_t>(partial.bytes));
             const char* name = play ? "  play, 60 cars" : "  menu, selector and pointer";

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/screen_surface.h"
 #include "core/host/host_differences.h"
 #include "core/host/host_gamepad.h"
 #include "core/host/host_joystick_device.h"
@@ -112,7 +113,8 @@ int hostFlip(SDL_Surface* surface) {
         }
         viewShowing = view;
     }
-    observe(HostFlipStage::Flipped, surface);
+    // The observer sees the page the next frame draws on.
+    observe(HostFlipStage::Flipped, screen != nullptr ? screen : surface);
     return 0;
 }
 

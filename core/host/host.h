@@ -36,11 +36,13 @@ void hostDropPendingInput();
 // (below). No pointer into the surface's pixels outlives a flip.
 int hostFlip(SDL_Surface* surface);
 
-// SDL_Quit, after the shown page is freed. The game's exit runs it.
+// SDL_Quit, after the pages are freed. The game's exit runs it.
 void hostQuitSdl();
 
-// SDL_SetVideoMode, with the pages started afresh on the new surface, which
-// starts black.
+// SDL_SetVideoMode, with two new pages of the video surface's format: it
+// returns the first, black, which the game draws on as `screen`; each flip
+// moves `screen` to the other page. The video surface itself (or null when
+// the mode could not be set) when no pages could be made.
 SDL_Surface* hostSetVideoMode(int width, int height, int bitsPerPixel, Uint32 flags);
 
 // Shows the surface in the view without the page exchange (movies: every
@@ -54,8 +56,9 @@ void hostNoteScreenChange(const SDL_Rect& rect);
 void hostNoteWholeScreenChange();
 
 // Called with the surface as each flip or present begins (before
-// anything is shown or exchanged) and again as it ends; for tests that
-// compare what was shown with what was drawn.
+// anything is shown or exchanged) and again as it ends, then with the page
+// the next frame draws on; for tests that compare what was shown with what
+// was drawn.
 enum class HostFlipStage { Drawn, Flipped, Presented };
 using HostFlipObserver = void (*)(HostFlipStage stage, SDL_Surface* surface);
 void hostSetFlipObserverForTesting(HostFlipObserver observer);

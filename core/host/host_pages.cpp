@@ -1,28 +1,29 @@
 // core/host/host_pages.cpp -- page flipping for SDL's software video
-// surface: the surface keeps the buffer SDL gave it, a page of our own
-// holds the picture shown, and a flip trades the two where they differ.
+// surface: two pages of our own, each an SDL surface over our own pixels,
+// and the game's `screen` moving from one to the other on every flip, as a
+// hardware double buffer flips; no pixel is copied.
 //
-// Only what SDL 1.2's interface promises is relied on: the video surface's
-// `pixels` may be written between flips. Its pointer is never moved: under
-// sdl12-compat the surface wraps one of SDL2's, and blits write into the
-// wrapped surface's memory whatever the outer pointer says.
+// Only what SDL 1.2's interface promises is relied on: a surface made with
+// SDL_CreateRGBSurfaceFrom draws into the memory it was given, with SDL's
+// blits as with our own. No field of a surface SDL made is ever written:
+// under sdl12-compat a 1.2 surface wraps an SDL2 surface, and SDL's blits
+// write into the wrapped surface's memory whatever the outer pointer says,
+// so moving the video surface's pixel pointer showed a black window there.
+// SDL's own video surface stays as SDL made it; the pages take its format.
 #include "core/host/host_pages.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
+#include "base/screen_surface.h"
 #include "core/host/host.h"
 #include "core/host/host_differences.h"
 
 namespace {
 
-// Page rows start on cache lines, and the block is whole cache lines, so
-// that wide loads and stores never split one at the page's edges.
+// Page rows start on cache lines, and the blocks are whole cache lines, so
+// that wide loads and stores never split one at a page's edges.
 constexpr size_t kPageAlignment = 64;
 
 void* takeAligned(size_t bytes) {
@@ -35,16 +36,18 @@ constexpr HostPageMemory kHeapMemory{takeAligned, giveAligned};
 HostPageMemory memory = kHeapMemory;
 
 struct Pages {
-    const SDL_Surface* surface = nullptr;
-    const void* sdlPixels = nullptr;  // the surface's buffer the shown page pairs with
-    unsigned char* shown = nullptr;
-    void (*give)(void*, size_t) = nullptr;  // what gives back the shown page
+    SDL_Surface* video = nullptr;       // SDL's video surface the pages stand for
+    const void* videoPixels = nullptr;  // its buffer then, to notice a mode set behind our back
+    unsigned char* buffer[2] = {nullptr, nullptr};
+    SDL_Surface* surface[2] = {nullptr, nullptr};  // SDL's view of each buffer
+    void (*give[2])(void*, size_t) = {nullptr, nullptr};
+    int drawing = 0;  // the page `screen` is
     int pitch = 0;
     int height = 0;
     size_t size = 0;
     bool inStep = false;
-    // Where the two pages differed after the last flip: the surface has the
-    // older picture there, so they still differ there unless redrawn.
+    // Where the two pages differed after the last flip: the page drawn next
+    // has the older picture there, so they still differ there unless redrawn.
     ChangeRegion lastChanged;
     // What the flip before was handed as written, and whether it repeated
     // the writes of the flip before it.
@@ -89,94 +92,94 @@ bool worthTrusting(const ChangeRegion& written, const ChangeRegion& changed) {
     return writes >= kLargeWrite && summedArea(changed) * 4 >= writes * 3;
 }
 
-// The surface the pages may pair with: SDL's video surface (only its
-// buffer lives as long as the video mode), one that needs no lock.
-bool usable(const SDL_Surface* surface) {
-    return surface != nullptr && surface == SDL_GetVideoSurface() && surface->pixels != nullptr && surface->pitch > 0 &&
-           surface->h > 0 && surface->format != nullptr && surface->format->BytesPerPixel > 0 &&
-           !SDL_MUSTLOCK(surface) && surface->locked == 0;
+bool ours(const SDL_Surface* surface) {
+    return surface != nullptr && (surface == pages.surface[0] || surface == pages.surface[1]);
 }
 
-bool matches(const SDL_Surface* surface) {
-    return pages.shown != nullptr && pages.surface == surface && pages.sdlPixels == surface->pixels &&
-           pages.pitch == surface->pitch && pages.height == surface->h;
+// Whether the pages still stand for SDL's live video surface.
+bool pagesLive() {
+    return pages.video != nullptr && SDL_WasInit(SDL_INIT_VIDEO) != 0 && SDL_GetVideoSurface() == pages.video &&
+           pages.video->pixels == pages.videoPixels;
 }
 
+// A video surface the pages can stand for: one of 32 or 16 bits that needs
+// no lock.
+bool usableVideo(const SDL_Surface* video) {
+    return video != nullptr && video == SDL_GetVideoSurface() && video->pixels != nullptr && video->pitch > 0 &&
+           video->h > 0 && video->format != nullptr && video->format->BytesPerPixel > 0 && !SDL_MUSTLOCK(video) &&
+           video->locked == 0;
+}
+
+// Frees the pages. Where `screen` was one of them it goes back to SDL's
+// video surface, holding the page's picture, while that surface lives.
 void dropPages() {
-    if (pages.shown == nullptr) return;
-    pages.give(pages.shown, pages.size);
+    if (pages.buffer[0] == nullptr) return;
+    if (ours(screen)) {
+        if (pagesLive()) {
+            std::memcpy(pages.video->pixels, screen->pixels, pages.size);
+            screen = pages.video;
+        } else {
+            screen = nullptr;
+        }
+    }
+    for (int i = 0; i < 2; ++i) {
+        SDL_FreeSurface(pages.surface[i]);
+        pages.give[i](pages.buffer[i], pages.size);
+    }
     pages = Pages{};
 }
 
-// The shown page starts black, the picture "shown" before the first flip.
-bool makePages(SDL_Surface* surface) {
+// A block for a page from the memory chosen, or from the heap when that
+// has none to give.
+unsigned char* takePage(size_t size, void (*&give)(void*, size_t)) {
+    void* block = memory.take(size);
+    give = memory.give;
+    if (block == nullptr && memory.take != kHeapMemory.take) {
+        block = kHeapMemory.take(size);
+        give = kHeapMemory.give;
+    }
+    return static_cast<unsigned char*>(block);
+}
+
+// Makes the two pages for the video surface, page 0 holding `first` (or
+// black) and page 1 black, the picture "shown" before the first flip.
+bool makePages(SDL_Surface* video, const void* first) {
     dropPages();
-    const size_t size = static_cast<size_t>(surface->pitch) * static_cast<size_t>(surface->h);
-    auto* shown = static_cast<unsigned char*>(memory.take(size));
-    if (shown == nullptr) return false;
-    std::memset(shown, 0, size);
-    pages.surface = surface;
-    pages.sdlPixels = surface->pixels;
-    pages.shown = shown;
-    pages.give = memory.give;
-    pages.pitch = surface->pitch;
-    pages.height = surface->h;
-    pages.size = size;
-    pages.inStep = false;
+    const size_t size = static_cast<size_t>(video->pitch) * static_cast<size_t>(video->h);
+    const SDL_PixelFormat* f = video->format;
+    Pages made;
+    for (int i = 0; i < 2; ++i) {
+        made.buffer[i] = takePage(size, made.give[i]);
+        if (made.buffer[i] != nullptr) {
+            std::memset(made.buffer[i], 0, size);
+            made.surface[i] = SDL_CreateRGBSurfaceFrom(made.buffer[i], video->w, video->h, f->BitsPerPixel,
+                                                       video->pitch, f->Rmask, f->Gmask, f->Bmask, f->Amask);
+        }
+        if (made.surface[i] == nullptr) {
+            for (int j = 0; j <= i; ++j) {
+                if (made.surface[j] != nullptr) SDL_FreeSurface(made.surface[j]);
+                if (made.buffer[j] != nullptr) made.give[j](made.buffer[j], size);
+            }
+            return false;
+        }
+    }
+    if (first != nullptr) std::memcpy(made.buffer[0], first, size);
+    made.video = video;
+    made.videoPixels = video->pixels;
+    made.pitch = video->pitch;
+    made.height = video->h;
+    made.size = size;
+    pages = made;
     return true;
 }
 
-// Trades `count` bytes between two rows.
-inline void swapBytes(unsigned char* a, unsigned char* b, size_t count) {
-    size_t i = 0;
-#if defined(__SSE2__)
-    for (; i + 16 <= count; i += 16) {
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
-        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(a + i), y);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(b + i), x);
-    }
-#endif
-    for (; i < count; ++i) std::swap(a[i], b[i]);
-}
-
-// Trades the two pictures inside the region. Where they are alike a trade
-// changes nothing, so a region that covers more than their difference
-// (writes taken as changed) still leaves each holding exactly the other's
-// picture. Overlapping rectangles must not be traded twice: each row is
-// traded once over the union of its spans.
-void tradePictures(unsigned char* a, unsigned char* b, int pitch, int bpp, int height, const ChangeRegion& region) {
-    if (region.count == 0) return;
-    int top = height, bottom = 0;
-    for (int i = 0; i < region.count; ++i) {
-        top = std::min(top, region.rects[i].y);
-        bottom = std::max(bottom, region.rects[i].y + region.rects[i].h);
-    }
-    struct Span {
-        int from, to;
-    };
-    Span spans[kChangeRectCapacity];
-    for (int y = std::max(top, 0); y < std::min(bottom, height); ++y) {
-        int count = 0;
-        for (int i = 0; i < region.count; ++i) {
-            const ChangeRect& r = region.rects[i];
-            if (y < r.y || y >= r.y + r.h || r.w <= 0) continue;
-            spans[count++] = {r.x, r.x + r.w};
-        }
-        if (count == 0) continue;
-        std::sort(spans, spans + count, [](const Span& l, const Span& r) { return l.from < r.from; });
-        const size_t row = static_cast<size_t>(y) * static_cast<size_t>(pitch);
-        int from = spans[0].from, to = spans[0].to;
-        for (int i = 1; i <= count; ++i) {
-            if (i < count && spans[i].from <= to) {
-                to = std::max(to, spans[i].to);
-                continue;
-            }
-            swapBytes(a + row + static_cast<size_t>(from) * bpp, b + row + static_cast<size_t>(from) * bpp,
-                      static_cast<size_t>(to - from) * bpp);
-            if (i < count) from = spans[i].from, to = spans[i].to;
-        }
-    }
+// The page the flip is handed, made now when the game drew straight into
+// SDL's video surface (a caller that set the mode itself): that frame is
+// taken onto the first page.
+SDL_Surface* drawnPage(SDL_Surface* surface) {
+    if (ours(surface) && surface == pages.surface[pages.drawing] && pagesLive()) return surface;
+    if (!usableVideo(surface) || !makePages(surface, surface->pixels)) return nullptr;
+    return pages.surface[0];
 }
 
 }  // namespace
@@ -184,17 +187,17 @@ void tradePictures(unsigned char* a, unsigned char* b, int pitch, int bpp, int h
 unsigned char* hostExchangeChangedPages(SDL_Surface* surface, const ChangeRegion& written, ChangeRegion& changed,
                                         bool mayTakeWrites) {
     clearChanges(changed);
-    if (!usable(surface)) return nullptr;
-    if (!matches(surface) && !makePages(surface)) return nullptr;
-    auto* drawn = static_cast<unsigned char*>(surface->pixels);
-    unsigned char* shown = pages.shown;
-    const int bpp = surface->format->BytesPerPixel;
-    const int width = std::min(surface->w, surface->pitch / bpp);
+    SDL_Surface* page = drawnPage(surface);
+    if (page == nullptr) return nullptr;
+    unsigned char* drawn = pages.buffer[pages.drawing];
+    const unsigned char* shownBefore = pages.buffer[1 - pages.drawing];
+    const int bpp = page->format->BytesPerPixel;
+    const int width = std::min(page->w, page->pitch / bpp);
     // The frame just drawn was drawn over the picture of two flips ago: it
     // can differ from the one shown before only where it was drawn on, or
     // where that older picture differed from the one shown before.
     ChangeRegion everything;
-    addChange(everything, {0, 0, width, surface->h}, width, surface->h);
+    addChange(everything, {0, 0, width, page->h}, width, page->h);
     const ChangeRegion* inStep[] = {&pages.lastChanged, &written};
     const ChangeRegion* outOfStep[] = {&everything};
     // FERROWICK_COMPARE_WRITES=1 compares every write, for measuring beside.
@@ -203,23 +206,22 @@ unsigned char* hostExchangeChangedPages(SDL_Surface* surface, const ChangeRegion
     const bool repeatBegins = writesRepeat && !pages.writesRepeated;
     if (mayTrust && mayTakeWrites && pages.inStep && pages.trustWrites && pages.trustedFlips < kTrustedFlips &&
         !repeatBegins) {
-        hostFindDifferencesBeside(drawn, shown, surface->pitch, bpp, width, surface->h, pages.lastChanged, written,
+        hostFindDifferencesBeside(drawn, shownBefore, page->pitch, bpp, width, page->h, pages.lastChanged, written,
                                   changed);
         ++pages.trustedFlips;
     } else {
-        hostFindDifferencesIn(drawn, shown, surface->pitch, bpp, width, surface->h, pages.inStep ? inStep : outOfStep,
+        hostFindDifferencesIn(drawn, shownBefore, page->pitch, bpp, width, page->h, pages.inStep ? inStep : outOfStep,
                               pages.inStep ? 2 : 1, changed);
         pages.trustWrites = pages.inStep && worthTrusting(written, changed);
         pages.trustedFlips = 0;
     }
-    // The shown page takes the frame just drawn, and the surface the
-    // picture shown before it, as two real pages would after a flip.
-    tradePictures(drawn, shown, surface->pitch, bpp, surface->h, changed);
+    pages.drawing = 1 - pages.drawing;
+    screen = pages.surface[pages.drawing];
     pages.lastChanged = changed;
     pages.lastWritten = written;
     pages.writesRepeated = writesRepeat;
     pages.inStep = true;
-    return shown;
+    return drawn;
 }
 
 unsigned char* hostExchangePages(SDL_Surface* surface) {
@@ -229,31 +231,61 @@ unsigned char* hostExchangePages(SDL_Surface* surface) {
     return hostExchangeChangedPages(surface, nothingWritten, changed);
 }
 
-bool hostPagesInStep(const SDL_Surface* surface) { return usable(surface) && matches(surface) && pages.inStep; }
+bool hostPagesInStep(const SDL_Surface* surface) {
+    return ours(surface) && surface == pages.surface[pages.drawing] && pagesLive() && pages.inStep;
+}
 
 void hostPagesOutOfStep() { pages.inStep = false; }
 
-unsigned char* hostShownPage() { return pages.shown; }
+unsigned char* hostShownPage() { return pages.buffer[1 - pages.drawing]; }
 
 void hostReleasePages() { dropPages(); }
 
 void hostSetPageMemory(HostPageMemory chosen) {
+    // Pages in use move to the new memory with their pictures, and `screen`
+    // with them.
+    const bool live = pages.buffer[0] != nullptr && pagesLive();
+    SDL_Surface* video = live ? pages.video : nullptr;
+    const bool drawingOnPage = live && screen == pages.surface[pages.drawing];
+    const size_t size = pages.size;
+    unsigned char* kept = nullptr;
+    int drawing = pages.drawing;
+    if (live) {
+        kept = static_cast<unsigned char*>(std::malloc(2 * size));
+        if (kept != nullptr) {
+            std::memcpy(kept, pages.buffer[0], size);
+            std::memcpy(kept + size, pages.buffer[1], size);
+        }
+    }
+    if (drawingOnPage) screen = nullptr;  // not back onto SDL's surface: it moves on below
     dropPages();
     memory = chosen.take != nullptr && chosen.give != nullptr ? chosen : kHeapMemory;
+    if (live && kept != nullptr && makePages(video, kept)) {
+        std::memcpy(pages.buffer[1], kept + size, size);
+        pages.drawing = drawing;
+        if (drawingOnPage) screen = pages.surface[drawing];
+    } else if (drawingOnPage) {
+        screen = video;
+    }
+    std::free(kept);
 }
 
 SDL_Surface* hostSetVideoMode(int width, int height, int bitsPerPixel, Uint32 flags) {
     // The new mode's buffer may come back at the old one's address: the
-    // pages must not take it for the buffer they were in step with.
-    // SDL 1.2 clears a new mode's buffer, sdl12-compat may hand back the
-    // old one as it was: the game starts on black on both.
+    // pages must not take it for the one they stood for.
     dropPages();
-    SDL_Surface* surface = SDL_SetVideoMode(width, height, bitsPerPixel, flags);
-    if (surface != nullptr) SDL_FillRect(surface, nullptr, 0);
-    return surface;
+    SDL_Surface* video = SDL_SetVideoMode(width, height, bitsPerPixel, flags);
+    if (video == nullptr) return nullptr;
+    // SDL 1.2 clears a new mode's buffer, sdl12-compat may hand back the old
+    // one as it was: the game starts on black on both.
+    SDL_FillRect(video, nullptr, 0);
+    if (!usableVideo(video) || !makePages(video, nullptr)) return video;
+    return pages.surface[0];
 }
 
 void hostQuitSdl() {
+    SDL_Surface* const video = SDL_WasInit(SDL_INIT_VIDEO) != 0 ? SDL_GetVideoSurface() : nullptr;
     dropPages();
     SDL_Quit();
+    if (screen == video) screen = nullptr;  // SDL freed it
 }

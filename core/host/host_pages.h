@@ -1,9 +1,7 @@
-// core/host/host_pages.h -- the two pages behind the screen surface, so that
-// a flip alternates two pages as the draw lists expect: the surface keeps
-// SDL's buffer, a page of our own holds the picture shown, and a flip
-// trades the two pictures where they differ, which leaves the surface
-// holding the frame shown one flip earlier, as a hardware double buffer
-// would.
+// core/host/host_pages.h -- the two pages the game draws on, so that a flip
+// alternates two pages as the draw lists expect: each page is an SDL
+// surface over pixels of our own, and every flip moves the game's `screen`
+// to the other page, as a hardware double buffer flips; no pixel is copied.
 #pragma once
 
 #include <SDL.h>
@@ -12,17 +10,18 @@
 
 #include "core/host/host_changes.h"
 
-// Flips the pages: the frame just drawn goes to the shown page, and the
-// surface then holds the frame shown one flip earlier. `changed` receives the frame's
+// Flips the pages: the page just drawn (`surface`, which is `screen`)
+// becomes the shown one, and `screen` moves to the other page, which holds
+// the frame shown one flip earlier. `changed` receives the frame's
 // difference from the one shown before it, searched where the game drew
 // since the last flip (`written`) and where the last flip changed; while
 // large writes keep turning out different, they are taken as they are for
 // a few flips and only the rest is searched. The
-// shown page is made on first use (black) and made again when the surface's
-// buffer changes (hostSetVideoMode); then, and after hostPagesOutOfStep,
-// the whole surface is compared. Only SDL's video surface is flipped, and
-// only while it needs no lock. Returns the shown page's pixels, or null
-// when there is no picture to show.
+// pages are made by hostSetVideoMode; a caller that set the mode itself and
+// drew on SDL's video surface has its frame taken onto a first page at its
+// first flip (SDL's surface is then left alone). After that, and after
+// hostPagesOutOfStep, the whole picture is compared. Returns the shown
+// page's pixels, or null when there is no picture to show.
 // `mayTakeWrites` false compares every write: a view that scales the
 // picture wants that, since a write taken as changed that had not changed
 // costs a scaled repaint many times what comparing it would have.
@@ -44,12 +43,13 @@ void hostPagesOutOfStep();
 // before the first flip.
 unsigned char* hostShownPage();
 
-// Frees the shown page; the next flip starts afresh, comparing whole
-// pictures. A new video mode must go through it (hostSetVideoMode does):
-// its buffer may come back at the old one's address.
+// Frees the pages; `screen`, when it was one, goes back to SDL's video
+// surface with the page's picture (or to null once video stopped). SDL_Quit
+// must come after (hostQuitSdl does both), and a new video mode goes
+// through hostSetVideoMode, which makes new pages.
 void hostReleasePages();
 
-// Where the shown page's pixels live: one block of `bytes`, taken when the
+// Where the pages' pixels live: two blocks of `bytes` each, taken when the
 // pages are made and given back when they are freed. The default is aligned
 // heap memory; a presenter may place them where the window system reads
 // them directly. `take` returns null when it cannot; the flip then shows

@@ -19,6 +19,7 @@
 #include "base/files.h"
 #include "base/frame_clock.h"
 #include "base/persistent_state.h"
+#include "tools/sound/disk_sound.h"
 
 namespace {
 
@@ -98,11 +99,7 @@ protected:
         SDL_Delay(20);
         closeAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        std::ifstream in(output, std::ios::binary);
-        const std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        std::vector<int16_t> samples(bytes.size() / 2);
-        std::copy_n(bytes.data(), samples.size() * 2, reinterpret_cast<char*>(samples.data()));
-        return samples;
+        return readDiskSound(output);
     }
 };
 

@@ -19,6 +19,7 @@
 #include "screens/screens.h"
 #include "tests/audio/movie_test_movies.h"
 #include "tests/stepped_clock.h"
+#include "tools/sound/disk_sound.h"
 
 namespace {
 
@@ -268,11 +269,9 @@ TEST_F(MovieSoundTest, PicturesFollowTheSoundHandedToTheMixer) {
     }
 
     Mix_CloseAudio();  // flushes the disk file
-    std::FILE* mixed = std::fopen(diskFile.c_str(), "rb");
-    ASSERT_NE(mixed, nullptr);
-    std::vector<int16_t> samples(48000 * 4);
-    samples.resize(std::fread(samples.data(), 2, samples.size(), mixed));
-    std::fclose(mixed);
+    std::vector<int16_t> samples = readDiskSound(diskFile);
+    ASSERT_FALSE(samples.empty());
+    if (samples.size() > 48000 * 4) samples.resize(48000 * 4);
     size_t movieSamples = 0;
     for (int16_t s : samples) movieSamples += s == 9000;
     // The movie's samples replace the mix unchanged, about a second of them.

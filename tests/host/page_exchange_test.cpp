@@ -1,7 +1,7 @@
 // tests/host/page_exchange_test.cpp -- the two emulated pages behind
 // hostFlip: each frame draws into the page shown two flips before it, the
-// view shows the frame just flipped, hostPresent flips nothing, and the
-// surface keeps the buffer SDL gave it.
+// view shows the frame just flipped, hostPresent flips nothing, and SDL's
+// own video surface is never written by hand.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -106,26 +106,37 @@ TEST_F(PageExchangeTest, AScaledViewIsOpaque) {
 Uint32 shownAt(int x, int y) { return reinterpret_cast<const Uint32*>(hostShownPage())[y * 1024 + x]; }
 
 // The frame just flipped stays in place as the shown page while the next
-// one draws, and the surface never leaves SDL's buffer: under sdl12-compat
-// SDL's blits write into that buffer whatever the surface's pointer says.
-TEST_F(PageExchangeTest, TheSurfaceKeepsSdlsBufferAndTheShownPageIsNotDrawnOn) {
-    void* const sdlBuffer = screen->pixels;
-    fillRect({10, 10, 4, 4}, kRed);
+// one draws on the other page. The pages are surfaces of our own: SDL's
+// video surface keeps the buffer SDL gave it (under sdl12-compat SDL's
+// blits write into that buffer whatever the surface's pointer says), and
+// releasing the pages puts `screen` back on it with the page's picture.
+TEST_F(PageExchangeTest, ThePagesAreOurOwnAndSdlsSurfaceIsLeftAlone) {
+    SDL_Surface* const video = SDL_GetVideoSurface();
+    void* const sdlBuffer = video->pixels;
+    fillRect({10, 10, 4, 4}, kRed);  // drawn on SDL's surface: taken onto a page
     hostFlip(screen);
-    EXPECT_EQ(screen->pixels, sdlBuffer);
+    EXPECT_NE(screen, video);
+    EXPECT_EQ(video->pixels, sdlBuffer);
     const unsigned char* shown = hostShownPage();
     fillRect({10, 10, 4, 4}, kBlue);  // the next frame's drawing
     EXPECT_EQ(hostShownPage(), shown);
     EXPECT_EQ(shownAt(11, 11), kRed) << "the shown page is not drawn on";
     hostFlip(screen);
-    EXPECT_EQ(screen->pixels, sdlBuffer);
-    EXPECT_EQ(pixelAt(11, 11), kRed) << "frame 1's picture is back under the surface";
+    EXPECT_EQ(pixelAt(11, 11), kRed) << "frame 1's page is drawn on again";
     EXPECT_EQ(shownAt(11, 11), kBlue);
+    fillRect({500, 400, 4, 4}, kGreen);
+    hostReleasePages();
+    EXPECT_EQ(screen, video);
+    EXPECT_EQ(video->pixels, sdlBuffer);
+    EXPECT_EQ(pixelAt(11, 11), kRed);
+    EXPECT_EQ(pixelAt(501, 401), kGreen);
 }
 
-// Drawing through SDL's own blit and through the surface's pixels reach the
+// Drawing through SDL's own blit and through the page's pixels reach the
 // same picture, and both reach the window.
 TEST_F(PageExchangeTest, SdlBlitsAndDirectWritesBothReachTheShownPage) {
+    hostFlip(screen);
+    hostFlip(screen);
     SDL_Surface* tile = SDL_CreateRGBSurface(SDL_SWSURFACE, 8, 8, 32, 0x00ff0000, 0x0000ff00, 0x000000ff, 0);
     ASSERT_NE(tile, nullptr);
     SDL_FillRect(tile, nullptr, kGreen);
@@ -133,16 +144,17 @@ TEST_F(PageExchangeTest, SdlBlitsAndDirectWritesBothReachTheShownPage) {
     SDL_BlitSurface(tile, nullptr, screen, &at);
     SDL_FreeSurface(tile);
     hostNoteScreenChange(SDL_Rect{200, 100, 8, 8});
-    fillRect({400, 300, 4, 4}, kRed);
+    static_cast<Uint32*>(screen->pixels)[301 * (screen->pitch / 4) + 401] = kRed;
+    hostNoteScreenChange(SDL_Rect{401, 301, 1, 1});
     hostFlip(screen);
     EXPECT_EQ(shownAt(203, 103), kGreen);
     EXPECT_EQ(shownAt(401, 301), kRed);
 }
 
 // A new video mode (SDL frees its old buffer and gives a new one, maybe at
-// the same address), and video stopped and started again: the next flip
-// starts afresh on the new buffer.
-TEST_F(PageExchangeTest, AFlipAfterTheSurfacesBufferWasReplacedStartsAfresh) {
+// the same address), and video stopped and started again: the new mode's
+// pages start afresh, black.
+TEST_F(PageExchangeTest, ANewVideoModeStartsOnNewBlackPages) {
     for (const bool restart : {false, true}) {
         fillRect({10, 10, 4, 4}, kRed);
         hostFlip(screen);
@@ -150,13 +162,15 @@ TEST_F(PageExchangeTest, AFlipAfterTheSurfacesBufferWasReplacedStartsAfresh) {
         hostFlip(screen);
         if (restart) {
             hostQuitSdl();
+            EXPECT_EQ(screen, nullptr) << "no page outlives video";
             ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_NOPARACHUTE), 0) << SDL_GetError();
         }
         screen = hostSetVideoMode(1024, 768, 32, SDL_DOUBLEBUF);
         ASSERT_NE(screen, nullptr) << SDL_GetError();
+        EXPECT_NE(screen, SDL_GetVideoSurface()) << "the game draws on a page";
         SDL_ShowCursor(SDL_DISABLE);  // as the game does: SDL's own pointer leaves the surface
-        void* const sdlBuffer = screen->pixels;
         EXPECT_EQ(pixelAt(11, 11), 0u) << "a new mode starts black";
+        EXPECT_EQ(pixelAt(21, 21), 0u);
         fillRect({30, 30, 4, 4}, kGreen);
         ChangeRegion changed;
         hostExchangeChangedPages(screen, hostWrittenRegion(), changed);
@@ -165,7 +179,6 @@ TEST_F(PageExchangeTest, AFlipAfterTheSurfacesBufferWasReplacedStartsAfresh) {
         EXPECT_EQ(shownAt(31, 31), kGreen);
         EXPECT_EQ(shownAt(21, 21), 0u);
         EXPECT_EQ(pixelAt(31, 31), 0u) << "the next frame draws on the black page";
-        EXPECT_EQ(screen->pixels, sdlBuffer);
         hostReleasePages();
     }
 }
@@ -187,8 +200,8 @@ TEST_F(PageExchangeTest, AFlipAfterAMoviesPresentShowsTheMovieFrame) {
     EXPECT_EQ(view.grab().toImage().pixel(512, 384) & 0xffffff, 0x404040u);
 }
 
-// The shown page comes from the memory hook, and goes back to it; choosing
-// a hook releases the page in use.
+// The pages come from the memory hook, and go back to it; choosing a hook
+// moves the pages in use there, pictures and all.
 struct CountedMemory {
     static inline int taken = 0, given = 0;
     static inline std::vector<void*> blocks;
@@ -203,21 +216,23 @@ struct CountedMemory {
     }
 };
 
-TEST_F(PageExchangeTest, TheShownPageComesFromTheMemoryHookAndGoesBackToIt) {
-    void* const sdlBuffer = screen->pixels;
-    hostFlip(screen);
-    hostSetPageMemory({CountedMemory::take, CountedMemory::give});
+TEST_F(PageExchangeTest, PagesMoveToTheMemoryHookWithTheirPictures) {
     fillRect({10, 10, 4, 4}, kRed);
-    hostFlip(screen);
-    ASSERT_EQ(CountedMemory::taken, 1);
+    hostFlip(screen);  // page 0 shows red, page 1 is drawn on
+    hostSetPageMemory({CountedMemory::take, CountedMemory::give});
+    ASSERT_EQ(CountedMemory::taken, 2);
     EXPECT_EQ(hostShownPage(), CountedMemory::blocks[0]);
+    EXPECT_EQ(screen->pixels, CountedMemory::blocks[1]);
     EXPECT_EQ(shownAt(11, 11), kRed);
-    EXPECT_EQ(screen->pixels, sdlBuffer);
+    fillRect({40, 40, 4, 4}, kBlue);
     hostFlip(screen);
+    EXPECT_EQ(screen->pixels, CountedMemory::blocks[0]);
     EXPECT_EQ(pixelAt(11, 11), kRed);
+    EXPECT_EQ(shownAt(41, 41), kBlue);
     hostSetPageMemory({nullptr, nullptr});
-    EXPECT_EQ(CountedMemory::given, 1);
-    EXPECT_EQ(screen->pixels, sdlBuffer);
+    EXPECT_EQ(CountedMemory::given, 2);
+    EXPECT_EQ(pixelAt(11, 11), kRed) << "the pictures moved back to the heap";
+    EXPECT_EQ(shownAt(41, 41), kBlue);
 }
 
 }  // namespace

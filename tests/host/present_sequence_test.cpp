@@ -197,7 +197,6 @@ protected:
         if (!fileExists(kResources + "/sprites.dat") || !fileExists(kResources + "/levels.dat"))
             GTEST_SKIP() << "no generated Resources in this build";
         SdlVideoTest::SetUp();
-        ::screen = SdlVideoTest::screen;
         saved = persistentState;
         setResourceFolderForTesting(kResources);
         persistentState.language = 0;
@@ -232,7 +231,6 @@ protected:
         for (Sprite& sprite : spriteBank.sprites) freeSprite(sprite);
         setResourceFolderForTesting("");
         persistentState = saved;
-        ::screen = nullptr;
         SdlVideoTest::TearDown();
     }
 

@@ -1,11 +1,12 @@
 // tests/host/sdl_video_fixture.h -- SDL's dummy video started for one test,
-// with the game's 1024 by 768 surface and an empty event queue.
+// with the game's 1024 by 768 surface as `screen` and an empty event queue.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
+#include "base/screen_surface.h"
 #include "core/host/host.h"
 #include "core/host/host_pages.h"
 
@@ -19,8 +20,8 @@ protected:
         drainEvents();
     }
     void TearDown() override {
-        hostReleasePages();
-        SDL_Quit();
+        hostQuitSdl();
+        screen = nullptr;
     }
 
     static void drainEvents() {
@@ -43,6 +44,5 @@ protected:
     Uint32 pixelAt(int x, int y) const {
         return static_cast<const Uint32*>(screen->pixels)[y * (screen->pitch / 4) + x];
     }
-
-    SDL_Surface* screen = nullptr;
+    // The game's `screen`, which every flip moves to the other page.
 };

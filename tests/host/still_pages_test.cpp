@@ -32,12 +32,11 @@ const std::string kResources = FERROWICK_BUILD_DIR "/Resources";
 // Long enough for a page's opening to have settled.
 constexpr uint32_t kSettledMs = 1200;
 
+// sdl12-compat reports itself as SDL 1.2.50 and later; classic SDL ended at
+// 1.2.15.
 bool onSdl12Compat() {
-    std::ifstream maps("/proc/self/maps");
-    std::string line;
-    while (std::getline(maps, line))
-        if (line.find("sdl12-compat") != std::string::npos) return true;
-    return false;
+    const SDL_version* linked = SDL_Linked_Version();
+    return linked != nullptr && linked->major == 1 && linked->minor == 2 && linked->patch >= 50;
 }
 
 SDL_Event keyDown(SDLKey sym) {

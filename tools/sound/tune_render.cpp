@@ -2,6 +2,8 @@
 // recorder for the tunes.
 #include "tools/sound/tune_render.h"
 
+#include "tools/sound/disk_sound.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -13,14 +15,7 @@ namespace {
 
 // The samples the file holds after its leading silence, or none.
 std::vector<int16_t> soundingSamples(const std::string& rawPath) {
-    std::vector<int16_t> all;
-    std::ifstream in(rawPath, std::ios::binary | std::ios::ate);
-    if (!in) return all;
-    const std::streamsize bytes = in.tellg();
-    in.seekg(0);
-    all.resize(static_cast<size_t>(bytes / 2));
-    in.read(reinterpret_cast<char*>(all.data()), static_cast<std::streamsize>(all.size() * 2));
-    all.resize(static_cast<size_t>(in.gcount() / 2));
+    std::vector<int16_t> all = readDiskSound(rawPath);
     size_t first = 0;
     while (first < all.size() && all[first] == 0) ++first;
     all.erase(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(first));
