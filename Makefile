@@ -14,7 +14,7 @@ FUZZ_SECONDS ?= 600
 FUZZ_PARALLEL ?= 4
 
 .PHONY: run test test-normal test-sanitize build build-sanitize game deps configure \
-	configure-sanitize clean sheets package fuzz fuzz-run
+	configure-sanitize clean sheets package fuzz fuzz-run golden
 
 deps:
 	@bash tools/install-deps.sh
@@ -37,6 +37,12 @@ package: game
 	cd $(BUILD) && cpack -G DEB
 
 test: test-normal test-sanitize
+
+# Re-records the golden runs of the shipped levels (tests/gameplay/golden/):
+# the autopilot plays every level again and each file takes its input and
+# end figures; `git diff tests/gameplay/golden` then shows what changed.
+golden: build
+	FERROWICK_RECORD_GOLDEN=1 $(BUILD)/tests/test_gameplay --gtest_filter='GoldenRuns.*'
 
 # Two half-core shares a core (see tests/CMakeLists.txt): the end-to-end
 # scripts, which mostly wait, run two to a core beside the test programs.

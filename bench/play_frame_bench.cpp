@@ -20,6 +20,7 @@
 #include "core/host/host_changes.h"
 #include "gameplay/items.h"
 #include "gameplay/level_set.h"
+#include "gameplay/play_loop.h"
 #include "gameplay/play_state.h"
 #include "graphics/draw_list.h"
 #include "graphics/run_blit.h"
@@ -74,19 +75,19 @@ void buildLevel() {
 // Starts the level and runs the train until its path history is full, then
 // couples cars up to the length wanted; the items stay on the board.
 void prepareTrain(int cars) {
-    persistentState.difficulty = 1;
-    startLevel(0);
+    newGame(0, 1, 1);
     playState.paused = 0;
-    playState.hintOn = 1;
+    playState.lives = 3;
+    playState.score = 1234;
     for (int i = 0; i < kBoardCells; ++i)
         if (playState.board.cells[i] >= CellStretch) playState.board.cells[i] = CellTrack;
-    frameClock.now = 1000;
-    // No crash test while the history fills: the cars are not drawn yet.
+    // No crash test while the history fills: the cars are not posed yet.
     for (int step = 0; step < 4000; ++step) advanceTrain(16, 16 * step);
     playState.train.stopUntil = -1;
-    while (playState.train.carCount < cars) addWagon();
-    persistentState.wagonSpacing = 10;                      // some effect under way,
-    persistentState.speed = persistentState.baseSpeed + 1;  // so the indicators draw
+    // A train longer than the car slots is the longest one.
+    while (playState.train.carCount < cars && playState.train.carCount < kCarCapacity) addWagon();
+    playState.wagonSpacing = 10;                // some effect under way,
+    playState.speed = playState.baseSpeed + 1;  // so the indicators draw
 }
 
 double msSince(std::chrono::steady_clock::time_point start) {
@@ -140,18 +141,21 @@ FrameCost frameCost(int cars, BlitPath path, Caches caches = Caches::Hot) {
         playState.train.stopUntil = -1;
         advanceTrain(16, 16 * frame);
         if (caches == Caches::Cold) SDL_Delay(kGameSleepMs);
+        // The cars' poses were computed by the drawing before the step did
+        // it: timed with the drawing, as then.
         const auto start = std::chrono::steady_clock::now();
-        drawPlayFrame();
+        poseCars(16);
+        drawPlayFrame(playState, drawLists[playScreen.parity]);
         if (frame >= 0) {
             total += msSince(start);
-            bytes += bytesOfList(drawLists[playState.parity]);
+            bytes += bytesOfList(drawLists[playScreen.parity]);
         }
         // The flip that follows each frame in the game takes the frame's
         // change notes; left to pile up, they would fill the host's region
         // and every note would pay a search of all of it, as no game frame
         // does.
         clearChanges(hostWrittenRegion());
-        playState.parity = (playState.parity + 1) % 2;
+        playScreen.parity = (playScreen.parity + 1) % 2;
     }
     return {total / frames, bytes / frames};
 }
@@ -199,8 +203,7 @@ void measureEveryLength() {
         }
         const double m = median(copy);
         std::printf("%-5d %10.4f %10.4f %10.4f %10.4f %10.4f %9.2f %9.2f %10.4f\n", cars, median(sdl), median(best),
-                    median(sse2), median(plain), m, static_cast<double>(bytes) / 1e6, median(best) / m,
-                    median(cold));
+                    median(sse2), median(plain), m, static_cast<double>(bytes) / 1e6, median(best) / m, median(cold));
     }
     setBlitPath(ours);
 }
@@ -229,10 +232,11 @@ void profileFrames(int cars) {
         playState.train.stopUntil = -1;
         advanceTrain(16, 16 * frame);
         const auto start = std::chrono::steady_clock::now();
-        drawPlayFrame();
+        poseCars(16);
+        drawPlayFrame(playState, drawLists[playScreen.parity]);
         drawing += msSince(start);
         clearChanges(hostWrittenRegion());  // as the flip does
-        playState.parity = (playState.parity + 1) % 2;
+        playScreen.parity = (playScreen.parity + 1) % 2;
     }
     std::printf("%d frames of %d cars on the %s path: %.4f ms a frame\n", kProfileFrames, cars,
                 blitPathName(currentBlitPath()), drawing / kProfileFrames);
@@ -254,8 +258,6 @@ int main(int argc, char** argv) {
     setSpriteDisplayConversion(true);
     if (!loadSpriteFiles()) return 1;
     buildLevel();
-    persistentState.lives = 3;
-    persistentState.score = 1234;
     // "profile N": only frames of N cars on our path, for perf or callgrind.
     if (argc == 3 && std::strcmp(argv[1], "profile") == 0) {
         profileFrames(std::atoi(argv[2]));

@@ -146,7 +146,6 @@ int gameMain(int, char**) {
     resetPointer();
     loadData();
     frameClock.now = frameClock.previous = static_cast<int32_t>(SDL_GetTicks());
-    std::srand(SDL_GetTicks());
     openAudio();
     if (persistentState.language == -1) finishLoadingData();  // the language page comes first
     if (!chooseFirstLanguage()) {

@@ -2,9 +2,6 @@
 // pictures: the static canvas, the animated items and the hint arrow.
 #include "gameplay/board.h"
 
-#include <cstdlib>
-
-#include "base/persistent_state.h"
 #include "gameplay/board_geometry.h"
 #include "gameplay/level_set.h"
 #include "gameplay/play_state.h"
@@ -44,9 +41,9 @@ constexpr int kClockwise[4] = {DirLeft, DirUp, DirRight, DirDown};
 
 // First direction of the preference list, other than the side, leading from
 // cell to track; -1 when none does.
-int firstPreferredExit(int cell, int side) {
-    for (int d : playState.preferences)
-        if (d != side && trackAhead(playState.board.cells, cell, d)) return d;
+int firstPreferredExit(const PlayState& game, int cell, int side) {
+    for (int d : game.preferences)
+        if (d != side && trackAhead(game.board.cells, cell, d)) return d;
     return -1;
 }
 
@@ -65,9 +62,9 @@ bool trackAhead(const int32_t* cells, int cell, int d) {
 void loadBoard(int levelIndex) {
     const LevelRecord& level = levelSet.levels[levelIndex];
     for (int i = 0; i < kBoardCells; ++i) playState.board.cells[i] = level.grid[i];
-    const int difficulty = persistentState.difficulty;
+    const int difficulty = playState.difficulty;
     const int divisor = difficulty == 0 ? kLifeDivisorEasy : difficulty == 1 ? kLifeDivisorNormal : kLifeDivisorHard;
-    if (std::rand() % divisor != 0)
+    if (pcg32Below(playState.rng, divisor) != 0)
         for (int32_t& cell : playState.board.cells)
             if (cell == CellLife) cell = CellTrack;
 }
@@ -89,7 +86,7 @@ void pressDirection(int d) {
 
 void preferArrival(int u) {
     int32_t* p = playState.preferences;
-    if (p[0] == u || heldArrows != 0) return;
+    if (p[0] == u || playState.heldArrows != 0) return;
     int at = 0;
     while (at < 4 && p[at] != u) ++at;
     if (at == 4) return;
@@ -142,10 +139,10 @@ void findNextJunction(int cell, int u) {
     preferArrival(u);
 }
 
-int hintFrame() {
-    const Train& train = playState.train;
+int hintFrame(const PlayState& game) {
+    const Train& train = game.train;
     if (train.nextCell < 0) return 0;
-    const int d = firstPreferredExit(train.nextCell, train.nextEntrySide);
+    const int d = firstPreferredExit(game, train.nextCell, train.nextEntrySide);
     if (d < 0) return 0;
     const int frame = kHintFrames[train.nextEntrySide][d];
     return frame < 0 ? 0 : frame;
@@ -172,7 +169,7 @@ void drawBoardPicture(int levelIndex, SDL_Surface* target) {
     drawFrame(spriteBank[SpriteTextScore], kPanelX, kScoreTextY, 0, target);
     drawFrame(spriteBank[SpriteTextBonus], kPanelX, kBonusTextY, 0, target);
     drawFrame(spriteBank[SpriteTextLives], kPanelX, kLivesTextY, 0, target);
-    drawNumber(kPanelX, kLevelNumberY, persistentState.level + 1, target);
+    drawNumber(kPanelX, kLevelNumberY, levelIndex + 1, target);
 }
 
 void composePlayCanvas(int levelIndex) {
@@ -185,17 +182,17 @@ int itemFrame(int cell, int playTime) {
     return (playTime * kItemFramesPerSecond / 1000 + kItemCellStagger * cell) % kItemFrameCount;
 }
 
-void drawItems(DrawList& list, int playTime) {
-    const int32_t* cells = playState.board.cells;
+void drawItems(const PlayState& game, DrawList& list) {
+    const int32_t* cells = game.board.cells;
     for (int i = 0; i < kBoardCells; ++i) {
         const int v = cells[i];
         if (v < CellWagon || v > CellLife) continue;
-        pushFrame(list, v + kItemSpriteOffset, itemFrame(i, playTime), playCellCentreX(i), playCellCentreY(i));
+        pushFrame(list, v + kItemSpriteOffset, itemFrame(i, game.playTime), playCellCentreX(i), playCellCentreY(i));
     }
 }
 
-void drawHint(DrawList& list) {
-    const int cell = playState.train.nextCell;
-    if (cell < 0 || !playState.hintOn) return;
-    pushFrame(list, SpriteHintArrows, hintFrame(), playCellCentreX(cell), playCellCentreY(cell));
+void drawHint(const PlayState& game, DrawList& list) {
+    const int cell = game.train.nextCell;
+    if (cell < 0 || !game.hintOn) return;
+    pushFrame(list, SpriteHintArrows, hintFrame(game), playCellCentreX(cell), playCellCentreY(cell));
 }

@@ -9,13 +9,14 @@
 #include "graphics/sprite_ids.h"
 
 struct DrawList;
+struct PlayState;
 struct SDL_Surface;
 
 struct Board {
     int32_t cells[kBoardCells];  // CellKind; non-zero is track
 };
 
-// Arrow keys held during play, as bits (the play loop owns the variable).
+// Arrow keys held during play, as bits (held in the running game).
 enum : int32_t {
     HeldUp = 1,
     HeldDown = 2,
@@ -49,6 +50,8 @@ int neighbourCell(int cell, int d);
 // True when the step from cell in d stays on the board and reaches track.
 bool trackAhead(const int32_t* cells, int cell, int d);
 
+// The level's cells on the running board; the extra lives go unless the
+// game's generator lets them stay.
 void loadBoard(int levelIndex);
 void pressDirection(int d);
 void preferArrival(int u);
@@ -57,12 +60,12 @@ void cyclePreference();
 // that cell is off the board or has no way on but back.
 int chooseExit(int cell, int e);
 void findNextJunction(int cell, int u);
-int hintFrame();
+int hintFrame(const PlayState& game);
 
 void composePlayCanvas(int levelIndex);
 // What composePlayCanvas puts on the canvas, drawn onto any surface.
 void drawBoardPicture(int levelIndex, SDL_Surface* target);
-void drawItems(DrawList& list, int playTime);
-void drawHint(DrawList& list);
+void drawItems(const PlayState& game, DrawList& list);
+void drawHint(const PlayState& game, DrawList& list);
 // The items' animation frame of a cell at a play time.
 int itemFrame(int cell, int playTime);

@@ -3,8 +3,6 @@
 #include "gameplay/items.h"
 
 #include "audio/sound_manager.h"
-#include "base/frame_clock.h"
-#include "base/persistent_state.h"
 #include "gameplay/level_format.h"
 #include "gameplay/play_state.h"
 #include "graphics/draw_list.h"
@@ -75,12 +73,12 @@ void checkCellCentre(float dist, int playTime) {
     const int cell = train.path[k].cell;
     if (cell < 0 || cell >= kBoardCells) return;
     int32_t& value = playState.board.cells[cell];
-    const int now = frameClock.now;
+    const int now = playState.clockMs;
     switch (value) {
     case CellWagon:
         playEffect(EffectWagon);
         value = CellTrack;
-        persistentState.score += kWagonPoints;
+        playState.score += kWagonPoints;
         addWagon();
         if (!wagonsLeft()) {
             train.levelComplete = 1;
@@ -91,7 +89,7 @@ void checkCellCentre(float dist, int playTime) {
     case CellStretch:
         playEffect(EffectStretch);
         value = CellTrack;
-        persistentState.score += kStretchPoints;
+        playState.score += kStretchPoints;
         if (playTime < train.compactUntil)
             train.compactUntil = playTime - 1;
         else
@@ -108,13 +106,13 @@ void checkCellCentre(float dist, int playTime) {
     case CellSpeed:
         playEffect(EffectSpeed);
         value = CellTrack;
-        persistentState.score += kSpeedPoints;
+        playState.score += kSpeedPoints;
         train.speedUntil = playTime + kEffectMs;
         break;
     case CellLife:
         playEffect(EffectLife);
         value = CellTrack;
-        persistentState.lives += 1;
+        playState.lives += 1;
         break;
     default: break;
     }
@@ -125,7 +123,7 @@ void checkCellCentre(float dist, int playTime) {
         if (squaredDistance(engine.frontX, engine.frontY, car.frontX, car.frontY) < kCollisionSquared ||
             squaredDistance(engine.frontX, engine.frontY, car.rearX, car.rearY) <= kCollisionSquared) {
             playEffect(EffectCrash);
-            persistentState.lives -= 1;
+            playState.lives -= 1;
             train.stopUntil = now + kStopMs;
         }
     }
@@ -134,8 +132,8 @@ void checkCellCentre(float dist, int playTime) {
 void updateEffects(int dt, int playTime) {
     const Train& train = playState.train;
     const double n = train.carCount;
-    const double speed = persistentState.speed;
-    float& spacing = persistentState.wagonSpacing;
+    const double speed = playState.speed;
+    float& spacing = playState.wagonSpacing;
     // Drawing together shares the shortening among the gaps, spreading out
     // among the cars; both at the same pace of the train.
     const double gather = n > 1 ? kSpacingRate * speed * dt / ((n - 1) * 1000) : 0;
@@ -146,17 +144,17 @@ void updateEffects(int dt, int playTime) {
         stepToward(spacing, on ? move.target : kNormalSpacing, way == Toward::Up ? spread : gather, way);
     }
     const bool fast = playTime < train.speedUntil;
-    stepToward(persistentState.speed, fast ? kMostSpeedFactor * persistentState.baseSpeed : persistentState.baseSpeed,
-               dt / kSpeedStepMs, fast ? Toward::Up : Toward::Down);
+    stepToward(playState.speed, fast ? kMostSpeedFactor * playState.baseSpeed : playState.baseSpeed, dt / kSpeedStepMs,
+               fast ? Toward::Up : Toward::Down);
 }
 
-void drawEffectIndicators(DrawList& list, int playTime) {
-    const int t = playTime * kIndicatorFramesPerSecond / 1000;
-    const float spacing = persistentState.wagonSpacing;
+void drawEffectIndicators(const PlayState& game, DrawList& list) {
+    const int t = game.playTime * kIndicatorFramesPerSecond / 1000;
+    const float spacing = game.wagonSpacing;
     if (spacing < kNormalSpacing)
         pushFrame(list, SpriteItemCompact, t % kIndicatorFrames, kCompactIndicatorX, kIndicatorY);
     if (spacing > kNormalSpacing)
         pushFrame(list, SpriteItemStretch, t % kIndicatorFrames, kStretchIndicatorX, kIndicatorY);
-    if (persistentState.speed > persistentState.baseSpeed)
+    if (game.speed > game.baseSpeed)
         pushFrame(list, SpriteItemSpeed, (t + kSpeedIndicatorLead) % kIndicatorFrames, kSpeedIndicatorX, kIndicatorY);
 }

@@ -5,14 +5,14 @@
 
 #include <cstdint>
 
+#include "gameplay/train.h"
+
 struct DrawList;
+struct PlayState;
 
 constexpr int kStopMs = 3000;            // the train stands after a crash or the last wagon
 constexpr int kEffectMs = 10000;         // stretch, compact and speed
 constexpr int kCollisionSquared = 1024;  // 32 pixels
-constexpr float kNormalSpacing = 13;
-constexpr float kLeastSpacing = 4;
-constexpr float kMostSpacing = 27;
 constexpr double kSpacingRate = 0.8;
 constexpr double kSpeedStepMs = 40;  // one pixel per second more every 40 ms
 constexpr double kMostSpeedFactor = 2;
@@ -23,4 +23,4 @@ constexpr int kSpeedPoints = 30;
 
 void checkCellCentre(float dist, int playTime);
 void updateEffects(int dt, int playTime);
-void drawEffectIndicators(DrawList& list, int playTime);
+void drawEffectIndicators(const PlayState& game, DrawList& list);

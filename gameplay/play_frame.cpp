@@ -1,39 +1,26 @@
-// gameplay/play_frame.cpp -- starting (or restarting) a level, and drawing
-// one frame of play through the page's draw list.
-#include "base/persistent_state.h"
+// gameplay/play_frame.cpp -- drawing one frame of play through a page's draw
+// list, from the running game, which drawing only reads.
 #include "gameplay/items.h"
-#include "gameplay/level_set.h"
 #include "gameplay/play_state.h"
 #include "graphics/draw_list.h"
 #include "graphics/sprite_ids.h"
 
 namespace {
 constexpr int kPromptX = 408, kPromptY = 384;
-}
+// The hint, the prompt and the three effect indicators.
+constexpr int kFewPictures = 5;
+}  // namespace
 
-void startLevel(int i) {
-    persistentState.level = i;
-    loadBoard(i);
-    const LevelRecord& level = levelSet.levels[i];
-    // A start direction outside the four would index past the step table.
-    const int direction =
-        level.startDirection >= DirLeft && level.startDirection <= DirDown ? level.startDirection : DirRight;
-    placeTrain(level.startRow * kBoardColumns + level.startColumn, direction);
-    pressDirection(direction);
-    heldArrows = 0;
-    const int difficulty = persistentState.difficulty;
-    persistentState.baseSpeed = difficulty == 0 ? kSpeedEasy : difficulty == 2 ? kSpeedHard : kSpeedNormal;
-    persistentState.speed = persistentState.baseSpeed;
-    composePlayCanvas(i);
-}
+// Every picture of a frame is recorded, to be erased two frames later, from
+// the longest train on a board full of items.
+static_assert(kDrawListCapacity >= 3 * kCarCapacity + kBoardCells + kFewPictures);
 
-void drawPlayFrame() {
-    DrawList& list = drawLists[playState.parity];
+void drawPlayFrame(const PlayState& game, DrawList& list) {
     eraseList(list, SpritePlayCanvas);
-    drawTrain(list);
-    if (playState.hintOn && playState.train.nextCell != -1) drawHint(list);
-    drawItems(list, playState.playTime);
-    if (playState.paused) pushFirstFrame(list, SpriteTextPressKey, kPromptX, kPromptY);
-    updatePanel(list, persistentState.lives, persistentState.score);
-    drawEffectIndicators(list, playState.playTime);
+    drawTrain(game, list);
+    if (game.hintOn && game.train.nextCell != -1) drawHint(game, list);
+    drawItems(game, list);
+    if (game.paused) pushFirstFrame(list, SpriteTextPressKey, kPromptX, kPromptY);
+    updatePanel(list, game.lives, game.score);
+    drawEffectIndicators(game, list);
 }

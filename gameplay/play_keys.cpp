@@ -1,10 +1,8 @@
-// gameplay/play_keys.cpp -- what a key does during play: ending the pause,
-// P and H, the arrows' preferences and the numbered screenshots.
+// gameplay/play_keys.cpp -- what a key does to the running game: ending the
+// pause, P and H, and the arrows' preferences.
 #include <SDL.h>
 
-#include "base/screen_surface.h"
 #include "gameplay/play_state.h"
-#include "graphics/screenshot.h"
 
 namespace {
 
@@ -14,13 +12,6 @@ namespace {
 // takes a screenshot of the paused board.
 bool endsPause(int key) {
     return key == SDLK_RETURN || (key >= SDLK_SPACE && key <= SDLK_F11) || (key > SDLK_F15 && key <= SDLK_LCTRL);
-}
-
-// The count still numbers the pictures of this game; the file's name comes
-// from the time it was taken, so no earlier picture is ever replaced.
-void saveNumberedScreenshot() {
-    playState.screenshotCount += 1;
-    writeScreenshot(screen);
 }
 
 }  // namespace
@@ -56,7 +47,6 @@ void handlePlayKey(int key) {
     case SDLK_DOWN: pressDirection(DirDown); break;
     case SDLK_RIGHT: pressDirection(DirRight); break;
     case SDLK_LEFT: pressDirection(DirLeft); break;
-    case SDLK_F12: saveNumberedScreenshot(); break;
     default: break;
     }
 }

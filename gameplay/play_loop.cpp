@@ -1,8 +1,11 @@
-// gameplay/play_loop.cpp -- the play screen: events, play time, the train's
-// advance each frame, and the steps between levels.
+// gameplay/play_loop.cpp -- the play screen: events into the step's input,
+// fixed steps of the running game for the time each frame took, drawing, and
+// what follows a crash or a completed level.
 #include "gameplay/play_loop.h"
 
 #include <SDL.h>
+
+#include <random>
 
 #include "audio/movie_player.h"
 #include "audio/sound_manager.h"
@@ -13,142 +16,143 @@
 #include "gameplay/level_set.h"
 #include "gameplay/play_state.h"
 #include "graphics/draw_list.h"
+#include "graphics/screenshot.h"
 #include "graphics/sprite_ids.h"
 #include "screens/screens.h"
+
+PlayScreen playScreen;
 
 namespace {
 
 constexpr char kCrashMovie[] = "movies/crash.divx";
+constexpr int kMostOwedMs = 1000;
 
 void flipPage() {
     hostFlip(screen);
-    playState.parity = (playState.parity + 1) % 2;
+    playScreen.parity = (playScreen.parity + 1) % 2;
 }
 
-// Keys let go while another window had the focus, or in the pause menu,
-// send no release here: held, they would end the pause at once and steer on.
-void forgetHeldKeys() {
-    heldArrows = 0;
-    playState.lastKey = 0;
+// The count still numbers the pictures of this game; the file's name comes
+// from the time it was taken, so no earlier picture is ever replaced.
+void saveNumberedScreenshot() {
+    playScreen.screenshotCount += 1;
+    writeScreenshot(screen);
+}
+
+uint64_t newGameSeed() {
+    std::random_device source;
+    return (static_cast<uint64_t>(source()) << 32) ^ source();
+}
+
+// The level drawn afresh after the board was laid out again.
+void showLevel(InputCollector& input) {
+    composePlayCanvas(playState.level);
+    presentPlayCanvas();
+    forgetHeldKeys(input);
+}
+
+// Leaving play: the preferences record takes the game's counters, as the
+// high-score entry and the save at the end read them there.
+ScreenState leave(ScreenState next) {
+    copyGameToPreferences(playState, persistentState);
+    return next;
 }
 
 }  // namespace
 
 void presentPlayCanvas() {
-    resetPage(drawLists[playState.parity], SpritePlayCanvas);
+    resetPage(drawLists[playScreen.parity], SpritePlayCanvas);
     flipPage();
-    resetPage(drawLists[playState.parity], SpritePlayCanvas);
+    resetPage(drawLists[playScreen.parity], SpritePlayCanvas);
+}
+
+int stepsForFrame(int frameMs, int& owedMs) {
+    if (frameMs > 0) owedMs += frameMs;
+    if (owedMs > kMostOwedMs) owedMs = kMostOwedMs;
+    const int steps = owedMs / kStepMs;
+    owedMs -= steps * kStepMs;
+    return steps;
 }
 
 ScreenState runPlay() {
     int i = persistentState.level;
     if (i < 0 || i >= levelSet.count) i = 0;
     if (levelSet.count < 1) return ScreenState::MainMenu;
-    playState.hintOn = 1;
-    startLevel(i);
+    newGame(i, persistentState.difficulty, newGameSeed());
+    composePlayCanvas(i);
     presentPlayCanvas();
-    playState.paused = 1;
     frameClock.now = frameTicks();
-    playState.playTime = 0;
-    playState.lastKey = 0;
-    persistentState.lives = kStartLives;
-    persistentState.score = 0;
+    InputCollector input;
+    int owedMs = 0;
     // A held stick is a held arrow here, one press however long it is held.
     const HostGamepadRepeat noRepeat(false);
-    Train& train = playState.train;
     for (;;) {
-        // A key pressed and let go between two frames acts once all the
-        // same: its release comes in the same batch of events and would
-        // otherwise clear it before the frame handles it.
-        int pressedThisFrame = 0;
         SDL_Event event;
         while (hostPollEvent(&event)) {
             switch (event.type) {
             case SDL_ACTIVEEVENT:
-                if (event.active.gain == 1) {
+                if (event.active.gain == 1)
                     presentPlayCanvas();
-                } else {
-                    playState.paused = 1;
+                else
                     // Only the pointer leaving keeps the keyboard: its
                     // releases still arrive here.
-                    if (event.active.state & (SDL_APPINPUTFOCUS | SDL_APPACTIVE)) {
-                        forgetHeldKeys();
-                        pressedThisFrame = 0;
-                    }
-                }
+                    collectPause(input, (event.active.state & (SDL_APPINPUTFOCUS | SDL_APPACTIVE)) != 0);
                 break;
             case SDL_KEYDOWN:
                 if (event.key.state != SDL_PRESSED) break;
                 if (event.key.keysym.sym == SDLK_ESCAPE) {
+                    // The options page behind the menu saves the preferences.
+                    copyGameToPreferences(playState, persistentState);
                     const ScreenState next = runPauseMenu(menuState);
-                    if (next != ScreenState::Play) return next;
-                    composePlayCanvas(i);
+                    if (next != ScreenState::Play) return leave(next);
+                    composePlayCanvas(playState.level);
                     presentPlayCanvas();
-                    playState.paused = 1;
-                    forgetHeldKeys();
-                    pressedThisFrame = 0;
-                } else if (actsOncePerPress(event.key.keysym.sym)) {
-                    // Handled as the key goes down, however long it is held;
-                    // the press is used up, so no held or tapped key acts in
-                    // its stead.
-                    playState.lastKey = 0;
-                    pressedThisFrame = 0;
-                    if (train.stopUntil == -1) handlePlayKey(event.key.keysym.sym);
+                    collectPause(input, true);
                 } else {
-                    playState.lastKey = event.key.keysym.sym;
-                    pressedThisFrame = event.key.keysym.sym;
-                    heldArrows |= arrowBit(event.key.keysym.sym);
+                    if (event.key.keysym.sym == SDLK_F12 && playState.train.stopUntil == -1) saveNumberedScreenshot();
+                    collectKeyDown(input, event.key.keysym.sym);
                 }
                 break;
-            case SDL_KEYUP:
-                heldArrows &= ~arrowBit(event.key.keysym.sym);
-                if (heldArrows == 0) playState.lastKey = 0;
-                break;
+            case SDL_KEYUP: collectKeyUp(input, event.key.keysym.sym); break;
             case SDL_MOUSEBUTTONDOWN:
-                if (event.button.state == SDL_PRESSED) cyclePreference();
+                if (event.button.state == SDL_PRESSED) collectClick(input);
                 break;
-            case SDL_QUIT: return ScreenState::Quit;
+            case SDL_QUIT: return leave(ScreenState::Quit);
             default: break;
             }
         }
-        const int key = playState.lastKey != 0 ? playState.lastKey : pressedThisFrame;
-        if (key != 0 && train.stopUntil == -1) handlePlayKey(key);
         stepFrame();
-        int dt;
-        if (playState.paused || train.stopUntil > frameClock.now) {
-            frameClock.previous = frameClock.now;
-            dt = 0;
-        } else {
-            dt = frameClock.now - frameClock.previous;
+        StepEvent stepped = StepEvent::None;
+        for (int n = stepsForFrame(frameClock.now - frameClock.previous, owedMs); n > 0; --n) {
+            stepped = stepPlay(takeStepInput(input));
+            if (stepped != StepEvent::None) break;
         }
-        playState.playTime += dt;
-        if (train.stopUntil == -1 && !playState.paused) advanceTrain(dt, playState.playTime);
-        drawPlayFrame();
+        drawPlayFrame(playState, drawLists[playScreen.parity]);
         flipPage();
-        if (train.stopUntil >= 0 && frameClock.now > train.stopUntil) {
-            if (persistentState.lives < 0)
-                return playInterlude(kCrashMovie) == MovieResult::Quit ? ScreenState::Quit
-                                                                       : ScreenState::EnterHighScore;
-            if (train.levelComplete) {
-                // The level reached is the player's from the moment it is
-                // won: written before the interlude, so a crash, a hang-up
-                // or a power cut during it keeps it.
-                const bool lastLevel = i + 1 >= levelSet.count;
-                if (!lastLevel && i + 1 > persistentState.highestLevel) persistentState.highestLevel = i + 1;
-                savePreferences();
-                if (playInterlude(nullptr) == MovieResult::Quit) return ScreenState::Quit;
-                i += 1;
-                if (lastLevel) {
-                    persistentState.score += persistentState.lives * kLifeBonus;
-                    return ScreenState::EnterHighScore;
-                }
-            }
+        switch (stepped) {
+        case StepEvent::None: break;
+        case StepEvent::LevelRestarted:
             nextTune();
-            startLevel(i);
-            presentPlayCanvas();
-            playState.playTime = 0;
-            playState.paused = 1;
-            forgetHeldKeys();
+            showLevel(input);
+            break;
+        case StepEvent::GameLost:
+            return leave(playInterlude(kCrashMovie) == MovieResult::Quit ? ScreenState::Quit
+                                                                         : ScreenState::EnterHighScore);
+        case StepEvent::LevelWon: {
+            // The level reached is the player's from the moment it is won:
+            // written before the interlude, so a crash, a hang-up or a power
+            // cut during it keeps it.
+            const int won = playState.level;
+            if (won + 1 < levelSet.count && won + 1 > persistentState.highestLevel)
+                persistentState.highestLevel = won + 1;
+            copyGameToPreferences(playState, persistentState);
+            savePreferences();
+            if (playInterlude(nullptr) == MovieResult::Quit) return leave(ScreenState::Quit);
+            if (!beginNextLevel()) return leave(ScreenState::EnterHighScore);
+            nextTune();
+            showLevel(input);
+            break;
+        }
         }
     }
 }

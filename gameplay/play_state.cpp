@@ -1,5 +1,5 @@
-// gameplay/play_state.cpp -- the one PlayState and the held arrows, built
-// before the program starts with the train standing on the middle cell.
+// gameplay/play_state.cpp -- the one running game, built before the program
+// starts with the train standing on the middle cell.
 #include "gameplay/play_state.h"
 
 namespace {
@@ -7,6 +7,5 @@ constexpr int kIdleCell = 127;  // the middle of the board
 }
 
 PlayState playState;
-int32_t heldArrows = 0;
 
-PlayState::PlayState() { placeTrain(kIdleCell, DirRight); }
+PlayState::PlayState() : wagonSpacing(kNormalSpacing) { layTrain(train, kIdleCell, DirRight); }

@@ -3,11 +3,8 @@
 #include "gameplay/train.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "audio/sound_manager.h"
-#include "base/frame_clock.h"
-#include "base/persistent_state.h"
 #include "gameplay/board.h"
 #include "gameplay/board_geometry.h"
 #include "gameplay/items.h"
@@ -19,7 +16,6 @@
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr float kInitialSpacing = 13.0f;
 constexpr float kPuffMs = 750;
 // A remaining distance of exactly 0 would put the point on the next cell.
 constexpr float kExitNudge = 0.048f;
@@ -32,7 +28,8 @@ struct CarShape {
     float front, rear, length, couplingRadius;
 };
 constexpr CarShape kStartingCarShape = {11, 33, 44, 18};
-constexpr CarShape kCarShape = {11, 37, 48, 20};
+constexpr CarShape kCarShape = {11, 37, kWagonLength, 20};
+static_assert(kStartingCarShape.length <= kWagonLength);
 
 constexpr int kFramesPerRun = 40;
 constexpr int kFrameUp = 0, kFrameDown = 40, kFrameLeft = 80, kFrameRight = 120;
@@ -48,15 +45,13 @@ bool isStraight(int entrySide, int exitSide) {
     return entrySide >= DirLeft && entrySide <= DirDown && exitSide == kOppositeDirection[entrySide];
 }
 
-void placeTrain(int a, int d) {
-    Train& train = playState.train;
+void layTrain(Train& train, int a, int d) {
     train.compactUntil = train.stretchUntil = train.speedUntil = 0;
     train.head = 0;
     train.nextCell = -1;
     train.nextEntrySide = 0;
     train.stopUntil = -1;
     train.levelComplete = 0;
-    persistentState.wagonSpacing = kInitialSpacing;
     for (CarPose& pose : train.carPoses) pose.puff = 0;
     train.noseDistance = kStartNoseDistance;
     const uint8_t back = static_cast<uint8_t>(kOppositeDirection[d]);
@@ -76,10 +71,14 @@ void placeTrain(int a, int d) {
     }
 }
 
+void placeTrain(int cell, int direction) {
+    layTrain(playState.train, cell, direction);
+    playState.wagonSpacing = kNormalSpacing;
+}
+
 void advanceTrain(int dt, int playTime) {
     Train& train = playState.train;
-    float dist = static_cast<float>(dt * persistentState.speed / 1000);
-    train.frameMs = static_cast<float>(dt);
+    float dist = static_cast<float>(dt * playState.speed / 1000);
     checkCellCentre(dist, playTime);
     updateEffects(dt, playTime);
     for (;;) {
@@ -99,8 +98,8 @@ void advanceTrain(int dt, int playTime) {
             // a crash), which like the crash test counts nothing more.
             if (train.stopUntil == -1) {
                 playEffect(EffectCrash);
-                persistentState.lives -= 1;
-                train.stopUntil = frameClock.now + kStopMs;
+                playState.lives -= 1;
+                train.stopUntil = playState.clockMs + kStopMs;
             }
             break;
         }
@@ -121,9 +120,11 @@ void advanceTrain(int dt, int playTime) {
     if (train.nextCell == -1) findNextJunction(train.path[train.head].cell, train.path[train.head].exitSide);
 }
 
-BoardPoint positionAt(float x) {
-    const Train& train = playState.train;
-    int j = train.head;
+namespace {
+
+// The point at path distance x, searching back from entry j, which is left
+// on the entry found: cars further back start their search there.
+BoardPoint pointOnPath(const Train& train, int& j, float x) {
     while (j > 0 && x < train.path[j - 1].endDistance) --j;
     const PathEntry& entry = train.path[j];
     float c = entry.endDistance - x;
@@ -173,6 +174,13 @@ BoardPoint positionAt(float x) {
     return {static_cast<int32_t>(px), static_cast<int32_t>(py)};
 }
 
+}  // namespace
+
+BoardPoint positionAt(float x) {
+    int j = playState.train.head;
+    return pointOnPath(playState.train, j, x);
+}
+
 int carFrame(double h, int mx, int my) {
     const int code = static_cast<int>(h);
     if (code == 0) return (my + 20) % kFramesPerRun + kFrameUp;
@@ -184,20 +192,34 @@ int carFrame(double h, int mx, int my) {
     return kFrameTurned + turned;
 }
 
-void drawTrain(DrawList& list) {
+void poseCars(int dt) {
     Train& train = playState.train;
     float a = 0;
-    int px = 0, py = 0;
+    int j = train.head;
     const int cars = train.carCount < kCarCapacity ? train.carCount : kCarCapacity;
     for (int i = 0; i < cars; ++i) {
         const CarShape& shape = train.carKinds[i] == kStartingCarKind ? kStartingCarShape : kCarShape;
         CarPose& pose = train.carPoses[i];
-        const BoardPoint front = positionAt(train.noseDistance - (a + shape.front));
-        const BoardPoint rear = positionAt(train.noseDistance - (a + shape.rear));
+        const BoardPoint front = pointOnPath(train, j, train.noseDistance - (a + shape.front));
+        const BoardPoint rear = pointOnPath(train, j, train.noseDistance - (a + shape.rear));
         pose.frontX = front.x;
         pose.frontY = front.y;
         pose.rearX = rear.x;
         pose.rearY = rear.y;
+        if (pose.puff < kPuffFrames) pose.puff += static_cast<float>(dt) * kPuffFrames / kPuffMs;
+        a += shape.length + playState.wagonSpacing;
+    }
+}
+
+void drawTrain(const PlayState& game, DrawList& list) {
+    const Train& train = game.train;
+    int px = 0, py = 0;
+    const int cars = train.carCount < kCarCapacity ? train.carCount : kCarCapacity;
+    for (int i = 0; i < cars; ++i) {
+        const CarShape& shape = train.carKinds[i] == kStartingCarKind ? kStartingCarShape : kCarShape;
+        const CarPose& pose = train.carPoses[i];
+        const BoardPoint front = {pose.frontX, pose.frontY};
+        const BoardPoint rear = {pose.rearX, pose.rearY};
         double h;
         if (front.y == rear.y) {
             h = front.x <= rear.x ? 90 : 270;
@@ -213,14 +235,10 @@ void drawTrain(DrawList& list) {
                      kPlayBoardOrigin + my - static_cast<int>(shape.couplingRadius * std::cos(phi)),
                      kPlayBoardOrigin + px, kPlayBoardOrigin + py);
         pushFrame(list, train.carKinds[i], carFrame(h, mx, my), kPlayBoardOrigin + mx, kPlayBoardOrigin + my);
-        if (pose.puff < kPuffFrames) {
-            pose.puff += train.frameMs * kPuffFrames / kPuffMs;
-            if (pose.puff < kPuffFrames)
-                pushFrame(list, SpritePuff, static_cast<int>(pose.puff), kPlayBoardOrigin + mx, kPlayBoardOrigin + my);
-        }
+        if (pose.puff < kPuffFrames)
+            pushFrame(list, SpritePuff, static_cast<int>(pose.puff), kPlayBoardOrigin + mx, kPlayBoardOrigin + my);
         px = mx - static_cast<int>(shape.couplingRadius * std::sin(kPi + phi));
         py = my - static_cast<int>(shape.couplingRadius * std::cos(kPi + phi));
-        a += shape.length + persistentState.wagonSpacing;
     }
 }
 
@@ -228,7 +246,7 @@ void addWagon() {
     Train& train = playState.train;
     const int n = train.carCount;
     if (n >= kCarCapacity) return;  // the car slots are full: the wagon is scored only
-    int kind = std::rand() % kWagonKinds + SpriteWagonFirst;
+    int kind = static_cast<int>(pcg32Below(playState.rng, kWagonKinds)) + SpriteWagonFirst;
     if (kind == train.carKinds[n - 1]) kind = kind == SpriteWagonLast ? SpriteWagonFirst : kind + 1;
     train.carKinds[n] = kind;
     CarPose& pose = train.carPoses[n];

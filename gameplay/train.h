@@ -1,22 +1,34 @@
 // gameplay/train.h -- the engine and its cars: the path of cells the nose has
-// entered, the motion along it, and the drawing of every car.
+// entered, the motion along it, the cars' poses on it and their drawing.
 #pragma once
 
 #include <cstdint>
 
 #include "gameplay/board_geometry.h"
+#include "gameplay/level_format.h"
 
 struct DrawList;
+struct PlayState;
 
-constexpr int kPathCapacity = 256;
-constexpr int kCarCapacity = 256;
+// Room for a wagon on every cell of the board, the engine and the starting car.
+constexpr int kCarCapacity = kBoardCells + 2;
 constexpr float kStraightLength = kCellSize;
 constexpr double kCurveLength = 31.416;  // the path length of a curved cell
 constexpr float kStartNoseDistance = 95.52f;
-// When the path is full the oldest entries go, keeping the rest.
-constexpr int kPathDropCount = 50;
 constexpr float kUndrawnPoint = -10;
 constexpr float kPuffFrames = 50;
+// The gap between cars, and its bounds under the compact and stretch effects.
+constexpr float kNormalSpacing = 13;
+constexpr float kLeastSpacing = 4;
+constexpr float kMostSpacing = 27;
+constexpr int kWagonLength = 48;  // the longest car
+// When the path is full the oldest entries go, keeping the rest.
+constexpr int kPathDropCount = 50;
+// The path keeps, after a drop, every cell under the longest train: a car of
+// every slot at its longest and most spread out, on cells of the shortest
+// path (curves), and the cells under the nose and the tail.
+constexpr int kPathCapacity =
+    static_cast<int>(kCarCapacity * (kWagonLength + kMostSpacing) / kCurveLength) + 4 + kPathDropCount;
 
 struct PathEntry {
     int32_t cell;
@@ -26,7 +38,7 @@ struct PathEntry {
 };
 
 struct CarPose {
-    int32_t frontX, frontY, rearX, rearY;  // board pixels as last drawn
+    int32_t frontX, frontY, rearX, rearY;  // board pixels, as the last step left them
     float puff;                            // 0..50, the puff shown when added
 };
 
@@ -41,7 +53,6 @@ struct Train {
     int32_t carCount;
     int32_t carKinds[kCarCapacity];
     CarPose carPoses[kCarCapacity];
-    float frameMs;
 };
 
 struct BoardPoint {
@@ -51,10 +62,17 @@ struct BoardPoint {
 // True for a cell whose path goes straight through it.
 bool isStraight(int entrySide, int exitSide);
 
+// The engine and the starting car standing on cell facing direction, the
+// cells behind and ahead on the path.
+void layTrain(Train& train, int cell, int direction);
+// layTrain on the running game, with the spacing back to its start.
 void placeTrain(int cell, int direction);
 void advanceTrain(int dt, int playTime);
 BoardPoint positionAt(float distance);
-void drawTrain(DrawList& list);
+// Where each car stands after the step's advance (which the next crash test
+// reads), and the puffs of new wagons a step further on.
+void poseCars(int dt);
+void drawTrain(const PlayState& game, DrawList& list);
 void addWagon();
 // The sprite frame of a car at heading h (degrees, [0, 360)) whose centre is
 // (mx, my) in board pixels.

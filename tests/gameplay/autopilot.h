@@ -21,15 +21,11 @@ struct Pilot {
 
 struct Snapshot {
     PlayState play;
-    PersistentState persistent;
-    int32_t held;
-    FrameClock clock;
-    Snapshot() : play(playState), persistent(persistentState), held(heldArrows), clock(frameClock) {}
+    PlayInput held;
+    Snapshot() : play(playState), held(headless::heldInput) {}
     void restore() const {
         playState = play;
-        persistentState = persistent;
-        heldArrows = held;
-        frameClock = clock;
+        headless::heldInput = held;
     }
 };
 
@@ -148,29 +144,34 @@ struct Outcome {
     int wagonsLeft = 0;
 };
 
+// At a junction that needs choosing, holds the key of the way on that plays
+// best in a copy of the game.
+inline void steer(Pilot& pilot, int depth = 2, int horizon = 700) {
+    if (!needsDecision(pilot)) return;
+    const Train& train = playState.train;
+    const std::vector<int> exits = exitsOf(train.nextCell, train.nextEntrySide);
+    int best = exits[0];
+    double bestScore = kCrashed * 2;
+    const Snapshot here;
+    for (int d : exits) {
+        Pilot trial = pilot;
+        choose(trial, d);
+        const double score = rollout(trial, depth, horizon);
+        here.restore();
+        if (score > bestScore) {
+            bestScore = score;
+            best = d;
+        }
+    }
+    choose(pilot, best);
+}
+
 // Plays the loaded level (started with headless::beginLevel) to its end.
 inline Outcome play(int depth = 2, int horizon = 700, int frameLimit = 30000) {
     Pilot pilot;
     Outcome outcome;
     for (outcome.frames = 0; outcome.frames < frameLimit; ++outcome.frames) {
-        if (needsDecision(pilot)) {
-            const Train& train = playState.train;
-            const std::vector<int> exits = exitsOf(train.nextCell, train.nextEntrySide);
-            int best = exits[0];
-            double bestScore = kCrashed * 2;
-            const Snapshot here;
-            for (int d : exits) {
-                Pilot trial = pilot;
-                choose(trial, d);
-                const double score = rollout(trial, depth, horizon);
-                here.restore();
-                if (score > bestScore) {
-                    bestScore = score;
-                    best = d;
-                }
-            }
-            choose(pilot, best);
-        }
+        steer(pilot, depth, horizon);
         headless::simulateFrame();
         const Train& train = playState.train;
         if (train.stopUntil != -1) {

@@ -12,34 +12,19 @@
 
 namespace {
 
-std::vector<std::filesystem::path> shippedLevelFiles() {
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(FERROWICK_SOURCE_DIR "/assets/levels"))
-        if (entry.path().extension() == ".txt") files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
-std::string readText(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 TEST(Autopilot, CompletesEveryShippedLevelAtNormalSpeed) {
-    const auto files = shippedLevelFiles();
+    const auto files = headless::shippedLevelFiles();
     EXPECT_GE(files.size(), 30u);
     for (size_t i = 0; i < files.size(); ++i) {
         std::string error;
-        ASSERT_TRUE(headless::putLevel(0, readText(files[i]), &error)) << files[i].filename() << ": " << error;
-        std::srand(static_cast<unsigned>(1 + i));
-        headless::beginLevel(0);
+        ASSERT_TRUE(headless::putLevel(0, headless::readText(files[i]), &error))
+            << files[i].filename() << ": " << error;
+        headless::beginLevel(0, 1, 1 + i);
         const autopilot::Outcome outcome = autopilot::play();
         EXPECT_TRUE(outcome.completed) << files[i].filename() << (outcome.crashed ? " crashed" : " ran out of time")
                                        << " after " << outcome.frames << " frames with " << outcome.wagonsLeft
                                        << " wagons left";
-        EXPECT_GE(persistentState.lives, kStartLives) << files[i].filename() << " lost a life";
+        EXPECT_GE(playState.lives, kStartLives) << files[i].filename() << " lost a life";
         if (getenv("AUTOPILOT_VERBOSE"))
             std::printf("%s: %d frames, %d cars\n", files[i].filename().c_str(), outcome.frames,
                         playState.train.carCount);

@@ -70,11 +70,11 @@ TEST(Preferences, ArrivalMovesOnlyItsDirectionAndOnlyWithNoArrowHeld) {
     };
     for (const auto& c : cases) {
         headless::setPreferences(c.before[0], c.before[1], c.before[2], c.before[3]);
-        heldArrows = c.held;
+        playState.heldArrows = c.held;
         preferArrival(c.arrival);
         EXPECT_EQ(prefs(), c.after) << "arrival " << c.arrival << " held " << c.held;
     }
-    heldArrows = 0;
+    playState.heldArrows = 0;
 }
 
 // A line along row 7 from the left into a junction at column 8; what
@@ -97,10 +97,10 @@ TEST(TurnRules, AJunctionGoesStraightUnlessAnArrowIsHeld) {
     for (const auto& c : cases) {
         headless::setBoard(*c.board);
         headless::setPreferences(DirUp, DirDown, DirLeft, DirRight);
-        heldArrows = 0;
+        playState.heldArrows = 0;
         playState.train.nextCell = -1;
         if (c.held >= 0) {
-            heldArrows = HeldUp;
+            playState.heldArrows = HeldUp;
             pressDirection(c.held);
         }
         findNextJunction(before - 3, DirRight);
@@ -108,7 +108,7 @@ TEST(TurnRules, AJunctionGoesStraightUnlessAnArrowIsHeld) {
         EXPECT_EQ(playState.train.nextEntrySide, DirLeft);
         EXPECT_EQ(chooseExit(before, DirRight), c.exit) << "held " << c.held;
     }
-    heldArrows = 0;
+    playState.heldArrows = 0;
 }
 
 TEST(TurnRules, NoWayOnButBackIsADeadEnd) {
@@ -187,10 +187,10 @@ TEST(Hint, FrameFollowsTheEntrySideAndTheFirstUsableDirection) {
     for (const auto& c : cases) {
         playState.train.nextEntrySide = c.entry;
         headless::setPreferences(c.order[0], c.order[1], c.order[2], c.order[3]);
-        EXPECT_EQ(hintFrame(), c.frame) << "entry " << c.entry;
+        EXPECT_EQ(hintFrame(playState), c.frame) << "entry " << c.entry;
     }
     playState.train.nextCell = -1;
-    EXPECT_EQ(hintFrame(), 0);
+    EXPECT_EQ(hintFrame(playState), 0);
 }
 
 TEST(Click, CyclesClockwiseThroughTheJunctionsUsableExits) {
@@ -217,7 +217,8 @@ TEST(Items, AnimationFramesRunAt48ASecondEachCellSevenAhead) {
     headless::setBoard({"WL#S", "CF"});
     DrawList& list = drawLists[0];
     list.count = 0;
-    drawItems(list, 1000);
+    playState.playTime = 1000;
+    drawItems(playState, list);
     ASSERT_EQ(list.count, 5);
     const struct {
         int sprite, frame, x, y;
@@ -242,8 +243,8 @@ TEST(LevelStart, ExtraLivesSurviveOneStartInFiveEasyAndOneInFifteenHard) {
         double share;
     } cases[] = {{0, 1.0 / 5}, {1, 1.0 / 9}, {2, 1.0 / 15}};
     for (const auto& c : cases) {
-        persistentState.difficulty = c.difficulty;
-        std::srand(7);
+        playState.difficulty = c.difficulty;
+        playState.rng = seedPcg32(7, 54);
         int kept = 0;
         const int starts = 6000;
         for (int i = 0; i < starts; ++i) {

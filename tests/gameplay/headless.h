@@ -1,14 +1,17 @@
 // tests/gameplay/headless.h -- what the gameplay tests share: a dummy screen
 // and an empty sprite bank to draw into, a level built from a text picture,
-// and one simulated frame of play as the play loop runs it.
+// and one step of play with the keys a test holds.
 #pragma once
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
-#include "base/frame_clock.h"
 #include "base/persistent_state.h"
 #include "base/screen_surface.h"
 #include "gameplay/level_set.h"
@@ -28,6 +31,22 @@ inline void prepareScreen() {
         screen =
             SDL_CreateRGBSurface(SDL_SWSURFACE, kScreenWidth, kScreenHeight, 32, 0x00FF0000, 0x0000FF00, 0x000000FF, 0);
     if (spriteBank.sprites.size() < static_cast<size_t>(SpriteFlagFirst)) spriteBank.sprites.resize(SpriteFlagFirst);
+}
+
+inline std::string readText(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The shipped levels' text files, in their order.
+inline std::vector<std::filesystem::path> shippedLevelFiles() {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(FERROWICK_SOURCE_DIR "/assets/levels"))
+        if (entry.path().extension() == ".txt") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
 }
 
 // Puts a level given as text into slot index of the level set.
@@ -75,46 +94,24 @@ inline std::string levelText(const std::string& header, const std::vector<std::s
     return text;
 }
 
-// The play loop's frame without events or pacing: the held key, 16 ms of
-// play, the advance, and the drawing of the train for the next crash test.
-inline void simulateFrame() {
-    Train& train = playState.train;
-    if (playState.lastKey != 0 && train.stopUntil == -1) handlePlayKey(playState.lastKey);
-    frameClock.previous = frameClock.now;
-    frameClock.now += kSimFrameMs;
-    int dt = kSimFrameMs;
-    if (playState.paused || train.stopUntil > frameClock.now) {
-        frameClock.previous = frameClock.now;
-        dt = 0;
-    }
-    playState.playTime += dt;
-    if (train.stopUntil == -1 && !playState.paused) advanceTrain(dt, playState.playTime);
-    DrawList& list = drawLists[playState.parity];
-    list.count = 0;
-    drawTrain(list);
-    list.count = 0;
-}
+// The input the tests hold for the next steps, as a player's keys give it.
+inline PlayInput heldInput;
+
+// One step of play with the held input, as the play loop runs it.
+inline StepEvent simulateFrame() { return stepPlay(heldInput); }
 
 // A key held down as the play loop records it, and its release.
 inline void holdKey(int key) {
-    playState.lastKey = key;
-    heldArrows = arrowBit(key);
+    heldInput = PlayInput{};
+    heldInput.key = key;
+    heldInput.heldArrows = arrowBit(key);
 }
-inline void releaseKeys() {
-    playState.lastKey = 0;
-    heldArrows = 0;
-}
+inline void releaseKeys() { heldInput = PlayInput{}; }
 
-// Starts level index at difficulty 1 as a new game does, unpaused.
-inline void beginLevel(int index, int difficulty = 1) {
+// Starts a new game at level index as a new game does, unpaused.
+inline void beginLevel(int index, int difficulty = 1, uint64_t seed = 1) {
     prepareScreen();
-    persistentState.difficulty = difficulty;
-    persistentState.lives = kStartLives;
-    persistentState.score = 0;
-    frameClock.now = 1000;
-    frameClock.previous = 1000;
-    startLevel(index);
-    playState.playTime = 0;
+    newGame(index, difficulty, seed);
     playState.paused = 0;
     releaseKeys();
 }

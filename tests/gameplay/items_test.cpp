@@ -16,19 +16,17 @@ class ItemsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         headless::prepareScreen();
-        frameClock.now = 5000;
-        persistentState.lives = 3;
-        persistentState.score = 0;
-        persistentState.baseSpeed = persistentState.speed = 120;
-        heldArrows = 0;
+        playState.clockMs = 5000;
+        playState.lives = 3;
+        playState.score = 0;
+        playState.baseSpeed = playState.speed = 120;
+        playState.heldArrows = 0;
         headless::setPreferences(DirUp, DirDown, DirLeft, DirRight);
     }
     void lay(const std::string& row) {
         headless::setBoard({"", "", "", "", "", "", "", row});
         placeTrain(kStart, DirRight);
-        drawLists[0].count = 0;
-        drawTrain(drawLists[0]);
-        drawLists[0].count = 0;
+        poseCars(0);
     }
     int32_t& cellAhead() { return playState.board.cells[kStart + 1]; }
 };
@@ -55,8 +53,8 @@ TEST_F(ItemsTest, EveryItemIsTakenAtItsCentreWithItsPointsAndEffect) {
         EXPECT_NE(cellAhead(), CellTrack) << c.item;
         checkCellCentre(24.48f, 700);  // reaches 120 exactly
         EXPECT_EQ(cellAhead(), CellTrack) << c.item;
-        EXPECT_EQ(persistentState.score, c.score) << c.item;
-        EXPECT_EQ(persistentState.lives, c.lives) << c.item;
+        EXPECT_EQ(playState.score, c.score) << c.item;
+        EXPECT_EQ(playState.lives, c.lives) << c.item;
         EXPECT_EQ(playState.train.carCount, c.cars) << c.item;
         if (c.timer != nullptr) {
             EXPECT_EQ(playState.train.*c.timer, 700 + kEffectMs) << c.item;
@@ -73,8 +71,7 @@ TEST_F(ItemsTest, AnItemInTheStartCellIsNeverTakenAtTheStart) {
     lay(row);
     for (int frame = 0; frame < 40; ++frame) {
         advanceTrain(16, 16 * frame);
-        drawTrain(drawLists[0]);
-        drawLists[0].count = 0;
+        poseCars(0);
     }
     EXPECT_EQ(playState.board.cells[kStart], CellWagon);
     EXPECT_EQ(playState.board.cells[kStart + 2], CellTrack);
@@ -91,7 +88,7 @@ TEST_F(ItemsTest, TheLastWagonCompletesTheLevelBeforeAnyCrashCounts) {
     checkCellCentre(30.0f, 100);
     EXPECT_EQ(playState.train.levelComplete, 1);
     EXPECT_EQ(playState.train.stopUntil, 5000 + kStopMs);
-    EXPECT_EQ(persistentState.lives, 3);
+    EXPECT_EQ(playState.lives, 3);
     EXPECT_EQ(playState.train.carCount, 3);
 }
 
@@ -119,7 +116,7 @@ TEST_F(ItemsTest, TheEngineTouchingAnyOfItsCarsIsACrash) {
         (c.front ? car.frontY : car.rearY) = engine.frontY + c.dy;
         checkCellCentre(30.0f, 100);
         EXPECT_EQ(t.stopUntil != -1, c.crash) << "car " << c.car << " at " << c.dx << "," << c.dy;
-        EXPECT_EQ(persistentState.lives, c.crash ? 2 : 3);
+        EXPECT_EQ(playState.lives, c.crash ? 2 : 3);
     }
 }
 
@@ -152,16 +149,16 @@ TEST_F(EffectsTest, CompactDrawsTogetherThenRelaxesBackTo13) {
     playState.train.compactUntil = kEffectMs;
     updateEffects(16, 16);
     // 0.8 * 120 * 16 / (2 * 1000) off the gap at once
-    EXPECT_FLOAT_EQ(persistentState.wagonSpacing, 13.0f - 0.768f);
+    EXPECT_FLOAT_EQ(playState.wagonSpacing, 13.0f - 0.768f);
     playTime = 16;
     run(200, 16, playTime);
-    EXPECT_FLOAT_EQ(persistentState.wagonSpacing, kLeastSpacing);
+    EXPECT_FLOAT_EQ(playState.wagonSpacing, kLeastSpacing);
     playState.train.compactUntil = playTime;
     updateEffects(16, playTime + 16);
     // Back out among the three cars: 0.8 * 120 * 16 / (3 * 1000)
-    EXPECT_FLOAT_EQ(persistentState.wagonSpacing, 4.0f + 0.512f);
+    EXPECT_FLOAT_EQ(playState.wagonSpacing, 4.0f + 0.512f);
     run(400, 16, playTime);
-    EXPECT_FLOAT_EQ(persistentState.wagonSpacing, kNormalSpacing);
+    EXPECT_FLOAT_EQ(playState.wagonSpacing, kNormalSpacing);
 }
 
 TEST_F(EffectsTest, StretchWhileCompactRunsOnlyEndsCompact) {
@@ -170,7 +167,7 @@ TEST_F(EffectsTest, StretchWhileCompactRunsOnlyEndsCompact) {
     row[12] = 'W';
     lay(row);
     playState.train.compactUntil = 9000;
-    persistentState.wagonSpacing = 6;
+    playState.wagonSpacing = 6;
     checkCellCentre(30.0f, 1000);
     EXPECT_EQ(playState.train.compactUntil, 999);
     EXPECT_EQ(playState.train.stretchUntil, 0);
@@ -179,9 +176,9 @@ TEST_F(EffectsTest, StretchWhileCompactRunsOnlyEndsCompact) {
     for (int i = 0; i < 1000; ++i) {
         playTime += 16;
         updateEffects(16, playTime);
-        highest = std::max(highest, persistentState.wagonSpacing);
+        highest = std::max(highest, playState.wagonSpacing);
     }
-    EXPECT_FLOAT_EQ(persistentState.wagonSpacing, kNormalSpacing);
+    EXPECT_FLOAT_EQ(playState.wagonSpacing, kNormalSpacing);
     EXPECT_FLOAT_EQ(highest, kNormalSpacing);
 }
 
@@ -201,9 +198,9 @@ TEST_F(EffectsTest, StretchReachesTheMostSpacingAndComesBack) {
     int playTime = 0;
     playState.train.stretchUntil = 10000;
     run(600, 16, playTime);
-    EXPECT_FLOAT_EQ(persistentState.wagonSpacing, kMostSpacing);
+    EXPECT_FLOAT_EQ(playState.wagonSpacing, kMostSpacing);
     run(1000, 16, playTime);
-    EXPECT_FLOAT_EQ(persistentState.wagonSpacing, kNormalSpacing);
+    EXPECT_FLOAT_EQ(playState.wagonSpacing, kNormalSpacing);
 }
 
 TEST_F(EffectsTest, SpeedClimbsToTwiceTheBaseAndASecondPickupRestartsTheTime) {
@@ -216,7 +213,7 @@ TEST_F(EffectsTest, SpeedClimbsToTwiceTheBaseAndASecondPickupRestartsTheTime) {
     EXPECT_EQ(playState.train.speedUntil, 11000);
     int playTime = 1000;
     run(310, 16, playTime);  // about 5 s: 120 more pixels a second at most
-    EXPECT_DOUBLE_EQ(persistentState.speed, 2 * persistentState.baseSpeed);
+    EXPECT_DOUBLE_EQ(playState.speed, 2 * playState.baseSpeed);
     // The second item, two cells on, at play time 5800.
     playState.train.noseDistance = 160;
     playState.train.path[3] = {kStart + 3, 192, DirLeft, DirRight};
@@ -225,9 +222,9 @@ TEST_F(EffectsTest, SpeedClimbsToTwiceTheBaseAndASecondPickupRestartsTheTime) {
     EXPECT_EQ(playState.train.speedUntil, playTime + kEffectMs);
     const int until = playState.train.speedUntil;
     run((until - playTime) / 16 - 1, 16, playTime);  // to the last frame before it ends
-    EXPECT_DOUBLE_EQ(persistentState.speed, 2 * persistentState.baseSpeed);
+    EXPECT_DOUBLE_EQ(playState.speed, 2 * playState.baseSpeed);
     run(400, 16, playTime);
-    EXPECT_DOUBLE_EQ(persistentState.speed, persistentState.baseSpeed);
+    EXPECT_DOUBLE_EQ(playState.speed, playState.baseSpeed);
 }
 
 TEST_F(EffectsTest, IndicatorsShowTheRunningEffects) {
@@ -243,11 +240,12 @@ TEST_F(EffectsTest, IndicatorsShowTheRunningEffects) {
         {4, 240, {SpriteItemCompact, SpriteItemSpeed}},
     };
     for (const auto& c : cases) {
-        persistentState.wagonSpacing = c.spacing;
-        persistentState.speed = c.speed;
+        playState.wagonSpacing = c.spacing;
+        playState.speed = c.speed;
         DrawList& list = drawLists[0];
         list.count = 0;
-        drawEffectIndicators(list, 1000);
+        playState.playTime = 1000;
+        drawEffectIndicators(playState, list);
         std::vector<int> drawn;
         for (int i = 0; i < list.count; ++i) drawn.push_back(list.entries[i].sprite);
         EXPECT_EQ(drawn, c.sprites) << c.spacing << " " << c.speed;

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "base/files.h"
+#include "gameplay/play_hash.h"
+#include "gameplay/play_loop.h"
 #include "graphics/run_blit.h"
 #include "tests/gameplay/autopilot.h"
 
@@ -29,40 +31,21 @@ std::string shippedLevel() {
     return text.str();
 }
 
-void startRecordedLevel() {
-    std::srand(kSeed);
-    headless::beginLevel(0);
-}
+void startRecordedLevel() { headless::beginLevel(0, 1, kSeed); }
 
-// The keys the pilot held, frame by frame, as it played the level (with no
-// sprites loaded, so its look-ahead draws nothing).
-std::vector<int> recordKeys() {
+// The input of each step as the pilot played the level (with no sprites
+// loaded, so its look-ahead draws nothing).
+std::vector<PlayInput> recordInputs() {
     startRecordedLevel();
-    std::vector<int> keys;
+    std::vector<PlayInput> inputs;
     autopilot::Pilot pilot;
     for (int frame = 0; frame < kRecordedFrames; ++frame) {
-        if (autopilot::needsDecision(pilot)) {
-            const Train& train = playState.train;
-            int best = -1;
-            double bestScore = autopilot::kCrashed * 2;
-            const autopilot::Snapshot here;
-            for (int d : autopilot::exitsOf(train.nextCell, train.nextEntrySide)) {
-                autopilot::Pilot trial = pilot;
-                autopilot::choose(trial, d);
-                const double score = autopilot::rollout(trial, 2, 700);
-                here.restore();
-                if (best < 0 || score > bestScore) {
-                    bestScore = score;
-                    best = d;
-                }
-            }
-            autopilot::choose(pilot, best);
-        }
-        keys.push_back(playState.lastKey);
+        autopilot::steer(pilot);
+        inputs.push_back(headless::heldInput);
         headless::simulateFrame();
         if (playState.train.stopUntil != -1) break;
     }
-    return keys;
+    return inputs;
 }
 
 // A sum and an exclusive-or of the screen's words, each row's weighted by
@@ -86,35 +69,29 @@ uint64_t screenHash() {
 
 struct Replay {
     std::vector<uint64_t> frames;  // the screen's hash after each frame
+    std::vector<uint64_t> games;   // the running game's hash after each step
     int cars = 0;
     int score = 0;
 };
 
-// The play loop's frame as the game draws it: the held key, 16 ms of play,
-// the advance, then the page's erase and drawing.
-Replay replay(const std::vector<int>& keys, BlitPath path) {
+// The play loop's frame as the game draws it: one step from the recorded
+// input, then the page's erase and drawing.
+Replay replay(const std::vector<PlayInput>& inputs, BlitPath path) {
     EXPECT_TRUE(setBlitPath(path));
-    startRecordedLevel();  // composes the canvas on this path too
-    resetPage(drawLists[playState.parity], SpritePlayCanvas);
-    resetPage(drawLists[1 - playState.parity], SpritePlayCanvas);
+    startRecordedLevel();
+    composePlayCanvas(0);  // on this path too
+    resetPage(drawLists[playScreen.parity], SpritePlayCanvas);
+    resetPage(drawLists[1 - playScreen.parity], SpritePlayCanvas);
     Replay result;
-    for (int key : keys) {
-        if (key != 0)
-            headless::holdKey(key);
-        else
-            headless::releaseKeys();
-        Train& train = playState.train;
-        if (playState.lastKey != 0 && train.stopUntil == -1) handlePlayKey(playState.lastKey);
-        frameClock.previous = frameClock.now;
-        frameClock.now += headless::kSimFrameMs;
-        playState.playTime += headless::kSimFrameMs;
-        if (train.stopUntil == -1) advanceTrain(headless::kSimFrameMs, playState.playTime);
-        drawPlayFrame();
-        playState.parity = 1 - playState.parity;
+    for (const PlayInput& input : inputs) {
+        stepPlay(input);
+        drawPlayFrame(playState, drawLists[playScreen.parity]);
+        playScreen.parity = 1 - playScreen.parity;
         result.frames.push_back(screenHash());
+        result.games.push_back(hashPlayState(playState));
     }
     result.cars = playState.train.carCount;
-    result.score = persistentState.score;
+    result.score = playState.score;
     return result;
 }
 
@@ -130,7 +107,7 @@ TEST(PlayBlitReplay, EveryFrameOfARecordedGameIsTheSameOnEveryPath) {
     spriteBank.sprites.clear();
     headless::prepareScreen();
     ASSERT_TRUE(headless::putLevel(0, shippedLevel()));
-    const std::vector<int> keys = recordKeys();
+    const std::vector<PlayInput> inputs = recordInputs();
     const int recordedCars = playState.train.carCount;
     ASSERT_GE(recordedCars, 20) << "the recorded game should grow a long train";
 
@@ -141,16 +118,17 @@ TEST(PlayBlitReplay, EveryFrameOfARecordedGameIsTheSameOnEveryPath) {
     setResourceFolderForTesting("");
     ASSERT_NE(spriteBank[SpriteEngine].runs.at(0), nullptr);
 
-    const Replay sdl = replay(keys, BlitPath::Sdl);
+    const Replay sdl = replay(inputs, BlitPath::Sdl);
     EXPECT_EQ(sdl.cars, recordedCars) << "the replay should follow the recording";
     for (BlitPath path : {BlitPath::Plain, BlitPath::Sse2, BlitPath::Avx2}) {
         if (!blitPathAvailable(path)) continue;
-        const Replay ours = replay(keys, path);
+        const Replay ours = replay(inputs, path);
         ASSERT_EQ(ours.frames.size(), sdl.frames.size());
         const auto mismatch = std::mismatch(sdl.frames.begin(), sdl.frames.end(), ours.frames.begin());
         EXPECT_TRUE(mismatch.first == sdl.frames.end())
             << blitPathName(path) << ": the screens first differ after frame " << (mismatch.first - sdl.frames.begin())
             << " of " << sdl.frames.size();
+        EXPECT_TRUE(ours.games == sdl.games) << blitPathName(path) << ": drawing changed the game";
         EXPECT_EQ(ours.cars, sdl.cars);
         EXPECT_EQ(ours.score, sdl.score);
     }

@@ -140,7 +140,7 @@ const std::vector<std::string> kRing = {"",
 
 TEST_F(PlayLoopTest, TheGameWaitsPausedAndF12TakesNumberedScreenshots) {
     ASSERT_TRUE(headless::putLevel(0, headless::levelText("", kRing)));
-    const int firstNumber = playState.screenshotCount;
+    const int firstNumber = playScreen.screenshotCount;
     std::vector<Step> script;
     tap(script, 200, SDLK_F12);
     quitAt(script, 700);
@@ -150,7 +150,7 @@ TEST_F(PlayLoopTest, TheGameWaitsPausedAndF12TakesNumberedScreenshots) {
     EXPECT_EQ(playState.playTime, 0);
     // Held for several frames, F12 saves one picture: it acts on the press.
     // The picture is a file of the pictures folder, none in the working folder.
-    const int taken = playState.screenshotCount - firstNumber;
+    const int taken = playScreen.screenshotCount - firstNumber;
     EXPECT_EQ(taken, 1);
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(workFolder / "Pictures" / "Ferrowick"))
@@ -211,7 +211,7 @@ TEST_F(PlayLoopTest, AnArrowEndsThePauseAndThenBecomesAPreference) {
     EXPECT_EQ(play(script), ScreenState::Quit);
     EXPECT_FALSE(playState.paused);
     EXPECT_EQ(playState.preferences[0], DirUp);
-    EXPECT_EQ(heldArrows, HeldUp);
+    EXPECT_EQ(playState.heldArrows, HeldUp);
     EXPECT_GT(playState.train.noseDistance, kStartNoseDistance);
 }
 
@@ -243,11 +243,42 @@ TEST_F(PlayLoopTest, AKeyLetGoBeforeItsFrameStillActsOnce) {
         quitAt(script, 700);
         EXPECT_EQ(play(script), ScreenState::Quit) << c.what;
         EXPECT_EQ(playState.paused != 0, c.paused) << c.what;
-        EXPECT_EQ(heldArrows, 0) << c.what;
-        EXPECT_EQ(playState.lastKey, 0) << c.what;
+        EXPECT_EQ(playState.heldArrows, 0) << c.what;
         if (c.preferred >= 0) {
             EXPECT_EQ(playState.preferences[0], c.preferred) << c.what;
         }
+        drainEvents();
+    }
+}
+
+// The time each frame of a slower machine takes beside the frame pacing.
+int frameWorkMs = 0;
+uint32_t busyTicks() {
+    stepped::clock().now += static_cast<uint32_t>(frameWorkMs);
+    return stepped::clock().now;
+}
+constexpr FrameTimeSource kBusySource = {busyTicks, stepped::delay, stepped::deliver};
+
+// However long the frames take, the game runs in steps of the frame tick:
+// the train covers 120 pixels a second of play and the play time keeps up
+// with the clock, as it did when each frame advanced by its own length.
+TEST_F(PlayLoopTest, SlowFramesRunSeveralStepsAndTheTrainKeepsItsSpeed) {
+    ASSERT_TRUE(headless::putLevel(0, headless::levelText("", kRing)));
+    for (int work : {0, 5, 17, 30, 45}) {
+        std::vector<Step> script;
+        tap(script, 100, SDLK_RETURN);
+        quitAt(script, 2100);
+        stepped::start(script);
+        frameWorkMs = work;
+        setFrameTimeSource(&kBusySource);
+        EXPECT_EQ(runPlay(), ScreenState::Quit) << work;
+        stepped::stop();
+        const float ran = playState.train.noseDistance - kStartNoseDistance;
+        EXPECT_NEAR(ran, playState.playTime * 0.12, 0.05) << work;
+        // Running from the first frame past 100 ms to the last before 2100.
+        EXPECT_GT(playState.playTime, 1900 - 2 * work) << work;
+        EXPECT_LE(playState.playTime, 2000) << work;
+        EXPECT_EQ(playState.playTime % kStepMs, 0) << work;
         drainEvents();
     }
 }

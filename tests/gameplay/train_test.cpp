@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <set>
 
 #include "tests/gameplay/headless.h"
@@ -26,15 +25,13 @@ const std::vector<std::string> kRing = {"",
                                         "..#############"};
 constexpr int kRingStart = 11 * kBoardColumns + 6;  // on the bottom row, facing right
 
-// Moves the nose by exactly dist pixels of path in one advance, then draws
-// the train as the play loop does, for the next crash test.
+// Moves the nose by exactly dist pixels of path in one advance, then poses
+// the cars as the step does, for the next crash test.
 void advanceBy(double dist, int playTime = 0) {
-    persistentState.speed = dist * 1000;
-    persistentState.baseSpeed = persistentState.speed;
+    playState.speed = dist * 1000;
+    playState.baseSpeed = playState.speed;
     advanceTrain(1, playTime);
-    drawLists[0].count = 0;
-    drawTrain(drawLists[0]);
-    drawLists[0].count = 0;
+    poseCars(0);
 }
 
 class TrainTest : public ::testing::Test {
@@ -43,12 +40,11 @@ protected:
         headless::prepareScreen();
         headless::setBoard(kRing);
         headless::setPreferences(DirUp, DirDown, DirLeft, DirRight);
-        heldArrows = 0;
-        frameClock.now = 1000;
-        persistentState.lives = 3;
+        playState.heldArrows = 0;
+        playState.clockMs = 1000;
+        playState.lives = 3;
         placeTrain(kRingStart, DirRight);
-        drawTrain(drawLists[0]);
-        drawLists[0].count = 0;
+        poseCars(0);
     }
 };
 
@@ -73,7 +69,7 @@ TEST_F(TrainTest, PlacementLaysThreeStraightCellsAndTwoCars) {
     EXPECT_EQ(t.nextCell, -1);
     EXPECT_EQ(t.stopUntil, -1);
     EXPECT_EQ(t.compactUntil | t.stretchUntil | t.speedUntil, 0);
-    EXPECT_EQ(persistentState.wagonSpacing, 13.0f);
+    EXPECT_EQ(playState.wagonSpacing, 13.0f);
 }
 
 TEST_F(TrainTest, TheNoseEntersTheSecondCellAheadOnlyBeyond48Point48) {
@@ -161,7 +157,7 @@ TEST_F(TrainTest, ACarMovingRightAdvancesOneFramePerPixel) {
     int previousX = 0;
     for (int step = 0; step < 90; ++step) {
         drawLists[0].count = 0;
-        drawTrain(drawLists[0]);
+        drawTrain(playState, drawLists[0]);
         const DrawEntry* engine = nullptr;
         for (int i = 0; i < drawLists[0].count; ++i)
             if (drawLists[0].entries[i].sprite == SpriteEngine) engine = &drawLists[0].entries[i];
@@ -189,7 +185,7 @@ TEST_F(TrainTest, HeadingsFollowTheTrackRoundTheRing) {
     for (int step = 0; step < 1400; ++step) {
         advanceBy(2);
         drawLists[0].count = 0;
-        drawTrain(drawLists[0]);
+        drawTrain(playState, drawLists[0]);
         const Train& t = playState.train;
         const PathEntry& e = t.path[t.head];
         const CarPose& pose = t.carPoses[0];
@@ -213,15 +209,14 @@ TEST_F(TrainTest, AFullPathDropsItsOldestFiftyEntriesAndTheCarsStayPut) {
     advanceBy(t.path[t.head].endDistance - t.noseDistance - 0.25f);
     ASSERT_EQ(t.head, kPathCapacity - 1);
     const PathEntry fiftieth = t.path[kPathDropCount];
-    drawTrain(drawLists[0]);
+    poseCars(0);
     CarPose before[5];
     for (int i = 0; i < 5; ++i) before[i] = t.carPoses[i];
     advanceBy(0.5);
     EXPECT_EQ(t.head, kPathCapacity - kPathDropCount);
     EXPECT_EQ(t.path[0].cell, fiftieth.cell);
     EXPECT_EQ(t.path[0].endDistance, fiftieth.endDistance);
-    drawLists[0].count = 0;
-    drawTrain(drawLists[0]);
+    poseCars(0);
     for (int i = 0; i < 5; ++i) {
         EXPECT_NEAR(t.carPoses[i].frontX, before[i].frontX, 1) << i;
         EXPECT_NEAR(t.carPoses[i].frontY, before[i].frontY, 1) << i;
@@ -231,18 +226,18 @@ TEST_F(TrainTest, AFullPathDropsItsOldestFiftyEntriesAndTheCarsStayPut) {
     drawLists[0].count = 0;
 }
 
-TEST_F(TrainTest, NeighbouringWagonsNeverShareAKindAndTheCarSlotsHold256) {
+TEST_F(TrainTest, NeighbouringWagonsNeverShareAKindAndTheSlotsHoldAWagonForEveryCell) {
     std::set<int> afterStartingCar;
     for (int trial = 0; trial < 60; ++trial) {
-        std::srand(trial);
+        playState.rng = seedPcg32(static_cast<uint64_t>(trial), 54);
         placeTrain(kRingStart, DirRight);
         addWagon();
         afterStartingCar.insert(playState.train.carKinds[2]);
     }
     EXPECT_EQ(afterStartingCar, (std::set<int>{2, 3, 4, 5}));
-    std::srand(3);
+    playState.rng = seedPcg32(3, 54);
     placeTrain(kRingStart, DirRight);
-    for (int i = 0; i < 300; ++i) addWagon();
+    for (int i = 0; i < 2 * kBoardCells; ++i) addWagon();
     const Train& t = playState.train;
     EXPECT_EQ(t.carCount, kCarCapacity);
     for (int i = 3; i < t.carCount; ++i) {
@@ -255,11 +250,11 @@ TEST_F(TrainTest, NeighbouringWagonsNeverShareAKindAndTheCarSlotsHold256) {
 TEST_F(TrainTest, ADeadEndStopsTheTrainThereAsACrash) {
     headless::setBoard({"", "", "", "", "", "", "", "..#########"});
     placeTrain(7 * kBoardColumns + 4, DirRight);
-    drawTrain(drawLists[0]);
+    poseCars(0);
     for (int i = 0; i < 100 && playState.train.stopUntil == -1; ++i) advanceBy(5);
     const Train& t = playState.train;
-    EXPECT_EQ(t.stopUntil, frameClock.now + 3000);
-    EXPECT_EQ(persistentState.lives, 2);
+    EXPECT_EQ(t.stopUntil, playState.clockMs + 3000);
+    EXPECT_EQ(playState.lives, 2);
     EXPECT_EQ(t.path[t.head].cell, 7 * kBoardColumns + 9);
     EXPECT_EQ(t.noseDistance, t.path[t.head].endDistance);
 }
@@ -280,10 +275,9 @@ TEST_F(TrainTest, ABufferHitByAStoppingTrainCostsNoFurtherLife) {
     const int bufferApproach = 7 * kBoardColumns + 7;
     for (const auto& c : cases) {
         headless::setBoard({"", "", "", "", "", "", "", c.row});
-        persistentState.lives = 3;
+        playState.lives = 3;
         placeTrain(7 * kBoardColumns + 4, DirRight);
-        drawTrain(drawLists[0]);
-        drawLists[0].count = 0;
+        poseCars(0);
         Train& t = playState.train;
         for (int i = 0; i < 100 && t.path[t.head].cell != bufferApproach; ++i) advanceBy(5);
         ASSERT_EQ(t.path[t.head].cell, bufferApproach) << c.row;
@@ -293,10 +287,78 @@ TEST_F(TrainTest, ABufferHitByAStoppingTrainCostsNoFurtherLife) {
             t.carPoses[1].frontY = t.carPoses[0].frontY;
         }
         advanceBy(48);  // over the cell's centre and on into the buffer
-        EXPECT_EQ(t.stopUntil, frameClock.now + 3000) << c.row;
-        EXPECT_EQ(persistentState.lives, c.lives) << c.row;
+        EXPECT_EQ(t.stopUntil, playState.clockMs + 3000) << c.row;
+        EXPECT_EQ(playState.lives, c.lives) << c.row;
         EXPECT_EQ(t.levelComplete, c.complete) << c.row;
     }
+}
+
+// The longest train a level can give, a wagon from every cell, run round
+// the ring for many times the cells of the board: every car still stands on
+// the path where its distance puts it, none piled on the oldest cell kept,
+// and every car, coupling and puff of it is recorded to be erased.
+TEST_F(TrainTest, ATrainOfAWagonForEveryCellIsPosedAndDrawnWhole) {
+    while (playState.train.carCount < kCarCapacity) addWagon();
+    Train& t = playState.train;
+    ASSERT_EQ(t.carCount, kBoardCells + 2);
+    // The crash test of a train longer than its ring is not the point here.
+    for (int i = 0; i < 4000; ++i) {
+        t.stopUntil = -1;
+        advanceBy(40);
+    }
+    ASSERT_GT(t.noseDistance, 3000 * kCellSize);
+    playState.wagonSpacing = kMostSpacing;
+    poseCars(0);
+    // The tail's rear lies within the history kept: its oldest entry starts
+    // behind it.
+    const float tail = t.noseDistance - (44 + kMostSpacing) - (t.carCount - 2) * (kWagonLength + kMostSpacing) - 37;
+    const float oldestStart =
+        t.path[0].endDistance -
+        (isStraight(t.path[0].entrySide, t.path[0].exitSide) ? kStraightLength : static_cast<float>(kCurveLength));
+    EXPECT_LE(oldestStart, tail);
+    const CarPose& last = t.carPoses[t.carCount - 1];
+    const BoardPoint rear = positionAt(tail);
+    EXPECT_EQ(last.rearX, rear.x);
+    EXPECT_EQ(last.rearY, rear.y);
+    for (int i = 2; i < t.carCount; ++i) {
+        const CarPose& a = t.carPoses[i - 1];
+        const CarPose& b = t.carPoses[i];
+        ASSERT_FALSE(a.frontX == b.frontX && a.frontY == b.frontY) << "car " << i << " stands on car " << i - 1;
+    }
+    // A puff on every other wagon, as if just coupled.
+    int puffs = 0;
+    for (int i = 0; i < t.carCount; ++i) t.carPoses[i].puff = kPuffFrames;
+    for (int i = 2; i < t.carCount; i += 2, ++puffs) t.carPoses[i].puff = 10;
+    DrawList& list = drawLists[0];
+    list.count = 0;
+    drawTrain(playState, list);
+    EXPECT_EQ(list.count, t.carCount + (t.carCount - 1) + puffs);
+    list.count = 0;
+}
+
+// The same train on a board holding an item on every cell: the whole frame,
+// panel and prompt included, fits the page's record.
+TEST_F(TrainTest, AFrameOfTheLongestTrainOnAFullBoardIsRecordedWhole) {
+    while (playState.train.carCount < kCarCapacity) addWagon();
+    for (int i = 0; i < 3000; ++i) {
+        playState.train.stopUntil = -1;
+        advanceBy(40);
+    }
+    poseCars(0);
+    for (int i = 0; i < playState.train.carCount; ++i) playState.train.carPoses[i].puff = 1;
+    for (int32_t& cell : playState.board.cells) cell = CellWagon;
+    playState.paused = 1;
+    playState.hintOn = 1;
+    playState.wagonSpacing = kLeastSpacing;
+    playState.speed = playState.baseSpeed + 1;
+    DrawList& list = drawLists[0];
+    list.count = 0;
+    drawPlayFrame(playState, list);
+    const int cars = playState.train.carCount;
+    const int hint = playState.train.nextCell >= 0 ? 1 : 0;
+    EXPECT_EQ(list.count, 3 * cars - 1 + kBoardCells + hint + 1 + 2);
+    EXPECT_LT(list.count, kDrawListCapacity + 1);
+    list.count = 0;
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include <string>
 
 #include "base/files.h"
-#include "base/frame_clock.h"
 #include "base/persistent_state.h"
 #include "base/screen_surface.h"
 #include "gameplay/level_set.h"
@@ -34,27 +33,22 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "level_preview: cannot load the sprites or the levels\n");
         return 1;
     }
-    persistentState.difficulty = 1;
     for (int i = 0; i < levelSet.count; ++i) {
-        startLevel(i);
+        newGame(i, 1, 1);
+        composePlayCanvas(i);
         // Show every item the level holds, the extra lives included.
         for (int c = 0; c < kBoardCells; ++c) playState.board.cells[c] = levelSet.levels[i].grid[c];
-        playState.hintOn = 1;
-        frameClock.now = 0;
+        playState.paused = 0;
         const int playMs = argc == 4 ? std::atoi(argv[3]) : 0;
-        advanceTrain(0, 0);
-        for (int t = kFrameMs; t <= playMs && playState.train.stopUntil == -1; t += kFrameMs) {
-            frameClock.now += kFrameMs;
-            advanceTrain(kFrameMs, t);
-            drawTrain(drawLists[0]);
-            drawLists[0].count = 0;
-        }
+        for (int t = kStepMs; t <= playMs && playState.train.stopUntil == -1; t += kStepMs) stepPlay(PlayInput{});
         SDL_BlitSurface(spriteBank[SpritePlayCanvas].surfaces[0], nullptr, screen, nullptr);
         DrawList& list = drawLists[0];
         list.count = 0;
-        drawTrain(list);
-        drawHint(list);
-        drawItems(list, 0);
+        PlayState shown = playState;
+        shown.playTime = 0;  // the items as they stand at the start
+        drawTrain(shown, list);
+        drawHint(shown, list);
+        drawItems(shown, list);
         list.count = 0;
         const std::string name = std::string(argv[2]) + "/level" + std::to_string(i + 1) + ".bmp";
         SDL_SaveBMP(screen, name.c_str());

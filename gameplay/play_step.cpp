@@ -1,0 +1,101 @@
+// gameplay/play_step.cpp -- a new game, the start of a level, and the step that
+// advances the running game from one input record: keys, clicks, the train,
+// items, effects, crashes and the stop that follows them.
+#include "base/persistent_state.h"
+#include "gameplay/level_set.h"
+#include "gameplay/play_state.h"
+
+namespace {
+
+// The generator's stream: any fixed odd increment would do; this one is the
+// reference generator's default.
+constexpr uint64_t kRandomStream = 54;
+
+void applyPress(int32_t press) {
+    if (press == kPausePress) {
+        playState.paused = 1;
+        return;
+    }
+    if (playState.train.stopUntil == -1) handlePlayKey(press);
+}
+
+}  // namespace
+
+void startLevel(int i) {
+    PlayState& game = playState;
+    game.level = i;
+    loadBoard(i);
+    const LevelRecord& level = levelSet.levels[i];
+    // A start direction outside the four would index past the step table.
+    const int direction =
+        level.startDirection >= DirLeft && level.startDirection <= DirDown ? level.startDirection : DirRight;
+    placeTrain(level.startRow * kBoardColumns + level.startColumn, direction);
+    pressDirection(direction);
+    game.heldArrows = 0;
+    const int difficulty = game.difficulty;
+    game.baseSpeed = difficulty == 0 ? kSpeedEasy : difficulty == 2 ? kSpeedHard : kSpeedNormal;
+    game.speed = game.baseSpeed;
+    game.playTime = 0;
+    game.paused = 1;
+    game.phase = PlayPhase::Running;
+    poseCars(0);
+}
+
+void newGame(int levelIndex, int difficulty, uint64_t seed) {
+    playState = PlayState{};
+    PlayState& game = playState;
+    game.difficulty = difficulty;
+    game.rng = seedPcg32(seed, kRandomStream);
+    game.lives = kStartLives;
+    game.score = 0;
+    game.hintOn = 1;
+    startLevel(levelIndex);
+}
+
+StepEvent stepPlay(const PlayInput& input) {
+    PlayState& game = playState;
+    if (game.phase != PlayPhase::Running) return StepEvent::None;
+    Train& train = game.train;
+    game.steps += 1;
+    game.clockMs += kStepMs;
+    game.heldArrows = input.heldArrows;
+    const int presses = input.pressCount < kStepPressCapacity ? input.pressCount : kStepPressCapacity;
+    for (int k = 0; k < presses; ++k) applyPress(input.presses[k]);
+    for (int k = 0; k < input.clicks; ++k) cyclePreference();
+    if (input.key != 0 && train.stopUntil == -1) handlePlayKey(input.key);
+    if (!game.paused && train.stopUntil == -1) {
+        game.playTime += kStepMs;
+        advanceTrain(kStepMs, game.playTime);
+    }
+    poseCars(kStepMs);
+    if (train.stopUntil < 0 || game.clockMs <= train.stopUntil) return StepEvent::None;
+    if (game.lives < 0) {
+        game.phase = PlayPhase::Lost;
+        return StepEvent::GameLost;
+    }
+    if (train.levelComplete) {
+        game.phase = PlayPhase::LevelWon;
+        return StepEvent::LevelWon;
+    }
+    startLevel(game.level);
+    return StepEvent::LevelRestarted;
+}
+
+bool beginNextLevel() {
+    PlayState& game = playState;
+    if (game.level + 1 >= levelSet.count) {
+        game.score += game.lives * kLifeBonus;
+        return false;
+    }
+    startLevel(game.level + 1);
+    return true;
+}
+
+void copyGameToPreferences(const PlayState& game, PersistentState& preferences) {
+    preferences.level = game.level;
+    preferences.lives = game.lives;
+    preferences.score = game.score;
+    preferences.baseSpeed = game.baseSpeed;
+    preferences.speed = game.speed;
+    preferences.wagonSpacing = game.wagonSpacing;
+}

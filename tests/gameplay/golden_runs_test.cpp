@@ -1,0 +1,99 @@
+// tests/gameplay/golden_runs_test.cpp -- every shipped level's recorded run
+// (tests/gameplay/golden/) replayed headless to its end: the outcome, score,
+// lives, wagons, steps and the game's hash must all be as recorded. With
+// FERROWICK_RECORD_GOLDEN=1 the autopilot plays each level again and the files
+// are written anew (`make golden`).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "tests/gameplay/golden_run.h"
+
+namespace {
+
+const std::filesystem::path kGolden = FERROWICK_SOURCE_DIR "/tests/gameplay/golden";
+
+// The run's file is named by the level's number: 001.txt for 001-first-loop.txt.
+std::filesystem::path goldenFileOf(const std::filesystem::path& level) {
+    return kGolden / (level.filename().string().substr(0, 3) + ".txt");
+}
+
+// Each run at one of the three difficulties in turn, under a seed of its own.
+int difficultyOf(size_t index) { return static_cast<int>(index % 3); }
+
+void recordAll(const std::vector<std::filesystem::path>& levels) {
+    for (size_t i = 0; i < levels.size(); ++i) {
+        const std::string text = headless::readText(levels[i]);
+        const std::string name = levels[i].filename().string();
+        golden::Run run = golden::record(name, text, difficultyOf(i), 1000 + i);
+        // The pilot does not finish every level at every speed; normal it does.
+        if (run.end.result != "won") run = golden::record(name, text, 1, 1000 + i);
+        std::ofstream(goldenFileOf(levels[i])) << golden::format(run);
+        std::printf("%s: %s at difficulty %d, %d wagons, %d points, %d lives, %u steps\n", name.c_str(),
+                    run.end.result.c_str(), run.difficulty, run.end.wagons, run.end.score, run.end.lives,
+                    run.end.steps);
+    }
+}
+
+std::string describe(const golden::Figures& f) {
+    char hash[17];
+    std::snprintf(hash, sizeof hash, "%016" PRIx64, f.hash);
+    return f.result + ", score " + std::to_string(f.score) + ", lives " + std::to_string(f.lives) + ", wagons " +
+           std::to_string(f.wagons) + ", steps " + std::to_string(f.steps) + ", hash " + hash;
+}
+
+TEST(GoldenRuns, EveryShippedLevelReplaysToItsRecordedEnd) {
+    const auto levels = headless::shippedLevelFiles();
+    ASSERT_EQ(levels.size(), 32u);
+    if (const char* record = std::getenv("FERROWICK_RECORD_GOLDEN"); record && std::string(record) == "1")
+        recordAll(levels);
+    for (const auto& level : levels) {
+        const std::filesystem::path file = goldenFileOf(level);
+        golden::Run run;
+        std::string why;
+        ASSERT_TRUE(golden::parse(headless::readText(file), run, why)) << file.filename() << ": " << why;
+        EXPECT_EQ(run.level, level.filename().string()) << file.filename();
+        EXPECT_EQ(run.end.result, "won") << file.filename() << ": the recorded run does not complete its level";
+        const golden::Figures now = golden::replay(run, headless::readText(level));
+        EXPECT_TRUE(now == run.end) << file.filename() << " (" << run.level << ")\n  recorded: " << describe(run.end)
+                                    << "\n  replayed: " << describe(now);
+    }
+}
+
+// A recorded run survives its own file: what format writes, parse reads back
+// step for step, presses and clicks on the step they were given.
+TEST(GoldenRuns, AFileReadsBackAsTheInputsWritten) {
+    golden::Run run;
+    run.level = "x.txt";
+    run.end.result = "won";
+    PlayInput in;
+    in.key = SDLK_RETURN;
+    run.inputs.push_back(in);
+    in = PlayInput{};
+    run.inputs.push_back(in);
+    in.heldArrows = HeldUp;
+    in.key = SDLK_UP;
+    run.inputs.push_back(in);
+    addPress(in, SDLK_p);
+    run.inputs.push_back(in);
+    run.inputs.push_back(in);  // the same press on the next step too
+    in.pressCount = 0;
+    in.clicks = 2;
+    run.inputs.push_back(in);
+    in.clicks = 0;
+    run.inputs.push_back(in);
+    run.inputs.push_back(in);
+    run.end.steps = static_cast<uint32_t>(run.inputs.size());
+    golden::Run back;
+    std::string why;
+    ASSERT_TRUE(golden::parse(golden::format(run), back, why)) << why;
+    ASSERT_EQ(back.inputs.size(), run.inputs.size());
+    for (size_t s = 0; s < run.inputs.size(); ++s) EXPECT_TRUE(golden::sameInput(back.inputs[s], run.inputs[s])) << s;
+    const std::string broken[] = {"level x.txt\nsteps 3\ninput 1 held 0 key 0\n", "input 0 held 0 key\nsteps 1\n",
+                                  "input 0 held 0 key 0\ninput 0 held 1 key 0\nsteps 2\n", "speed 3\n"};
+    for (const std::string& text : broken) EXPECT_FALSE(golden::parse(text, back, why)) << text;
+}
+
+}  // namespace
