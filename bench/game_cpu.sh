@@ -53,6 +53,7 @@ to_menu() {
 
 # A copy of the game whose levels.dat holds only the long ring of wagons.
 sixty_car_game() {
+  [ -n "${E2E_BUILD_ORIGINAL:-}" ] && E2E_BUILD=$E2E_TMP/game && return  # made by an earlier scenario
   private_game_copy
   "$build/tools/levels/level_compiler" compile "$here/levels" "$E2E_BUILD/Resources/levels.dat" >/dev/null \
     || fail "the benchmark level does not compile"
