@@ -94,7 +94,7 @@ void closeAudio() {
 }
 
 void playEffect(int index) {
-    if (silent() || index < 0 || index >= soundManager.effectCount) return;
+    if (silent() || soundManager.effectsMuted || index < 0 || index >= soundManager.effectCount) return;
     if (index == EffectClick) {
         // Holding a key or sweeping the pointer over a menu must not stack
         // clicks; a suppressed click leaves the last time where it was.

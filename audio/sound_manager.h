@@ -49,6 +49,9 @@ struct SoundManager {
     int32_t lastClickTicks = 0;
     Mix_Chunk** effects = nullptr;
     const KeptTune* music = nullptr;  // the tune of musicMode, kept in memory
+    // Set while the level checker plays levels in the background: a run
+    // nobody watches makes no sound.
+    bool effectsMuted = false;
 };
 
 extern SoundManager soundManager;

@@ -7,6 +7,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "audio/movie_player.h"
 #include "audio/sound_manager.h"
@@ -17,8 +19,10 @@
 #include "base/screen_surface.h"
 #include "core/host/host.h"
 #include "core/host/host_signals.h"
+#include "gameplay/level_packs.h"
 #include "gameplay/level_set.h"
 #include "graphics/sprite_bank.h"
+#include "screens/level_set_choice.h"
 #include "screens/screens.h"
 
 namespace {
@@ -34,6 +38,7 @@ constexpr int kStartFailureStatus = -1;
 constexpr const char* kOpeningMovie = "movies/railway.mov";
 
 int requestedFullScreen = -1;
+bool levelPageFirst = false;
 
 [[noreturn]] void failStart() { std::exit(kStartFailureStatus); }
 
@@ -88,10 +93,11 @@ void loadData() {
     // sprite files are checked here and their pictures built while the
     // opening movie plays, which needs none of them.
     if (!beginLoadingSpriteFiles()) failStart();
-    if (!loadLevels()) {
+    if (!loadChosenLevels()) {
         finishLoadingSpriteFiles();
         failStart();
     }
+    settleScoresOfPlayedSet();
     clampPreferences(persistentState.languageCount, levelSet.count);
 }
 
@@ -119,6 +125,51 @@ bool chooseFirstLanguage() {
     return true;
 }
 
+// The start-level page's level sets: the game's own and the packs imported,
+// as the packs folder holds them when the page asks.
+// The game's own set goes by the game's name: no word to translate.
+constexpr const char* kOwnSetTitle = "Ferrowick";
+
+std::vector<LevelSetInfo>& offeredSets() {
+    static std::vector<LevelSetInfo> sets;
+    return sets;
+}
+
+int offeredSetCount() {
+    offeredSets() = availableLevelSets();
+    return static_cast<int>(offeredSets().size());
+}
+
+int offeredSetPlayed() {
+    const std::vector<LevelSetInfo>& sets = offeredSets();
+    for (size_t i = 0; i < sets.size(); ++i)
+        if (sets[i].name == playedLevelSet()) return static_cast<int>(i);
+    return 0;
+}
+
+std::string offeredSetTitle(int set) {
+    const std::vector<LevelSetInfo>& sets = offeredSets();
+    if (set < 0 || set >= static_cast<int>(sets.size()) || sets[set].name.empty()) return kOwnSetTitle;
+    return sets[set].title.empty() ? sets[set].name : sets[set].title;
+}
+
+bool chooseOfferedSet(int set) {
+    const std::vector<LevelSetInfo>& sets = offeredSets();
+    if (set < 0 || set >= static_cast<int>(sets.size())) return false;
+    const std::string before = chosenLevelSet();
+    chooseLevelSet(sets[set].name);
+    if (!loadChosenLevels() || playedLevelSet() != sets[set].name) {
+        chooseLevelSet(before);
+        loadChosenLevels();
+        return false;
+    }
+    settleScoresOfPlayedSet();
+    clampPreferences(persistentState.languageCount, levelSet.count);
+    // The scores just put away and taken out are the record's from now on.
+    savePreferences();
+    return true;
+}
+
 // Temporaries left beside the files we write by a write that was killed.
 void removeStaleWrites() {
     removeStaleTemporaries(preferencesPath());
@@ -135,6 +186,8 @@ DisplaySize defaultDisplaySize() {
 
 void requestWindowForm(int fullScreen) { requestedFullScreen = fullScreen; }
 
+void requestLevelPageFirst() { levelPageFirst = true; }
+
 int gameMain(int, char**) {
     removeStaleWrites();
     setDefaultDisplaySizeSource(defaultDisplaySize);
@@ -145,6 +198,7 @@ int gameMain(int, char**) {
     openScreen();
     resetPointer();
     loadData();
+    setLevelSetChoice({offeredSetCount, offeredSetPlayed, offeredSetTitle, chooseOfferedSet});
     frameClock.now = frameClock.previous = static_cast<int32_t>(SDL_GetTicks());
     openAudio();
     if (persistentState.language == -1) finishLoadingData();  // the language page comes first
@@ -152,8 +206,9 @@ int gameMain(int, char**) {
         cleanUp();
         return 0;
     }
-    const ScreenState first =
-        playInterlude(kOpeningMovie) == MovieResult::Quit ? ScreenState::Quit : ScreenState::MainMenu;
+    const ScreenState first = playInterlude(kOpeningMovie) == MovieResult::Quit ? ScreenState::Quit
+                              : levelPageFirst                                  ? ScreenState::StartLevel
+                                                                                : ScreenState::MainMenu;
     finishLoadingData();
     startMusic();
     runDriver(first, runScreen);

@@ -16,6 +16,9 @@ int gameMain(int argc, char** argv);
 // -1 none): gameMain puts it over the loaded preferences, which keep it for
 // later starts.
 void requestWindowForm(int fullScreen);
+// A pack opened with the game: after the opening the level page comes
+// first, for the set just imported.
+void requestLevelPageFirst();
 
 // Runs the screen for one code and returns the next one; a code the table
 // does not hold ends the program with a message.

@@ -5,9 +5,12 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "core/host/host.h"
+#include "editor/editor_check.h"
+#include "gameplay/level_packs.h"
 #include "gameplay/level_set.h"
 
 namespace {
@@ -23,10 +26,29 @@ void beginEditorSession() { savedImage() = serializeLevels(levelSet); }
 
 bool editorHasUnsavedChanges() { return serializeLevels(levelSet) != savedImage(); }
 
+namespace {
+
+// A level that cannot be won is saved only when the designer says so.
+bool mayWriteLevels() {
+    const std::vector<uint8_t>& image = savedImage();
+    const auto saved = std::make_unique<LevelSet>();
+    if (!image.empty()) parseLevels(image.data(), image.size(), *saved);
+    LevelCheck answer;
+    const int unwinnable = firstUnwinnableChangedLevel(*saved, answer);
+    if (unwinnable < 0) return true;
+    return hostAskSaveUnwinnable(unwinnable + 1, answer.faults.empty() ? std::string() : answer.faults.front());
+}
+
+}  // namespace
+
 bool saveEditedLevels() {
+    if (!mayWriteLevels()) return false;
     errno = 0;
     if (saveLevels()) {
         savedImage() = serializeLevels(levelSet);
+        // What the designer saved is what the game plays from now on, with
+        // the scores won in it.
+        playOwnLevelSet();
         return true;
     }
     const int reason = errno;

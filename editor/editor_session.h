@@ -9,7 +9,9 @@ void beginEditorSession();
 // True when the level set differs from the set last saved.
 bool editorHasUnsavedChanges();
 // Writes the level file; on failure the designer is told which file and
-// why, the set stays as it is and false comes back. Nothing ends.
+// why, the set stays as it is and false comes back. Nothing ends. A
+// changed level that cannot be won is written only when the designer says
+// so (false when not). The player's own set is then the one played.
 bool saveEditedLevels();
 // Puts the set back as last saved, so play never uses unsaved edits.
 void discardEditorChanges();

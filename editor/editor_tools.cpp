@@ -7,8 +7,10 @@
 #include <iterator>
 
 #include "base/persistent_state.h"
+#include "editor/editor_check.h"
 #include "editor/editor_history.h"
 #include "editor/editor_session.h"
+#include "editor/editor_tray_layout.h"
 #include "gameplay/board.h"
 #include "gameplay/level_set.h"
 #include "gameplay/play_loop.h"
@@ -71,6 +73,13 @@ int decorationKindCount() {
     return frames > 0 ? frames : 1;
 }
 
+bool pointOnCheckKey(int x, int y) {
+    const editor_tray::Box key = editor_tray::stripKeyBox(editor_tray::kCheckSlot);
+    return x >= key.x && x < key.right() && y >= key.y && y < key.bottom();
+}
+
+int editorTileFrame(const LevelRecord& level, int cell) { return trackTileFrame(level.grid, cell); }
+
 void applyEditorTool(LevelRecord& level, EditorStroke& stroke, int x, int y) {
     const int column = x / kCellSize, row = y / kCellSize;
     if (x < 0 || y < 0 || column >= kBoardColumns || row >= kBoardRows) return;
@@ -91,10 +100,15 @@ void applyEditorTool(LevelRecord& level, EditorStroke& stroke, int x, int y) {
     case ToolSpeed:
     case ToolLife: level.grid[cell] = static_cast<uint8_t>(tool - kItemSpriteOffset); break;
     case ToolTrack:
-        // A stroke clears when it starts on plain track and lays track otherwise.
+        // A stroke clears when it starts on plain track (the eraser, which
+        // takes items too) and lays track otherwise; track laid across an
+        // item keeps the item, which already lies on track.
         if (stroke.marker != StrokeClear && stroke.marker != StrokeLay)
             stroke.marker = level.grid[cell] == CellTrack ? StrokeClear : StrokeLay;
-        level.grid[cell] = static_cast<uint8_t>(stroke.marker == StrokeLay ? CellTrack : CellEmpty);
+        if (stroke.marker == StrokeClear)
+            level.grid[cell] = CellEmpty;
+        else if (level.grid[cell] == CellEmpty)
+            level.grid[cell] = CellTrack;
         break;
     case ToolDecoration:
         if (stroke.marker == StrokeIgnored) break;
@@ -242,6 +256,7 @@ void handleEditorKey(int key) {
         if (ed.currentLevel > 0) --ed.currentLevel;
         break;
     case SDLK_DOLLAR: saveAndTestPlay(); break;
+    case SDLK_k: checkShownLevel(); break;
     case kEditorKeyUndo: undoEdit(); break;
     case kEditorKeyRedo: redoEdit(); break;
     default: break;

@@ -28,7 +28,7 @@ enum EditorTool : int {
 enum StrokeMarker : int {
     StrokeNone = -1,
     StrokeClear = 0,     // the track brush clears cells
-    StrokeLay = 1,       // the track brush lays plain track
+    StrokeLay = 1,       // the track brush lays plain track, keeping the items it passes
     StrokeDragging = 2,  // a decoration follows the pointer
     StrokeIgnored = 3,   // the press could not do anything (32 decorations)
 };
@@ -53,6 +53,10 @@ constexpr int kPickUpRadiusSquared = 96 * 96;
 LevelRecord& editedLevel();
 int editedLevelIndex();
 
+// The track tile the editor draws on a cell, -1 for none: the one the game
+// draws there.
+int editorTileFrame(const LevelRecord& level, int cell);
+
 // One frame of a held button with the pointer over the board at (x, y).
 void applyEditorTool(LevelRecord& level, EditorStroke& stroke, int x, int y);
 // The button goes down: a new press, whose undo step starts here.
@@ -67,6 +71,9 @@ void reopenEditorPress(EditorStroke& stroke);
 // Before a dialog or test play, which take the button's release for
 // themselves: the press ends as if the button went up.
 void endEditorPress(EditorStroke& stroke);
+
+// Whether a point of the screen lies on the tray's Check key.
+bool pointOnCheckKey(int x, int y);
 
 // Number of decoration kinds (frames of sprite 20); at least 1.
 int decorationKindCount();

@@ -69,19 +69,35 @@ constexpr Box kCurrentTool{836, 528, 168, 112};
 constexpr int kCurrentToolX = kCurrentTool.centreX(), kCurrentToolY = kCurrentTool.centreY();
 
 // The other keys, along the strip below the board and at the tray's foot.
-enum StripAction { ActionSaveAndTest, ActionInsert, ActionDelete, ActionClear, ActionUndo, ActionRedo, ActionLeave };
-constexpr int kStripCount = 7;
+enum StripAction {
+    ActionSaveAndTest,
+    ActionCheck,
+    ActionInsert,
+    ActionDelete,
+    ActionClear,
+    ActionUndo,
+    ActionRedo,
+    ActionLeave
+};
+constexpr int kStripCount = 8;
 struct StripKey {
     StripAction action;
     const char* key;
     int keyWidth;
 };
 constexpr StripKey kStripKeys[kStripCount] = {
-    {ActionSaveAndTest, "$", 28}, {ActionInsert, "Ins", 40},  {ActionDelete, "Del", 40}, {ActionClear, "C", 28},
-    {ActionUndo, "Ctrl Z", 60},   {ActionRedo, "Ctrl Y", 60}, {ActionLeave, "Esc", 40},
+    {ActionSaveAndTest, "$", 28}, {ActionCheck, "K", 28},     {ActionInsert, "Ins", 40},  {ActionDelete, "Del", 40},
+    {ActionClear, "C", 28},       {ActionUndo, "Ctrl Z", 60}, {ActionRedo, "Ctrl Y", 60}, {ActionLeave, "Esc", 40},
 };
+constexpr int kStripKeyStep = 115, kStripKeyWidth = 109;
 constexpr Box stripKeyBox(int i) {
-    return i == kStripCount - 1 ? Box{846, 668, 168, 90} : Box{8 + i * 134, kBoardBottom + 6, 128, 36};
+    return i == kStripCount - 1 ? Box{846, 668, 168, 90}
+                                : Box{8 + i * kStripKeyStep, kBoardBottom + 6, kStripKeyWidth, 36};
 }
+// The Check key is also a button; the answer of the last check shows as a
+// badge on its top right corner, clear of its picture.
+constexpr int kCheckSlot = 1;
+constexpr int kCheckMarkX = stripKeyBox(kCheckSlot).right() - 9;
+constexpr int kCheckMarkY = stripKeyBox(kCheckSlot).y + 9;
 
 }  // namespace editor_tray

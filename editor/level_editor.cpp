@@ -9,6 +9,7 @@
 #include "base/frame_clock.h"
 #include "base/screen_surface.h"
 #include "core/host/host.h"
+#include "editor/editor_check.h"
 #include "editor/editor_history.h"
 #include "editor/editor_session.h"
 #include "editor/editor_tools.h"
@@ -29,6 +30,7 @@ constexpr int kItemFrame = 25;  // items stand still in the editor
 // Frames of the editor's sprite: the picture, the rings that mark the
 // current tool's slot, the mark of unsaved changes.
 constexpr int kEditorPicture = 0, kToolRing = 1, kWideToolRing = 2, kUnsavedMark = 3;
+constexpr int kCheckPassed = 4, kCheckFailed = 5, kFaultRing = 6;
 
 // Car frames facing left, right, up, down: the start marker and the icons of
 // the four start tools.
@@ -76,15 +78,29 @@ void drawTray() {
             draw(SpriteEditor, i == et::kSlotCount - 1 ? kWideToolRing : kToolRing, et::slotBox(i).x, et::slotBox(i).y);
     }
     drawToolIcon(levelEditor.tool, et::kCurrentToolX, et::kCurrentToolY);
+    if (const LevelCheck* check = shownLevelCheck())
+        draw(SpriteEditor, check->completable ? kCheckPassed : kCheckFailed, et::kCheckMarkX, et::kCheckMarkY);
+}
+
+// Rings on the board: every track cell the game draws no rail on (fewer
+// than two track neighbours), and the cell the last check found at fault.
+void drawFaultRings(const LevelRecord& level) {
+    for (int cell = 0; cell < kBoardCells; ++cell)
+        if (level.grid[cell] != CellEmpty && editorTileFrame(level, cell) < 0)
+            draw(SpriteEditor, kFaultRing, cellCentre(cell % kBoardColumns), cellCentre(cell / kBoardColumns));
+    const LevelCheck* check = shownLevelCheck();
+    if (check != nullptr && check->faultCell >= 0 && check->faultCell < kBoardCells)
+        draw(SpriteEditor, kFaultRing, cellCentre(check->faultCell % kBoardColumns),
+             cellCentre(check->faultCell / kBoardColumns));
 }
 
 void drawEditor() {
     const LevelRecord& level = editedLevel();
     draw(SpriteEditor, kEditorPicture, kScreenWidth / 2, kScreenHeight / 2);
     for (int cell = 0; cell < kBoardCells; ++cell) {
-        if (level.grid[cell] < CellTrack || level.grid[cell] > CellLife) continue;
-        draw(SpriteTrackTiles, kEditorTileFrames[tileMask(level.grid, cell)], cellCentre(cell % kBoardColumns),
-             cellCentre(cell / kBoardColumns));
+        const int frame = editorTileFrame(level, cell);
+        if (frame >= 0)
+            draw(SpriteTrackTiles, frame, cellCentre(cell % kBoardColumns), cellCentre(cell / kBoardColumns));
     }
     for (int i = 0; i < level.decorationCount && i < kMaxDecorations; ++i)
         draw(SpriteDecorations, level.decorations[i].kind, decorationBoardPixel(level.decorations[i].x),
@@ -97,6 +113,7 @@ void drawEditor() {
     if (level.startDirection >= DirLeft && level.startDirection <= DirDown)
         draw(SpriteEngine, kFacingFrame[level.startDirection], cellCentre(level.startColumn),
              cellCentre(level.startRow));
+    drawFaultRings(level);
     drawTray();
     if (levelEditor.tool == ToolDecoration)
         draw(SpriteDecorations, levelEditor.decorationKind, inputState.x, inputState.y);
@@ -116,6 +133,8 @@ struct EditorPicture {
     LevelRecord level;
     int32_t tool = 0, decorationKind = 0, currentLevel = 0, levelCount = 0, x = 0, y = 0;
     bool unsaved = false;
+    int32_t check = 0;  // 0 none shown, 1 passed, 2 failed
+    int32_t faultCell = -1;
 };
 
 EditorPicture currentPicture() {
@@ -128,6 +147,10 @@ EditorPicture currentPicture() {
     picture.x = inputState.x;
     picture.y = inputState.y;
     picture.unsaved = editorHasUnsavedChanges();
+    if (const LevelCheck* check = shownLevelCheck()) {
+        picture.check = check->completable ? 1 : 2;
+        picture.faultCell = check->faultCell;
+    }
     return picture;
 }
 
@@ -138,7 +161,7 @@ bool samePicture(const EditorPicture& a, const EditorPicture& b) {
            p.startRow == q.startRow && p.startDirection == q.startDirection && p.decorationCount == q.decorationCount &&
            std::memcmp(p.decorations, q.decorations, sizeof p.decorations) == 0 && a.tool == b.tool &&
            a.decorationKind == b.decorationKind && a.currentLevel == b.currentLevel && a.levelCount == b.levelCount &&
-           a.x == b.x && a.y == b.y && a.unsaved == b.unsaved;
+           a.x == b.x && a.y == b.y && a.unsaved == b.unsaved && a.check == b.check && a.faultCell == b.faultCell;
 }
 
 }  // namespace
@@ -149,6 +172,7 @@ ScreenState runEditor(int firstLevel) {
     levelEditor.currentLevel = firstLevel;
     beginEditorSession();
     clearEditorHistory();
+    forgetLevelCheck();
     showEditor();
     frameClock.now = frameTicks();
     levelEditor.tool = ToolTrack;
@@ -203,6 +227,11 @@ ScreenState runEditor(int firstLevel) {
             }
             case SDL_MOUSEBUTTONDOWN:
                 if (event.button.state != SDL_PRESSED) break;
+                // The tray's Check key is a button too.
+                if (pointOnCheckKey(inputState.x, inputState.y)) {
+                    checkShownLevel();
+                    break;
+                }
                 pressEditorButton(stroke);
                 break;
             case SDL_MOUSEBUTTONUP: releaseEditorButton(editedLevel(), stroke); break;

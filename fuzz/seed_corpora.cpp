@@ -17,7 +17,9 @@
 
 #include "base/persistent_state.h"
 #include "fuzz/sprite_files_support.h"
+#include "gameplay/level_checker.h"
 #include "gameplay/level_format.h"
+#include "gameplay/level_pack_format.h"
 #include "graphics/sprite_bank.h"
 #include "graphics/sprite_format.h"
 #include "tests/audio/movie_test_movies.h"
@@ -165,6 +167,15 @@ int main(int argc, char** argv) {
     if (parseLevels(levels.data(), levels.size(), set)) {
         set.count = std::min(set.count, 3);
         writeFile(out / "levels_dat" / "three_levels", serializeLevels(set));
+        // A pack of those levels, each with its winning run.
+        LevelPack pack;
+        pack.title = "Seed";
+        pack.author = "Fuzz";
+        for (int i = 0; i < set.count; ++i) {
+            pack.levels.push_back(set.levels[i]);
+            pack.proofs.push_back(checkLevelRecord(set.levels[i]).proof);
+        }
+        writeFile(out / "level_pack" / "three_levels.ferrowick", serializePack(pack));
     }
 
     applyDefaultPreferences();

@@ -11,7 +11,6 @@
 #include "graphics/text.h"
 
 const int kPlayTileFrames[16] = {-1, -1, -1, 0, -1, 1, 2, 3, -1, 4, 5, 6, 7, 8, 9, 10};
-const int kEditorTileFrames[16] = {10, 10, 10, 0, 10, 1, 2, 3, 10, 4, 5, 6, 7, 8, 9, 10};
 const int kHintFrames[4][4] = {
     // leaves left, right, up, down
     {-1, 1, 0, 2},    // entered from the left
@@ -148,14 +147,17 @@ int hintFrame(const PlayState& game) {
     return frame < 0 ? 0 : frame;
 }
 
+int trackTileFrame(const uint8_t* grid, int cell) {
+    if (cell < 0 || cell >= kBoardCells || grid[cell] < CellTrack || grid[cell] > CellLife) return -1;
+    return kPlayTileFrames[tileMask(grid, cell)];
+}
+
 void drawBoardPicture(int levelIndex, SDL_Surface* target) {
     const SpriteHold board(SpriteBackPlay);  // decoded for the canvas only
     drawFrame(spriteBank[SpriteBackPlay], kCanvasCentreX, kCanvasCentreY, 0, target);
     const LevelRecord& level = levelSet.levels[levelIndex];
     for (int i = 0; i < kBoardCells; ++i) {
-        const int v = level.grid[i];
-        if (v < CellTrack || v > CellLife) continue;
-        const int frame = kPlayTileFrames[tileMask(level.grid, i)];
+        const int frame = trackTileFrame(level.grid, i);
         if (frame >= 0) drawFrame(spriteBank[SpriteTrackTiles], playCellCentreX(i), playCellCentreY(i), frame, target);
     }
     const int decorations = level.decorationCount < kMaxDecorations ? level.decorationCount : kMaxDecorations;

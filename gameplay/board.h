@@ -26,8 +26,10 @@ enum : int32_t {
 
 // Sprite 14 frame by tileMask; -1 draws no tile.
 extern const int kPlayTileFrames[16];
-// The editor shows every track cell, even a lone one.
-extern const int kEditorTileFrames[16];
+// The tile the game draws on a cell of a level's grid, -1 for none (no
+// track, or track with fewer than two track neighbours). The editor draws
+// the same, so what the designer sees is what is played.
+int trackTileFrame(const uint8_t* grid, int cell);
 // Sprite 15 frame by [entry side][exit side], Direction indices; -1 is the
 // way back, which is never shown.
 extern const int kHintFrames[4][4];

@@ -64,6 +64,9 @@ enum class StepEvent {
 void newGame(int levelIndex, int difficulty, uint64_t seed);
 // Lays out the level afresh (board, train, speeds), keeping lives and score.
 void startLevel(int levelIndex);
+// What startLevel does after the board is laid: the train on the level's
+// start, the speeds, paused. The level checker lays its own board.
+void layLevelStart(const LevelRecord& level);
 // Advances the game by one step of kStepMs.
 StepEvent stepPlay(const PlayInput& input);
 // After LevelWon: the next level, paused; false after the last one, whose

@@ -22,10 +22,13 @@ void applyPress(int32_t press) {
 }  // namespace
 
 void startLevel(int i) {
-    PlayState& game = playState;
-    game.level = i;
+    playState.level = i;
     loadBoard(i);
-    const LevelRecord& level = levelSet.levels[i];
+    layLevelStart(levelSet.levels[i]);
+}
+
+void layLevelStart(const LevelRecord& level) {
+    PlayState& game = playState;
     // A start direction outside the four would index past the step table.
     const int direction =
         level.startDirection >= DirLeft && level.startDirection <= DirDown ? level.startDirection : DirRight;

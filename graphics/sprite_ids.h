@@ -19,7 +19,8 @@ enum SpriteId : int {
     SpriteFont = 16,            // 50 glyphs
     SpriteDigits = 17,          // 10 digits
     SpriteLevelPageTop = 18,    // top of the start-level and difficulty pages
-    SpriteEditor = 19,          // the editor's board and tray; 1, 2 slot rings, 3 unsaved mark
+    SpriteEditor = 19,          // the editor's board and tray; 1, 2 slot rings, 3 unsaved mark,
+                                // 4, 5 check passed and failed, 6 the faulty cell's ring
     SpriteDecorations = 20,     // one frame per kind
     SpritePointer = 21,         // 20 frames
     SpriteSelectorLeft = 22,    // 20 frames

@@ -5,11 +5,15 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 
+#include <array>
 #include <cstdio>
 
 #include "base/identity.h"
 #include "core/game_main.h"
+#include "core/level_commands.h"
+#include "gameplay/level_pack_format.h"
 
 namespace {
 
@@ -23,15 +27,42 @@ struct Options {
                                 QStringLiteral("Play in a window, now and at later starts.")};
     QCommandLineOption fullScreen{QStringLiteral("fullscreen"),
                                   QStringLiteral("Play full screen, now and at later starts.")};
+    QCommandLineOption checkLevels{QStringLiteral("check-levels"),
+                                   QStringLiteral("Check that every level of a levels file or pack can be won."),
+                                   QStringLiteral("FILE")};
+    QCommandLineOption exportLevels{QStringLiteral("export-levels"),
+                                    QStringLiteral("Write the levels played as a pack, with a proof for each."),
+                                    QStringLiteral("FILE")};
+    QCommandLineOption importLevels{QStringLiteral("import-levels"),
+                                    QStringLiteral("Check a pack and add it to the level sets."),
+                                    QStringLiteral("FILE")};
+    QCommandLineOption title{QStringLiteral("title"), QStringLiteral("The title of an exported pack."),
+                             QStringLiteral("TEXT")};
+    QCommandLineOption author{QStringLiteral("author"), QStringLiteral("The author of an exported pack."),
+                              QStringLiteral("TEXT")};
+    std::array<const QCommandLineOption*, 9> all() const {
+        return {&help, &version, &windowed, &fullScreen, &checkLevels, &exportLevels, &importLevels, &title, &author};
+    }
 };
 
 void addOptions(QCommandLineParser& parser, const Options& options) {
     parser.setApplicationDescription(
         QStringLiteral("A toy wooden railway: steer the engine at the junctions and couple every wagon."));
-    parser.addOption(options.help);
-    parser.addOption(options.version);
-    parser.addOption(options.windowed);
-    parser.addOption(options.fullScreen);
+    for (const QCommandLineOption* option : options.all()) parser.addOption(*option);
+}
+
+std::string fileName(const QString& file) { return QFile::encodeName(file).toStdString(); }
+
+// The level tools need no display, only the program's folder (where the
+// shipped levels are found), which a core application object knows.
+int runLevelTool(int argc, char** argv, const CommandLineChoice& choice) {
+    QCoreApplication app(argc, argv);
+    switch (choice.action) {
+    case CommandLineChoice::CheckLevels: return checkLevelsCommand(fileName(choice.file));
+    case CommandLineChoice::ExportLevels:
+        return exportLevelsCommand(fileName(choice.file), choice.title.toStdString(), choice.author.toStdString());
+    default: return importLevelsCommand(fileName(choice.file));
+    }
 }
 
 }  // namespace
@@ -46,10 +77,40 @@ CommandLineChoice parseCommandLine(const QStringList& arguments) {
         choice.error = parser.errorText();
         return choice;
     }
-    if (!parser.positionalArguments().isEmpty()) {
+    const QStringList positional = parser.positionalArguments();
+    // One file may be given: a level pack, to import and open.
+    if (positional.size() > 1 || (positional.size() == 1 && !positional.first().endsWith(kPackExtension))) {
         choice.action = CommandLineChoice::Refuse;
-        choice.error = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first());
+        choice.error = QStringLiteral("Unexpected argument '%1'.").arg(positional.last());
         return choice;
+    }
+    if (positional.size() == 1) choice.file = positional.first();
+    int tools = 0;
+    for (const QCommandLineOption* option : {&options.checkLevels, &options.exportLevels, &options.importLevels})
+        tools += parser.isSet(*option) ? 1 : 0;
+    if (tools > 1 || (tools == 1 && !positional.isEmpty())) {
+        choice.action = CommandLineChoice::Refuse;
+        choice.error = QStringLiteral(
+            "--check-levels, --export-levels, --import-levels and a pack to open exclude "
+            "each other.");
+        return choice;
+    }
+    if ((parser.isSet(options.title) || parser.isSet(options.author)) && !parser.isSet(options.exportLevels)) {
+        choice.action = CommandLineChoice::Refuse;
+        choice.error = QStringLiteral("--title and --author go with --export-levels.");
+        return choice;
+    }
+    choice.title = parser.value(options.title);
+    choice.author = parser.value(options.author);
+    if (parser.isSet(options.checkLevels)) {
+        choice.action = CommandLineChoice::CheckLevels;
+        choice.file = parser.value(options.checkLevels);
+    } else if (parser.isSet(options.exportLevels)) {
+        choice.action = CommandLineChoice::ExportLevels;
+        choice.file = parser.value(options.exportLevels);
+    } else if (parser.isSet(options.importLevels)) {
+        choice.action = CommandLineChoice::ImportLevels;
+        choice.file = parser.value(options.importLevels);
     }
     if (parser.isSet(options.windowed) && parser.isSet(options.fullScreen)) {
         choice.action = CommandLineChoice::Refuse;
@@ -70,17 +131,19 @@ QString commandLineHelp() {
     // arguments; this runs before any application object exists, so the
     // usage line is written here and the options are listed the same way.
     QString text = QStringLiteral(
-        "Usage: ferrowick [options]\n"
+        "Usage: ferrowick [options] [PACK.ferrowick]\n"
         "A toy wooden railway: steer the engine at the junctions and couple every "
         "wagon.\n\nOptions:\n");
     Options options;
-    for (const QCommandLineOption* option : {&options.help, &options.version, &options.windowed, &options.fullScreen}) {
+    for (const QCommandLineOption* option : options.all()) {
         QString names;
         for (const QString& name : option->names())
             names += (names.isEmpty() ? QString() : QStringLiteral(", ")) +
                      (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
-        text += QStringLiteral("  %1%2\n").arg(names, -18).arg(option->description());
+        if (!option->valueName().isEmpty()) names += QStringLiteral(" ") + option->valueName();
+        text += QStringLiteral("  %1%2\n").arg(names, -24).arg(option->description());
     }
+    text += QStringLiteral("\nA level pack given as the file is imported and the level page opens.\n");
     text += QStringLiteral(
         "\nKeys: the arrows steer, P pauses, H shows the hint, Escape opens the pause menu, F12 saves a\n"
         "screenshot in the pictures folder under Ferrowick/. See ferrowick(6) for more.\n");
@@ -100,7 +163,17 @@ int handleCommandLine(int argc, char** argv) {
     case CommandLineChoice::Refuse:
         std::fprintf(stderr, "ferrowick: %s Try 'ferrowick --help'.\n", qPrintable(choice.error));
         return kRefusedStatus;
+    case CommandLineChoice::CheckLevels:
+    case CommandLineChoice::ExportLevels:
+    case CommandLineChoice::ImportLevels: return runLevelTool(argc, argv, choice);
     case CommandLineChoice::Run: break;
+    }
+    if (!choice.file.isEmpty()) {
+        CommandLineChoice import = choice;
+        import.action = CommandLineChoice::ImportLevels;
+        const int imported = runLevelTool(argc, argv, import);
+        if (imported != kCommandDone) return imported;
+        requestLevelPageFirst();
     }
     requestWindowForm(choice.fullScreen);
     return -1;

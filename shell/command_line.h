@@ -1,5 +1,7 @@
 // shell/command_line.h -- the program's options: --help, --version,
-// --windowed and --fullscreen, read before any window or display is needed.
+// --windowed, --fullscreen, the level tools (--check-levels, --export-levels
+// with --title and --author, --import-levels) and a level pack to open,
+// read before any window or display is needed.
 #pragma once
 
 #include <QString>
@@ -7,9 +9,11 @@
 
 // What the command line asks for.
 struct CommandLineChoice {
-    enum Action { Run, ShowHelp, ShowVersion, Refuse } action = Run;
-    int fullScreen = -1;  // -1 keep the stored window form, 0 windowed, 1 full screen
-    QString error;        // for Refuse: the one line to print
+    enum Action { Run, ShowHelp, ShowVersion, Refuse, CheckLevels, ExportLevels, ImportLevels } action = Run;
+    int fullScreen = -1;    // -1 keep the stored window form, 0 windowed, 1 full screen
+    QString error;          // for Refuse: the one line to print
+    QString file;           // the file of a level tool, or the pack to open with Run
+    QString title, author;  // of an exported pack
 };
 
 // Reads the arguments (the program's name first).
@@ -19,7 +23,8 @@ CommandLineChoice parseCommandLine(const QStringList& arguments);
 QString commandLineHelp();
 QString commandLineVersion();
 
-// Handles the arguments: prints help, the version or the error and gives the
-// exit status (0, or 2 for a refused line); -1 when the game is to run, after
-// handing the window form over to the game.
+// Handles the arguments: prints help, the version or the error, or runs a
+// level tool, and gives the exit status (0, 1 for a tool's failed result, 2
+// for a refused line or file); -1 when the game is to run, after handing the
+// window form (and a pack opened with it, once imported) over to the game.
 int handleCommandLine(int argc, char** argv);

@@ -156,6 +156,12 @@ enum class HostSaveAnswer { Save, Discard, Cancel };
 HostSaveAnswer hostAskSaveChanges(const std::string& path);
 // A save failed: names the file and the system's reason (empty: none given).
 void hostReportSaveFailure(const std::string& path, const std::string& reason);
+// Saving levels of which one cannot be won: true to save all the same.
+// levelNumber counts from 1; why is the checker's answer. With no game
+// window there is nobody to ask, and the levels are saved.
+bool hostAskSaveUnwinnable(int levelNumber, const std::string& why);
+using HostUnwinnableQuestion = bool (*)(int levelNumber, const std::string& why);
+void hostSetUnwinnableQuestionForTesting(HostUnwinnableQuestion question);
 // Tests answer in place of the dialogs; null puts the dialogs back.
 using HostSaveQuestion = HostSaveAnswer (*)(const std::string& path);
 using HostSaveFailureReport = void (*)(const std::string& path, const std::string& reason);

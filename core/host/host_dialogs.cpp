@@ -1,5 +1,6 @@
 // core/host/host_dialogs.cpp -- the window dialogs the editor asks through:
-// save, discard or stay when leaving with changes, and a failed save.
+// save, discard or stay when leaving with changes, a failed save, and a save
+// of a level that cannot be won.
 #include <QCoreApplication>
 #include <QFile>
 #include <QMessageBox>
@@ -20,6 +21,7 @@ class EditorDialogs {
 public:
     static HostSaveAnswer ask(const std::string& path);
     static void reportFailure(const std::string& path, const std::string& reason);
+    static bool askUnwinnable(int levelNumber, const std::string& why);
 };
 
 QString nativePath(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
@@ -75,8 +77,22 @@ void EditorDialogs::reportFailure(const std::string& path, const std::string& re
     box.exec();
 }
 
+bool EditorDialogs::askUnwinnable(int levelNumber, const std::string& why) {
+    DialogScope scope;
+    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kApplicationName),
+                    tr("Level %1 cannot be completed.").arg(levelNumber), QMessageBox::NoButton, dialogParent());
+    box.setInformativeText(tr("The check found: %1\n\nSave the levels all the same?").arg(QString::fromStdString(why)));
+    QPushButton* save = box.addButton(tr("Save &anyway"), QMessageBox::AcceptRole);
+    QPushButton* cancel = box.addButton(tr("&Cancel"), QMessageBox::RejectRole);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == save;
+}
+
 HostSaveQuestion saveQuestion = nullptr;
 HostSaveFailureReport saveFailureReport = nullptr;
+HostUnwinnableQuestion unwinnableQuestion = nullptr;
 
 }  // namespace
 
@@ -90,6 +106,14 @@ void hostReportSaveFailure(const std::string& path, const std::string& reason) {
     else
         EditorDialogs::reportFailure(path, reason);
 }
+
+bool hostAskSaveUnwinnable(int levelNumber, const std::string& why) {
+    if (unwinnableQuestion != nullptr) return unwinnableQuestion(levelNumber, why);
+    if (HostView::current() == nullptr) return true;
+    return EditorDialogs::askUnwinnable(levelNumber, why);
+}
+
+void hostSetUnwinnableQuestionForTesting(HostUnwinnableQuestion question) { unwinnableQuestion = question; }
 
 void hostSetSaveDialogsForTesting(HostSaveQuestion question, HostSaveFailureReport report) {
     saveQuestion = question;

@@ -179,5 +179,21 @@ Your changes are still in the editor.</source>
 
 Tvé změny zůstávají v editoru.</translation>
     </message>
+    <message>
+        <source>Level %1 cannot be completed.</source>
+        <translation>Úroveň %1 nelze dokončit.</translation>
+    </message>
+    <message>
+        <source>The check found: %1
+
+Save the levels all the same?</source>
+        <translation>Kontrola zjistila: %1
+
+Přesto úrovně uložit?</translation>
+    </message>
+    <message>
+        <source>Save &amp;anyway</source>
+        <translation>Přesto &amp;uložit</translation>
+    </message>
 </context>
 </TS>

@@ -179,5 +179,21 @@ Your changes are still in the editor.</source>
 
 Dine ændringer er stadig i editoren.</translation>
     </message>
+    <message>
+        <source>Level %1 cannot be completed.</source>
+        <translation>Bane %1 kan ikke gennemføres.</translation>
+    </message>
+    <message>
+        <source>The check found: %1
+
+Save the levels all the same?</source>
+        <translation>Kontrollen fandt: %1
+
+Gem banerne alligevel?</translation>
+    </message>
+    <message>
+        <source>Save &amp;anyway</source>
+        <translation>Gem &amp;alligevel</translation>
+    </message>
 </context>
 </TS>

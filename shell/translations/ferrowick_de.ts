@@ -179,5 +179,21 @@ Your changes are still in the editor.</source>
 
 Deine Änderungen sind noch im Editor.</translation>
     </message>
+    <message>
+        <source>Level %1 cannot be completed.</source>
+        <translation>Level %1 kann nicht geschafft werden.</translation>
+    </message>
+    <message>
+        <source>The check found: %1
+
+Save the levels all the same?</source>
+        <translation>Die Prüfung ergab: %1
+
+Die Level trotzdem speichern?</translation>
+    </message>
+    <message>
+        <source>Save &amp;anyway</source>
+        <translation>&amp;Trotzdem speichern</translation>
+    </message>
 </context>
 </TS>

@@ -179,5 +179,21 @@ Your changes are still in the editor.</source>
 
 Οι αλλαγές σου παραμένουν στον επεξεργαστή.</translation>
     </message>
+    <message>
+        <source>Level %1 cannot be completed.</source>
+        <translation>Η πίστα %1 δεν μπορεί να ολοκληρωθεί.</translation>
+    </message>
+    <message>
+        <source>The check found: %1
+
+Save the levels all the same?</source>
+        <translation>Ο έλεγχος βρήκε: %1
+
+Αποθήκευση των πιστών παρ’ όλα αυτά;</translation>
+    </message>
+    <message>
+        <source>Save &amp;anyway</source>
+        <translation>Αποθήκευση &amp;παρ’ όλα αυτά</translation>
+    </message>
 </context>
 </TS>

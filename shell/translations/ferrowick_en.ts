@@ -179,5 +179,21 @@ Your changes are still in the editor.</source>
 
 Your changes are still in the editor.</translation>
     </message>
+    <message>
+        <source>Level %1 cannot be completed.</source>
+        <translation>Level %1 cannot be completed.</translation>
+    </message>
+    <message>
+        <source>The check found: %1
+
+Save the levels all the same?</source>
+        <translation>The check found: %1
+
+Save the levels all the same?</translation>
+    </message>
+    <message>
+        <source>Save &amp;anyway</source>
+        <translation>Save &amp;anyway</translation>
+    </message>
 </context>
 </TS>

@@ -179,5 +179,21 @@ Your changes are still in the editor.</source>
 
 Tus cambios siguen en el editor.</translation>
     </message>
+    <message>
+        <source>Level %1 cannot be completed.</source>
+        <translation>El nivel %1 no se puede completar.</translation>
+    </message>
+    <message>
+        <source>The check found: %1
+
+Save the levels all the same?</source>
+        <translation>La comprobación encontró: %1
+
+¿Guardar los niveles de todos modos?</translation>
+    </message>
+    <message>
+        <source>Save &amp;anyway</source>
+        <translation>Guardar de &amp;todos modos</translation>
+    </message>
 </context>
 </TS>

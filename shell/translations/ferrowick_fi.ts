@@ -179,5 +179,21 @@ Your changes are still in the editor.</source>
 
 Muutoksesi ovat yhä editorissa.</translation>
     </message>
+    <message>
+        <source>Level %1 cannot be completed.</source>
+        <translation>Tasoa %1 ei voi läpäistä.</translation>
+    </message>
+    <message>
+        <source>The check found: %1
+
+Save the levels all the same?</source>
+        <translation>Tarkistus löysi: %1
+
+Tallennetaanko tasot silti?</translation>
+    </message>
+    <message>
+        <source>Save &amp;anyway</source>
+        <translation>Tallenna &amp;silti</translation>
+    </message>
 </context>
 </TS>

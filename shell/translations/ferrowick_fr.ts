@@ -179,5 +179,21 @@ Your changes are still in the editor.</source>
 
 Vos modifications sont toujours dans l’éditeur.</translation>
     </message>
+    <message>
+        <source>Level %1 cannot be completed.</source>
+        <translation>Le niveau %1 ne peut pas être terminé.</translation>
+    </message>
+    <message>
+        <source>The check found: %1
+
+Save the levels all the same?</source>
+        <translation>La vérification a trouvé : %1
+
+Enregistrer les niveaux quand même ?</translation>
+    </message>
+    <message>
+        <source>Save &amp;anyway</source>
+        <translation>Enregistrer &amp;quand même</translation>
+    </message>
 </context>
 </TS>

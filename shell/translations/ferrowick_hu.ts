@@ -179,5 +179,21 @@ Your changes are still in the editor.</source>
 
 A változtatásaid még a szerkesztőben vannak.</translation>
     </message>
+    <message>
+        <source>Level %1 cannot be completed.</source>
+        <translation>A(z) %1. pálya nem teljesíthető.</translation>
+    </message>
+    <message>
+        <source>The check found: %1
+
+Save the levels all the same?</source>
+        <translation>Az ellenőrzés eredménye: %1
+
+Mégis menti a pályákat?</translation>
+    </message>
+    <message>
+        <source>Save &amp;anyway</source>
+        <translation>Mentés &amp;mégis</translation>
+    </message>
 </context>
 </TS>

@@ -179,5 +179,21 @@ Your changes are still in the editor.</source>
 
 Le modifiche sono ancora nell’editor.</translation>
     </message>
+    <message>
+        <source>Level %1 cannot be completed.</source>
+        <translation>Il livello %1 non può essere completato.</translation>
+    </message>
+    <message>
+        <source>The check found: %1
+
+Save the levels all the same?</source>
+        <translation>La verifica ha trovato: %1
+
+Salvare comunque i livelli?</translation>
+    </message>
+    <message>
+        <source>Save &amp;anyway</source>
+        <translation>Salva &amp;comunque</translation>
+    </message>
 </context>
 </TS>

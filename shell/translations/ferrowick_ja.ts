@@ -179,5 +179,21 @@ Your changes are still in the editor.</source>
 
 変更はエディターに残っています。</translation>
     </message>
+    <message>
+        <source>Level %1 cannot be completed.</source>
+        <translation>レベル %1 はクリアできません。</translation>
+    </message>
+    <message>
+        <source>The check found: %1
+
+Save the levels all the same?</source>
+        <translation>チェックの結果：%1
+
+それでもレベルを保存しますか？</translation>
+    </message>
+    <message>
+        <source>Save &amp;anyway</source>
+        <translation>それでも保存(&amp;A)</translation>
+    </message>
 </context>
 </TS>

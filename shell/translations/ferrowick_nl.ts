@@ -179,5 +179,21 @@ Your changes are still in the editor.</source>
 
 Je wijzigingen staan nog in de editor.</translation>
     </message>
+    <message>
+        <source>Level %1 cannot be completed.</source>
+        <translation>Level %1 kan niet worden voltooid.</translation>
+    </message>
+    <message>
+        <source>The check found: %1
+
+Save the levels all the same?</source>
+        <translation>De controle vond: %1
+
+De levels toch opslaan?</translation>
+    </message>
+    <message>
+        <source>Save &amp;anyway</source>
+        <translation>&amp;Toch opslaan</translation>
+    </message>
 </context>
 </TS>

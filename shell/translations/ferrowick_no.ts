@@ -179,5 +179,21 @@ Your changes are still in the editor.</source>
 
 Endringene dine er fortsatt i redigeringen.</translation>
     </message>
+    <message>
+        <source>Level %1 cannot be completed.</source>
+        <translation>Brett %1 kan ikke fullføres.</translation>
+    </message>
+    <message>
+        <source>The check found: %1
+
+Save the levels all the same?</source>
+        <translation>Kontrollen fant: %1
+
+Lagre brettene likevel?</translation>
+    </message>
+    <message>
+        <source>Save &amp;anyway</source>
+        <translation>Lagre &amp;likevel</translation>
+    </message>
 </context>
 </TS>

@@ -179,5 +179,21 @@ Your changes are still in the editor.</source>
 
 Twoje zmiany nadal są w edytorze.</translation>
     </message>
+    <message>
+        <source>Level %1 cannot be completed.</source>
+        <translation>Poziomu %1 nie da się ukończyć.</translation>
+    </message>
+    <message>
+        <source>The check found: %1
+
+Save the levels all the same?</source>
+        <translation>Sprawdzenie wykazało: %1
+
+Zapisać poziomy mimo to?</translation>
+    </message>
+    <message>
+        <source>Save &amp;anyway</source>
+        <translation>Zapisz &amp;mimo to</translation>
+    </message>
 </context>
 </TS>

@@ -179,5 +179,21 @@ Your changes are still in the editor.</source>
 
 As suas alterações continuam no editor.</translation>
     </message>
+    <message>
+        <source>Level %1 cannot be completed.</source>
+        <translation>O nível %1 não pode ser concluído.</translation>
+    </message>
+    <message>
+        <source>The check found: %1
+
+Save the levels all the same?</source>
+        <translation>A verificação encontrou: %1
+
+Guardar os níveis mesmo assim?</translation>
+    </message>
+    <message>
+        <source>Save &amp;anyway</source>
+        <translation>Guardar &amp;mesmo assim</translation>
+    </message>
 </context>
 </TS>

@@ -179,5 +179,21 @@ Your changes are still in the editor.</source>
 
 Ваши изменения остаются в редакторе.</translation>
     </message>
+    <message>
+        <source>Level %1 cannot be completed.</source>
+        <translation>Уровень %1 невозможно пройти.</translation>
+    </message>
+    <message>
+        <source>The check found: %1
+
+Save the levels all the same?</source>
+        <translation>Проверка обнаружила: %1
+
+Всё равно сохранить уровни?</translation>
+    </message>
+    <message>
+        <source>Save &amp;anyway</source>
+        <translation>Всё равно &amp;сохранить</translation>
+    </message>
 </context>
 </TS>

@@ -179,5 +179,21 @@ Your changes are still in the editor.</source>
 
 Dina ändringar finns kvar i redigeraren.</translation>
     </message>
+    <message>
+        <source>Level %1 cannot be completed.</source>
+        <translation>Nivå %1 kan inte klaras.</translation>
+    </message>
+    <message>
+        <source>The check found: %1
+
+Save the levels all the same?</source>
+        <translation>Kontrollen fann: %1
+
+Spara nivåerna ändå?</translation>
+    </message>
+    <message>
+        <source>Save &amp;anyway</source>
+        <translation>Spara &amp;ändå</translation>
+    </message>
 </context>
 </TS>

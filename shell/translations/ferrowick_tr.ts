@@ -179,5 +179,21 @@ Your changes are still in the editor.</source>
 
 Değişikliklerin hâlâ düzenleyicide.</translation>
     </message>
+    <message>
+        <source>Level %1 cannot be completed.</source>
+        <translation>Bölüm %1 tamamlanamaz.</translation>
+    </message>
+    <message>
+        <source>The check found: %1
+
+Save the levels all the same?</source>
+        <translation>Denetim şunu buldu: %1
+
+Bölümler yine de kaydedilsin mi?</translation>
+    </message>
+    <message>
+        <source>Save &amp;anyway</source>
+        <translation>&amp;Yine de kaydet</translation>
+    </message>
 </context>
 </TS>

@@ -179,5 +179,21 @@ Your changes are still in the editor.</source>
 
 你的更改仍保留在编辑器中。</translation>
     </message>
+    <message>
+        <source>Level %1 cannot be completed.</source>
+        <translation>第 %1 关无法完成。</translation>
+    </message>
+    <message>
+        <source>The check found: %1
+
+Save the levels all the same?</source>
+        <translation>检查发现：%1
+
+仍要保存这些关卡吗？</translation>
+    </message>
+    <message>
+        <source>Save &amp;anyway</source>
+        <translation>仍然保存(&amp;A)</translation>
+    </message>
 </context>
 </TS>

@@ -2,7 +2,8 @@
 # the editor opened from the main menu with the left Ctrl and E, a stroke of
 # track laid with the mouse, a wagon, a decoration and the start placed, the
 # level saved with $ and test-played, the test play left through the pause
-# menu, the editor left. The saved levels.dat then holds exactly those
+# menu, the editor left; the save of a level no steering can win asks first,
+# and Cancel writes nothing. The saved levels.dat then holds exactly those
 # changes, and the level tool turns it back into text that shows them.
 source "$2/tests/e2e/lib.sh"
 source "$2/tests/e2e/window_helpers.bash"
@@ -46,8 +47,20 @@ key p
 press_at 700 650
 shot editor_edited
 
-# Save and test-play; the play waits paused. Leave it through the pause menu.
+# Save and test-play. The stroke is a straight with two dead ends, which no
+# steering can win: the save asks first. Cancel saves nothing and stays.
 key dollar
+wait_other_window 10 || fail "saving a level that cannot be won asked nothing"
+shot editor_unwinnable_question
+key Escape
+wait_no_other_window 10 || fail "the question stayed open after Cancel"
+[ -f "$USER_LEVELS" ] && fail "a cancelled save wrote $USER_LEVELS"
+# Save anyway writes it, and the play waits paused. Leave it through the
+# pause menu.
+key dollar
+wait_other_window 10 || fail "the second save asked nothing"
+key alt+a
+wait_no_other_window 10 || fail "the question stayed open after Save anyway"
 wait_changed editor_edited editor_test_play 10
 wait_still editor_test_play 10
 key Escape

@@ -41,11 +41,11 @@ protected:
 };
 
 TEST_F(EditorTools, BrushLaysTrackWhenTheStrokeStartsOffTrack) {
-    editedLevel().grid[cellAt(3, 2)] = CellWagon;  // an item is overwritten too
+    editedLevel().grid[cellAt(3, 2)] = CellWagon;  // an item lies on track already and stays
     editedLevel().grid[cellAt(4, 2)] = CellTrack;  // plain track stays track
     stroke({{px(2), px(2)}, {px(3), px(2)}, {px(4), px(2)}});
     EXPECT_EQ(cell(2, 2), CellTrack);
-    EXPECT_EQ(cell(3, 2), CellTrack);
+    EXPECT_EQ(cell(3, 2), CellWagon);
     EXPECT_EQ(cell(4, 2), CellTrack);
 }
 

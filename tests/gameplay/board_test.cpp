@@ -144,26 +144,26 @@ TEST(LookAhead, StopsAtJunctionsDeadEndsAndOnALoopWithoutJunction) {
 TEST(Tiles, MaskPicksTheTileFrame) {
     const struct {
         std::vector<std::string> rows;
-        int mask, playFrame, editorFrame;
+        int mask, playFrame;
     } cases[] = {
-        {{"", ".###"}, 3, 0, 0},               // horizontal straight
-        {{"..#", "..#", "..#"}, 12, 7, 7},     // vertical straight
-        {{"..#", ".###", "..#"}, 15, 10, 10},  // crossing
-        {{"", "..##", "..#"}, 5, 1, 1},        // corner right and down
-        {{"", "..#"}, 0, -1, 10},              // a lone piece
-        {{"", "..##"}, 1, -1, 10},             // a line's end
-        {{"..#", ".##", ""}, 10, 5, 5},        // corner up and left
-        {{"", ".W#", "..L"}, 6, 2, 2},         // items count as track
+        {{"", ".###"}, 3, 0},              // horizontal straight
+        {{"..#", "..#", "..#"}, 12, 7},    // vertical straight
+        {{"..#", ".###", "..#"}, 15, 10},  // crossing
+        {{"", "..##", "..#"}, 5, 1},       // corner right and down
+        {{"", "..#"}, 0, -1},              // a lone piece
+        {{"", "..##"}, 1, -1},             // a line's end
+        {{"..#", ".##", ""}, 10, 5},       // corner up and left
+        {{"", ".W#", "..L"}, 6, 2},        // items count as track
     };
     for (const auto& c : cases) {
         headless::setBoard(c.rows);
         const int cell = kBoardColumns + 2;
         EXPECT_EQ(tileMask(playState.board.cells, cell), c.mask) << c.rows[1];
         EXPECT_EQ(kPlayTileFrames[c.mask], c.playFrame);
-        EXPECT_EQ(kEditorTileFrames[c.mask], c.editorFrame);
         uint8_t grid[kBoardCells];
         for (int i = 0; i < kBoardCells; ++i) grid[i] = static_cast<uint8_t>(playState.board.cells[i]);
         EXPECT_EQ(tileMask(grid, cell), c.mask);
+        EXPECT_EQ(trackTileFrame(grid, cell), c.playFrame);
     }
 }
 

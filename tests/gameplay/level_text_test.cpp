@@ -158,17 +158,17 @@ TEST(LevelCheck, RefusesLevelsThePlayRulesCannotPlay) {
         {"",
          {"", "", "", "..#########", "..#.......#", "..#.......#", "..#.......#", "..#>###W###"},
          "",
-         "the start's straight is broken"},  // the cell behind is a corner
+         "is not on straight track: column 2 row 7 turns"},  // the cell behind is a corner
         {"",
          {"", "", "", "..#########", "..#.......#", "..#.......#", "..#.#.....#", "..###>##W##"},
          "",
-         "the start's straight is broken"},  // a branch beside the start
+         "is not on straight track: column 4 row 7 turns or branches"},  // a branch beside the start
         {"start 16 7 right", {"", "", "", "", "", "", "", "..............###"}, "", "two ahead on the board"},
         {"", {"", "", "", "..#########", "..#.......#", "..#.......#", "..#.......#", "..###>#####"}, "", "no wagon"},
         {"",
          {"", "", "", "..#########", "..#.......#", "..#.......#", "..#.......#", "..###>##W##", "..........#"},
          "",
-         "a dead end at column 10 row 8"},
+         "track at column 10 row 8 is a dead end"},
         {"dead-ends",
          {"", "", "", "..#########", "..#.......#", "..#.......#", "..#.......#", "..###>##W##", "..........#"},
          "",
@@ -176,12 +176,12 @@ TEST(LevelCheck, RefusesLevelsThePlayRulesCannotPlay) {
         {"",
          {"", "", "", "..#########", "..#.......#", "..#.......#", "..#.......#", "..###>##W##", "", "....W"},
          "",
-         "a lone piece of track"},
+         "wagon on track at column 4 row 9 is a lone piece"},
         // A second ring that no track joins to the first.
         {"",
          {"", "", "", "..#########.####", "..#.......#.#..#", "..#.......#.W..#", "..#.......#.####", "..###>##W##"},
          "",
-         "an item the train can never reach at column 12 row 5"},
+         "wagon at column 12 row 5 cannot be reached"},
         {"", goodRows(), "deco house 300 280\n", "covers the rails"},
         {"", goodRows(), "deco oak 700 20\n", "lies off the board"},
         {"", goodRows(), "deco 40 20 20\n", "unknown kind"},

@@ -4,6 +4,7 @@
 #include "graphics/sprite_ids.h"
 #include "screen_fixture.h"
 #include "screens/level_pages.h"
+#include "screens/level_set_choice.h"
 #include "screens/screens.h"
 
 namespace {
@@ -95,6 +96,59 @@ TEST_F(StartLevel, ItemsChooseTheLevelToStartAt) {
         EXPECT_EQ(runStartLevelScreen(menu), c.result);
         EXPECT_EQ(persistentState.level, c.level);
     }
+}
+
+// Two level sets handed down: the second's highest level is 2.
+int playedSet = 0;
+std::vector<int> chosenSets;
+int twoSets() { return 2; }
+int setPlayed() { return playedSet; }
+std::string setTitle(int set) { return set == 0 ? "FERROWICK" : "MEADOW"; }
+bool chooseSet(int set) {
+    chosenSets.push_back(set);
+    playedSet = set;
+    persistentState.highestLevel = set == 1 ? 2 : 0;
+    return true;
+}
+
+class StartLevelWithSets : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        playedSet = 0;
+        chosenSets.clear();
+        setLevelSetChoice({twoSets, setPlayed, setTitle, chooseSet});
+    }
+    void TearDown() override {
+        setLevelSetChoice({});
+        refreshLevelSets();
+        ScreenTest::TearDown();
+    }
+};
+
+TEST_F(StartLevelWithSets, ThePageShowsBeforeAnyLevelIsWonAndItsLastRowChoosesTheSet) {
+    persistentState.highestLevel = 0;
+    // Up wraps to the set row; Right plays the next set, Left the one before.
+    keys({SDLK_UP, SDLK_RIGHT});
+    escapeLater();
+    EXPECT_EQ(runStartLevelScreen(menu), ScreenState::MainMenu);
+    EXPECT_EQ(chosenSets, std::vector<int>{1});
+    EXPECT_EQ(menu.chosenLevel, 2);  // the new set's highest level
+    EXPECT_EQ(menu.selected, 5);
+    EXPECT_EQ(lastFrame(SpriteArrowButtons).size(), 4u);
+    // Left from the set row wraps back; Down from it reaches the first item.
+    keys({SDLK_UP, SDLK_LEFT, SDLK_LEFT, SDLK_DOWN, SDLK_RETURN});
+    EXPECT_EQ(runStartLevelScreen(menu), ScreenState::Difficulty);
+    EXPECT_EQ(chosenSets, (std::vector<int>{1, 0, 1}));
+    EXPECT_EQ(persistentState.level, 0);
+}
+
+TEST_F(StartLevelWithSets, OneSetLeavesThePageAsItWas) {
+    setLevelSetChoice({[] { return 1; }, setPlayed, setTitle, chooseSet});
+    persistentState.highestLevel = 0;
+    key(SDLK_ESCAPE);  // never seen: no page is shown
+    EXPECT_EQ(runStartLevelScreen(menu), ScreenState::Difficulty);
+    EXPECT_TRUE(chosenSets.empty());
 }
 
 TEST_F(ScreenTest, DifficultyIsTheChosenItemAndStartsThePlay) {

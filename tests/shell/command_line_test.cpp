@@ -22,6 +22,15 @@ TEST(CommandLine, EachLineAsksForWhatItSays) {
         {{"ferrowick", "-x"}, CommandLineChoice::Refuse, -1},
         {{"ferrowick", "levels.dat"}, CommandLineChoice::Refuse, -1},
         {{"ferrowick", "--windowed", "--fullscreen"}, CommandLineChoice::Refuse, -1},
+        {{"ferrowick", "--check-levels", "a.dat"}, CommandLineChoice::CheckLevels, -1},
+        {{"ferrowick", "--export-levels", "a.ferrowick", "--title", "T"}, CommandLineChoice::ExportLevels, -1},
+        {{"ferrowick", "--import-levels", "a.ferrowick"}, CommandLineChoice::ImportLevels, -1},
+        {{"ferrowick", "--windowed", "a.ferrowick"}, CommandLineChoice::Run, 0},
+        {{"ferrowick", "--check-levels"}, CommandLineChoice::Refuse, -1},
+        {{"ferrowick", "--check-levels", "a", "--import-levels", "b"}, CommandLineChoice::Refuse, -1},
+        {{"ferrowick", "--import-levels", "a.ferrowick", "b.ferrowick"}, CommandLineChoice::Refuse, -1},
+        {{"ferrowick", "--title", "T"}, CommandLineChoice::Refuse, -1},
+        {{"ferrowick", "a.ferrowick", "b.ferrowick"}, CommandLineChoice::Refuse, -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -35,13 +44,20 @@ TEST(CommandLine, EachLineAsksForWhatItSays) {
         }
     }
     EXPECT_TRUE(parseCommandLine({"ferrowick", "--bogus"}).error.contains("bogus"));
+    const CommandLineChoice exported =
+        parseCommandLine({"ferrowick", "--export-levels", "out.ferrowick", "--title", "Mine", "--author", "Me"});
+    EXPECT_EQ(exported.file, QStringLiteral("out.ferrowick"));
+    EXPECT_EQ(exported.title, QStringLiteral("Mine"));
+    EXPECT_EQ(exported.author, QStringLiteral("Me"));
+    EXPECT_EQ(parseCommandLine({"ferrowick", "pack.ferrowick"}).file, QStringLiteral("pack.ferrowick"));
 }
 
 TEST(CommandLine, TheVersionIsTheBuildsAndTheHelpListsEveryOption) {
     EXPECT_EQ(commandLineVersion(), QStringLiteral("ferrowick %1\n").arg(kProductVersion));
     EXPECT_STRNE(kProductVersion, "unknown");
     const QString help = commandLineHelp();
-    for (const char* option : {"--help", "--version", "--windowed", "--fullscreen"})
+    for (const char* option : {"--help", "--version", "--windowed", "--fullscreen", "--check-levels", "--export-levels",
+                               "--import-levels", "--title", "--author"})
         EXPECT_TRUE(help.contains(QLatin1String(option))) << option;
 }
 

@@ -18,7 +18,7 @@ contents=$(dpkg-deb -c "$package") || fail "dpkg-deb -c refused $package"
 for f in ./usr/bin/ferrowick ./usr/share/ferrowick/sprites.dat ./usr/share/ferrowick/language.dat \
          ./usr/share/ferrowick/levels.dat ./usr/share/ferrowick/Sounds/menu.mod ./usr/share/ferrowick/movies/railway.mov \
          ./usr/share/applications/ferrowick.desktop ./usr/share/metainfo/com.pellanor.Ferrowick.metainfo.xml \
-         ./usr/share/man/man6/ferrowick.6 ./usr/share/doc/ferrowick/LICENSE \
+         ./usr/share/man/man6/ferrowick.6 ./usr/share/doc/ferrowick/LICENSE ./usr/share/mime/packages/ferrowick.xml \
          ./usr/share/icons/hicolor/16x16/apps/ferrowick.png ./usr/share/icons/hicolor/512x512/apps/ferrowick.png; do
   echo "$contents" | grep -q " $f\$" || fail "the package lacks $f"
 done

@@ -290,7 +290,7 @@ TEST_F(PagesLayoutTest, PagePicturesAreWholeAndOnTheScreen) {
 
 TEST_F(PagesLayoutTest, EditorPictureLeavesEveryBoardCellClearBesideItsTray) {
     namespace et = editor_tray;
-    ASSERT_EQ(game[SpriteEditor].size(), 4u);
+    ASSERT_EQ(game[SpriteEditor].size(), 7u);
     const Frame& page = first(SpriteEditor);
     const int x = kScreenW / 2, y = kScreenH / 2;  // where the editor draws it
     ASSERT_EQ(page.bpp, 3);
@@ -340,6 +340,17 @@ TEST_F(PagesLayoutTest, EditorPictureLeavesEveryBoardCellClearBesideItsTray) {
     EXPECT_GE(ring.right(et::slotBox(0).x), et::slotBox(0).right());
     EXPECT_GE(wideRing.right(et::slotBox(et::kSlotCount - 1).x), et::slotBox(et::kSlotCount - 1).right());
     EXPECT_GE(ring.left(et::slotBox(0).x), et::kBoardRight);
+    // The ring of a cell at fault goes round the whole cell; the check's
+    // badge sits on the Check key's corner, on the screen.
+    const Frame& faultRing = game[SpriteEditor][6];
+    EXPECT_GE(faultRing.w, et::kCell);
+    EXPECT_GE(faultRing.h, et::kCell);
+    const Frame& mark = game[SpriteEditor][4];
+    const et::Box check = et::stripKeyBox(et::kCheckSlot);
+    EXPECT_GE(mark.left(et::kCheckMarkX), check.centreX());
+    EXPECT_LE(mark.right(et::kCheckMarkX), check.right() + 4);
+    EXPECT_LE(mark.bottom(et::kCheckMarkY), check.bottom());
+    EXPECT_LE(mark.bottom(et::kCheckMarkY), kScreenH);
 }
 
 // The side panel's picture stands inside its tray with room on every side:

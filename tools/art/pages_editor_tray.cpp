@@ -4,7 +4,8 @@
 // the current tool's well, and the strip of the other keys below the board,
 // each key with a picture of what it does. Frames 1 and 2 are the rings that
 // mark the current tool's slot (a tool's, the decorations'), frame 3 the
-// mark of unsaved changes.
+// mark of unsaved changes, 4 and 5 the marks of a check passed and failed,
+// 6 the ring round the cell a failed check names.
 #include <QPainter>
 #include <QPainterPath>
 
@@ -118,6 +119,28 @@ void paintActionPicture(QPainter& p, et::StripAction action, const QPointF& c) {
         paintSoftShadow(p, play, QPointF(2, 2), 2, 0.4);
         paintLacquered(p, play, kLacquerGreen, 2);
         strokeWalnut(p, play, 1.3);
+        break;
+    }
+    case et::ActionCheck: {
+        // A magnifying glass held over a level sheet.
+        paintSheet(p, c + QPointF(-6, 2), 1914u);
+        const QPointF lens = c + QPointF(2, -3);
+        QPainterPath handle;
+        handle.moveTo(lens + QPointF(6, 6));
+        handle.lineTo(lens + QPointF(16, 16));
+        QPainterPathStroker stroker;
+        stroker.setWidth(5);
+        stroker.setCapStyle(Qt::RoundCap);
+        const QPainterPath grip = stroker.createStroke(handle);
+        paintSoftShadow(p, grip, QPointF(2, 2), 2, 0.4);
+        paintLacquered(p, grip, kLacquerRed, 1.5);
+        strokeWalnut(p, grip, 1.1);
+        QPainterPath rim;
+        rim.addEllipse(lens, 10, 10);
+        QPainterPath glass;
+        glass.addEllipse(lens, 7, 7);
+        p.fillPath(glass, QColor(220, 240, 255, 110));
+        paintOutlinedPath(p, rim.subtracted(glass), 1.1, kBrass, true);
         break;
     }
     case et::ActionInsert:
@@ -288,6 +311,51 @@ ArtFrame unsavedMark() {
     return centredFrame(image);
 }
 
+// A lacquered badge at the Check key: a tick on green when the level can be
+// won, a cross on red when it cannot.
+ArtFrame checkMark(bool passed) {
+    QImage image = newArtImage(26, 26);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath dot;
+    dot.addEllipse(QPointF(12, 12), 10, 10);
+    paintSoftShadow(p, dot, QPointF(1.5, 2), 1.5, 0.45);
+    paintLacquered(p, dot, passed ? kLacquerGreen : kLacquerRed, 1.5);
+    strokeWalnut(p, dot, 1.2);
+    QPainterPath sign;
+    if (passed) {
+        sign.moveTo(7, 12.5);
+        sign.lineTo(10.5, 16);
+        sign.lineTo(17, 8);
+    } else {
+        sign.moveTo(8, 8);
+        sign.lineTo(16, 16);
+        sign.moveTo(16, 8);
+        sign.lineTo(8, 16);
+    }
+    p.setPen(QPen(QColor::fromRgb(kCream), 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(sign);
+    p.end();
+    return centredFrame(image);
+}
+
+// A red ring round a whole cell, for the cell a failed check names.
+ArtFrame faultRing() {
+    const int size = et::kCell + 8;
+    QImage image = newArtImage(size, size);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF ring(4, 4, et::kCell, et::kCell);
+    p.setPen(QPen(QColor(0, 0, 0, 80), 5.0));
+    p.drawEllipse(ring.translated(1.5, 2));
+    p.setPen(QPen(QColor::fromRgb(kLacquerRed), 4.0));
+    p.drawEllipse(ring);
+    p.setPen(QPen(withAlpha(kWalnut, 0.7), 1.2));
+    p.drawEllipse(ring.adjusted(-2.5, -2.5, 2.5, 2.5));
+    p.end();
+    return centredFrame(image);
+}
+
 }  // namespace
 
 ArtSprite makeEditorSprite() {
@@ -301,6 +369,11 @@ ArtSprite makeEditorSprite() {
     paintOtherKeys(p);
     paintFeltBoard(p);
     p.end();
-    return ArtSprite{opaqueFrame(image, et::kScreenWidth / 2, et::kScreenHeight / 2), slotRing(0),
-                     slotRing(et::kSlotCount - 1), unsavedMark()};
+    return ArtSprite{opaqueFrame(image, et::kScreenWidth / 2, et::kScreenHeight / 2),
+                     slotRing(0),
+                     slotRing(et::kSlotCount - 1),
+                     unsavedMark(),
+                     checkMark(true),
+                     checkMark(false),
+                     faultRing()};
 }

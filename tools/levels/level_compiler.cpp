@@ -37,11 +37,12 @@
 // the play screen shows them 1.2 times larger. A decoration must lie on the
 // board, and the body of its picture off the rails.
 //
-// The check: the start cell, the cell behind it and the one ahead are
-// straight track along the start direction and the cell after that is track;
-// there is at least one wagon; every item can be reached from the start
-// without reversing; no track cell is alone or, unless dead-ends is given,
-// a dead end.
+// The check is the game's level checker: the start cell, the cell behind it
+// and the one ahead are straight track along the start direction and the
+// cell after that is track; there is at least one wagon; every item can be
+// reached from the start without reversing; no track cell is alone or,
+// unless dead-ends is given, a dead end; and a search over the arrows held
+// at the junctions finds a run that wins the level.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -49,6 +50,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "gameplay/level_checker.h"
 #include "tools/levels/level_text.h"
 
 namespace fs = std::filesystem;
@@ -106,7 +108,14 @@ int compile(const fs::path& folder, const fs::path& output) {
             ok = false;
             continue;
         }
-        for (const std::string& fault : checkLevel(level)) {
+        std::vector<std::string> faults = checkLevel(level);
+        // A level that keeps the rules must also be won by some steering:
+        // the game's own checker searches for a winning run.
+        if (faults.empty()) {
+            const LevelCheck check = checkLevelRecord(level.level);
+            if (!check.completable) faults = check.faults;
+        }
+        for (const std::string& fault : faults) {
             std::cerr << file.filename().string() << ": " << fault << "\n";
             ok = false;
         }
