@@ -2,6 +2,7 @@
 // the one tune loaded at a time and the two volumes of the preferences.
 #include "audio/sound_manager.h"
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,13 @@ bool silent() { return soundManager.effectCount == 0; }
 
 // The menu tune of openAudio, not taken yet.
 bool menuTuneAwaited = false;
+
+// Every exit closes the mixer before the libraries are unloaded, a start
+// that ends half way (a missing sound) included: the mixer's thread went on
+// calling into them while the exit unloaded them, which sdl12-compat showed
+// as a crash instead of the start's status. After closeAudio it does nothing.
+bool closesAtExit = false;
+void closeAudioAtExit() { closeAudio(); }
 
 // The settings are floats; SDL_mixer takes 0..128 and reads a negative
 // value as a query, so keep them inside the scale.
@@ -49,9 +57,13 @@ const KeptTune* loadTune(int mode) {
 
 bool openAudio() {
     if (Mix_OpenAudio(kMixerRate, AUDIO_S16LSB, kMixerChannels, kMixerChunkSamples) != 0) return false;
+    if (!closesAtExit) {
+        std::atexit(closeAudioAtExit);
+        closesAtExit = true;
+    }
     installEffectsLimiter();
     soundManager.effectCount = EffectCount;
-    soundManager.effects = new Mix_Chunk*[EffectCount];
+    soundManager.effects = new Mix_Chunk*[EffectCount]();
     for (int i = 0; i < EffectCount; ++i) {
         const std::string path = resourcePath(kEffectFiles[i]);
         SDL_RWops* stream = SDL_RWFromFile(path.c_str(), "rb");
@@ -60,10 +72,10 @@ bool openAudio() {
         soundManager.effects[i] = stream ? Mix_LoadWAV_RW(stream, 1) : nullptr;
         if (!soundManager.effects[i]) reportRefusedResource(kEffectFiles[i], path, Mix_GetError());
     }
-    // The tunes are mixed once, on a thread of their own, and then played
-    // from memory: mixing a module's voices afresh every chunk cost the game
-    // about a point of a core in play. The menu tune is first and ready in a
-    // fraction of a second; the play tunes follow while the menu plays.
+    // The tunes are mixed on a thread of their own and played from memory:
+    // mixing a module's voices afresh every chunk cost the game about a
+    // point of a core in play. The menu tune is rendered first; each other
+    // tune when it is set, in place of the one before.
     std::vector<std::string> tunes;
     for (int mode = kMenuTuneMode; mode <= kLastTuneMode; ++mode) tunes.push_back(resourcePath(tuneFile(mode)));
     installTuneHook();
