@@ -1,10 +1,17 @@
 # Makefile -- the two commands: `make run` builds and starts the game,
 # `make test` builds and runs every test headless: the whole suite on the
 # normal build, then every unit and integration suite again on a build with
-# the address and undefined-behaviour sanitizers; `make package` builds the
+# the address and undefined-behaviour sanitizers, and the suites that start
+# threads once more under the thread sanitizer; `make package` builds the
 # Debian package.
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
+TSAN_BUILD ?= build-tsan
+# Left out under the thread sanitizer: the comparison of every shipped tune
+# with SDL_mixer's own playing renders minutes of sound through the disk
+# driver, which takes it about 20 GB and minutes; the tune played across its
+# loop while its patches are rendered is the check of the threads there.
+TSAN_LEAVE_OUT = KeptTune\.PlaysEachShippedTuneAsSdlMixerLoopsIt
 JOBS ?= $(shell nproc)
 # CI sets WERROR=ON: a warning fails the build there.
 WERROR ?= OFF
@@ -13,8 +20,8 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 600
 FUZZ_PARALLEL ?= 4
 
-.PHONY: run test test-normal test-sanitize build build-sanitize game deps configure \
-	configure-sanitize clean sheets package fuzz fuzz-run golden
+.PHONY: run test test-normal test-sanitize test-tsan build build-sanitize build-tsan game deps \
+	configure configure-sanitize configure-tsan clean sheets package fuzz fuzz-run golden
 
 deps:
 	@bash tools/install-deps.sh
@@ -36,7 +43,7 @@ run: game
 package: game
 	cd $(BUILD) && cpack -G DEB
 
-test: test-normal test-sanitize
+test: test-normal test-sanitize test-tsan
 
 # Re-records the golden runs of the shipped levels (tests/gameplay/golden/):
 # the autopilot plays every level again and each file takes its input and
@@ -76,6 +83,27 @@ test-sanitize: build build-sanitize
 		{ echo "sanitizer tree: $(SANITIZE_BUILD)/Resources does not lead to the generated resources" >&2; exit 1; }
 	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# The thread sanitizer's tree: the same resources link, only the suites
+# whose code starts threads (tests/CMakeLists.txt lists them), built and run
+# with -fsanitize=thread. It cannot share a tree with the address sanitizer.
+configure-tsan: deps
+	@mkdir -p $(TSAN_BUILD)
+	@if [ -d $(TSAN_BUILD)/Resources ] && [ ! -L $(TSAN_BUILD)/Resources ]; then \
+		rm -rf $(TSAN_BUILD)/Resources; fi
+	@ln -sfn $(abspath $(BUILD))/Resources $(TSAN_BUILD)/Resources
+	@cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g" \
+		-DFERROWICK_TSAN=ON -DFERROWICK_RESOURCES=OFF -DFERROWICK_BENCH=OFF \
+		-DFERROWICK_WERROR=$(WERROR) > /dev/null
+
+build-tsan: configure-tsan
+	@cmake --build $(TSAN_BUILD) -j $(JOBS) --target test_suites
+
+test-tsan: build build-tsan
+	@test -f $(TSAN_BUILD)/Resources/sprites.dat || \
+		{ echo "thread sanitizer tree: $(TSAN_BUILD)/Resources does not lead to the generated resources" >&2; exit 1; }
+	cd $(TSAN_BUILD) && ctest --output-on-failure -j $(JOBS) -E '$(TSAN_LEAVE_OUT)'
+
 # The fuzz targets, with clang's libFuzzer and both sanitizers, in a tree of
 # their own; `make fuzz-run` runs each for FUZZ_SECONDS, FUZZ_PARALLEL at a
 # time, from seeds cut from the normal tree's resources (see fuzz/run.sh).
@@ -95,4 +123,4 @@ sheets: build
 	$(BUILD)/tools/art/gen_sprites assets $(BUILD)/sheets/out --sheets $(BUILD)/sheets
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD)

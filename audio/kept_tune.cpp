@@ -62,17 +62,27 @@ void renderLoopPatches(MODULE* module, size_t chunk, const std::atomic<bool>& st
     }
     if (Player_Active() || at != tune.pass.size()) return;
     patches.shrink_to_fit();
-    tune.loopPatches = std::move(patches);
-    tune.loopReady.store(true, std::memory_order_release);
+    publishLoopPatches(tune, std::move(patches));
 }
 
 }  // namespace
 
+void publishLoopPatches(KeptTune& tune, std::vector<LoopPatch> patches) {
+    if (tune.loopPatches.load(std::memory_order_acquire) != nullptr) return;
+    tune.publishedPatches = std::move(patches);
+    tune.loopPatches.store(&tune.publishedPatches, std::memory_order_release);
+}
+
+const std::vector<LoopPatch>* loopPatchesOf(const KeptTune& tune) {
+    return tune.loopPatches.load(std::memory_order_acquire);
+}
+
 bool renderKeptTune(const std::string& path, int chunkSamples, const std::atomic<bool>& stop, KeptTune& tune,
                     std::string& error, const std::function<void()>& playable) {
+    // A tune is rendered before any player has it: nothing reads it yet.
+    tune.loopPatches.store(nullptr, std::memory_order_relaxed);
+    tune.publishedPatches.clear();
     tune.pass.clear();
-    tune.loopPatches.clear();
-    tune.loopReady.store(false, std::memory_order_relaxed);
     tune.rendered.store(0, std::memory_order_relaxed);
     tune.passDone.store(false, std::memory_order_relaxed);
     if (chunkSamples <= 0) {
@@ -113,13 +123,13 @@ void mixKeptTune(TunePlayback& playback, int16_t* out, int count) {
         return;
     }
     const int16_t* pass = tune->pass.data();
-    // The patches are looked at only once the renderer has said they are
-    // written: before that it may still be moving them in.
+    // Nothing of the patches is touched before the pointer says they are
+    // whole; before that, the pass loops plain.
     const LoopPatch* first = nullptr;
     const LoopPatch* last = nullptr;
-    if (tune->loopReady.load(std::memory_order_acquire)) {
-        first = tune->loopPatches.data();
-        last = first + tune->loopPatches.size();
+    if (const std::vector<LoopPatch>* published = loopPatchesOf(*tune)) {
+        first = published->data();
+        last = first + published->size();
     }
     const LoopPatch* patch = last;
     if (playback.looped)

@@ -25,6 +25,12 @@ struct LoopPatch {
     int16_t sample = 0;  // what the later passes hold there
 };
 
+// A tune is handed to the mixer's thread once its first chunk is rendered;
+// the pass grows behind what the mixer has been told is there, and a sample
+// is never written after it is counted. The loop patches come later from the
+// renderer's thread: they are built apart and published whole through one
+// atomic pointer (release), which the mixer reads with acquire, so no field
+// of them is ever read while it is written.
 struct KeptTune {
     // The first pass, whole chunks. Its room for the longest pass is taken
     // before the render starts and never moves, so that the mixer plays the
@@ -32,19 +38,27 @@ struct KeptTune {
     // pages written are ever resident.
     std::vector<int16_t> pass;
     // How many samples of the pass the renderer has written (set after
-    // each chunk), and whether that is the whole pass. The mixer reads
-    // these, never the vector's size, which the renderer moves meanwhile.
+    // each chunk, release), and whether that is the whole pass. The mixer
+    // reads these, never the vector's size, which the renderer moves
+    // meanwhile; no sample is written after it is counted.
     std::atomic<uint32_t> rendered{0};
     std::atomic<bool> passDone{false};
-    // Where the second and later passes differ from the first, by position.
-    // The renderer writes them after the pass and then sets loopReady; a
-    // player that reaches the end before that loops the plain pass.
-    std::vector<LoopPatch> loopPatches;
-    std::atomic<bool> loopReady{false};
+    // Where the second and later passes differ from the first, by position;
+    // null until published. A player that reaches the end before that loops
+    // the plain pass.
+    std::atomic<const std::vector<LoopPatch>*> loopPatches{nullptr};
+    // What loopPatches points at once published; written only before.
+    std::vector<LoopPatch> publishedPatches;
 };
 
+// Stores the patches and publishes them to the players. Once only: a
+// published tune's patches never change.
+void publishLoopPatches(KeptTune& tune, std::vector<LoopPatch> patches);
+// The published patches, or null while there are none.
+const std::vector<LoopPatch>* loopPatchesOf(const KeptTune& tune);
+
 // Renders the module at path: its first pass into tune.pass, then its
-// second, compared with the first, into tune.loopPatches. It uses libmikmod
+// second, compared with the first, into the tune's loop patches. It uses libmikmod
 // as SDL_mixer set it up when the device opened (rate, mixer mode, volumes)
 // and renders in the mixer's chunks, so that each sample is the one
 // SDL_mixer would have mixed. Only one render may run at a time, and none

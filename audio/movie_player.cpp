@@ -1,6 +1,6 @@
-// audio/movie_player.cpp -- plays one movie full screen: pictures timed
-// against the sound handed to the mixer (or the tick count for a silent
-// movie), Escape or Space to skip, and the interlude draw.
+// audio/movie_player.cpp -- plays one movie full screen, a pass at a time:
+// pictures timed against the sound handed to the mixer (or the tick count
+// for a silent movie), Escape or Space to skip, and the interlude draw.
 #include "audio/movie_player.h"
 
 #include <SDL.h>
@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <random>
@@ -27,6 +26,9 @@ constexpr int kMovieNameSize = 512;
 constexpr Uint32 kPassMinMs = 4;  // a pass shorter than this sleeps
 constexpr Uint32 kPassSleepMs = 5;
 
+// Whether any key or click ends the movie (the opening movie once seen).
+bool anyKeySkips = false;
+
 struct MoviePlayer {
     MovieFile* movieFile = nullptr;
     uint64_t audioClock = 0;  // guarded by clockMutex
@@ -34,6 +36,11 @@ struct MoviePlayer {
     SDL_mutex* clockMutex = nullptr;
     bool hasSound = false;  // the callback is installed
     SDL_Rect display = {0, 0, 0, 0};
+    // The main thread's side of the movie being played.
+    MovieFile* playing = nullptr;
+    MovieVideoFrame* videoFrame = nullptr;
+    bool sound = false;
+    Uint32 paceMark = 0;
 };
 
 MoviePlayer player;
@@ -43,18 +50,6 @@ void (*passHook)() = nullptr;
 int defaultInterludeDraw(int count) {
     static std::mt19937 generator(static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     return std::uniform_int_distribution<int>(0, count - 1)(generator);
-}
-
-// The result of the events waiting now: the first that matters, or none.
-std::optional<MovieResult> pollMovieEvents() {
-    SDL_Event event;
-    while (hostPollEvent(&event)) {
-        if (event.type == SDL_QUIT) return MovieResult::Quit;
-        if (event.type == SDL_KEYDOWN && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_SPACE))
-            return MovieResult::Ended;
-        // Everything else, the menu bar's user events included, is dropped.
-    }
-    return std::nullopt;
 }
 
 // The sound plays only when the mixer runs in a format the movie's samples
@@ -139,12 +134,19 @@ void movieAudioCallback(void* userData, uint8_t* stream, int length) {
     SDL_UnlockMutex(player.clockMutex);
 }
 
-MovieResult playMovie(const char* name, int width, int height) {
+bool beginMovie(const char* name, int width, int height, MovieResult& ended) {
     player.audioClock = 0;
     player.hasSound = false;
     char nameBuffer[kMovieNameSize];
     std::snprintf(nameBuffer, sizeof nameBuffer, "%s", name ? name : "");
     const std::string path = resourcePath(nameBuffer);
+    // A missing movie, said in one line, ends the program as any missing
+    // resource does, through the callers' own way out.
+    if (path.empty()) {
+        hostRequestEnd(HostEndCause::Failure);
+        ended = MovieResult::Quit;
+        return false;
+    }
 
     MovieFile* file = movieOpen(path.c_str());
     if (!file) {
@@ -153,59 +155,83 @@ MovieResult playMovie(const char* name, int width, int height) {
         // unstartable.
         moviePrintErrors(stderr);
         std::fprintf(stderr, "ferrowick: %s cannot be played; skipped\n", path.c_str());
-        return MovieResult::NotOpened;
+        ended = MovieResult::NotOpened;
+        return false;
     }
     if (!screen) {
         std::fprintf(stderr, "Couldn't open video: %s\n", SDL_GetError());
-        std::exit(-1);
+        movieFree(file);
+        hostRequestEnd(HostEndCause::Failure);
+        ended = MovieResult::Quit;
+        return false;
     }
     player.clockMutex = SDL_CreateMutex();
     movieSelectVideoStream(file, 0);
     movieSelectAudioStream(file, 0);
-    const bool sound = prepareSound(file);
+    player.sound = prepareSound(file);
     player.display = displayRect(width, height);
-    MovieVideoFrame* videoFrame = movieCreateVideoFrame(file, screen->format, player.display.w, player.display.h);
+    player.videoFrame = movieCreateVideoFrame(file, screen->format, player.display.w, player.display.h);
 
     SDL_LockMutex(player.clockMutex);
     player.movieFile = file;
     SDL_UnlockMutex(player.clockMutex);
-    if (sound) {
+    if (player.sound) {
         player.hasSound = true;
         SDL_PauseAudio(0);
         Mix_SetPostMix(movieAudioCallback, file);
     }
+    player.playing = file;
     player.startTicks = SDL_GetTicks();
-    Uint32 paceMark = player.startTicks;
+    player.paceMark = player.startTicks;
+    return true;
+}
 
-    for (;;) {
-        if (passHook) passHook();
-        std::optional<MovieResult> result = pollMovieEvents();
-        // An unknown length (0) leaves the end to the last picture.
-        const int64_t videoDuration = movieVideoDuration(file);
-        if (videoDuration > 0 && moviePosition(file) >= videoDuration) result = MovieResult::Ended;
-        if (videoFrame) {
-            if (videoFrame->ready) {
-                if (videoFrame->timestamp <= movieClock()) {
-                    SDL_Rect at = {player.display.x, player.display.y, 0, 0};
-                    SDL_BlitSurface(videoFrame->surface, nullptr, screen, &at);
-                    hostPresent(screen);
-                    videoFrame->ready = false;
-                }
-            } else {
-                movieGetVideoFrame(file, videoFrame);
+std::optional<MovieResult> movieEventResult(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) return MovieResult::Quit;
+    if (event.type == SDL_KEYDOWN && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_SPACE))
+        return MovieResult::Ended;
+    if (anyKeySkips && (event.type == SDL_KEYDOWN || event.type == SDL_MOUSEBUTTONDOWN)) return MovieResult::Ended;
+    // Everything else, the menu bar's user events included, is dropped.
+    return std::nullopt;
+}
+
+void setMovieAnyKeySkips(bool on) { anyKeySkips = on; }
+
+std::optional<MovieResult> stepMovie() {
+    MovieFile* file = player.playing;
+    MovieVideoFrame* videoFrame = player.videoFrame;
+    if (!file) return MovieResult::Ended;
+    std::optional<MovieResult> result;
+    // An unknown length (0) leaves the end to the last picture.
+    const int64_t videoDuration = movieVideoDuration(file);
+    if (videoDuration > 0 && moviePosition(file) >= videoDuration) result = MovieResult::Ended;
+    if (videoFrame) {
+        if (videoFrame->ready) {
+            if (videoFrame->timestamp <= movieClock()) {
+                SDL_Rect at = {player.display.x, player.display.y, 0, 0};
+                SDL_BlitSurface(videoFrame->surface, nullptr, screen, &at);
+                hostPresent(screen);
+                videoFrame->ready = false;
             }
-            if (videoFrame->last) result = MovieResult::Ended;
-        } else if (!sound || movieClock() >= static_cast<uint64_t>(std::max<int64_t>(movieDuration(file), 0))) {
-            // No pictures: the sound alone, if any, sets the end.
-            result = MovieResult::Ended;
+        } else {
+            movieGetVideoFrame(file, videoFrame);
         }
-        if (SDL_GetTicks() - paceMark <= kPassMinMs) SDL_Delay(kPassSleepMs);
-        paceMark = SDL_GetTicks();
-        if (result) {
-            closeMovie(videoFrame);
-            return *result;
-        }
+        if (videoFrame->last) result = MovieResult::Ended;
+    } else if (!player.sound || movieClock() >= static_cast<uint64_t>(std::max<int64_t>(movieDuration(file), 0))) {
+        // No pictures: the sound alone, if any, sets the end.
+        result = MovieResult::Ended;
     }
+    if (SDL_GetTicks() - player.paceMark <= kPassMinMs) SDL_Delay(kPassSleepMs);
+    player.paceMark = SDL_GetTicks();
+    if (passHook) passHook();
+    return result;
+}
+
+void endMovie() {
+    if (!player.playing) return;
+    closeMovie(player.videoFrame);
+    player.videoFrame = nullptr;
+    player.playing = nullptr;
 }
 
 void setInterludeDraw(InterludeDraw draw) { interludeDraw = draw; }
@@ -216,11 +242,6 @@ int drawInterludeNumber() {
     return 1 + (drawn >= 0 && drawn < kInterludeCount ? drawn : 0);
 }
 
-MovieResult playInterlude(const char* name) {
-    if (name) return playMovie(name, -1, -1);
-    char interlude[kMovieNameSize];
-    std::snprintf(interlude, sizeof interlude, "movies/movie%d.divx", drawInterludeNumber());
-    return playMovie(interlude, -1, -1);
-}
+std::string interludeName() { return "movies/movie" + std::to_string(drawInterludeNumber()) + ".divx"; }
 
 void setMoviePassHook(void (*hook)()) { passHook = hook; }

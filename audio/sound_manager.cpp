@@ -11,6 +11,7 @@
 #include "base/files.h"
 #include "base/frame_clock.h"
 #include "base/persistent_state.h"
+#include "core/host/host.h"
 
 SoundManager soundManager;
 
@@ -25,13 +26,6 @@ bool silent() { return soundManager.effectCount == 0; }
 
 // The menu tune of openAudio, not taken yet.
 bool menuTuneAwaited = false;
-
-// Every exit closes the mixer before the libraries are unloaded, a start
-// that ends half way (a missing sound) included: the mixer's thread went on
-// calling into them while the exit unloaded them, which sdl12-compat showed
-// as a crash instead of the start's status. After closeAudio it does nothing.
-bool closesAtExit = false;
-void closeAudioAtExit() { closeAudio(); }
 
 // The settings are floats; SDL_mixer takes 0..128 and reads a negative
 // value as a query, so keep them inside the scale.
@@ -48,7 +42,7 @@ const KeptTune* loadTune(int mode) {
     const KeptTune* tune = keptTune(mode, why);
     if (!tune) {
         const std::string name = tuneFile(mode);
-        reportRefusedResource(name, resourcePath(name), why);
+        reportRefusedResource(name, resourceFilePath(name), why);
     }
     return tune;
 }
@@ -57,15 +51,28 @@ const KeptTune* loadTune(int mode) {
 
 bool openAudio() {
     if (Mix_OpenAudio(kMixerRate, AUDIO_S16LSB, kMixerChannels, kMixerChunkSamples) != 0) return false;
-    if (!closesAtExit) {
-        std::atexit(closeAudioAtExit);
-        closesAtExit = true;
+    // Every sound file is looked up first: a missing one (each said in a
+    // line) ends the program through its normal path, with nothing started.
+    std::vector<std::string> effects, tunes;
+    bool missing = false;
+    for (int i = 0; i < EffectCount; ++i) {
+        effects.push_back(resourcePath(kEffectFiles[i]));
+        missing = missing || effects.back().empty();
+    }
+    for (int mode = kMenuTuneMode; mode <= kLastTuneMode; ++mode) {
+        tunes.push_back(resourcePath(tuneFile(mode)));
+        missing = missing || tunes.back().empty();
+    }
+    if (missing) {
+        Mix_CloseAudio();
+        hostRequestEnd(HostEndCause::Failure);
+        return false;
     }
     installEffectsLimiter();
     soundManager.effectCount = EffectCount;
     soundManager.effects = new Mix_Chunk*[EffectCount]();
     for (int i = 0; i < EffectCount; ++i) {
-        const std::string path = resourcePath(kEffectFiles[i]);
+        const std::string& path = effects[static_cast<size_t>(i)];
         SDL_RWops* stream = SDL_RWFromFile(path.c_str(), "rb");
         // A file that opens but does not decode leaves its effect silent,
         // and says so.
@@ -76,8 +83,6 @@ bool openAudio() {
     // mixing a module's voices afresh every chunk cost the game about a
     // point of a core in play. The menu tune is rendered first; each other
     // tune when it is set, in place of the one before.
-    std::vector<std::string> tunes;
-    for (int mode = kMenuTuneMode; mode <= kLastTuneMode; ++mode) tunes.push_back(resourcePath(tuneFile(mode)));
     installTuneHook();
     startKeepingTunes(tunes, kMixerChunkSamples);
     soundManager.musicMode = kMenuTuneMode;

@@ -23,7 +23,6 @@
 namespace {
 
 constexpr int kWriteBlockSize = 512;
-constexpr int kMissingResourceStatus = -1;
 
 FileReadObserver fileReadObserver = nullptr;
 
@@ -182,15 +181,15 @@ std::string resourcePath(const std::string& name) {
     std::string path;
     if (!findResource(name, path)) {
         reportMissingResource(name);
-        std::exit(kMissingResourceStatus);
+        return {};
     }
     if (!isRegularFile(path)) {
         reportRefusedResource(name, path, "not a regular file");
-        std::exit(kMissingResourceStatus);
+        return {};
     }
     if (!fileExists(path)) {
         reportRefusedResource(name, path, std::string("cannot be opened: ") + std::strerror(errno));
-        std::exit(kMissingResourceStatus);
+        return {};
     }
     return path;
 }
@@ -242,8 +241,10 @@ bool fileExists(const std::string& path) {
 int readWholeFile(const std::string& path, std::unique_ptr<unsigned char[]>& buffer) {
     FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) {
-        std::fprintf(stderr, "ferrowick: %s cannot be opened: %s\n", path.c_str(), std::strerror(errno));
-        std::exit(kMissingResourceStatus);
+        const int reason = errno;
+        std::fprintf(stderr, "ferrowick: %s cannot be opened: %s\n", path.c_str(), std::strerror(reason));
+        errno = reason;
+        return -1;
     }
     long length = -1;
     if (std::fseek(file, 0, SEEK_END) == 0) length = std::ftell(file);

@@ -17,8 +17,10 @@ void setResourceFolderForTesting(const std::string& folder);
 std::string resourceFolder(const std::string& name = "language.dat");
 
 // Full path of a resource name (such as "sprites.dat" or "Sounds/clic.wav"):
-// the first regular file of that name in the folders above. A missing file
-// is reported in one line (reportMissingResource) and ends the process with
+// the first regular file of that name in the folders above. A missing file,
+// or one that is no regular file or cannot be opened, is reported in one
+// line (reportMissingResource, reportRefusedResource) and gives an empty
+// path: the caller then ends the program through its normal path, with
 // status -1.
 std::string resourcePath(const std::string& name);
 // The same lookup without the ending, for optional files whose absence the
@@ -47,9 +49,9 @@ bool isRegularFile(const std::string& path);
 
 // Reads the whole file into a new buffer of length + 1 bytes and returns the
 // number of bytes read (the length, unless the file shrank meanwhile); -1
-// (after a perror-style "lseek" report) when it cannot be sized, and then no
-// buffer is handed out. A file that cannot be opened ends the process with
-// status -1.
+// when it cannot be opened (after a line naming it and the system's reason)
+// or sized (after a perror-style "lseek" report), and then no buffer is
+// handed out.
 int readWholeFile(const std::string& path, std::unique_ptr<unsigned char[]>& buffer);
 
 // Called by readWholeFile once the file is sized, before its bytes are read,

@@ -1,8 +1,11 @@
 // core/screen_driver.cpp -- the one table from screen code to the screen that
-// runs it, and the loop that runs one screen after the other, each screen's
-// result naming the next.
+// runs it, and the driver at the bottom of the game's loop that pushes one
+// screen after the other, each screen's result naming the next.
+#include <SDL.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "audio/sound_manager.h"
 #include "core/game_main.h"
@@ -18,30 +21,38 @@ constexpr int kEditorFirstLevel = 0;
 
 struct ScreenEntry {
     ScreenState code;
-    ScreenState (*run)();
+    std::unique_ptr<Screen> (*make)();
 };
 
 // Play runs under the play tunes and hands the menu tune back.
-ScreenState runPlayScreen() {
-    setMusic(kFirstPlayTuneMode);
-    const ScreenState next = runPlay();
-    setMusic(kMenuTuneMode);
-    return next;
-}
+class PlayUnderItsTunes : public Screen {
+public:
+    bool padRepeats() const override { return false; }
+    void enter() override {
+        setMusic(kFirstPlayTuneMode);
+        pushScreen(newPlayScreen());
+    }
+    void resume(ScreenState result) override {
+        setMusic(kMenuTuneMode);
+        endScreen(result);
+    }
+    void event(SDL_Event&) override {}
+    void frame() override {}
+};
 
 // Every code the driver runs. ScreenState::Quit ends the driver and is not a
 // screen; ScreenState::Stay never leaves a screen.
-constexpr ScreenEntry kScreenTable[] = {
-    {ScreenState::MainMenu, [] { return runMainMenu(menuState); }},
-    {ScreenState::Difficulty, [] { return runDifficultyScreen(menuState); }},
-    {ScreenState::StartLevel, [] { return runStartLevelScreen(menuState); }},
-    {ScreenState::Language, [] { return runLanguageScreen(menuState); }},
-    {ScreenState::Play, runPlayScreen},
-    {ScreenState::HighScores, [] { return runHighScoreScreen(menuState, kHighScoreView); }},
-    {ScreenState::EnterHighScore, [] { return runHighScoreScreen(menuState, kHighScoreEntry); }},
-    {ScreenState::Options, [] { return runOptionsScreen(menuState); }},
-    {ScreenState::Credits, showCredits},
-    {ScreenState::Editor, [] { return runEditor(kEditorFirstLevel); }},
+const ScreenEntry kScreenTable[] = {
+    {ScreenState::MainMenu, [] { return mainMenuScreen(menuState); }},
+    {ScreenState::Difficulty, [] { return difficultyScreen(menuState); }},
+    {ScreenState::StartLevel, [] { return startLevelScreen(menuState); }},
+    {ScreenState::Language, [] { return languageScreen(menuState); }},
+    {ScreenState::Play, []() -> std::unique_ptr<Screen> { return std::make_unique<PlayUnderItsTunes>(); }},
+    {ScreenState::HighScores, [] { return highScoreScreen(menuState, kHighScoreView); }},
+    {ScreenState::EnterHighScore, [] { return highScoreScreen(menuState, kHighScoreEntry); }},
+    {ScreenState::Options, [] { return optionsScreen(menuState); }},
+    {ScreenState::Credits, creditsScreen},
+    {ScreenState::Editor, [] { return editorScreen(kEditorFirstLevel); }},
 };
 
 const ScreenEntry* findScreen(ScreenState code) {
@@ -64,10 +75,36 @@ bool isDriverScreen(ScreenState code) { return findScreen(code) != nullptr; }
 ScreenState runScreen(ScreenState code) {
     const ScreenEntry* entry = findScreen(code);
     if (!entry) failUnknownScreen(code);
-    return entry->run();
+    return runScreens(entry->make());
 }
 
 void runDriver(ScreenState first, ScreenState (*runner)(ScreenState)) {
     for (ScreenState code = first; code != ScreenState::Quit; code = runner(code))
         if (!isDriverScreen(code)) failUnknownScreen(code);
 }
+
+namespace {
+
+// The bottom of the loop's stack: the screen for each code in turn, pushed
+// over it, its result naming the next.
+class DriverScreen : public Screen {
+public:
+    explicit DriverScreen(ScreenState first) : first_(first) {}
+    void enter() override { start(first_); }
+    void resume(ScreenState next) override { start(next); }
+    void event(SDL_Event&) override {}
+    void frame() override {}
+
+private:
+    static void start(ScreenState code) {
+        if (code == ScreenState::Quit) return endScreen(ScreenState::Quit);
+        const ScreenEntry* entry = findScreen(code);
+        if (!entry) failUnknownScreen(code);
+        pushScreen(entry->make());
+    }
+    ScreenState first_;
+};
+
+}  // namespace
+
+std::unique_ptr<Screen> driverScreen(ScreenState first) { return std::make_unique<DriverScreen>(first); }

@@ -10,6 +10,7 @@
 
 #include "core/host/host.h"
 #include "editor/editor_check.h"
+#include "editor/editor_recovery.h"
 #include "gameplay/level_packs.h"
 #include "gameplay/level_set.h"
 
@@ -20,9 +21,23 @@ std::vector<uint8_t>& savedImage() {
     return image;
 }
 
+bool sessionOpen = false;
+
 }  // namespace
 
-void beginEditorSession() { savedImage() = serializeLevels(levelSet); }
+void beginEditorSession() {
+    savedImage() = serializeLevels(levelSet);
+    sessionOpen = true;
+}
+
+void endEditorSession() { sessionOpen = false; }
+
+bool editorSessionOpen() { return sessionOpen; }
+
+void restoreEditorLevels(const LevelSet& levels) {
+    levelSet.count = levels.count;
+    for (int i = 0; i < levels.count && i < kMaxLevels; ++i) copyLevel(levelSet.levels[i], levels.levels[i]);
+}
 
 bool editorHasUnsavedChanges() { return serializeLevels(levelSet) != savedImage(); }
 
@@ -62,9 +77,20 @@ void discardEditorChanges() {
     if (!image.empty()) parseLevels(image.data(), image.size(), levelSet);
 }
 
+// The system's end (or a failure's) is never asked about, nor refused: the
+// edits wait in the recovery file for the next visit.
+bool endingForTheSystem() {
+    if (hostEndRequest() < HostEndCause::System) return false;
+    keepEditorRecovery();
+    return true;
+}
+
 bool editorMayLeave() {
-    if (!editorHasUnsavedChanges()) return true;
-    switch (hostAskSaveChanges(levelsSavePath())) {
+    if (!editorHasUnsavedChanges() || endingForTheSystem()) return true;
+    const HostSaveAnswer answer = hostAskSaveChanges(levelsSavePath());
+    // A signal while the box was open closed it: its answer does not count.
+    if (endingForTheSystem()) return true;
+    switch (answer) {
     case HostSaveAnswer::Save: return saveEditedLevels();
     case HostSaveAnswer::Discard: discardEditorChanges(); return true;
     case HostSaveAnswer::Cancel: break;

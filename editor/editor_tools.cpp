@@ -13,7 +13,6 @@
 #include "editor/editor_tray_layout.h"
 #include "gameplay/board.h"
 #include "gameplay/level_set.h"
-#include "gameplay/play_loop.h"
 #include "graphics/sprite_bank.h"
 #include "screens/screen_framework.h"
 
@@ -170,18 +169,16 @@ void dropEmptyLastLevel() {
     }
 }
 
-void saveAndTestPlay() {
+bool saveForTestPlay() {
     dropEmptyLastLevel();
     // A failed save has been told to the designer; the edits stay to be
     // saved again, and there is no test play of a file that was not written.
-    if (!saveEditedLevels()) return;
+    if (!saveEditedLevels()) return false;
     // After the last level was deleted the editor shows the slot past the
     // end; there is nothing to play then.
-    if (levelEditor.currentLevel >= 0 && levelEditor.currentLevel < levelSet.count) {
-        persistentState.level = levelEditor.currentLevel;
-        runPlay();  // whatever it returns, the designer comes back here
-    }
-    setHotspots(nullptr);
+    if (levelEditor.currentLevel < 0 || levelEditor.currentLevel >= levelSet.count) return false;
+    persistentState.level = levelEditor.currentLevel;
+    return true;
 }
 
 int editorKeyOf(int sym, int unicode, int topRowColumn, int modifiers) {
@@ -198,7 +195,7 @@ int editorKeyOf(int sym, int unicode, int topRowColumn, int modifiers) {
     return sym;
 }
 
-void handleEditorKey(int key) {
+bool handleEditorKey(int key) {
     LevelEditor& ed = levelEditor;
     switch (key) {
     case SDLK_LEFT: ed.tool = ToolStartLeft; break;
@@ -255,10 +252,11 @@ void handleEditorKey(int key) {
     case SDLK_PAGEDOWN:
         if (ed.currentLevel > 0) --ed.currentLevel;
         break;
-    case SDLK_DOLLAR: saveAndTestPlay(); break;
+    case SDLK_DOLLAR: return saveForTestPlay();
     case SDLK_k: checkShownLevel(); break;
     case kEditorKeyUndo: undoEdit(); break;
     case kEditorKeyRedo: redoEdit(); break;
     default: break;
     }
+    return false;
 }

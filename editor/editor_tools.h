@@ -88,13 +88,17 @@ constexpr int kEditorKeyRedo = 0x10001;
 // first six keys of the top letter row (topRowColumn 0 to 5, whatever the
 // layout prints on them); else the key's own code.
 int editorKeyOf(int sym, int unicode, int topRowColumn = -1, int modifiers = 0);
-// The keys of the editor other than Escape, by SDL key code.
-void handleEditorKey(int key);
+// The keys of the editor other than Escape, by SDL key code. True when the
+// key asks for a test play of the current level ($, once its save went
+// well), which the editor screen then pushes.
+bool handleEditorKey(int key);
 
 // Before saving: the last level is dropped when its grid is empty and it is
 // not the one being edited.
 void dropEmptyLastLevel();
-// Saves the level file and test-plays the current level; a failed save is
-// told in a dialog and the editor goes on with its edits (the old file stays
-// whole: the writer is atomic).
-void saveAndTestPlay();
+// Saves the level file for a test play of the current level: true when the
+// play may run (persistentState.level is then the current level). A failed
+// save is told in a dialog and the editor goes on with its edits (the old
+// file stays whole: the writer is atomic); past the last level there is
+// nothing to play.
+bool saveForTestPlay();

@@ -1,5 +1,6 @@
-// editor/level_editor.cpp -- the level editor screen: its event loop and its
-// drawing, straight onto the screen every frame (no draw lists).
+// editor/level_editor.cpp -- the level editor screen: its events, its test
+// play pushed over it, and its drawing, straight onto the screen every frame
+// (no draw lists).
 #include "editor/level_editor.h"
 
 #include <SDL.h>
@@ -11,12 +12,14 @@
 #include "core/host/host.h"
 #include "editor/editor_check.h"
 #include "editor/editor_history.h"
+#include "editor/editor_recovery.h"
 #include "editor/editor_session.h"
 #include "editor/editor_tools.h"
 #include "editor/editor_tray_layout.h"
 #include "gameplay/board.h"
 #include "gameplay/board_geometry.h"
 #include "gameplay/level_set.h"
+#include "gameplay/play_loop.h"
 #include "graphics/blit.h"
 #include "graphics/sprite_bank.h"
 #include "graphics/text.h"
@@ -166,95 +169,127 @@ bool samePicture(const EditorPicture& a, const EditorPicture& b) {
 
 }  // namespace
 
-ScreenState runEditor(int firstLevel) {
-    // Its picture is drawn on every frame of the editor, and on no other screen.
-    const SpriteHold picture(SpriteEditor);
-    levelEditor.currentLevel = firstLevel;
-    beginEditorSession();
-    clearEditorHistory();
-    forgetLevelCheck();
-    showEditor();
-    frameClock.now = frameTicks();
-    levelEditor.tool = ToolTrack;
-    setHotspots(nullptr);
+namespace {
 
-    EditorStroke stroke;
-    // The picture flipped last and how many flips in a row showed it. Any
-    // event may have drawn over the screen (a question box, test play), so
-    // it starts the count again.
-    EditorPicture flipped = currentPicture();
-    int sameFlips = 0;
-    MenuState scratch;  // translateEvent wants one; the editor has no items
-    // Leaving asks about unsaved changes; staying redraws what the box hid.
-    auto mayLeave = [&]() {
-        endEditorPress(stroke);
-        if (editorMayLeave()) {
-            clearEditorHistory();
-            return true;
-        }
-        drawEditor();
-        return false;
-    };
-    for (;;) {
-        SDL_Event event;
-        if (hostPollEvent(&event)) {
-            sameFlips = 0;
-            translateEvent(event, scratch);
-            switch (event.type) {
-            case SDL_ACTIVEEVENT:
-                if (event.active.gain == 1) drawEditor();
-                break;
-            case SDL_KEYDOWN: {
-                if (event.key.state != SDL_PRESSED) break;
-                const SDL_keysym& keysym = event.key.keysym;
-                if (keysym.sym == SDLK_ESCAPE) {
-                    if (mayLeave()) return ScreenState::MainMenu;
-                    break;
-                }
-                const int key = editorKeyOf(keysym.sym, keysym.unicode, hostTopLetterRowColumn(keysym), keysym.mod);
-                if (key == SDLK_DOLLAR) {
-                    // Test play runs its own loop: the press ends here.
-                    endEditorPress(stroke);
-                    handleEditorKey(key);
-                    break;
-                }
-                // A key between a press and its release splits the press into
-                // two undo steps around whatever the key does.
-                closeEditorPress(stroke);
-                handleEditorKey(key);
-                reopenEditorPress(stroke);
+class EditorScreen : public Screen {
+public:
+    explicit EditorScreen(int firstLevel) : firstLevel_(firstLevel) {}
+
+    void enter() override {
+        levelEditor.currentLevel = firstLevel_;
+        beginEditorSession();
+        clearEditorHistory();
+        forgetLevelCheck();
+        showEditor();
+        // Asked over the editor's own picture, which then shows what it
+        // restored.
+        offerEditorRecovery();
+        frameClock.now = frameTicks();
+        levelEditor.tool = ToolTrack;
+        setHotspots(nullptr);
+        flipped_ = currentPicture();
+    }
+
+    void event(SDL_Event& event) override {
+        // Any event may have drawn over the screen (a question box), so it
+        // starts the count of flips showing the same picture again.
+        sameFlips_ = 0;
+        translateEvent(event, scratch_);
+        switch (event.type) {
+        case SDL_ACTIVEEVENT:
+            if (event.active.gain == 1) drawEditor();
+            break;
+        case SDL_KEYDOWN: {
+            if (event.key.state != SDL_PRESSED) break;
+            const SDL_keysym& keysym = event.key.keysym;
+            if (keysym.sym == SDLK_ESCAPE) {
+                if (mayLeave()) endScreen(ScreenState::MainMenu);
                 break;
             }
-            case SDL_MOUSEBUTTONDOWN:
-                if (event.button.state != SDL_PRESSED) break;
-                // The tray's Check key is a button too.
-                if (pointOnCheckKey(inputState.x, inputState.y)) {
-                    checkShownLevel();
-                    break;
-                }
-                pressEditorButton(stroke);
+            const int key = editorKeyOf(keysym.sym, keysym.unicode, hostTopLetterRowColumn(keysym), keysym.mod);
+            if (key == SDLK_DOLLAR) {
+                // Test play stands over the editor: the press ends here.
+                endEditorPress(stroke_);
+                if (handleEditorKey(key)) pushScreen(newPlayScreen());
                 break;
-            case SDL_MOUSEBUTTONUP: releaseEditorButton(editedLevel(), stroke); break;
-            case SDL_QUIT:
-                if (mayLeave()) return ScreenState::Quit;
-                break;
-            default: break;
             }
-            continue;
+            // A key between a press and its release splits the press into
+            // two undo steps around whatever the key does.
+            closeEditorPress(stroke_);
+            handleEditorKey(key);
+            reopenEditorPress(stroke_);
+            break;
         }
-        stroke.pointerColumn = inputState.x / kCellSize;
-        if (stroke.buttonDown) applyEditorTool(editedLevel(), stroke, inputState.x, inputState.y);
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.state != SDL_PRESSED) break;
+            // The tray's Check key is a button too.
+            if (pointOnCheckKey(inputState.x, inputState.y)) {
+                checkShownLevel();
+                break;
+            }
+            pressEditorButton(stroke_);
+            break;
+        case SDL_MOUSEBUTTONUP: releaseEditorButton(editedLevel(), stroke_); break;
+        case SDL_QUIT:
+            if (mayLeave()) endScreen(ScreenState::Quit);
+            break;
+        default: break;
+        }
+    }
+
+    void frame() override {
+        stroke_.pointerColumn = inputState.x / kCellSize;
+        if (stroke_.buttonDown) applyEditorTool(editedLevel(), stroke_, inputState.x, inputState.y);
         stepFrame();
         const EditorPicture now = currentPicture();
-        const bool same = samePicture(now, flipped);
+        const bool same = samePicture(now, flipped_);
         // Once both pages hold the picture, a flip with nothing drawn
         // presents nothing and keeps the frames coming.
-        if (same && sameFlips >= 2) {
+        if (same && sameFlips_ >= 2) {
             hostFlip(screen);
-            continue;
+            return;
         }
         showEditor();
-        sameFlips = same ? sameFlips + 1 : 1;
-        flipped = now;
+        sameFlips_ = same ? sameFlips_ + 1 : 1;
+        flipped_ = now;
     }
-}
+
+    // Whatever the test play ended with, the designer comes back here (the
+    // program's end, asked for, is asked again at the next poll).
+    void resume(ScreenState) override {
+        setHotspots(nullptr);
+        sameFlips_ = 0;
+        drawEditor();
+    }
+
+private:
+    // Leaving asks about unsaved changes; staying redraws what the box hid
+    // and, when the window asked the program to end, refuses the end.
+    bool mayLeave() {
+        endEditorPress(stroke_);
+        if (editorMayLeave()) {
+            clearEditorHistory();
+            endEditorSession();
+            return true;
+        }
+        hostRefuseEnd();
+        drawEditor();
+        return false;
+    }
+
+    // Its picture is drawn on every frame of the editor, and on no other
+    // screen: decoded for as long as the editor lives.
+    const SpriteHold picture_{SpriteEditor};
+    int firstLevel_;
+    EditorStroke stroke_;
+    // The picture flipped last and how many flips in a row showed it.
+    EditorPicture flipped_;
+    int sameFlips_ = 0;
+    MenuState scratch_;  // translateEvent wants one; the editor has no items
+};
+
+}  // namespace
+
+std::unique_ptr<Screen> editorScreen(int firstLevel) { return std::make_unique<EditorScreen>(firstLevel); }
+
+ScreenState runEditor(int firstLevel) { return runScreens(editorScreen(firstLevel)); }

@@ -1,5 +1,6 @@
 // fuzz/language_pictures_fuzz.cpp -- a language's image file (the 21 word
-// pictures) loaded over a bank that holds the previous language's.
+// pictures and the page words) loaded over a bank that holds the previous
+// language's.
 #include <cstddef>
 #include <cstdint>
 
@@ -26,5 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzzCheck(sprite->surfaces.size() == static_cast<size_t>(sprite->frameCount), "frames and surfaces disagree");
         for (const SDL_Surface* surface : sprite->surfaces) fuzzCheck(surface != nullptr, "a frame has no surface");
     }
+    const Sprite* words = findSprite(kPageWordsSprite);
+    fuzzCheck(words != nullptr, "the bank lost the page words' place");
+    fuzzCheck(words->surfaces.size() == static_cast<size_t>(words->frameCount), "page words and surfaces disagree");
     return 0;
 }

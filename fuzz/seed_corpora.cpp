@@ -20,6 +20,7 @@
 #include "gameplay/level_checker.h"
 #include "gameplay/level_format.h"
 #include "gameplay/level_pack_format.h"
+#include "graphics/page_words.h"
 #include "graphics/sprite_bank.h"
 #include "graphics/sprite_format.h"
 #include "tests/audio/movie_test_movies.h"
@@ -103,6 +104,15 @@ size_t languageRecordsStart(const Bytes& language) {
     return position;
 }
 
+// A page word of one transparent pixel.
+SpriteFrameData tinyWordFrame() {
+    SpriteFrameData frame;
+    frame.width = frame.height = 1;
+    frame.bytesPerPixel = 4;
+    frame.pixels.assign(4, 0);
+    return frame;
+}
+
 Bytes join(const std::vector<Bytes>& parts, const Bytes& head = {}) {
     Bytes out = head;
     for (const Bytes& part : parts) out.insert(out.end(), part.begin(), part.end());
@@ -158,9 +168,16 @@ int main(int argc, char** argv) {
     writeFile(out / "language_dat" / "three_languages",
               join(recordsFrom(flagRecords.empty() ? pool : flagRecords, 4), head));
 
-    writeFile(out / "language_pictures" / "empty_pictures", join(recordsFrom({}, kLanguageImageCount)));
-    writeFile(out / "language_pictures" / "small_pictures",
-              join(recordsFrom(pictureRecords.empty() ? pool : pictureRecords, kLanguageImageCount)));
+    // Each image file ends with the page words, one frame a word: the
+    // seeds carry them, so that a mutation can reach a picture that loads.
+    Bytes pageWords;
+    appendSpriteRecord(pageWords, SpriteRecordData(kPageWordCount, tinyWordFrame()));
+    Bytes emptyPictures = join(recordsFrom({}, kLanguageImageCount));
+    emptyPictures.insert(emptyPictures.end(), pageWords.begin(), pageWords.end());
+    writeFile(out / "language_pictures" / "empty_pictures", emptyPictures);
+    Bytes smallPictures = join(recordsFrom(pictureRecords.empty() ? pool : pictureRecords, kLanguageImageCount));
+    smallPictures.insert(smallPictures.end(), pageWords.begin(), pageWords.end());
+    writeFile(out / "language_pictures" / "small_pictures", smallPictures);
 
     writeFile(out / "levels_dat" / "levels.dat", levels);
     LevelSet set;

@@ -2,11 +2,14 @@
 // pictures: the static canvas, the animated items and the hint arrow.
 #include "gameplay/board.h"
 
+#include "base/settings.h"
+
 #include "gameplay/board_geometry.h"
 #include "gameplay/level_set.h"
 #include "gameplay/play_state.h"
 #include "graphics/blit.h"
 #include "graphics/draw_list.h"
+#include "graphics/page_words.h"
 #include "graphics/sprite_bank.h"
 #include "graphics/text.h"
 
@@ -29,6 +32,7 @@ constexpr int kLifeDivisorHard = 15;
 constexpr int kCanvasCentreX = 512, kCanvasCentreY = 384;
 constexpr int kPanelX = 950;
 constexpr int kPanelTopY = 55;
+constexpr int kTimeTextY = 620;
 constexpr int kLevelTextY = 110, kScoreTextY = 180, kBonusTextY = 260, kLivesTextY = 340;
 constexpr int kLevelNumberY = 140;
 constexpr int kItemFramesPerSecond = 48;
@@ -172,6 +176,8 @@ void drawBoardPicture(int levelIndex, SDL_Surface* target) {
     drawFrame(spriteBank[SpriteTextBonus], kPanelX, kBonusTextY, 0, target);
     drawFrame(spriteBank[SpriteTextLives], kPanelX, kLivesTextY, 0, target);
     drawNumber(kPanelX, kLevelNumberY, levelIndex + 1, target);
+    // The run timer's sign, under the lives, when the options show it.
+    if (gameSettings.runTimer) drawFrame(spriteBank[SpritePageWords], kPanelX, kTimeTextY, WordPanelTime, target);
 }
 
 void composePlayCanvas(int levelIndex) {

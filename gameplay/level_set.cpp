@@ -33,7 +33,7 @@ bool loadLevelsFrom(const std::string& path, std::string& why) {
     std::unique_ptr<unsigned char[]> image;
     const int length = readWholeFile(path, image);
     if (length < 0) {
-        why = "cannot be sized";
+        why = "cannot be read";
         return false;
     }
     // parseLevels refuses counts beyond the model's limits and files shorter
@@ -54,6 +54,7 @@ bool loadLevels() {
         std::fprintf(stderr, "ferrowick: %s refused (%s); the shipped levels are used\n", user.c_str(), why.c_str());
     }
     const std::string shipped = resourcePath(kLevelsFileName);
+    if (shipped.empty()) return false;  // said in its line
     if (loadLevelsFrom(shipped, why)) return true;
     reportRefusedResource(kLevelsFileName, shipped, why);
     return false;

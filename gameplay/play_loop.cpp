@@ -1,10 +1,14 @@
-// gameplay/play_loop.cpp -- the play screen: events into the step's input,
-// fixed steps of the running game for the time each frame took, drawing, and
-// what follows a crash or a completed level.
+// gameplay/play_loop.cpp -- the play screen of the game's loop: events into
+// the step's input, fixed steps of the running game for the time each frame
+// took, drawing, and what follows a crash or a completed level (the pause
+// menu and the movies pushed over it).
 #include "gameplay/play_loop.h"
 
 #include <SDL.h>
 
+#include <cctype>
+#include <cstdio>
+#include <cstring>
 #include <random>
 
 #include "audio/movie_player.h"
@@ -12,15 +16,23 @@
 #include "base/frame_clock.h"
 #include "base/persistent_state.h"
 #include "base/screen_surface.h"
+#include "base/settings.h"
 #include "core/host/host.h"
 #include "gameplay/level_set.h"
 #include "gameplay/play_state.h"
+#include "gameplay/run_timer.h"
+#include "graphics/blit.h"
 #include "graphics/draw_list.h"
+#include "graphics/page_words.h"
 #include "graphics/screenshot.h"
+#include "graphics/sprite_bank.h"
 #include "graphics/sprite_ids.h"
+#include "graphics/text.h"
+#include "screens/movie_screen.h"
 #include "screens/screens.h"
 
 PlayScreen playScreen;
+RunTimer runTimer;
 
 namespace {
 
@@ -44,21 +56,51 @@ uint64_t newGameSeed() {
     return (static_cast<uint64_t>(source()) << 32) ^ source();
 }
 
+// Whether the game being played is a practice.
+bool practicing = false;
+
+constexpr int kPanelX = 950;
+constexpr int kRestartSignY = 500;
+constexpr int kRestartKeysY = 578;  // glyphs from y - 58 to y - 25
+
+// The play canvas; in a practice the panel also shows the restart's key
+// and pad button, under their sign, where more lives would stand.
+void composeCanvas(int level) {
+    composePlayCanvas(level);
+    if (!practicing) return;
+    const Sprite& canvas = spriteBank[SpritePlayCanvas];
+    if (canvas.surfaces.empty() || !canvas.surfaces[0]) return;
+    drawFrame(spriteBank[SpritePageWords], kPanelX, kRestartSignY, WordPanelRestart, canvas.surfaces[0]);
+    const ControlBinding binding = gameSettings.controls[ControlRestart];
+    char keys[48];
+    const char* name = binding.key > 0 ? SDL_GetKeyName(static_cast<SDLKey>(binding.key)) : "-";
+    std::snprintf(keys, sizeof keys, "%s", name ? name : "-");
+    for (char* c = keys; *c; ++c) *c = static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
+    if (binding.padButton != kNoPadButton) {
+        const size_t used = std::strlen(keys);
+        std::snprintf(keys + used, sizeof keys - used, " %d", binding.padButton + 1);
+    }
+    drawText(kPanelX - textWidth(keys) / 2, kRestartKeysY, keys, canvas.surfaces[0]);
+}
+
 // The level drawn afresh after the board was laid out again.
 void showLevel(InputCollector& input) {
-    composePlayCanvas(playState.level);
+    composeCanvas(playState.level);
     presentPlayCanvas();
     forgetHeldKeys(input);
 }
 
-// Leaving play: the preferences record takes the game's counters, as the
-// high-score entry and the save at the end read them there.
-ScreenState leave(ScreenState next) {
-    copyGameToPreferences(playState, persistentState);
-    return next;
-}
-
 }  // namespace
+
+int playKeyOf(const SDL_keysym& key) {
+    switch (hostPadControlOf(key)) {
+    case HostPadNone: return playKeyOfKey(gameSettings, key.sym);
+    case HostPadButton: return playKeyOfPadButton(gameSettings, hostPadButtonOf(key));
+    // The pad's stick and hat always steer, its first buttons and Start
+    // keep their Return and Escape.
+    default: return key.sym;
+    }
+}
 
 void presentPlayCanvas() {
     resetPage(drawLists[playScreen.parity], SpritePlayCanvas);
@@ -74,85 +116,163 @@ int stepsForFrame(int frameMs, int& owedMs) {
     return steps;
 }
 
-ScreenState runPlay() {
-    int i = persistentState.level;
-    if (i < 0 || i >= levelSet.count) i = 0;
-    if (levelSet.count < 1) return ScreenState::MainMenu;
-    newGame(i, persistentState.difficulty, newGameSeed());
-    composePlayCanvas(i);
-    presentPlayCanvas();
-    frameClock.now = frameTicks();
-    InputCollector input;
-    int owedMs = 0;
+namespace {
+
+// What play waits for while a screen stands over it.
+enum class Waiting { Nothing, Pause, CrashMovie, Interlude };
+
+// The running game as a screen of the loop: the events of each turn become
+// the step's input, each frame runs the steps its time asks for and draws,
+// and the pause menu and the movies are pushed over it.
+class PlayingScreen : public Screen {
+public:
     // A held stick is a held arrow here, one press however long it is held.
-    const HostGamepadRepeat noRepeat(false);
-    for (;;) {
-        SDL_Event event;
-        while (hostPollEvent(&event)) {
-            switch (event.type) {
-            case SDL_ACTIVEEVENT:
-                if (event.active.gain == 1)
-                    presentPlayCanvas();
-                else
-                    // Only the pointer leaving keeps the keyboard: its
-                    // releases still arrive here.
-                    collectPause(input, (event.active.state & (SDL_APPINPUTFOCUS | SDL_APPACTIVE)) != 0);
-                break;
-            case SDL_KEYDOWN:
-                if (event.key.state != SDL_PRESSED) break;
-                if (event.key.keysym.sym == SDLK_ESCAPE) {
-                    // The options page behind the menu saves the preferences.
-                    copyGameToPreferences(playState, persistentState);
-                    const ScreenState next = runPauseMenu(menuState);
-                    if (next != ScreenState::Play) return leave(next);
-                    composePlayCanvas(playState.level);
-                    presentPlayCanvas();
-                    collectPause(input, true);
-                } else {
-                    if (event.key.keysym.sym == SDLK_F12 && playState.train.stopUntil == -1) saveNumberedScreenshot();
-                    collectKeyDown(input, event.key.keysym.sym);
-                }
-                break;
-            case SDL_KEYUP: collectKeyUp(input, event.key.keysym.sym); break;
-            case SDL_MOUSEBUTTONDOWN:
-                if (event.button.state == SDL_PRESSED) collectClick(input);
-                break;
-            case SDL_QUIT: return leave(ScreenState::Quit);
-            default: break;
+    bool padRepeats() const override { return false; }
+
+    void enter() override {
+        int i = persistentState.level;
+        if (i < 0 || i >= levelSet.count) i = 0;
+        if (levelSet.count < 1) return endScreen(ScreenState::MainMenu);
+        newGame(i, persistentState.difficulty, newGameSeed());
+        startRunTimer(runTimer, playState);
+        // A practice is taken once, by the game it starts.
+        practice_ = practiceRequested;
+        practiceRequested = false;
+        practicing = practice_;
+        composeCanvas(i);
+        presentPlayCanvas();
+        frameClock.now = frameTicks();
+    }
+
+    void event(SDL_Event& event) override {
+        switch (event.type) {
+        case SDL_ACTIVEEVENT:
+            if (event.active.gain == 1)
+                presentPlayCanvas();
+            else
+                // Only the pointer leaving keeps the keyboard: its releases
+                // still arrive here.
+                collectPause(input_, (event.active.state & (SDL_APPINPUTFOCUS | SDL_APPACTIVE)) != 0);
+            break;
+        case SDL_KEYDOWN:
+            if (event.key.state != SDL_PRESSED) break;
+            event.key.keysym.sym = static_cast<SDLKey>(playKeyOf(event.key.keysym));
+            if (event.key.keysym.sym == SDLK_ESCAPE) {
+                // The options page behind the menu saves the preferences.
+                copyGameToPreferences(playState, persistentState);
+                waiting_ = Waiting::Pause;
+                pushScreen(pauseMenuScreen(menuState));
+            } else if (practice_ && event.key.keysym.sym == defaultControlKey(ControlRestart)) {
+                // The practice's instant restart: the level afresh, its time
+                // from zero.
+                startLevel(playState.level);
+                runTimer.levelStartStep = playState.steps;
+                showLevel(input_);
+            } else {
+                if (event.key.keysym.sym == SDLK_F12 && playState.train.stopUntil == -1) saveNumberedScreenshot();
+                collectKeyDown(input_, event.key.keysym.sym);
             }
+            break;
+        case SDL_KEYUP: collectKeyUp(input_, playKeyOf(event.key.keysym)); break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.state == SDL_PRESSED) collectClick(input_);
+            break;
+        case SDL_QUIT: leave(ScreenState::Quit); break;
+        default: break;
         }
+    }
+
+    void frame() override {
         stepFrame();
         StepEvent stepped = StepEvent::None;
-        for (int n = stepsForFrame(frameClock.now - frameClock.previous, owedMs); n > 0; --n) {
-            stepped = stepPlay(takeStepInput(input));
+        for (int n = stepsForFrame(frameClock.now - frameClock.previous, owedMs_); n > 0; --n) {
+            stepped = stepPlay(takeStepInput(input_));
             if (stepped != StepEvent::None) break;
         }
         drawPlayFrame(playState, drawLists[playScreen.parity]);
+        if (gameSettings.runTimer) drawRunTimer(runTimer, playState);
         flipPage();
         switch (stepped) {
         case StepEvent::None: break;
         case StepEvent::LevelRestarted:
+            // A practice loses no life to a crash.
+            if (practice_) playState.lives = kStartLives;
             nextTune();
-            showLevel(input);
+            showLevel(input_);
             break;
         case StepEvent::GameLost:
-            return leave(playInterlude(kCrashMovie) == MovieResult::Quit ? ScreenState::Quit
-                                                                         : ScreenState::EnterHighScore);
+            waiting_ = Waiting::CrashMovie;
+            pushScreen(movieScreen(kCrashMovie, -1, -1));
+            break;
         case StepEvent::LevelWon: {
             // The level reached is the player's from the moment it is won:
             // written before the interlude, so a crash, a hang-up or a power
             // cut during it keeps it.
             const int won = playState.level;
+            noteLevelWon(runTimer, playState);
+            if (practice_) {
+                // The level's best is kept, and the practice is over.
+                notePracticeResult(gameSettings, won, playState.difficulty,
+                                   runTimer.levelSteps[0] * static_cast<uint32_t>(kStepMs), playState.score);
+                saveGameSettings();
+                return leave(ScreenState::StartLevel);
+            }
             if (won + 1 < levelSet.count && won + 1 > persistentState.highestLevel)
                 persistentState.highestLevel = won + 1;
             copyGameToPreferences(playState, persistentState);
             savePreferences();
-            if (playInterlude(nullptr) == MovieResult::Quit) return leave(ScreenState::Quit);
-            if (!beginNextLevel()) return leave(ScreenState::EnterHighScore);
-            nextTune();
-            showLevel(input);
+            waiting_ = Waiting::Interlude;
+            pushScreen(interludeScreen(nullptr));
             break;
         }
         }
     }
-}
+
+    void resume(ScreenState result) override {
+        const Waiting waited = waiting_;
+        waiting_ = Waiting::Nothing;
+        switch (waited) {
+        case Waiting::Pause:
+            if (result != ScreenState::Play) return leave(result);
+            composeCanvas(playState.level);
+            presentPlayCanvas();
+            collectPause(input_, true);
+            break;
+        case Waiting::CrashMovie:
+            leave(result == ScreenState::Quit ? ScreenState::Quit : ScreenState::EnterHighScore);
+            break;
+        case Waiting::Interlude:
+            if (result == ScreenState::Quit) return leave(ScreenState::Quit);
+            if (!beginNextLevel()) return leave(ScreenState::EnterHighScore);
+            nextTune();
+            showLevel(input_);
+            break;
+        case Waiting::Nothing: break;
+        }
+    }
+
+private:
+    // Leaving play: the preferences record takes the game's counters, as
+    // the high-score entry and the save at the end read them there. What
+    // ends a practice leads back to the level page, never to the table.
+    void leave(ScreenState next) {
+        if (practice_) {
+            persistentState.score = 0;
+            return endScreen(next == ScreenState::EnterHighScore ? ScreenState::StartLevel : next);
+        }
+        copyGameToPreferences(playState, persistentState);
+        endScreen(next);
+    }
+
+    bool practice_ = false;
+
+    InputCollector input_;
+    int owedMs_ = 0;
+    Waiting waiting_ = Waiting::Nothing;
+};
+
+}  // namespace
+
+std::unique_ptr<Screen> newPlayScreen() { return std::make_unique<PlayingScreen>(); }
+
+ScreenState runPlay() { return runScreens(newPlayScreen()); }

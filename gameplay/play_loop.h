@@ -2,9 +2,13 @@
 // until it is lost, won, ended from the pause menu or the window is closed.
 #pragma once
 
+#include <SDL.h>
+
 #include <cstdint>
+#include <memory>
 
 #include "base/screen_state.h"
+#include "screens/screen_stack.h"
 
 // What the play screen keeps beside the running game: which page is drawn
 // and the count of screenshots taken.
@@ -15,8 +19,15 @@ struct PlayScreen {
 
 extern PlayScreen playScreen;
 
-// Returns ScreenState::Quit, ScreenState::EnterHighScore, or what the pause menu returned
-// other than ScreenState::Play.
+// The game's time and each level's, for the panel's run timer.
+struct RunTimer;
+extern RunTimer runTimer;
+
+// The play screen of the loop, which pushes the pause menu and the movies
+// over itself. It ends with ScreenState::Quit, ScreenState::EnterHighScore,
+// or what the pause menu ended with other than ScreenState::Play.
+std::unique_ptr<Screen> newPlayScreen();
+// Runs the play screen on the loop until it ends.
 ScreenState runPlay();
 // Shows the freshly composed play canvas on both pages.
 void presentPlayCanvas();
@@ -24,3 +35,8 @@ void presentPlayCanvas();
 // (kept between frames): whole steps only, and after a long stall (a
 // suspended machine, a dragged window) no more than a second's worth.
 int stepsForFrame(int frameMs, int& owedMs);
+// The key as play's tables know it, through the controls the player chose
+// (settings.ini): a remapped key gives its action's default key, a default
+// key whose action was given another gives 0; the pad's stick, hat, first
+// buttons and Start stay as they are.
+int playKeyOf(const SDL_keysym& key);

@@ -2,6 +2,7 @@
 // advances the running game from one input record: keys, clicks, the train,
 // items, effects, crashes and the stop that follows them.
 #include "base/persistent_state.h"
+#include "base/settings.h"
 #include "gameplay/level_set.h"
 #include "gameplay/play_state.h"
 
@@ -36,7 +37,12 @@ void layLevelStart(const LevelRecord& level) {
     pressDirection(direction);
     game.heldArrows = 0;
     const int difficulty = game.difficulty;
-    game.baseSpeed = difficulty == 0 ? kSpeedEasy : difficulty == 2 ? kSpeedHard : kSpeedNormal;
+    const double full = difficulty == 0 ? kSpeedEasy : difficulty == 2 ? kSpeedHard : kSpeedNormal;
+    // The speed assist slows the difficulty's speed, and with it every
+    // effect reckoned from it; a game that starts any level so is assisted.
+    const int percent = clampSpeedPercent(gameSettings.speedPercent);
+    game.baseSpeed = percent == kFullSpeedPercent ? full : full * percent / kFullSpeedPercent;
+    if (percent < kFullSpeedPercent) currentGameAssisted = true;
     game.speed = game.baseSpeed;
     game.playTime = 0;
     game.paused = 1;
@@ -46,6 +52,7 @@ void layLevelStart(const LevelRecord& level) {
 
 void newGame(int levelIndex, int difficulty, uint64_t seed) {
     playState = PlayState{};
+    currentGameAssisted = false;
     PlayState& game = playState;
     game.difficulty = difficulty;
     game.rng = seedPcg32(seed, kRandomStream);

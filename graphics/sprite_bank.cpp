@@ -21,6 +21,7 @@
 #include "core/host/host.h"
 #include "core/host/host_translation.h"
 #include "graphics/blit.h"
+#include "graphics/page_words.h"
 #include "graphics/text.h"
 
 SpriteBank spriteBank;
@@ -452,11 +453,12 @@ bool beginLoadingSpriteFiles() {
     // animation draws nothing, so the observer may stay.
     setFileReadObserver(showLoadingProgress);
     const std::string languagePath = resourcePath(kLanguageFileName);
+    if (languagePath.empty()) return abandonLoad();  // said in its line
     buildGlyphMap();
     std::string why;
     ImageFile languageFile;
     if (!readImageFile(languagePath, languageFile))
-        return refuseFile(kLanguageFileName, languagePath, "cannot be sized");
+        return refuseFile(kLanguageFileName, languagePath, "cannot be read");
     ByteReader reader{languageFile.data.get(), languageFile.length, 0};
     unsigned languages = 0;
     if (languageFile.length == 0) why = "empty";
@@ -464,7 +466,8 @@ bool beginLoadingSpriteFiles() {
         return refuseFile(kLanguageFileName, languagePath, why);
 
     const int total = kSpriteFileCount + kReservedSprites + kLanguageImageCount + static_cast<int>(languages);
-    spriteBank.sprites = std::vector<Sprite>(static_cast<size_t>(total));
+    // The page words stand past every flag slot, whatever the count.
+    spriteBank.sprites = std::vector<Sprite>(static_cast<size_t>(kPageWordsSprite + 1));
     spriteBank.size = total;
     loadedLanguageCount = static_cast<int>(languages);
     for (unsigned k = 0; k < languages; ++k)
@@ -487,12 +490,13 @@ bool beginLoadingSpriteFiles() {
     // pictures are then built on a thread of their own while the opening
     // movie plays, a record at a time (the whole file held while its
     // pictures were built was the peak of the program's memory).
+    if (spritesPath.empty()) return abandonLoad();
     FILE* spritesFile = std::fopen(spritesPath.c_str(), "rb");
     long spritesLength = -1;
     if (spritesFile != nullptr && std::fseek(spritesFile, 0, SEEK_END) == 0) spritesLength = std::ftell(spritesFile);
     if (spritesLength < 0) {
         if (spritesFile != nullptr) std::fclose(spritesFile);
-        return refuseFile(kSpritesFileName, spritesPath, "cannot be sized");
+        return refuseFile(kSpritesFileName, spritesPath, "cannot be read");
     }
     if (spritesLength == 0) {
         std::fclose(spritesFile);
@@ -613,7 +617,8 @@ bool decodeLanguageImages(int language, std::vector<Sprite>& images, std::string
     fault = "empty";
     if (file.length == 0) return false;
     // Decode the whole set first: a bad file leaves the shown images alone.
-    images = std::vector<Sprite>(kLanguageImageCount);
+    // The pictures, then the words of the pages, last.
+    images = std::vector<Sprite>(kLanguageImageCount + 1);
     size_t position = 0;
     for (int k = 0; k < kLanguageImageCount; ++k) {
         std::string why;
@@ -623,12 +628,25 @@ bool decodeLanguageImages(int language, std::vector<Sprite>& images, std::string
             return false;
         }
     }
+    Sprite& words = images[kLanguageImageCount];
+    std::string why;
+    if (!decodeSprite(words, file.data.get(), file.length, position, &why)) {
+        fault = "page words: " + why;
+        images.clear();
+        return false;
+    }
+    if (words.frameCount != kPageWordCount) {
+        fault = "page words: " + std::to_string(words.frameCount) + " words, not " + std::to_string(kPageWordCount);
+        images.clear();
+        return false;
+    }
     fault.clear();
     return true;
 }
 
 void installLanguageImages(std::vector<Sprite>& images) {
     for (int i = 0; i < kLanguageImageCount; ++i) spriteBank[kFirstLanguageSprite + i] = std::move(images[i]);
+    spriteBank[kPageWordsSprite] = std::move(images[kLanguageImageCount]);
     hostUseTranslation(windowTranslationPath(languageFileTable[persistentState.language]));
 }
 

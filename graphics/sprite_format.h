@@ -14,6 +14,10 @@ constexpr int kMaxLanguages = 31;        // slots of the language file table
 constexpr int kLanguageNameSize = 16;    // 15 characters and the NUL
 constexpr int kFirstLanguageSprite = 45;
 constexpr int kFirstFlagSprite = 66;
+// Each language's image file holds one more record after its 21 pictures:
+// the words of the later pages (graphics/page_words.h), one frame a word,
+// kept past the last flag a language file could hold.
+constexpr int kPageWordsSprite = kFirstFlagSprite + kMaxLanguages;
 
 // One frame as stored: rows top to bottom, pixels R, G, B (and A when
 // bytesPerPixel is 4), no padding between rows.

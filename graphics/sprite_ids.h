@@ -32,11 +32,11 @@ enum SpriteId : int {
     SpriteOptionEffects = 28,
     SpriteOptionFullScreen = 29,
     SpriteOptionWindow = 30,
-    SpriteUnused31 = 31,
+    SpriteOptionMovie = 31,  // a clapperboard, the opening movie's row
     SpriteOptionsPage = 32,
     SpriteMenuPanel = 33,  // panel of the start-level, difficulty, pause pages
-    SpriteUnused34 = 34,
-    SpriteUnused35 = 35,
+    SpriteControlsPage = 34,  // the board of the controls page
+    SpriteOptionTimer = 35,  // a stopwatch, the run timer's row
     SpriteBackMainMenu = 36,  // backgrounds
     SpriteBackLanguage = 37,
     SpriteBackPages = 38,  // start level, difficulty, options
@@ -69,4 +69,5 @@ enum SpriteId : int {
     SpriteTextHard = 64,
     SpriteTextTypeName = 65,  // the name entry's prompt
     SpriteFlagFirst = 66,     // one flag per language
+    SpritePageWords = 97,     // the later pages' words, a frame each (graphics/page_words.h)
 };

@@ -2,6 +2,8 @@
 // erasing text with the font (sprite 16) and numbers with the digits (17).
 #include "graphics/text.h"
 
+#include <cstdio>
+
 #include <cstring>
 
 #include "graphics/blit.h"
@@ -100,4 +102,9 @@ void eraseNumber(int x, int y, int n, SDL_Surface* background) {
     const int halfWidth = numberWidth(n) / 2;
     const int halfHeight = digits->frames[0].height / 2;
     restoreRect(*digits, x - halfWidth, y - halfHeight, x + halfWidth, y + halfHeight, background);
+}
+
+void formatTenths(uint32_t ms, char* out, size_t size) {
+    const uint32_t tenths = ms / 100;
+    std::snprintf(out, size, "%u.%u", static_cast<unsigned>(tenths / 10), static_cast<unsigned>(tenths % 10));
 }

@@ -2,6 +2,9 @@
 // numbers with the ten digits (sprite 17).
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+
 #include <SDL.h>
 #include <cstdint>
 
@@ -16,3 +19,6 @@ int numberWidth(int n);
 void drawNumber(int x, int y, int n, SDL_Surface* target = nullptr);
 // background null = the play canvas (sprite 41)
 void eraseNumber(int x, int y, int n, SDL_Surface* background = nullptr);
+
+// "83.4": a time in ms as seconds and their tenth, as the font writes them.
+void formatTenths(uint32_t ms, char* out, size_t size);

@@ -1,6 +1,7 @@
 // screens/difficulty.cpp -- the difficulty screen: three choices that set the
 // train's speed and start the game; also the level pages' shared background.
 #include "base/persistent_state.h"
+#include "base/settings.h"
 #include "graphics/sprite_ids.h"
 #include "screens/level_pages.h"
 #include "screens/screens.h"
@@ -38,12 +39,19 @@ void drawLevelPageBackground() {
     drawOnCanvas(SpriteLevelPageTop, kScreenCentreX, kPageTopY);
 }
 
-ScreenState runDifficultyScreen(MenuState& menu) {
+std::unique_ptr<Screen> difficultyScreen(MenuState& menu) {
     setHotspots(hotspotTable);
     menu.selected = kStartItem;
     drawLevelPageBackground();
     placeColumn(kItems, kItemCount, kScreenCentreX);
     endHotspots(kItemCount);
     presentPage(menu);
-    return runScreenLoop({&menu, onKey, drawFrame, nullptr, true});
+    ScreenLoop loop{&menu, onKey, drawFrame, nullptr, true};
+    // A practice asked for on the level page starts here or not at all.
+    loop.onEnd = [](MenuState&, ScreenState result, void*) {
+        if (result != ScreenState::Play) practiceRequested = false;
+    };
+    return menuScreen(loop);
 }
+
+ScreenState runDifficultyScreen(MenuState& menu) { return runScreens(difficultyScreen(menu)); }

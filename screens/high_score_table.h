@@ -16,9 +16,14 @@ constexpr int kMaxNameWidth = 459;                      // pixels, as textWidth 
 // kNoHighScoreRow (table untouched) when it beats no row.
 int insertHighScore(HighScoreEntry (&table)[kHighScoreCount], int32_t score);
 
-// Appends a typed character (the key's Unicode value) to the name when it
-// has a glyph or is a space, the name is below 79 characters and it stays
-// within 459 pixels. length is the name's length and follows it.
+// The characters a name may hold: as many of the widest as 459 pixels take
+// (at most 79), so every letter is taken alike up to the limit.
+int nameCharacterLimit();
+
+// Appends a typed character (the key's Unicode value) to the name: its
+// plain letters (é e, ß ss, nameLettersOf) when each has a glyph or is a
+// space and they all fit the limit. length is the name's length and
+// follows it.
 bool appendNameCharacter(char (&name)[kHighScoreNameSize], int& length, int unicode);
 
 // The letters a pad steps through at the name's cursor.

@@ -7,17 +7,21 @@
 #include "base/frame_clock.h"
 #include "base/persistent_state.h"
 #include "base/screen_surface.h"
+#include "base/settings.h"
 #include "graphics/blit.h"
 #include "graphics/draw_list.h"
+#include "graphics/page_words.h"
 #include "graphics/sprite_bank.h"
 #include "graphics/sprite_ids.h"
 #include "graphics/text.h"
 #include "screens/high_score_table.h"
+#include "screens/name_letters.h"
 #include "screens/screens.h"
 
 namespace {
 
 constexpr int kViewMode = 0;
+constexpr int kFirstNonAscii = 0x80;
 constexpr int kTitleY = 134;
 constexpr int kFooterY = 618;
 constexpr int kFirstRowY = 204;
@@ -43,6 +47,15 @@ constexpr int kLeftArrowX = kNameX - 2;
 constexpr int kRightArrowGap = 6;  // from the name's end to the right arrow
 // An empty row's dots stop this far before its score, however wide it is.
 constexpr int kFillerGapBeforeScore = 24;
+// The mark of a game played with the speed assist, beside its name, and
+// the line under the table that says what it means.
+constexpr const char* kAssistedMark = "*";
+constexpr int kAssistedMarkGap = 12;
+constexpr int kLegendY = 690;
+constexpr int kLegendTextDrop = 42;
+// The dots of the characters still free stand this far after the name,
+// and stop where the wiped band does.
+constexpr int kLimitDotsGap = 8;
 
 // The pad's letter at the cursor blinks, shown three quarters of the time,
 // so it reads as not yet part of the name.
@@ -54,6 +67,7 @@ struct HighScoreRun {
     int row;     // the inserted row; kNoHighScoreRow in view mode
     int length;  // of the name being typed
     PadNameEntry pad;
+    int limit = 0;  // the characters the name may hold
 };
 
 int rowY(int row) { return kFirstRowY + kRowStepY * row; }
@@ -72,6 +86,7 @@ void drawFiller(int y, int scoreLeft, SDL_Surface* canvas) {
 
 void composeRows(const HighScoreRun& run) {
     SDL_Surface* canvas = menuCanvas();
+    bool anyAssisted = false;
     for (int i = 0; i < kHighScoreCount; ++i) {
         HighScoreEntry& entry = persistentState.highScores[i];
         // A damaged preferences file must not make a name run past its row.
@@ -87,8 +102,22 @@ void composeRows(const HighScoreRun& run) {
                 drawText(kNameX, y, entry.name, canvas);
             else
                 drawFiller(y, scoreLeft, canvas);
+            // A game played below full speed: its mark beside the name.
+            if (isAssistedRow(gameSettings, persistentState.highScores, i)) {
+                drawText(kNameX + (entry.name[0] ? textWidth(entry.name) + kAssistedMarkGap : 0), y, kAssistedMark,
+                         canvas);
+                anyAssisted = true;
+            }
         }
         drawText(scoreLeft, y, text, canvas);
+    }
+    // What the mark means, under the table, once it stands in it.
+    if (anyAssisted) {
+        const int wordWidth = spriteFrameWidth(SpritePageWords, WordSpeedAssist);
+        const int markWidth = textWidth(kAssistedMark);
+        const int left = kScreenCentreX - (markWidth + kAssistedMarkGap + wordWidth) / 2;
+        drawText(left, kLegendY + kLegendTextDrop, kAssistedMark, canvas);
+        drawOnCanvas(SpritePageWords, left + markWidth + kAssistedMarkGap + wordWidth / 2, kLegendY, WordSpeedAssist);
     }
 }
 
@@ -140,12 +169,27 @@ void drawFrame(MenuState& menu, void* context) {
         restoreRect(spriteBank[SpriteMenuCanvas], kNameX, y - kNameBandBottom, kNameBandRight, y - kNameBandTop,
                     canvas);
     drawText(kNameX, y, letterLit ? shown : typed);  // erased by the band above two frames later
+    // A dot for each character still free: the field shows where it ends.
+    const int dotsX = kNameX + textWidth(name) + kLimitDotsGap;
+    char dots[2 * kHighScoreNameSize + 1] = {};
+    for (int free = run.limit - shownLength, i = 0; free > 0; --free) {
+        const int at = i;
+        if (i > 0) dots[i++] = ' ';
+        dots[i++] = '.';
+        dots[i] = '\0';
+        if (dotsX + textWidth(dots) > kNameBandRight) {
+            dots[at] = '\0';
+            break;
+        }
+    }
+    const int dotsWidth = dots[0] ? textWidth(dots) + kLimitDotsGap : 0;
+    drawText(dotsX, y, dots);
     const int arrowY = y - kNameArrowDropFromTop;
     const int f = selectorFrame();
     DrawList& list = drawLists[menu.parity & 1];
     pushFrame(list, SpriteSelectorLeft, boundedFrame(SpriteSelectorLeft, f), kLeftArrowX, arrowY);
     pushFrame(list, SpriteSelectorRight, boundedFrame(SpriteSelectorRight, f),
-              kNameX + kRightArrowGap + textWidth(name), arrowY);
+              kNameX + kRightArrowGap + textWidth(name) + dotsWidth, arrowY);
 }
 
 }  // namespace
@@ -192,32 +236,68 @@ int insertHighScore(HighScoreEntry (&table)[kHighScoreCount], int32_t score) {
     return row;
 }
 
-bool appendNameCharacter(char (&name)[kHighScoreNameSize], int& length, int unicode) {
-    if (length < 0 || length >= kMaxNameLength) return false;
-    const char ch = typedCharacter(unicode);
-    if (!isTypeable(ch)) return false;
-    name[length] = ch;
-    name[length + 1] = '\0';
-    if (textWidth(name) > kMaxNameWidth) {
-        name[length] = '\0';
-        return false;
+int nameCharacterLimit() {
+    // The widest step any character takes, followed by another.
+    char widest = ' ';
+    int widestStep = 0;
+    for (int c = ' '; c < kFirstNonAscii; ++c) {
+        if (!isTypeable(c)) continue;
+        const char one[] = {static_cast<char>(c), '\0'};
+        const char two[] = {static_cast<char>(c), static_cast<char>(c), '\0'};
+        const int step = textWidth(two) - textWidth(one);
+        if (step > widestStep) {
+            widestStep = step;
+            widest = static_cast<char>(c);
+        }
     }
-    ++length;
+    char run[kHighScoreNameSize] = {};
+    int limit = 0;
+    while (limit < kMaxNameLength) {
+        run[limit] = widest;
+        if (textWidth(run) > kMaxNameWidth) break;
+        ++limit;
+    }
+    return limit;
+}
+
+bool appendNameCharacter(char (&name)[kHighScoreNameSize], int& length, int unicode) {
+    const char* letters = nameLettersOf(unicode);
+    if (!letters || !letters[0] || length < 0) return false;
+    const int count = static_cast<int>(std::strlen(letters));
+    // A letter that stands for two (ß, Ж) goes in whole or not at all.
+    if (length + count > nameCharacterLimit()) return false;
+    for (int i = 0; i < count; ++i)
+        if (!isTypeable(letters[i])) return false;
+    std::memcpy(name + length, letters, static_cast<size_t>(count));
+    length += count;
+    name[length] = '\0';
     return true;
 }
 
-ScreenState runHighScoreScreen(MenuState& menu, int mode) {
-    HighScoreRun run{mode, kNoHighScoreRow, 0, {}};
+std::unique_ptr<Screen> highScoreScreen(MenuState& menu, int mode) {
+    auto run = std::make_shared<HighScoreRun>(HighScoreRun{mode, kNoHighScoreRow, 0, {}, nameCharacterLimit()});
     if (mode != kViewMode) {
-        run.row = insertHighScore(persistentState.highScores, persistentState.score);
-        if (run.row == kNoHighScoreRow) return ScreenState::MainMenu;
+        run->row = insertHighScore(persistentState.highScores, persistentState.score);
+        if (run->row == kNoHighScoreRow) return endingScreen(ScreenState::MainMenu);
+        // A marked row the new one pushed out takes its mark with it.
+        forgetStaleAssistedScores(gameSettings, persistentState.highScores);
     }
-    setUpPage(menu, run);
+    setUpPage(menu, *run);
     presentPage(menu);
     // No pointer on this page.
-    const ScreenState next = runScreenLoop({&menu, onKey, drawFrame, &run, false});
+    ScreenLoop loop{&menu, onKey, drawFrame, run.get(), false};
     // The new row and its name are on disk as soon as the entry ends, not
     // only when the program ends well.
-    if (mode != kViewMode) savePreferences();
-    return next;
+    if (mode != kViewMode)
+        loop.onEnd = [](MenuState&, ScreenState, void* context) {
+            savePreferences();
+            // The mark follows the row by what it holds, so it is made once
+            // the name is final, whatever ended the entry.
+            const HighScoreRun& ended = *static_cast<const HighScoreRun*>(context);
+            if (currentGameAssisted) markAssistedRow(gameSettings, persistentState.highScores, ended.row);
+            saveGameSettings();
+        };
+    return menuScreen(loop, run);
 }
+
+ScreenState runHighScoreScreen(MenuState& menu, int mode) { return runScreens(highScoreScreen(menu, mode)); }

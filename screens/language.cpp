@@ -62,11 +62,13 @@ LanguagePosition languageFlagPosition(const LanguageGrid& grid, int language) {
             (language % grid.rows + 1) * grid.step};
 }
 
-ScreenState runLanguageScreen(MenuState& menu) {
+std::unique_ptr<Screen> languageScreen(MenuState& menu) {
     // Only the flags that the bank holds and the hotspot table can take
     // are shown: at most 19.
     const int flagsInBank = std::max(0, static_cast<int>(spriteBank.sprites.size()) - SpriteFlagFirst);
-    LanguageRun run{persistentState.language, languageGrid(std::min(persistentState.languageCount, flagsInBank))};
+    auto kept = std::make_shared<LanguageRun>(
+        LanguageRun{persistentState.language, languageGrid(std::min(persistentState.languageCount, flagsInBank))});
+    LanguageRun& run = *kept;
     setHotspots(hotspotTable);
     menu.selected = persistentState.language == kNoLanguage ? kFirstStartSelection : persistentState.language;
     if (menu.selected >= run.grid.count) menu.selected = std::max(0, run.grid.count - 1);
@@ -79,5 +81,7 @@ ScreenState runLanguageScreen(MenuState& menu) {
     }
     endHotspots(run.grid.count);
     presentPage(menu);
-    return runScreenLoop({&menu, onKey, drawFrame, &run, true});
+    return menuScreen({&menu, onKey, drawFrame, &run, true}, kept);
 }
+
+ScreenState runLanguageScreen(MenuState& menu) { return runScreens(languageScreen(menu)); }

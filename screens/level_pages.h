@@ -21,3 +21,8 @@ void drawLevelPageBackground();
 // The start-level screen's arrow buttons for the level it shows.
 int previousLevelButtonFrame(const MenuState& menu);
 int nextLevelButtonFrame(const MenuState& menu, int highestLevel);
+
+// The row of signs under a page's board: a page word's sign centred at
+// signX (hotspot signItem), and the back sign with its left edge at
+// backLeft (hotspot backItem; menu.backItemX is its centre).
+void placeSignAndBack(MenuState& menu, int signItem, int word, int signX, int backItem, int backLeft, int y);

@@ -60,13 +60,15 @@ void drawFrame(MenuState& menu, void*) { drawSelectorMirrored(menu, kItemX); }
 
 }  // namespace
 
-ScreenState runMainMenu(MenuState& menu) {
-    MainMenuRun run{};
+std::unique_ptr<Screen> mainMenuScreen(MenuState& menu) {
+    auto run = std::make_shared<MainMenuRun>();
     setHotspots(hotspotTable);
     menu.selected = 0;
     drawOnCanvas(SpriteBackMainMenu, kScreenCentreX, kScreenCentreY);
     placeColumn(kItems, kItemCount, kItemX);
     endHotspots(kItemCount);
     presentPage(menu);
-    return runScreenLoop({&menu, onKey, drawFrame, &run, true});
+    return menuScreen({&menu, onKey, drawFrame, run.get(), true}, run);
 }
+
+ScreenState runMainMenu(MenuState& menu) { return runScreens(mainMenuScreen(menu)); }

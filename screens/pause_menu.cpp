@@ -17,17 +17,23 @@ constexpr PageItem kItems[PauseItemCount] = {
 
 void buildPausePage(MenuState& menu, SDL_Surface* picture);
 
-ScreenState onKey(MenuState& menu, const SDL_keysym& key, void* context) {
+// The game's picture as it was when the pause began, kept while the menu
+// stands over it.
+struct PausedGame {
+    SDL_Surface* picture = nullptr;
+    PausedGame() = default;
+    PausedGame(const PausedGame&) = delete;
+    PausedGame& operator=(const PausedGame&) = delete;
+    ~PausedGame() {
+        if (picture) SDL_FreeSurface(picture);
+    }
+};
+
+ScreenState onKey(MenuState& menu, const SDL_keysym& key, void*) {
     if (isChooseKey(key.sym)) {
         switch (menu.selected) {
         case ItemContinue: return ScreenState::Play;
-        case ItemOptions:
-            runOptionsScreen(menu);  // its way out only leads back here
-            // The screen now shows the options page: the panel goes back
-            // over the game as it was when the pause began.
-            buildPausePage(menu, static_cast<SDL_Surface*>(context));
-            menu.selected = ItemOptions;
-            return ScreenState::Stay;
+        case ItemOptions: pushScreen(optionsScreen(menu)); return ScreenState::Stay;
         case ItemEndGame: return ScreenState::EnterHighScore;
         default: return ScreenState::Stay;
         }
@@ -38,6 +44,16 @@ ScreenState onKey(MenuState& menu, const SDL_keysym& key, void* context) {
     case SDLK_DOWN: menu.selected = wrapSelection(menu.selected, +1, PauseItemCount); break;
     default: break;
     }
+    return ScreenState::Stay;
+}
+
+// The options page's way out, whatever it is, only leads back here (the
+// program's end, asked for, is still asked at the next poll). The screen
+// shows the options page: the panel goes back over the game as it was when
+// the pause began.
+ScreenState onResume(MenuState& menu, ScreenState, void* context) {
+    buildPausePage(menu, static_cast<SDL_Surface*>(context));
+    menu.selected = ItemOptions;
     return ScreenState::Stay;
 }
 
@@ -74,10 +90,14 @@ void setUpPauseMenu(MenuState& menu) {
     buildPausePage(menu, screen);
 }
 
-ScreenState runPauseMenu(MenuState& menu) {
-    SDL_Surface* pausedGame = copyOfScreen();
-    buildPausePage(menu, pausedGame ? pausedGame : screen);
-    const ScreenState result = runScreenLoop({&menu, onKey, drawFrame, pausedGame, true});
-    if (pausedGame) SDL_FreeSurface(pausedGame);
-    return result;
+std::unique_ptr<Screen> pauseMenuScreen(MenuState& menu) {
+    auto paused = std::make_shared<PausedGame>();
+    paused->picture = copyOfScreen();
+    SDL_Surface* picture = paused->picture ? paused->picture : screen;
+    buildPausePage(menu, picture);
+    ScreenLoop loop{&menu, onKey, drawFrame, picture, true};
+    loop.onResume = onResume;
+    return menuScreen(loop, paused);
 }
+
+ScreenState runPauseMenu(MenuState& menu) { return runScreens(pauseMenuScreen(menu)); }

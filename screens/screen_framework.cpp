@@ -20,6 +20,9 @@ Hotspot hotspotTable[kHotspotCapacity];
 
 namespace {
 
+// Whether the last key the screens got was a click turned into Return.
+bool lastReturnClicked = false;
+
 constexpr int kAnimationStepMs = 50;
 constexpr int kSelectorFrames = 20;
 constexpr int kSelectorBesideGap = 5;     // language flags
@@ -99,9 +102,14 @@ void translateEvent(SDL_Event& event, MenuState& menu) {
             // The byte under the scan code held the pointer's x: a click is
             // no key of a keyboard or of a pad.
             event.key.keysym.scancode = 0;
+            lastReturnClicked = true;
         }
+    } else if (event.type == SDL_KEYDOWN) {
+        lastReturnClicked = false;
     }
 }
+
+bool returnWasClicked() { return lastReturnClicked; }
 
 void drawCursor(int parity) {
     int x = inputState.x;
@@ -116,6 +124,13 @@ void drawCursor(int parity) {
 void setHotspotFromSprite(int index, int spriteNumber, int cx, int cy) {
     const int w = spriteWidth(spriteNumber);
     const int h = spriteHeight(spriteNumber);
+    if (index < 0 || index >= kMaxPageItems) return;
+    hotspotTable[index] = Hotspot{cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2, index, 1};
+}
+
+void setHotspotFromFrame(int index, int spriteNumber, int frame, int cx, int cy) {
+    const int w = spriteFrameWidth(spriteNumber, frame);
+    const int h = spriteFrameHeight(spriteNumber, frame);
     if (index < 0 || index >= kMaxPageItems) return;
     hotspotTable[index] = Hotspot{cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2, index, 1};
 }
@@ -196,6 +211,16 @@ int spriteWidth(int spriteNumber) {
 int spriteHeight(int spriteNumber) {
     const Sprite* sprite = bankSprite(spriteNumber);
     return sprite ? sprite->frames[0].height : 0;
+}
+
+int spriteFrameWidth(int spriteNumber, int frame) {
+    const Sprite* sprite = bankSprite(spriteNumber);
+    return sprite && frame >= 0 && frame < sprite->frameCount ? sprite->frames[static_cast<size_t>(frame)].width : 0;
+}
+
+int spriteFrameHeight(int spriteNumber, int frame) {
+    const Sprite* sprite = bankSprite(spriteNumber);
+    return sprite && frame >= 0 && frame < sprite->frameCount ? sprite->frames[static_cast<size_t>(frame)].height : 0;
 }
 
 void placeColumn(const PageItem* items, int count, int x) {

@@ -1,12 +1,15 @@
 // screens/screen_framework.h -- what every menu screen shares: the menu and
 // input state, the hotspot table, pointer translation, the animated pointer
-// and selector arrows, and the common screen loop.
+// and selector arrows, and the menu page as a screen of the game's loop.
 #pragma once
 
 #include <SDL.h>
 #include <cstdint>
 
+#include <memory>
+
 #include "base/screen_state.h"
+#include "screens/screen_stack.h"
 
 constexpr int kHotspotCapacity = 20;  // 19 items and the end marker
 constexpr int kMaxPageItems = kHotspotCapacity - 1;
@@ -48,9 +51,14 @@ void resetPointer();
 void setHotspots(Hotspot* list);
 void translateEvent(SDL_Event& event, MenuState& menu);
 void drawCursor(int parity);
+// True when the last key event translated was a click turned into Return:
+// a page can then act by where the pointer is, which a key cannot.
+bool returnWasClicked();
 
 // Index 0 to 18 only: record 19 is kept for the end marker.
 void setHotspotFromSprite(int index, int spriteNumber, int cx, int cy);
+// The same from one frame of a sprite (a page word, say).
+void setHotspotFromFrame(int index, int spriteNumber, int frame, int cx, int cy);
 // A fixed rectangle (edges inclusive), active, with code = index.
 void setHotspotRect(int index, int x1, int y1, int x2, int y2);
 // Writes the end marker after the last item; refuses (returns false) an
@@ -87,6 +95,9 @@ int selectorFrame();
 // Width and height of frame 0 of a sprite; 0 and 0 when it has none.
 int spriteWidth(int spriteNumber);
 int spriteHeight(int spriteNumber);
+// The same of any frame; 0 and 0 for a frame it does not have.
+int spriteFrameWidth(int spriteNumber, int frame);
+int spriteFrameHeight(int spriteNumber, int frame);
 // One item of a page's column: its picture and the y of its anchor point.
 struct PageItem {
     int sprite;
@@ -101,15 +112,27 @@ bool isChooseKey(SDLKey sym);
 // Up and Down through items 0 to count - 1, wrapping at both ends.
 int32_t wrapSelection(int32_t selected, int step, int count);
 
-// The common loop: drains the queue (translateEvent, focus, keys with the
-// click and F12, quit, user events), then draws one frame when it is empty.
+// The menu page: takes each event (translateEvent, focus, keys with the
+// click and F12, quit, user events), then draws one frame when none waits.
 // onKey returns ScreenState::Stay to go on, or the next screen. drawFrame pushes the
 // screen's animated pictures; the pointer is drawn after it when showPointer.
+// A key may also push a screen over the page (pushScreen): when it ends,
+// onResume (if any) hears its result and returns what the page does next.
+// onEnd (if any) runs as the page ends, with the result it ends with.
 struct ScreenLoop {
     MenuState* menu;
     ScreenState (*onKey)(MenuState& menu, const SDL_keysym& key, void* context);
     void (*drawFrame)(MenuState& menu, void* context);
     void* context;
     bool showPointer;
+    // When set and true, F12 goes to onKey like any key (a key being
+    // chosen for an action) instead of taking a screenshot.
+    bool (*takesEveryKey)(void* context) = nullptr;
+    ScreenState (*onResume)(MenuState& menu, ScreenState result, void* context) = nullptr;
+    void (*onEnd)(MenuState& menu, ScreenState result, void* context) = nullptr;
 };
+// The page as a screen of the loop; keep is whatever the context needs kept
+// while it runs (freed when the screen goes).
+std::unique_ptr<Screen> menuScreen(const ScreenLoop& loop, std::shared_ptr<void> keep = {});
+// Runs the page on the loop until it ends.
 ScreenState runScreenLoop(const ScreenLoop& loop);

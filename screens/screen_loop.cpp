@@ -1,5 +1,5 @@
-// screens/screen_loop.cpp -- the loop every menu screen runs: drain the
-// event queue, then draw one frame of the animated pictures when it is empty.
+// screens/screen_loop.cpp -- the menu page as a screen of the loop: each
+// event in turn, then one frame of the animated pictures when none waits.
 #include "audio/sound_manager.h"
 #include "base/frame_clock.h"
 #include "base/screen_surface.h"
@@ -21,7 +21,7 @@ ScreenState dispatch(const ScreenLoop& loop, MenuState& menu, const SDL_Event& e
     case SDL_KEYDOWN:
         if (event.key.state != SDL_PRESSED) return ScreenState::Stay;
         playEffect(EffectClick);  // every key, also the ones the screen ignores
-        if (event.key.keysym.sym == SDLK_F12) {
+        if (event.key.keysym.sym == SDLK_F12 && !(loop.takesEveryKey && loop.takesEveryKey(loop.context))) {
             saveScreenshot();
             return ScreenState::Stay;
         }
@@ -31,32 +31,50 @@ ScreenState dispatch(const ScreenLoop& loop, MenuState& menu, const SDL_Event& e
     }
 }
 
-void drawOneFrame(const ScreenLoop& loop, MenuState& menu) {
-    stepFrame();
-    eraseList(drawLists[menu.parity & 1], SpriteMenuCanvas);
-    if (loop.drawFrame) loop.drawFrame(menu, loop.context);
-    if (loop.showPointer) drawCursor(menu.parity);
-    hostFlip(screen);
-    menu.parity = (menu.parity + 1) & 1;
-}
+class MenuScreen : public Screen {
+public:
+    MenuScreen(const ScreenLoop& loop, std::shared_ptr<void> keep) : loop_(loop), keep_(std::move(keep)) {}
+
+    void event(SDL_Event& event) override {
+        MenuState& menu = *loop_.menu;
+        translateEvent(event, menu);
+        // The menu bar's commands: their code is the next screen, even one
+        // that would read as "stay" for a key.
+        if (event.type == SDL_USEREVENT) return end(static_cast<ScreenState>(event.user.code));
+        const ScreenState next = dispatch(loop_, menu, event);
+        if (next != ScreenState::Stay) end(next);
+    }
+
+    void frame() override {
+        MenuState& menu = *loop_.menu;
+        stepFrame();
+        eraseList(drawLists[menu.parity & 1], SpriteMenuCanvas);
+        if (loop_.drawFrame) loop_.drawFrame(menu, loop_.context);
+        if (loop_.showPointer) drawCursor(menu.parity);
+        hostFlip(screen);
+        menu.parity = (menu.parity + 1) & 1;
+    }
+
+    void resume(ScreenState result) override {
+        if (!loop_.onResume) return;
+        const ScreenState next = loop_.onResume(*loop_.menu, result, loop_.context);
+        if (next != ScreenState::Stay) end(next);
+    }
+
+private:
+    void end(ScreenState result) {
+        if (loop_.onEnd) loop_.onEnd(*loop_.menu, result, loop_.context);
+        endScreen(result);
+    }
+
+    ScreenLoop loop_;
+    std::shared_ptr<void> keep_;
+};
 
 }  // namespace
 
-ScreenState runScreenLoop(const ScreenLoop& loop) {
-    MenuState& menu = *loop.menu;
-    // A direction held on a pad steps through a menu, as a keyboard's
-    // repeat would.
-    const HostGamepadRepeat repeat(true);
-    for (;;) {
-        SDL_Event event;
-        while (hostPollEvent(&event)) {
-            translateEvent(event, menu);
-            // The menu bar's commands: their code is the next screen, even
-            // one that would read as "stay" for a key.
-            if (event.type == SDL_USEREVENT) return static_cast<ScreenState>(event.user.code);
-            const ScreenState next = dispatch(loop, menu, event);
-            if (next != ScreenState::Stay) return next;
-        }
-        drawOneFrame(loop, menu);
-    }
+std::unique_ptr<Screen> menuScreen(const ScreenLoop& loop, std::shared_ptr<void> keep) {
+    return std::make_unique<MenuScreen>(loop, std::move(keep));
 }
+
+ScreenState runScreenLoop(const ScreenLoop& loop) { return runScreens(menuScreen(loop)); }

@@ -1,9 +1,15 @@
-// screens/start_level.cpp -- the start-level screen: start anew, or continue
-// at any level up to the highest one reached, chosen with two arrow buttons;
-// with more than one level set, the set to play, chosen the same way.
+// screens/start_level.cpp -- the start-level screen: start anew, continue at
+// any level up to the highest one reached, chosen with two arrow buttons, or
+// practise that level alone, with its best practice shown; with more than
+// one level set, the set to play, chosen the same way.
+#include <cstdio>
+
 #include "base/persistent_state.h"
+#include "base/settings.h"
 #include "graphics/blit.h"
 #include "graphics/draw_list.h"
+#include "graphics/page_words.h"
+#include "graphics/sprite_bank.h"
 #include "graphics/sprite_ids.h"
 #include "graphics/text.h"
 #include "screens/level_pages.h"
@@ -18,12 +24,24 @@ enum StartLevelItem : int {
     ItemBack = 2,
     ItemPreviousLevel = 3,
     ItemNextLevel = 4,
-    ItemLevelSet = 5,
-    ItemPreviousSet = 6,
-    ItemNextSet = 7,
-    StartLevelItemCount = 8,
+    ItemPractice = 5,
+    ItemLevelSet = 6,
+    ItemPreviousSet = 7,
+    ItemNextSet = 8,
+    StartLevelItemCount = 9,
 };
-constexpr int kKeyboardItems = 3;  // Up and Down never reach the arrow buttons
+constexpr int kKeyboardItems = 3;  // the column of signs placed from kItems
+
+constexpr int kPracticeY = 528;
+// The chosen level's best practice at the difficulty last chosen, right of
+// the arrow buttons: its word, then its time and its score.
+constexpr int kBestX = 712;
+constexpr int kBestWordY = 452;
+constexpr int kBestTimeY = 530;  // glyphs from y - 58 to y - 25
+constexpr int kBestScoreY = 564;
+constexpr int kBestHalfWidth = 60;
+constexpr int kGlyphTop = 58;
+constexpr int kGlyphBottom = 25;
 
 // The level-set row, on the floor below the panel, shown when there is more
 // than one set: the set's title between two arrow buttons.
@@ -36,15 +54,11 @@ constexpr int kSetTitleBaseline = 42;  // the font's glyphs stand this far above
 
 bool offersSets() { return levelSetCount() > 1; }
 
-// Up and Down go through the rows from the top, the set row last when
-// there is one.
+// Up and Down go through the signs from the top (the practice's above
+// back), the set row last when there is one; never to the arrow buttons.
 int stepSelection(int selected, int step) {
-    if (!offersSets()) {
-        const int next = selected + step;
-        return next >= 0 && next < kKeyboardItems ? next : step > 0 ? 0 : kKeyboardItems - 1;
-    }
-    static constexpr int kOrder[] = {ItemStartFirst, ItemContinueAt, ItemBack, ItemLevelSet};
-    constexpr int n = static_cast<int>(sizeof kOrder / sizeof kOrder[0]);
+    static constexpr int kOrder[] = {ItemStartFirst, ItemContinueAt, ItemPractice, ItemBack, ItemLevelSet};
+    const int n = offersSets() ? 5 : 4;
     int at = 0;
     while (at < n && kOrder[at] != selected) ++at;
     if (at == n) return step > 0 ? kOrder[0] : kOrder[n - 1];
@@ -71,7 +85,7 @@ constexpr int kPreviousX = 442;
 constexpr int kNextX = 582;
 
 constexpr PageItem kItems[kKeyboardItems] = {
-    {SpriteTextStartFirst, 309}, {SpriteTextContinueAt, 404}, {SpriteTextBack, 539}};
+    {SpriteTextStartFirst, 309}, {SpriteTextContinueAt, 404}, {SpriteTextBack, 592}};
 
 void stepLevel(MenuState& menu, int step) {
     const int next = menu.chosenLevel + step;
@@ -80,9 +94,11 @@ void stepLevel(MenuState& menu, int step) {
 
 ScreenState onKey(MenuState& menu, const SDL_keysym& key, void*) {
     if (isChooseKey(key.sym)) {
+        practiceRequested = menu.selected == ItemPractice;
         switch (menu.selected) {
         case ItemStartFirst: return ScreenState::Difficulty;
-        case ItemContinueAt: persistentState.level = menu.chosenLevel; return ScreenState::Difficulty;
+        case ItemContinueAt:
+        case ItemPractice: persistentState.level = menu.chosenLevel; return ScreenState::Difficulty;
         case ItemBack: return ScreenState::MainMenu;
         case ItemPreviousLevel: stepLevel(menu, -1); return ScreenState::Stay;
         case ItemNextLevel: stepLevel(menu, +1); return ScreenState::Stay;
@@ -113,6 +129,27 @@ ScreenState onKey(MenuState& menu, const SDL_keysym& key, void*) {
     }
 }
 
+void drawBestLine(int y, const char* text) {
+    if (SDL_Surface* canvas = menuCanvas())
+        restoreRect(spriteBank[SpriteMenuCanvas], kBestX - kBestHalfWidth, y - kGlyphBottom, kBestX + kBestHalfWidth,
+                    y - kGlyphTop, canvas);
+    drawText(kBestX - textWidth(text) / 2, y, text);
+}
+
+void drawBest(int level) {
+    const int difficulty = persistentState.difficulty;
+    PracticeBest best{0, 0};
+    if (level >= 0 && level < kPracticeLevels && difficulty >= 0 && difficulty < kPracticeDifficulties)
+        best = gameSettings.practiceBest[level][difficulty];
+    char time[24] = "-", score[24] = "-";
+    if (best.ms > 0) {
+        formatTenths(best.ms, time, sizeof time);
+        std::snprintf(score, sizeof score, "%d", static_cast<int>(best.score));
+    }
+    drawBestLine(kBestTimeY, time);
+    drawBestLine(kBestScoreY, score);
+}
+
 void drawFrame(MenuState& menu, void*) {
     eraseNumber(kNumberX, kNumberY, kWidestNumber, menuCanvas());
     DrawList& list = drawLists[menu.parity & 1];
@@ -123,6 +160,7 @@ void drawFrame(MenuState& menu, void*) {
               kNumberY);
     // Straight to the screen: the erase above wipes it two frames later.
     drawNumber(kNumberX, kNumberY, menu.chosenLevel + 1);
+    drawBest(menu.chosenLevel);
     if (offersSets()) {
         pushFrame(list, SpriteArrowButtons,
                   boundedFrame(SpriteArrowButtons, menu.selected == ItemPreviousSet ? ArrowLeftHighlighted : ArrowLeft),
@@ -149,6 +187,9 @@ void drawSetTitle(int& left, int& right) {
 void preparePage(MenuState& menu) {
     drawLevelPageBackground();
     placeColumn(kItems, kKeyboardItems, kScreenCentreX);
+    drawOnCanvas(SpritePageWords, kScreenCentreX, kPracticeY, WordPractice);
+    setHotspotFromFrame(ItemPractice, SpritePageWords, WordPractice, kScreenCentreX, kPracticeY);
+    drawOnCanvas(SpritePageWords, kBestX, kBestWordY, WordBest);
     setHotspotFromSprite(ItemPreviousLevel, SpriteArrowButtons, kPreviousX, kNumberY);
     setHotspotFromSprite(ItemNextLevel, SpriteArrowButtons, kNextX, kNumberY);
     if (offersSets()) {
@@ -176,7 +217,7 @@ int nextLevelButtonFrame(const MenuState& menu, int highestLevel) {
     return menu.selected == ItemNextLevel ? ArrowRightHighlighted : ArrowRight;
 }
 
-ScreenState runStartLevelScreen(MenuState& menu) {
+std::unique_ptr<Screen> startLevelScreen(MenuState& menu) {
     setHotspots(hotspotTable);
     menu.selected = ItemStartFirst;
     menu.chosenLevel = persistentState.highestLevel;
@@ -187,8 +228,10 @@ ScreenState runStartLevelScreen(MenuState& menu) {
     // same way.
     if (persistentState.highestLevel <= 0) {
         menu.chosenLevel = 0;
-        if (!offersSets()) return ScreenState::Difficulty;
+        if (!offersSets()) return endingScreen(ScreenState::Difficulty);
     }
     preparePage(menu);
-    return runScreenLoop({&menu, onKey, drawFrame, nullptr, true});
+    return menuScreen({&menu, onKey, drawFrame, nullptr, true});
 }
+
+ScreenState runStartLevelScreen(MenuState& menu) { return runScreens(startLevelScreen(menu)); }

@@ -82,8 +82,7 @@ int appMain(int argc, char** argv) {
     qInstallMessageHandler(handlerBeforeStart);
     if (app.isRunning()) return 0;
     app.newMainWindow();
-    gameMain(argc, argv);
-    return 0;
+    return gameMain(argc, argv);
 }
 
 QString errorBoxTitle() { return QObject::tr("An error occured."); }

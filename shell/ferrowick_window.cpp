@@ -212,6 +212,14 @@ HostSize FerrowickWindow::currentVideoMode() {
     return videoModes_.modes[modeIndex];
 }
 
+HostSize FerrowickWindow::shownPictureSize() {
+    HostView* view = getSDLWidget();
+    if (view == nullptr || !view->isVisible()) return currentVideoMode();
+    const PictureRect picture = view->pictureRect();
+    if (picture.w <= 0 || picture.h <= 0) return currentVideoMode();
+    return {picture.w, picture.h};
+}
+
 void FerrowickWindow::applyVideoMode(int index, bool fullScreen) {
     const VideoModeList& modes = videoModes();
     if (index < 0 || index >= modes.count) return;

@@ -33,6 +33,7 @@ public:
     HostSize currentVideoMode() override;
     void applyVideoMode(int index, bool fullScreen) override;
     void applyVideoModeSize(HostSize size, bool fullScreen) override;
+    HostSize shownPictureSize() override;
 
     FerrowickWindowForm& form() { return *ui; }
 

@@ -19,6 +19,9 @@ namespace stepped {
 struct Timed {
     uint32_t atMs;  // from the start of the clock
     SDL_Event event;
+    // Called at that time instead of pushing the event: a request that does
+    // not come as an event (a signal, the window's close).
+    void (*action)() = nullptr;
 };
 
 struct Clock {
@@ -50,8 +53,12 @@ inline SDL_Event quitEvent() {
 inline void deliver() {
     Clock& c = clock();
     while (c.next < c.script.size() && c.script[c.next].atMs <= elapsed()) {
-        SDL_PushEvent(&c.script[c.next].event);
+        Timed& timed = c.script[c.next];
         ++c.next;
+        if (timed.action != nullptr)
+            timed.action();
+        else
+            SDL_PushEvent(&timed.event);
     }
     if (c.watchdogMs != 0 && elapsed() >= c.watchdogMs + 1000u * static_cast<uint32_t>(c.watchdogQuits)) {
         SDL_Event e = quitEvent();
@@ -73,10 +80,10 @@ inline void moviePass() {
     deliver();
 }
 
-// Adds an event ms after the clock's present time.
-inline void after(uint32_t ms, const SDL_Event& event) {
+// Adds an event (or an action) ms after the clock's present time.
+inline void after(uint32_t ms, const SDL_Event& event, void (*action)() = nullptr) {
     Clock& c = clock();
-    const Timed timed{elapsed() + ms, event};
+    const Timed timed{elapsed() + ms, event, action};
     const auto at = std::upper_bound(c.script.begin() + static_cast<std::ptrdiff_t>(c.next), c.script.end(), timed,
                                      [](const Timed& a, const Timed& b) { return a.atMs < b.atMs; });
     c.script.insert(at, timed);
@@ -90,7 +97,7 @@ inline void start(const std::vector<Timed>& script = {}, uint32_t watchdogMs = 0
     c = Clock{};
     c.now = c.start = 100000;
     c.watchdogMs = watchdogMs;
-    for (const Timed& timed : script) after(timed.atMs, timed.event);
+    for (const Timed& timed : script) after(timed.atMs, timed.event, timed.action);
     setFrameTimeSource(&kSource);
     setMoviePassHook(moviePass);
     frameClock.now = frameClock.previous = static_cast<int32_t>(c.now);

@@ -76,7 +76,12 @@ void hostPrepareVideoDriver() {
 int hostPollEvent(SDL_Event* event) {
     if (QCoreApplication::instance() != nullptr) QCoreApplication::processEvents(QEventLoop::AllEvents);
     followSdlCursor(HostView::current());
-    if (hostTakeEndSignal()) hostPushQuit();
+    if (hostEndRequest() != HostEndCause::None) {
+        *event = SDL_Event{};
+        event->type = SDL_QUIT;
+        event->quit.type = SDL_QUIT;
+        return 1;
+    }
     return hostPollGamepadsAndEvents(*event);
 }
 
@@ -176,6 +181,7 @@ HostMainWindow* hostActiveMainWindow() { return registeredMainWindow; }
 void hostRegisterMainWindow(HostMainWindow* window) { registeredMainWindow = window; }
 
 void hostPushQuit() {
+    hostRequestEnd(HostEndCause::Window);
     SDL_Event event{};
     event.type = SDL_QUIT;
     event.quit.type = SDL_QUIT;

@@ -18,7 +18,9 @@ struct HostSize {
 void hostPrepareVideoDriver();
 
 // Lets the window system deliver its pending events (translated into SDL
-// events), then SDL_PollEvent. Every game loop polls through this.
+// events), then SDL_PollEvent. Every game loop polls through this. While an
+// end is requested (below) every poll gives SDL's quit event, so that each
+// screen on the way out, however deep, sees it.
 int hostPollEvent(SDL_Event* event);
 
 // Lets the window system deliver its pending events, then drops every key
@@ -27,6 +29,25 @@ int hostPollEvent(SDL_Event* event);
 // screen shown. Everything else (a quit, the menu bar's commands, focus)
 // stays queued.
 void hostDropPendingInput();
+
+// The request to end the program, kept in one place until the program has
+// ended. The window's own requests (its close, Quit answered Yes) may be
+// refused by the one screen that asks first, the editor with unsaved edits;
+// the system's (SIGTERM, SIGINT, SIGHUP: a logout) are never refused nor
+// asked about, and close any dialog that is open. A failure (a resource
+// missing when it is needed) ends the same way, with status -1.
+enum class HostEndCause { None, Window, System, Failure };
+void hostRequestEnd(HostEndCause cause);
+HostEndCause hostEndRequest();
+// The designer stayed (Cancel, or a save that failed): a window's request is
+// dropped, with any quit event still queued. A system request stays.
+void hostRefuseEnd();
+// Tests that end one screen and go on with the next.
+void hostForgetEndRequest();
+// What must be kept when the program ends without any screen's clean-up (the
+// display lost): registered by the start-up, run by such a path.
+void hostSetFatalRescue(void (*rescue)());
+void hostRunFatalRescue();
 
 // SDL_Flip, then flips the two pages: the frame just drawn becomes the
 // shown page, which the view shows, and the surface's pixels then point at
@@ -89,6 +110,9 @@ public:
     virtual HostSize currentVideoMode() = 0;
     virtual void applyVideoMode(int index, bool fullScreen) = 0;
     virtual void applyVideoModeSize(HostSize size, bool fullScreen) = 0;
+    // The size the picture is shown at, in the display's pixels: the mode's
+    // until the window is resized by hand.
+    virtual HostSize shownPictureSize() { return currentVideoMode(); }
 };
 
 // The window switched itself between full screen and window (Alt+Enter,
@@ -102,9 +126,10 @@ void hostReportWindowForm(bool fullScreen);
 HostMainWindow* hostActiveMainWindow();
 void hostRegisterMainWindow(HostMainWindow* window);
 
-// Puts events into SDL's queue from the window's side: SDL's quit event, a
-// user event with a code (the menu bar's commands), a focus change
-// (SDL_APPMOUSEFOCUS, SDL_APPINPUTFOCUS, SDL_APPACTIVE).
+// Puts events into SDL's queue from the window's side: SDL's quit event
+// (the window's end request, noted as such too), a user event with a code
+// (the menu bar's commands), a focus change (SDL_APPMOUSEFOCUS,
+// SDL_APPINPUTFOCUS, SDL_APPACTIVE).
 void hostPushQuit();
 void hostPushUserEvent(int code);
 void hostPushActiveEvent(bool gain, int state);
@@ -118,20 +143,9 @@ HostSize hostLargestFourByThree(HostSize area);
 // host_gamepad.h). Opens every joystick present; call after SDL_Init.
 void hostOpenGamepads();
 // A direction held on a pad presses again and again while this is on (the
-// menus turn it on; play keeps one press for a held stick). Returns the
-// previous setting.
+// loop sets it for the screen on top: the menus turn it on, play keeps one
+// press for a held stick). Returns the previous setting.
 bool hostSetGamepadRepeat(bool on);
-// Sets the repeat for a scope (a screen's loop) and puts it back after.
-class HostGamepadRepeat {
-public:
-    explicit HostGamepadRepeat(bool on) : previous_(hostSetGamepadRepeat(on)) {}
-    ~HostGamepadRepeat() { hostSetGamepadRepeat(previous_); }
-    HostGamepadRepeat(const HostGamepadRepeat&) = delete;
-    HostGamepadRepeat& operator=(const HostGamepadRepeat&) = delete;
-
-private:
-    bool previous_;
-};
 
 // Key events made by a pad carry the control that made them in
 // keysym.scancode; a keyboard gives an X key code (8 and above) or 0 there.
@@ -141,8 +155,15 @@ enum HostPadControl : Uint8 {
     HostPadAccept = 2,     // the first button
     HostPadBack = 3,       // the second button
     HostPadStart = 4,
+    HostPadButton = 5,  // any other button, told by its key
 };
 HostPadControl hostPadControlOf(const SDL_keysym& key);
+// A button of the pad that none of the menus use arrives as this key plus
+// the button's number (past SDL's own keys), so the controls page can give
+// it to an action; hostPadButtonOf gives the number back, -1 for any other
+// key.
+constexpr int kHostPadButtonKey = SDLK_LAST;
+int hostPadButtonOf(const SDL_keysym& key);
 
 // The column of a key in the keyboard's top letter row (0 for its first
 // letter key, whatever letter the layout puts there); -1 for other keys and
@@ -166,3 +187,8 @@ void hostSetUnwinnableQuestionForTesting(HostUnwinnableQuestion question);
 using HostSaveQuestion = HostSaveAnswer (*)(const std::string& path);
 using HostSaveFailureReport = void (*)(const std::string& path, const std::string& reason);
 void hostSetSaveDialogsForTesting(HostSaveQuestion question, HostSaveFailureReport report);
+// Edits kept in the file at path when the game last ended: true to restore
+// them, false to throw them away. Tests answer in its place (null: the box).
+bool hostOfferRecovery(const std::string& path);
+using HostRecoveryOffer = bool (*)(const std::string& path);
+void hostSetRecoveryOfferForTesting(HostRecoveryOffer offer);

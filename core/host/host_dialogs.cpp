@@ -1,6 +1,7 @@
 // core/host/host_dialogs.cpp -- the window dialogs the editor asks through:
-// save, discard or stay when leaving with changes, a failed save, and a save
-// of a level that cannot be won.
+// save, discard or stay when leaving with changes, a failed save, a save of
+// a level that cannot be won, and the offer of edits kept when the game last
+// ended.
 #include <QCoreApplication>
 #include <QFile>
 #include <QMessageBox>
@@ -21,6 +22,7 @@ class EditorDialogs {
 public:
     static HostSaveAnswer ask(const std::string& path);
     static void reportFailure(const std::string& path, const std::string& reason);
+    static bool offerRecovery(const std::string& path);
     static bool askUnwinnable(int levelNumber, const std::string& why);
 };
 
@@ -77,6 +79,20 @@ void EditorDialogs::reportFailure(const std::string& path, const std::string& re
     box.exec();
 }
 
+bool EditorDialogs::offerRecovery(const std::string& path) {
+    DialogScope scope;
+    QMessageBox box(QMessageBox::Question, QString::fromUtf8(kApplicationName),
+                    tr("The game ended while the editor had changes that were not saved."), QMessageBox::NoButton,
+                    dialogParent());
+    box.setInformativeText(tr("They were kept in %1. Restore them in the editor?").arg(nativePath(path)));
+    QPushButton* restore = box.addButton(tr("&Restore"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(tr("&Discard"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(restore);
+    box.setEscapeButton(discard);
+    box.exec();
+    return box.clickedButton() == restore;
+}
+
 bool EditorDialogs::askUnwinnable(int levelNumber, const std::string& why) {
     DialogScope scope;
     QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kApplicationName),
@@ -91,6 +107,7 @@ bool EditorDialogs::askUnwinnable(int levelNumber, const std::string& why) {
 }
 
 HostSaveQuestion saveQuestion = nullptr;
+HostRecoveryOffer recoveryOffer = nullptr;
 HostSaveFailureReport saveFailureReport = nullptr;
 HostUnwinnableQuestion unwinnableQuestion = nullptr;
 
@@ -106,6 +123,15 @@ void hostReportSaveFailure(const std::string& path, const std::string& reason) {
     else
         EditorDialogs::reportFailure(path, reason);
 }
+
+bool hostOfferRecovery(const std::string& path) {
+    if (recoveryOffer != nullptr) return recoveryOffer(path);
+    // With no window (a headless run) nobody could answer.
+    if (HostView::current() == nullptr) return false;
+    return EditorDialogs::offerRecovery(path);
+}
+
+void hostSetRecoveryOfferForTesting(HostRecoveryOffer offer) { recoveryOffer = offer; }
 
 bool hostAskSaveUnwinnable(int levelNumber, const std::string& why) {
     if (unwinnableQuestion != nullptr) return unwinnableQuestion(levelNumber, why);

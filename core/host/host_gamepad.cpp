@@ -15,11 +15,17 @@ struct PadKeyLook {
     Uint16 unicode;  // what the keyboard's own key types
 };
 
-constexpr PadKeyLook kPadKeyLooks[PadKeyCount] = {
+constexpr PadKeyLook kFixedPadKeyLooks[PadKeyFreeButtonFirst] = {
     {SDLK_UP, HostPadDirection, 0},    {SDLK_DOWN, HostPadDirection, 0},   {SDLK_LEFT, HostPadDirection, 0},
     {SDLK_RIGHT, HostPadDirection, 0}, {SDLK_RETURN, HostPadAccept, '\r'}, {SDLK_ESCAPE, HostPadBack, 0x1b},
     {SDLK_ESCAPE, HostPadStart, 0x1b},
 };
+
+PadKeyLook padKeyLook(int key) {
+    if (key < PadKeyFreeButtonFirst) return kFixedPadKeyLooks[key];
+    const int button = kPadFreeButtons[key - PadKeyFreeButtonFirst];
+    return {static_cast<SDLKey>(kHostPadButtonKey + button), HostPadButton, 0};
+}
 
 bool isDirection(int key) { return key >= PadKeyUp && key <= PadKeyRight; }
 
@@ -28,7 +34,7 @@ void enqueue(PadState& state, int key, bool press) {
     // never holds more than one event's keys; a full queue drops the press
     // rather than overwrite a waiting release.
     if (state.queueCount >= kPadQueueCapacity) return;
-    const PadKeyLook& look = kPadKeyLooks[key];
+    const PadKeyLook look = padKeyLook(key);
     SDL_Event& e = state.queue[(state.queueHead + state.queueCount) % kPadQueueCapacity];
     e = SDL_Event{};
     e.type = press ? SDL_KEYDOWN : SDL_KEYUP;
@@ -178,9 +184,16 @@ HostPadControl hostPadControlOf(const SDL_keysym& key) {
     case HostPadDirection:
     case HostPadAccept:
     case HostPadBack:
-    case HostPadStart: return static_cast<HostPadControl>(key.scancode);
+    case HostPadStart:
+    case HostPadButton: return static_cast<HostPadControl>(key.scancode);
     default: return HostPadNone;
     }
+}
+
+int hostPadButtonOf(const SDL_keysym& key) {
+    if (key.scancode != HostPadButton) return -1;
+    const int button = static_cast<int>(key.sym) - kHostPadButtonKey;
+    return button >= 0 && button < 32 ? button : -1;
 }
 
 int hostPollGamepadsAndEvents(SDL_Event& event) {

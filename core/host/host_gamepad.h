@@ -20,8 +20,14 @@ enum PadKey : uint8_t {
     PadKeyAccept,  // Return, from the first button
     PadKeyBack,    // Escape, from the second button
     PadKeyStart,   // Escape, from Start
-    PadKeyCount
+    // The buttons the menus leave alone, each a key of its own that an
+    // action of play can be given (kPadFreeButtons).
+    PadKeyFreeButtonFirst,
+    PadKeyCount = PadKeyFreeButtonFirst + 12
 };
+
+inline constexpr uint8_t kPadFreeButtons[PadKeyCount - PadKeyFreeButtonFirst] = {2,  3,  4,  5,  6,  8,
+                                                                                 10, 11, 12, 13, 14, 15};
 
 struct PadBinding {
     PadInput input;
@@ -48,6 +54,18 @@ inline constexpr PadBinding kPadBindings[] = {
     // PlayStation layout and most plain USB pads.
     {PadInput::Button, 7, 0, PadKeyStart},
     {PadInput::Button, 9, 0, PadKeyStart},
+    {PadInput::Button, 2, 0, static_cast<PadKey>(PadKeyFreeButtonFirst + 0)},
+    {PadInput::Button, 3, 0, static_cast<PadKey>(PadKeyFreeButtonFirst + 1)},
+    {PadInput::Button, 4, 0, static_cast<PadKey>(PadKeyFreeButtonFirst + 2)},
+    {PadInput::Button, 5, 0, static_cast<PadKey>(PadKeyFreeButtonFirst + 3)},
+    {PadInput::Button, 6, 0, static_cast<PadKey>(PadKeyFreeButtonFirst + 4)},
+    {PadInput::Button, 8, 0, static_cast<PadKey>(PadKeyFreeButtonFirst + 5)},
+    {PadInput::Button, 10, 0, static_cast<PadKey>(PadKeyFreeButtonFirst + 6)},
+    {PadInput::Button, 11, 0, static_cast<PadKey>(PadKeyFreeButtonFirst + 7)},
+    {PadInput::Button, 12, 0, static_cast<PadKey>(PadKeyFreeButtonFirst + 8)},
+    {PadInput::Button, 13, 0, static_cast<PadKey>(PadKeyFreeButtonFirst + 9)},
+    {PadInput::Button, 14, 0, static_cast<PadKey>(PadKeyFreeButtonFirst + 10)},
+    {PadInput::Button, 15, 0, static_cast<PadKey>(PadKeyFreeButtonFirst + 11)},
 };
 inline constexpr int kPadBindingCount = static_cast<int>(sizeof kPadBindings / sizeof kPadBindings[0]);
 static_assert(kPadBindingCount <= 32, "held bindings are one 32-bit set per pad");

@@ -180,6 +180,18 @@ Your changes are still in the editor.</source>
 Tvé změny zůstávají v editoru.</translation>
     </message>
     <message>
+        <source>The game ended while the editor had changes that were not saved.</source>
+        <translation>Hra skončila, když měl editor neuložené změny.</translation>
+    </message>
+    <message>
+        <source>They were kept in %1. Restore them in the editor?</source>
+        <translation>Byly uchovány v %1. Obnovit je v editoru?</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Obnovit</translation>
+    </message>
+    <message>
         <source>Level %1 cannot be completed.</source>
         <translation>Úroveň %1 nelze dokončit.</translation>
     </message>

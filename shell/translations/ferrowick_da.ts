@@ -180,6 +180,18 @@ Your changes are still in the editor.</source>
 Dine ændringer er stadig i editoren.</translation>
     </message>
     <message>
+        <source>The game ended while the editor had changes that were not saved.</source>
+        <translation>Spillet sluttede, mens editoren havde ændringer, der ikke var gemt.</translation>
+    </message>
+    <message>
+        <source>They were kept in %1. Restore them in the editor?</source>
+        <translation>De blev gemt i %1. Gendan dem i editoren?</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Gendan</translation>
+    </message>
+    <message>
         <source>Level %1 cannot be completed.</source>
         <translation>Bane %1 kan ikke gennemføres.</translation>
     </message>

@@ -180,6 +180,18 @@ Your changes are still in the editor.</source>
 Deine Änderungen sind noch im Editor.</translation>
     </message>
     <message>
+        <source>The game ended while the editor had changes that were not saved.</source>
+        <translation>Das Spiel wurde beendet, während der Editor ungespeicherte Änderungen hatte.</translation>
+    </message>
+    <message>
+        <source>They were kept in %1. Restore them in the editor?</source>
+        <translation>Sie wurden in %1 aufbewahrt. Im Editor wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
         <source>Level %1 cannot be completed.</source>
         <translation>Level %1 kann nicht geschafft werden.</translation>
     </message>

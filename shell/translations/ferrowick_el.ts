@@ -180,6 +180,18 @@ Your changes are still in the editor.</source>
 Οι αλλαγές σου παραμένουν στον επεξεργαστή.</translation>
     </message>
     <message>
+        <source>The game ended while the editor had changes that were not saved.</source>
+        <translation>Το παιχνίδι τερματίστηκε ενώ ο επεξεργαστής είχε μη αποθηκευμένες αλλαγές.</translation>
+    </message>
+    <message>
+        <source>They were kept in %1. Restore them in the editor?</source>
+        <translation>Φυλάχτηκαν στο %1. Να επαναφερθούν στον επεξεργαστή;</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Επαναφορά</translation>
+    </message>
+    <message>
         <source>Level %1 cannot be completed.</source>
         <translation>Η πίστα %1 δεν μπορεί να ολοκληρωθεί.</translation>
     </message>

@@ -180,6 +180,18 @@ Your changes are still in the editor.</source>
 Your changes are still in the editor.</translation>
     </message>
     <message>
+        <source>The game ended while the editor had changes that were not saved.</source>
+        <translation>The game ended while the editor had changes that were not saved.</translation>
+    </message>
+    <message>
+        <source>They were kept in %1. Restore them in the editor?</source>
+        <translation>They were kept in %1. Restore them in the editor?</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restore</translation>
+    </message>
+    <message>
         <source>Level %1 cannot be completed.</source>
         <translation>Level %1 cannot be completed.</translation>
     </message>

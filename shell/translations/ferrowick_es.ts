@@ -180,6 +180,18 @@ Your changes are still in the editor.</source>
 Tus cambios siguen en el editor.</translation>
     </message>
     <message>
+        <source>The game ended while the editor had changes that were not saved.</source>
+        <translation>El juego terminó mientras el editor tenía cambios sin guardar.</translation>
+    </message>
+    <message>
+        <source>They were kept in %1. Restore them in the editor?</source>
+        <translation>Se conservaron en %1. ¿Restaurarlos en el editor?</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurar</translation>
+    </message>
+    <message>
         <source>Level %1 cannot be completed.</source>
         <translation>El nivel %1 no se puede completar.</translation>
     </message>

@@ -180,6 +180,18 @@ Your changes are still in the editor.</source>
 Muutoksesi ovat yhä editorissa.</translation>
     </message>
     <message>
+        <source>The game ended while the editor had changes that were not saved.</source>
+        <translation>Peli päättyi, kun editorissa oli tallentamattomia muutoksia.</translation>
+    </message>
+    <message>
+        <source>They were kept in %1. Restore them in the editor?</source>
+        <translation>Ne säilytettiin tiedostossa %1. Palautetaanko ne editoriin?</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Palauta</translation>
+    </message>
+    <message>
         <source>Level %1 cannot be completed.</source>
         <translation>Tasoa %1 ei voi läpäistä.</translation>
     </message>

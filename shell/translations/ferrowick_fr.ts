@@ -180,6 +180,18 @@ Your changes are still in the editor.</source>
 Vos modifications sont toujours dans l’éditeur.</translation>
     </message>
     <message>
+        <source>The game ended while the editor had changes that were not saved.</source>
+        <translation>Le jeu s’est arrêté alors que l’éditeur avait des modifications non enregistrées.</translation>
+    </message>
+    <message>
+        <source>They were kept in %1. Restore them in the editor?</source>
+        <translation>Elles ont été conservées dans %1. Les rétablir dans l’éditeur ?</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
         <source>Level %1 cannot be completed.</source>
         <translation>Le niveau %1 ne peut pas être terminé.</translation>
     </message>

@@ -180,6 +180,18 @@ Your changes are still in the editor.</source>
 A változtatásaid még a szerkesztőben vannak.</translation>
     </message>
     <message>
+        <source>The game ended while the editor had changes that were not saved.</source>
+        <translation>A játék úgy ért véget, hogy a szerkesztőben mentetlen módosítások voltak.</translation>
+    </message>
+    <message>
+        <source>They were kept in %1. Restore them in the editor?</source>
+        <translation>Megőriztük őket itt: %1. Visszaállítod őket a szerkesztőben?</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Visszaállítás</translation>
+    </message>
+    <message>
         <source>Level %1 cannot be completed.</source>
         <translation>A(z) %1. pálya nem teljesíthető.</translation>
     </message>

@@ -180,6 +180,18 @@ Your changes are still in the editor.</source>
 Le modifiche sono ancora nell’editor.</translation>
     </message>
     <message>
+        <source>The game ended while the editor had changes that were not saved.</source>
+        <translation>Il gioco si è chiuso mentre l’editor aveva modifiche non salvate.</translation>
+    </message>
+    <message>
+        <source>They were kept in %1. Restore them in the editor?</source>
+        <translation>Sono state conservate in %1. Ripristinarle nell’editor?</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Ripristina</translation>
+    </message>
+    <message>
         <source>Level %1 cannot be completed.</source>
         <translation>Il livello %1 non può essere completato.</translation>
     </message>

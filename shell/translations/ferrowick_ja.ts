@@ -180,6 +180,18 @@ Your changes are still in the editor.</source>
 変更はエディターに残っています。</translation>
     </message>
     <message>
+        <source>The game ended while the editor had changes that were not saved.</source>
+        <translation>エディターに保存されていない変更があるまま、ゲームが終了しました。</translation>
+    </message>
+    <message>
+        <source>They were kept in %1. Restore them in the editor?</source>
+        <translation>変更は %1 に残されています。エディターで復元しますか？</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>復元(&amp;R)</translation>
+    </message>
+    <message>
         <source>Level %1 cannot be completed.</source>
         <translation>レベル %1 はクリアできません。</translation>
     </message>

@@ -180,6 +180,18 @@ Your changes are still in the editor.</source>
 Je wijzigingen staan nog in de editor.</translation>
     </message>
     <message>
+        <source>The game ended while the editor had changes that were not saved.</source>
+        <translation>Het spel werd beëindigd terwijl de editor niet-opgeslagen wijzigingen had.</translation>
+    </message>
+    <message>
+        <source>They were kept in %1. Restore them in the editor?</source>
+        <translation>Ze zijn bewaard in %1. Herstellen in de editor?</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Herstellen</translation>
+    </message>
+    <message>
         <source>Level %1 cannot be completed.</source>
         <translation>Level %1 kan niet worden voltooid.</translation>
     </message>

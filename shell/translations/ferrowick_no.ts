@@ -180,6 +180,18 @@ Your changes are still in the editor.</source>
 Endringene dine er fortsatt i redigeringen.</translation>
     </message>
     <message>
+        <source>The game ended while the editor had changes that were not saved.</source>
+        <translation>Spillet ble avsluttet mens redigeringen hadde endringer som ikke var lagret.</translation>
+    </message>
+    <message>
+        <source>They were kept in %1. Restore them in the editor?</source>
+        <translation>De ble tatt vare på i %1. Gjenopprette dem i redigeringen?</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Gjenopprett</translation>
+    </message>
+    <message>
         <source>Level %1 cannot be completed.</source>
         <translation>Brett %1 kan ikke fullføres.</translation>
     </message>

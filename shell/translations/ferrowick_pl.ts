@@ -180,6 +180,18 @@ Your changes are still in the editor.</source>
 Twoje zmiany nadal są w edytorze.</translation>
     </message>
     <message>
+        <source>The game ended while the editor had changes that were not saved.</source>
+        <translation>Gra zakończyła się, gdy edytor miał niezapisane zmiany.</translation>
+    </message>
+    <message>
+        <source>They were kept in %1. Restore them in the editor?</source>
+        <translation>Zachowano je w %1. Przywrócić je w edytorze?</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Przywróć</translation>
+    </message>
+    <message>
         <source>Level %1 cannot be completed.</source>
         <translation>Poziomu %1 nie da się ukończyć.</translation>
     </message>

@@ -180,6 +180,18 @@ Your changes are still in the editor.</source>
 As suas alterações continuam no editor.</translation>
     </message>
     <message>
+        <source>The game ended while the editor had changes that were not saved.</source>
+        <translation>O jogo terminou quando o editor tinha alterações por guardar.</translation>
+    </message>
+    <message>
+        <source>They were kept in %1. Restore them in the editor?</source>
+        <translation>Foram guardadas em %1. Restaurá-las no editor?</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurar</translation>
+    </message>
+    <message>
         <source>Level %1 cannot be completed.</source>
         <translation>O nível %1 não pode ser concluído.</translation>
     </message>

@@ -180,6 +180,18 @@ Your changes are still in the editor.</source>
 Ваши изменения остаются в редакторе.</translation>
     </message>
     <message>
+        <source>The game ended while the editor had changes that were not saved.</source>
+        <translation>Игра завершилась, когда в редакторе были несохранённые изменения.</translation>
+    </message>
+    <message>
+        <source>They were kept in %1. Restore them in the editor?</source>
+        <translation>Они сохранены в %1. Восстановить их в редакторе?</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Восстановить</translation>
+    </message>
+    <message>
         <source>Level %1 cannot be completed.</source>
         <translation>Уровень %1 невозможно пройти.</translation>
     </message>

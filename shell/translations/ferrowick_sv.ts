@@ -180,6 +180,18 @@ Your changes are still in the editor.</source>
 Dina ändringar finns kvar i redigeraren.</translation>
     </message>
     <message>
+        <source>The game ended while the editor had changes that were not saved.</source>
+        <translation>Spelet avslutades medan redigeraren hade ändringar som inte var sparade.</translation>
+    </message>
+    <message>
+        <source>They were kept in %1. Restore them in the editor?</source>
+        <translation>De sparades i %1. Återställa dem i redigeraren?</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Återställ</translation>
+    </message>
+    <message>
         <source>Level %1 cannot be completed.</source>
         <translation>Nivå %1 kan inte klaras.</translation>
     </message>

@@ -180,6 +180,18 @@ Your changes are still in the editor.</source>
 Değişikliklerin hâlâ düzenleyicide.</translation>
     </message>
     <message>
+        <source>The game ended while the editor had changes that were not saved.</source>
+        <translation>Oyun, düzenleyicide kaydedilmemiş değişiklikler varken sona erdi.</translation>
+    </message>
+    <message>
+        <source>They were kept in %1. Restore them in the editor?</source>
+        <translation>Bunlar %1 dosyasında saklandı. Düzenleyicide geri yüklensin mi?</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Geri yükle</translation>
+    </message>
+    <message>
         <source>Level %1 cannot be completed.</source>
         <translation>Bölüm %1 tamamlanamaz.</translation>
     </message>

@@ -180,6 +180,18 @@ Your changes are still in the editor.</source>
 你的更改仍保留在编辑器中。</translation>
     </message>
     <message>
+        <source>The game ended while the editor had changes that were not saved.</source>
+        <translation>游戏结束时编辑器中有未保存的更改。</translation>
+    </message>
+    <message>
+        <source>They were kept in %1. Restore them in the editor?</source>
+        <translation>这些更改已保留在 %1 中。要在编辑器中恢复吗？</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>恢复(&amp;R)</translation>
+    </message>
+    <message>
         <source>Level %1 cannot be completed.</source>
         <translation>第 %1 关无法完成。</translation>
     </message>

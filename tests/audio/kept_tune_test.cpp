@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "audio/kept_tune.h"
@@ -88,8 +89,8 @@ TEST(KeptTune, PlaysEachShippedTuneAsSdlMixerLoopsIt) {
             std::string error;
             ASSERT_TRUE(renderKeptTune(path, kChunk, stop, tune, error)) << name << ": " << error;
         }
-        ASSERT_TRUE(tune.loopReady.load()) << name;
-        EXPECT_FALSE(tune.loopPatches.empty()) << name << ": the notes of the end fade over the next pass";
+        ASSERT_NE(loopPatchesOf(tune), nullptr) << name;
+        EXPECT_FALSE(loopPatchesOf(tune)->empty()) << name << ": the notes of the end fade over the next pass";
         EXPECT_EQ(tune.pass.size() % kChunk, 0u) << name;
         const double passSeconds = static_cast<double>(tune.pass.size()) / kRenderRate;
         EXPECT_GT(passSeconds, 60.0) << name;
@@ -99,7 +100,8 @@ TEST(KeptTune, PlaysEachShippedTuneAsSdlMixerLoopsIt) {
         playback.tune = &tune;
         const std::vector<int16_t> kept = fromFirstSound(play(playback, tune.pass.size() * 3));
         const std::string raw =
-            (std::filesystem::temp_directory_path() / ("ferrowick-kept-" + std::to_string(::getpid()) + ".raw")).string();
+            (std::filesystem::temp_directory_path() / ("ferrowick-kept-" + std::to_string(::getpid()) + ".raw"))
+                .string();
         std::vector<int16_t> mixed;
         bool rendered = false;
         {
@@ -140,6 +142,49 @@ TEST(KeptTune, RefusesWhatIsNoModuleAndEndsWhenStopped) {
     EXPECT_TRUE(tune.pass.empty());
 }
 
+// The shelf hands a tune out as soon as its first chunk is rendered, and
+// the mixer's thread plays it while the renderer's thread renders the rest
+// and then finds the loop patches: they must reach the player whole or not
+// at all. The playing here keeps crossing the pass's end, once the pass is
+// whole, where the patches are looked up.
+TEST(KeptTune, PlaysAcrossItsLoopWhileThePatchesAreRendered) {
+    const std::string path = FERROWICK_BUILD_DIR "/Resources/Sounds/menu.mod";
+    if (!std::filesystem::exists(path)) GTEST_SKIP() << "the tunes are not generated in this build";
+    OpenMixer mixer;
+    ASSERT_TRUE(mixer.open) << Mix_GetError();
+    KeptTune tune;
+    std::atomic<bool> stop{false}, playable{false};
+    std::string error;
+    bool kept = false;
+    std::thread renderer(
+        [&] { kept = renderKeptTune(path, kChunk, stop, tune, error, [&] { playable.store(true); }); });
+    while (!playable.load()) std::this_thread::yield();
+    EXPECT_GT(tune.rendered.load(), 0u) << "playable means a chunk is there";
+    while (!tune.passDone.load() && !tune.loopPatches.load()) std::this_thread::yield();
+    const uint32_t whole = tune.rendered.load();
+    TunePlayback playback;
+    playback.tune = &tune;
+    std::vector<int16_t> heard(2 * kChunk);
+    int crossings = 0;
+    while (loopPatchesOf(tune) == nullptr && crossings < 1000000) {
+        playback.position = whole - kChunk;
+        mixKeptTune(playback, heard.data(), 2 * kChunk);
+        ++crossings;
+    }
+    renderer.join();
+    ASSERT_TRUE(kept) << error;
+    const std::vector<LoopPatch>* patches = loopPatchesOf(tune);
+    ASSERT_NE(patches, nullptr);
+    ASSERT_FALSE(patches->empty());
+    // Once published the patches apply from the next crossing on.
+    playback.position = whole - kChunk;
+    mixKeptTune(playback, heard.data(), 2 * kChunk);
+    std::vector<int16_t> expected(tune.pass.begin(), tune.pass.begin() + kChunk);
+    for (const LoopPatch& patch : *patches)
+        if (patch.at < static_cast<uint32_t>(kChunk)) expected[patch.at] = patch.sample;
+    EXPECT_EQ(std::vector<int16_t>(heard.begin() + kChunk, heard.end()), expected);
+}
+
 // A pass of eight samples, whose later passes differ at 1 and 6.
 struct SmallTune {
     KeptTune tune;
@@ -147,8 +192,7 @@ struct SmallTune {
         tune.pass = {100, 200, 300, 400, -100, -200, -300, -400};
         tune.rendered = 8;
         tune.passDone = true;
-        tune.loopPatches = {{1, 250}, {6, -350}};
-        tune.loopReady = loopReady;
+        if (loopReady) publishLoopPatches(tune, {{1, 250}, {6, -350}});
     }
 };
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -16,6 +17,8 @@
 #include "base/files.h"
 #include "base/screen_state.h"
 #include "base/screen_surface.h"
+#include "core/host/host.h"
+#include "screens/movie_screen.h"
 #include "screens/screens.h"
 #include "tests/audio/movie_test_movies.h"
 #include "tests/stepped_clock.h"
@@ -169,6 +172,28 @@ TEST_F(MoviePlayerTest, OtherKeysClicksAndMenuEventsDoNotEndTheMovie) {
     EXPECT_LT(elapsed, kShortMovieMs * 3);
     SDL_Event left;
     EXPECT_EQ(SDL_PollEvent(&left), 0) << "the player drops every event it does not use";
+}
+
+// The opening movie once seen: any key or a click ends it; seen for the
+// first time, those keys leave it playing.
+TEST_F(MoviePlayerTest, AnOpeningMovieAlreadySeenEndsAtAnyKeyOrClick) {
+    addMovie("long.divx", kLongMoviePictures);
+    for (const SDL_Event& e : {keyDown(SDLK_a), keyDown(SDLK_LEFT), click()}) {
+        passLog = PassLog{};
+        passLog.toPush = {e};
+        const Uint32 start = SDL_GetTicks();
+        setMovieAnyKeySkips(true);
+        EXPECT_EQ(playMovie("movies/long.divx", -1, -1), MovieResult::Ended);
+        setMovieAnyKeySkips(false);
+        EXPECT_LT(SDL_GetTicks() - start, kLongMovieMs / 4);
+        EXPECT_EQ(passLog.passes, 1);
+    }
+    addMovie("short.divx", kShortMoviePictures);
+    passLog = PassLog{};
+    passLog.toPush = {keyDown(SDLK_a), click()};
+    const Uint32 start = SDL_GetTicks();
+    EXPECT_EQ(playMovie("movies/short.divx", -1, -1), MovieResult::Ended);
+    EXPECT_GE(SDL_GetTicks() - start, kShortMovieMs - 2 * kTestMsPerPicture);
 }
 
 TEST_F(MoviePlayerTest, TheLastPictureReachesTheScreen) {
@@ -398,6 +423,21 @@ TEST_F(MoviePlayerTest, AMovieThatDoesNotOpenIsSkippedWithSdlStillUp) {
     // And the next movie plays as usual.
     addMovie("short.divx", 3);
     EXPECT_EQ(play("movies/short.divx", elapsed), MovieResult::Ended);
+}
+
+// A missing movie is a missing resource: one line, and the program's end
+// asked for with failure, which every caller of the player takes as a quit.
+TEST_F(MoviePlayerTest, AMissingMovieEndsTheProgramThroughItsCallers) {
+    hostForgetEndRequest();
+    Uint32 elapsed = 0;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(play("movies/absent.divx", elapsed), MovieResult::Quit);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said.rfind("ferrowick: movies/absent.divx missing; looked in: ", 0), 0u) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_EQ(hostEndRequest(), HostEndCause::Failure);
+    EXPECT_EQ(passLog.passes, 0);
+    hostForgetEndRequest();
 }
 
 TEST_F(MoviePlayerTest, AnEmptyOrTruncatedMovieIsSkippedToo) {

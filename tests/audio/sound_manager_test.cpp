@@ -18,6 +18,7 @@
 #include "base/files.h"
 #include "base/frame_clock.h"
 #include "base/persistent_state.h"
+#include "core/host/host.h"
 
 namespace {
 
@@ -163,9 +164,13 @@ TEST_F(SoundManagerTest, OpensWithEveryEffectAndTheMenuTuneLoadedButSilent) {
 // does not decode is said and stays silent.
 TEST_F(SoundManagerTest, AMissingEffectEndsTheStartAndABrokenOneIsSaid) {
     std::filesystem::remove(folder / kEffectFiles[EffectCrash]);
-    EXPECT_EXIT(
-        openAudio(), ::testing::ExitedWithCode(255),
-        std::string("^ferrowick: ") + kEffectFiles[EffectCrash] + " missing; looked in: " + folder.string() + "\n$");
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(openAudio());
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), std::string("ferrowick: ") + kEffectFiles[EffectCrash] +
+                                                            " missing; looked in: " + folder.string() + "\n");
+    EXPECT_EQ(hostEndRequest(), HostEndCause::Failure) << "the program ends through its screens, with status -1";
+    EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0) << "nothing is left open";
+    hostForgetEndRequest();
     writeFile(folder / kEffectFiles[EffectCrash], std::vector<uint8_t>(40, 7));
     ::testing::internal::CaptureStderr();
     ASSERT_TRUE(openAudio());

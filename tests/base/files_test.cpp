@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
+#include <cerrno>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -45,19 +46,27 @@ protected:
 
 }  // namespace
 
-// A missing resource, and one that is there but cannot serve, each end the
-// process with one line naming it and the folders looked in.
-TEST_F(FilesTest, MissingOrUnusableResourceEndsTheProcessWithOneLine) {
+// A missing resource, and one that is there but cannot serve, each give an
+// empty path after one line naming it and the folders looked in; the caller
+// ends the program its own way.
+TEST_F(FilesTest, MissingOrUnusableResourceIsSaidInOneLineAndGivesNoPath) {
     setResourceFolderForTesting(dir.path().toStdString());
     const std::string folder = dir.path().toStdString();
-    EXPECT_EXIT(resourcePath("sprites.dat"), ::testing::ExitedWithCode(255),
-                "^ferrowick: sprites.dat missing; looked in: " + folder + "\n$");
-    EXPECT_EXIT(resourcePath("Sounds/clic.wav"), ::testing::ExitedWithCode(255),
-                "^ferrowick: Sounds/clic.wav missing; looked in: " + folder + "\n$");
     ASSERT_TRUE(QDir(dir.path()).mkpath("levels.dat"));
-    EXPECT_EXIT(resourcePath("levels.dat"), ::testing::ExitedWithCode(255),
-                "^ferrowick: levels.dat refused \\(not a regular file\\): " + folder +
-                    "/levels.dat; looked in: " + folder + "\n$");
+    const struct {
+        const char* name;
+        std::string line;
+    } cases[] = {
+        {"sprites.dat", "ferrowick: sprites.dat missing; looked in: " + folder + "\n"},
+        {"Sounds/clic.wav", "ferrowick: Sounds/clic.wav missing; looked in: " + folder + "\n"},
+        {"levels.dat",
+         "ferrowick: levels.dat refused (not a regular file): " + folder + "/levels.dat; looked in: " + folder + "\n"},
+    };
+    for (const auto& c : cases) {
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(resourcePath(c.name), "") << c.name;
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.line);
+    }
 }
 
 // The build tree's folder beside the program comes first, then the
@@ -80,10 +89,14 @@ TEST_F(FilesTest, ResourcePathFindsAPresentFileInTheFolder) {
     EXPECT_FALSE(fileExists(path("Sounds/none.wav")));
 }
 
-TEST_F(FilesTest, ReadingAFileThatCannotBeOpenedEndsTheProcess) {
+TEST_F(FilesTest, AFileThatCannotBeOpenedIsSaidAndReadAsNothing) {
     std::unique_ptr<unsigned char[]> buffer;
-    EXPECT_EXIT(readWholeFile(path("absent"), buffer), ::testing::ExitedWithCode(255),
-                "^ferrowick: " + path("absent") + " cannot be opened: No such file or directory\n$");
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(readWholeFile(path("absent"), buffer), -1);
+    EXPECT_EQ(errno, ENOENT);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "ferrowick: " + path("absent") + " cannot be opened: No such file or directory\n");
+    EXPECT_EQ(buffer, nullptr);
 }
 
 // Every size around the 512-byte block: the file holds exactly the bytes

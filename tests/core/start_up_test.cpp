@@ -111,7 +111,9 @@ TEST_F(StartUpTest, EachMissingOrRefusedResourceIsNamedInOneLine) {
         if (c.present)
             std::ofstream(resources + "/" + c.file, std::ios::binary)
                 .write(c.content.data(), static_cast<std::streamsize>(c.content.size()));
-        EXPECT_EXIT(gameMain(0, nullptr), ::testing::ExitedWithCode(255),
+        // A missing movie is found once the game runs: the status comes
+        // back from gameMain after the clean-up.
+        EXPECT_EXIT(std::exit(gameMain(0, nullptr)), ::testing::ExitedWithCode(255),
                     std::string("(^|\n)ferrowick: ") + c.line + "[^\n]*\n$");
     }
 }

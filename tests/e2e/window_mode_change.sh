@@ -26,13 +26,13 @@ window_size
 [ "$WIN_W" -eq 1024 ] || fail "starting window width $WIN_W"
 start_h=$WIN_H
 
-# Main menu: Down Down Return opens the options; Up Up from the back item
-# selects the video-mode row, where Left and Right step the mode.
+# Main menu: Down Down Return opens the options; four Downs from the back
+# item select the display-size row, where Left and Right step the mode.
 key Down Down Return
 # The options page, not the menu any more, before its keys go in.
 wait_changed qa_main_menu qa_options 20
 wait_still qa_options 30
-key Up Up
+key Down Down Down Down
 key Left
 # A mode change takes as long as the machine needs: wait for the window to
 # follow it rather than for a time.

@@ -17,11 +17,13 @@
 #include "base/screen_surface.h"
 #include "core/host/host.h"
 #include "editor/editor_history.h"
+#include "editor/editor_recovery.h"
 #include "editor/editor_session.h"
 #include "editor/editor_tools.h"
 #include "editor/level_editor.h"
 #include "gameplay/level_set.h"
 #include "screens/screen_framework.h"
+#include "tests/stepped_clock.h"
 
 namespace fs = std::filesystem;
 
@@ -42,6 +44,14 @@ HostSaveAnswer answerQuestion(const std::string& path) {
 }
 
 void noteFailure(const std::string& path, const std::string& reason) { failures.push_back(path + "|" + reason); }
+
+// The answer to the offer of a recovery file, and how often it was made.
+bool restoreAnswer = false;
+int offersMade = 0;
+bool answerOffer(const std::string&) {
+    ++offersMade;
+    return restoreAnswer;
+}
 
 std::vector<uint8_t> fileBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -81,11 +91,19 @@ protected:
         questionsAsked = 0;
         failures.clear();
         hostSetSaveDialogsForTesting(answerQuestion, noteFailure);
+        hostSetRecoveryOfferForTesting(answerOffer);
+        hostForgetEndRequest();
+        restoreAnswer = false;
+        offersMade = 0;
         SDL_Event e;
         while (SDL_PollEvent(&e)) {}
         frameClock.now = frameClock.previous = static_cast<int32_t>(SDL_GetTicks());
     }
     void TearDown() override {
+        stepped::stop();
+        hostForgetEndRequest();
+        endEditorSession();
+        hostSetRecoveryOfferForTesting(nullptr);
         hostSetSaveDialogsForTesting(nullptr, nullptr);
         setResourceFolderForTesting("");
         if (hadDataHome)
@@ -115,6 +133,26 @@ protected:
         std::memset(&e, 0, sizeof e);
         e.type = SDL_QUIT;
         SDL_PushEvent(&e);
+    }
+
+    static SDL_Event keyEvent(SDLKey sym) {
+        SDL_Event e;
+        std::memset(&e, 0, sizeof e);
+        e.type = SDL_KEYDOWN;
+        e.key.state = SDL_PRESSED;
+        e.key.keysym.sym = sym;
+        return e;
+    }
+    // A set other than the saved one, written where the recovery is looked for.
+    std::vector<uint8_t> writeRecovery() {
+        const auto set = std::make_unique<LevelSet>();
+        set->count = 3;
+        set->levels[2].grid[40] = CellLife;
+        const std::vector<uint8_t> image = serializeLevels(*set);
+        fs::create_directories(fs::path(editorRecoveryPath()).parent_path());
+        std::ofstream(editorRecoveryPath(), std::ios::binary)
+            .write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
+        return image;
     }
 
     fs::path folder;
@@ -207,6 +245,95 @@ TEST_F(EditorSession, AFailedSaveOnLeavingStaysInTheEditorWithTheEdits) {
     EXPECT_EQ(runEditor(0), ScreenState::MainMenu);
     EXPECT_EQ(failures.size(), 2u);
     EXPECT_EQ(questionsAsked, 3);
+    EXPECT_EQ(serializeLevels(levelSet), original);
+}
+
+TEST_F(EditorSession, TheSystemsEndKeepsTheEditsInTheRecoveryFileWithoutAsking) {
+    handleEditorKey(SDLK_c);
+    hostRequestEnd(HostEndCause::System);
+    EXPECT_TRUE(editorMayLeave());
+    EXPECT_EQ(questionsAsked, 0) << "a logout is never asked about";
+    EXPECT_EQ(fileBytes(levelsFile()), original) << "the levels file stays as last saved";
+    EXPECT_EQ(fileBytes(editorRecoveryPath()), serializeLevels(levelSet));
+    EXPECT_EQ(fs::path(editorRecoveryPath()).parent_path(), levelsFile().parent_path());
+}
+
+TEST_F(EditorSession, NothingIsKeptWithoutEditsOrOutsideTheEditor) {
+    EXPECT_TRUE(keepEditorRecovery());
+    EXPECT_FALSE(fs::exists(editorRecoveryPath())) << "no edits";
+    handleEditorKey(SDLK_c);
+    endEditorSession();
+    EXPECT_TRUE(keepEditorRecovery());
+    EXPECT_FALSE(fs::exists(editorRecoveryPath())) << "the editor was left";
+}
+
+// The signal arrives while the question is open: its box is closed, and the
+// answer it gives then does not keep the editor.
+TEST_F(EditorSession, ASignalWhileTheQuestionIsOpenEndsWithTheEditsKept) {
+    hostSetSaveDialogsForTesting(
+        [](const std::string&) {
+            ++questionsAsked;
+            hostRequestEnd(HostEndCause::System);
+            return HostSaveAnswer::Cancel;
+        },
+        noteFailure);
+    key(SDLK_c);
+    quit();
+    EXPECT_EQ(runEditor(0), ScreenState::Quit);
+    EXPECT_EQ(questionsAsked, 1);
+    EXPECT_EQ(fileBytes(editorRecoveryPath()), serializeLevels(levelSet));
+    EXPECT_EQ(fileBytes(levelsFile()), original);
+}
+
+// The window's close asks; Cancel keeps the editor and drops the request, so
+// the next poll is no quit again.
+TEST_F(EditorSession, CancelRefusesTheWindowsEndRequest) {
+    answers = {HostSaveAnswer::Cancel, HostSaveAnswer::Discard};
+    stepped::start({{0, keyEvent(SDLK_c)},
+                    {100, {}, [] { hostPushQuit(); }},
+                    {300, keyEvent(SDLK_INSERT)},
+                    {400, keyEvent(SDLK_ESCAPE)}},
+                   5000);
+    EXPECT_EQ(runEditor(0), ScreenState::MainMenu);
+    EXPECT_EQ(stepped::clock().watchdogQuits, 0);
+    EXPECT_EQ(questionsAsked, 2);
+    EXPECT_EQ(levelSet.count, 2) << "the insert after Cancel was made, then discarded";
+    EXPECT_EQ(hostEndRequest(), HostEndCause::None);
+}
+
+TEST_F(EditorSession, OpeningTheEditorOffersTheRecoveredEdits) {
+    for (const bool restore : {true, false}) {
+        SCOPED_TRACE(restore ? "restored" : "thrown away");
+        ASSERT_TRUE(saveLevels());
+        const std::vector<uint8_t> recovered = writeRecovery();
+        restoreAnswer = restore;
+        offersMade = 0;
+        questionsAsked = 0;
+        answers = {HostSaveAnswer::Save};
+        key(SDLK_ESCAPE);
+        EXPECT_EQ(runEditor(0), ScreenState::MainMenu);
+        EXPECT_EQ(offersMade, 1);
+        EXPECT_FALSE(fs::exists(editorRecoveryPath())) << "offered once";
+        // Restored, the edits are unsaved: leaving asks, and Save writes them.
+        EXPECT_EQ(questionsAsked, restore ? 1 : 0);
+        EXPECT_EQ(fileBytes(levelsFile()), restore ? recovered : original);
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {}
+        levelSet.count = 2;
+        parseLevels(original.data(), original.size(), levelSet);
+    }
+}
+
+TEST_F(EditorSession, ARefusedRecoveryFileIsNamedAndRemoved) {
+    fs::create_directories(fs::path(editorRecoveryPath()).parent_path());
+    std::ofstream(editorRecoveryPath(), std::ios::binary) << "\x01";  // a count cut short
+    key(SDLK_ESCAPE);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(runEditor(0), ScreenState::MainMenu);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find(editorRecoveryPath() + " refused"), std::string::npos) << said;
+    EXPECT_EQ(offersMade, 0);
+    EXPECT_FALSE(fs::exists(editorRecoveryPath()));
     EXPECT_EQ(serializeLevels(levelSet), original);
 }
 

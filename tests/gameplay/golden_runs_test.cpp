@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "gameplay/run_timer.h"
 #include "tests/gameplay/golden_run.h"
 
 namespace {
@@ -59,6 +60,42 @@ TEST(GoldenRuns, EveryShippedLevelReplaysToItsRecordedEnd) {
         const golden::Figures now = golden::replay(run, headless::readText(level));
         EXPECT_TRUE(now == run.end) << file.filename() << " (" << run.level << ")\n  recorded: " << describe(run.end)
                                     << "\n  replayed: " << describe(now);
+    }
+}
+
+// The run timer counts the game's steps: replayed, a golden run's level
+// and game times are its recorded steps times the step, to the step.
+TEST(GoldenRuns, TheRunTimerOfAGoldenRunIsItsStepsTimesTheStep) {
+    const auto levels = headless::shippedLevelFiles();
+    ASSERT_GE(levels.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        golden::Run run;
+        std::string why;
+        ASSERT_TRUE(golden::parse(headless::readText(goldenFileOf(levels[i])), run, why)) << why;
+        golden::startRun(run, headless::readText(levels[i]));
+        RunTimer timer;
+        startRunTimer(timer, playState);
+        for (const PlayInput& input : run.inputs)
+            if (stepPlay(input) == StepEvent::LevelWon) break;
+        const uint32_t expected = run.end.steps * static_cast<uint32_t>(kStepMs);
+        EXPECT_EQ(gameTimerMs(playState), expected) << run.level;
+        EXPECT_EQ(levelTimerMs(timer, playState), expected) << run.level;
+        noteLevelWon(timer, playState);
+        ASSERT_EQ(timer.levelsWon, 1);
+        EXPECT_EQ(timer.levelSteps[0], run.end.steps) << run.level;
+        EXPECT_EQ(levelTimerMs(timer, playState), 0u) << "the next level starts at zero";
+    }
+}
+
+TEST(RunTimer, TheTimeIsWrittenInSecondsAndTenths) {
+    const struct {
+        uint32_t ms;
+        const char* text;
+    } cases[] = {{0, "0.0"}, {99, "0.0"}, {100, "0.1"}, {16 * 63, "1.0"}, {83456, "83.4"}, {599999, "599.9"}};
+    for (const auto& c : cases) {
+        char text[24];
+        formatTimer(c.ms, text, sizeof text);
+        EXPECT_STREQ(text, c.text) << c.ms;
     }
 }
 

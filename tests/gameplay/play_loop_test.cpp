@@ -6,12 +6,15 @@
 
 #include <unistd.h>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 
 #include <filesystem>
 #include <optional>
 
 #include "base/files.h"
+#include "base/settings.h"
+#include "core/host/host.h"
 #include "gameplay/play_loop.h"
 #include "tests/gameplay/headless.h"
 #include "tests/stepped_clock.h"
@@ -215,6 +218,80 @@ TEST_F(PlayLoopTest, AnArrowEndsThePauseAndThenBecomesAPreference) {
     EXPECT_GT(playState.train.noseDistance, kStartNoseDistance);
 }
 
+// The controls the player chose stand in settings.ini: after a restart (the
+// file read back) the key given to an action does it and the key it had
+// does nothing, not even end the pause; a pad button given an action does
+// it too, while the pad's stick keeps steering.
+TEST_F(PlayLoopTest, ARemappedKeyActsAndTheOldOneDoesNotAfterARestart) {
+    ASSERT_TRUE(headless::putLevel(0, headless::levelText("", kRing)));
+    const GameSettings before = gameSettings;
+    GameSettings chosen = defaultGameSettings();
+    bindKey(chosen, ControlUp, SDLK_w);
+    bindKey(chosen, ControlPause, SDLK_q);
+    bindPadButton(chosen, ControlLeft, 4);
+    const std::string path = (workFolder / "ferrowick" / "settings.ini").string();
+    ASSERT_TRUE(writeGameSettings(path, chosen));
+    gameSettings = defaultGameSettings();
+    ASSERT_TRUE(readGameSettings(path, gameSettings));
+
+    std::vector<Step> oldKey;
+    oldKey.push_back({200, keyEvent(SDLK_UP, true)});
+    quitAt(oldKey, 600);
+    EXPECT_EQ(play(oldKey), ScreenState::Quit);
+    EXPECT_TRUE(playState.paused);
+    EXPECT_NE(playState.preferences[0], DirUp);
+
+    std::vector<Step> newKey;
+    newKey.push_back({200, keyEvent(SDLK_w, true)});
+    newKey.push_back({500, keyEvent(SDLK_w, false)});
+    tap(newKey, 700, SDLK_p);  // P is no longer the pause
+    quitAt(newKey, 1000);
+    EXPECT_EQ(play(newKey), ScreenState::Quit);
+    EXPECT_FALSE(playState.paused);
+    EXPECT_EQ(playState.preferences[0], DirUp);
+
+    std::vector<Step> padAndPause;
+    SDL_Event pad = keyEvent(kHostPadButtonKey + 4, true);
+    pad.key.keysym.scancode = HostPadButton;
+    padAndPause.push_back({200, pad});  // ends the wait
+    pad.type = SDL_KEYUP;
+    pad.key.state = SDL_RELEASED;
+    padAndPause.push_back({300, pad});
+    pad.type = SDL_KEYDOWN;
+    pad.key.state = SDL_PRESSED;
+    padAndPause.push_back({400, pad});  // then steers left
+    tap(padAndPause, 700, SDLK_q);      // Q pauses
+    quitAt(padAndPause, 1000);
+    EXPECT_EQ(play(padAndPause), ScreenState::Quit);
+    EXPECT_EQ(playState.preferences[0], DirLeft);
+    EXPECT_TRUE(playState.paused);
+    gameSettings = before;
+}
+
+// The speed assist slows the difficulty's speed by its percentage, and a
+// level started so marks the game as assisted; at 100 % nothing changes.
+TEST_F(PlayLoopTest, TheSpeedAssistSlowsTheTrainAndMarksTheGame) {
+    ASSERT_TRUE(headless::putLevel(0, headless::levelText("", kRing)));
+    const GameSettings before = gameSettings;
+    const struct {
+        int percent, difficulty;
+        double speed;
+        bool assisted;
+    } cases[] = {{100, 1, 120.0, false}, {70, 1, 84.0, true}, {50, 2, 90.0, true}, {90, 0, 72.0, true}};
+    for (const auto& c : cases) {
+        gameSettings.speedPercent = c.percent;
+        persistentState.difficulty = c.difficulty;
+        std::vector<Step> script;
+        quitAt(script, 100);
+        EXPECT_EQ(play(script), ScreenState::Quit);
+        EXPECT_DOUBLE_EQ(persistentState.baseSpeed, c.speed) << c.percent;
+        EXPECT_DOUBLE_EQ(persistentState.speed, c.speed) << c.percent;
+        EXPECT_EQ(currentGameAssisted, c.assisted) << c.percent;
+    }
+    gameSettings = before;
+    currentGameAssisted = false;
+}
+
 // A press let go before its frame comes (a quick tap while the game falls
 // behind its events) still acts once: it ends the wait, or it steers. A key
 // that acts as it goes down (P) uses the tap up, as it does a held key.
@@ -395,6 +472,67 @@ const std::vector<std::string> kFarWagonRing = {"",
 // A short level with one wagon straight ahead of the start.
 const std::vector<std::string> kQuickLevel = {
     "", "", "", "", "", "", "..#############", "..#...........#", "..#...........#", "..####>#W#####"};
+
+// A practice loses no life to a crash, never reaches the high-score table
+// (ended from the pause menu or completed, it leads back to the level page),
+// and keeps the level's best time and score.
+TEST_F(PlayLoopTest, PracticeDoesNotTouchTheHighScoreTableOrLives) {
+    const GameSettings before = gameSettings;
+    gameSettings = defaultGameSettings();
+    for (int i = 0; i < kHighScoreCount; ++i) {
+        persistentState.highScores[i].score = 1000 - i;
+        std::snprintf(persistentState.highScores[i].name, kHighScoreNameSize, "ROW%d", i);
+    }
+    const PersistentState kept = persistentState;
+
+    ASSERT_TRUE(headless::putLevel(0, headless::levelText("dead-ends", {"", "", "", "", "", "", "", "..##>####W"})));
+    levelSet.levels[0].grid[7 * kBoardColumns + 12] = CellWagon;  // unreachable: the level cannot end
+    practiceRequested = true;
+    std::vector<Step> crash;
+    tap(crash, 100, SDLK_RETURN);
+    tap(crash, 5000, SDLK_ESCAPE);  // after the crash and its stop
+    tap(crash, 5400, SDLK_DOWN);
+    tap(crash, 5700, SDLK_DOWN);
+    tap(crash, 6000, SDLK_RETURN);  // end the game
+    quitAt(crash, 9000);
+    EXPECT_EQ(play(crash), ScreenState::StartLevel);
+    EXPECT_EQ(playState.lives, kStartLives) << "the crash cost a life";
+    EXPECT_FALSE(practiceRequested) << "the next game would be a practice too";
+
+    ASSERT_TRUE(headless::putLevel(0, headless::levelText("", kQuickLevel)));
+    persistentState.difficulty = 1;
+    practiceRequested = true;
+    std::vector<Step> won;
+    keepPressingSpace(won, 100, 7000);
+    quitAt(won, 7500);
+    EXPECT_EQ(play(won), ScreenState::StartLevel);
+    EXPECT_EQ(std::memcmp(persistentState.highScores, kept.highScores, sizeof kept.highScores), 0);
+    EXPECT_EQ(persistentState.highestLevel, kept.highestLevel);
+    const PracticeBest best = gameSettings.practiceBest[0][1];
+    EXPECT_GT(best.ms, 0u);
+    EXPECT_EQ(best.ms % kStepMs, 0u) << "a time of whole steps";
+    EXPECT_EQ(best.score, 5);
+    gameSettings = before;
+}
+
+// In a practice the restart key lays the level out afresh at once, waiting
+// for a key; in a game it is a key like any other.
+TEST_F(PlayLoopTest, TheRestartKeyStartsAPracticesLevelAgain) {
+    ASSERT_TRUE(headless::putLevel(0, headless::levelText("", kRing)));
+    for (const bool practice : {true, false}) {
+        practiceRequested = practice;
+        std::vector<Step> script;
+        tap(script, 100, SDLK_RETURN);
+        tap(script, 800, SDLK_r);
+        quitAt(script, 1100);
+        EXPECT_EQ(play(script), ScreenState::Quit);
+        EXPECT_EQ(playState.paused != 0, practice) << practice;
+        if (practice)
+            EXPECT_FLOAT_EQ(playState.train.noseDistance, kStartNoseDistance);
+        else
+            EXPECT_GT(playState.train.noseDistance, kStartNoseDistance);
+    }
+}
 
 TEST_F(PlayLoopTest, CompletingALevelGoesOnAndRaisesTheHighestLevelOnlyUpwards) {
     if (!needMovies()) GTEST_SKIP() << "no generated movies in this build";

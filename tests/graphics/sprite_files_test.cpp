@@ -11,6 +11,7 @@
 #include "base/files.h"
 #include "base/persistent_state.h"
 #include "core/host/host.h"
+#include "graphics/page_words.h"
 #include "graphics/text.h"
 #include "graphics_fixture.h"
 
@@ -37,11 +38,15 @@ Bytes spritesFile() {
     return bytes;
 }
 
-// Language k's image i is one frame 100 * (k + 1) + i pixels wide.
-Bytes languageImages(int k) {
+// Language k's image i is one frame 100 * (k + 1) + i pixels wide; its page
+// word w one frame 10 * (k + 1) + w wide, unless fewer words are asked for.
+Bytes languageImages(int k, int pageWords = kPageWordCount) {
     Bytes bytes;
     for (int i = 0; i < kLanguageImageCount; ++i)
         appendSpriteRecord(bytes, {solidFrame(100 * (k + 1) + i, 1, 0, 0, kBlue)});
+    SpriteRecordData words;
+    for (int w = 0; w < pageWords; ++w) words.push_back(solidFrame(10 * (k + 1) + w, 2, 0, 0, kWhite, 4));
+    if (pageWords >= 0) appendSpriteRecord(bytes, words);
     return bytes;
 }
 
@@ -65,8 +70,8 @@ Bytes truncated(const Bytes& bytes, size_t length) {
 // Every sprite's vectors agree with its count and hold live surfaces of the
 // frame's size: what the blitters rely on.
 void expectConsistentBank() {
-    ASSERT_EQ(static_cast<int>(spriteBank.sprites.size()), spriteBank.size);
-    for (int i = 0; i < spriteBank.size; ++i) {
+    ASSERT_EQ(static_cast<int>(spriteBank.sprites.size()), kPageWordsSprite + 1);
+    for (int i = 0; i < kPageWordsSprite + 1; ++i) {
         const Sprite& s = spriteBank[i];
         ASSERT_EQ(s.surfaces.size(), static_cast<size_t>(s.frameCount)) << i;
         ASSERT_EQ(s.frames.size(), static_cast<size_t>(s.frameCount)) << i;
@@ -104,6 +109,9 @@ protected:
             ASSERT_EQ(s.frameCount, 1) << i;
             EXPECT_EQ(s.frames[0].width, 100 * (k + 1) + i);
         }
+        const Sprite& words = spriteBank[kPageWordsSprite];
+        ASSERT_EQ(words.frameCount, kPageWordCount);
+        EXPECT_EQ(words.frames[kPageWordCount - 1].width, 10 * (k + 1) + kPageWordCount - 1);
     }
 
     QTemporaryDir dir;
@@ -227,6 +235,13 @@ TEST_F(SpriteFilesTest, BadLanguageChoiceLeavesTheImagesAlone) {
     write("lang_fr.dat", truncated(cut, cut.size() - 1));
     EXPECT_FALSE(loadLanguageImages());  // a bad last record keeps the set whole
     expectLanguageImages(0);
+    // A file of the numbered pictures only, or with a word too few, lacks
+    // words the pages draw.
+    for (int words : {-1, kPageWordCount - 1}) {
+        write("lang_fr.dat", languageImages(1, words));
+        EXPECT_FALSE(loadLanguageImages()) << words;
+        expectLanguageImages(0);
+    }
 }
 
 TEST_F(SpriteFilesTest, StartUpWithALanguageTheFileLacksStillLoads) {
@@ -259,10 +274,14 @@ TEST_F(SpriteFilesTest, LoadingAnimationIsDrawnAtItsPlace) {
     EXPECT_EQ(screenAt(400, 300), 0u);
 }
 
-TEST_F(SpriteFilesTest, MissingDataFileEndsTheProcess) {
+TEST_F(SpriteFilesTest, AMissingDataFileIsRefusedInOneLine) {
     std::remove(dir.filePath("sprites.dat").toStdString().c_str());
-    EXPECT_EXIT(loadSpriteFiles(), ::testing::ExitedWithCode(255),
-                "^ferrowick: sprites.dat missing; looked in: [^\n]+\n$");
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(loadSpriteFiles());
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said.rfind("ferrowick: sprites.dat missing; looked in: ", 0), 0u) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_EQ(spriteBank.size, 0) << "no bank is left behind";
 }
 
 // Damaged files: each is refused in one line that names the file and says

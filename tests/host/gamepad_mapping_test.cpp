@@ -56,8 +56,11 @@ const char* keyName(SDLKey sym) {
     case SDLK_RIGHT: return "Right";
     case SDLK_RETURN: return "Return";
     case SDLK_ESCAPE: return "Escape";
-    default: return "?";
+    default: break;
     }
+    static char pad[16];
+    std::snprintf(pad, sizeof pad, "Pad%d", static_cast<int>(sym) - kHostPadButtonKey);
+    return static_cast<int>(sym) >= kHostPadButtonKey ? pad : "?";
 }
 
 const char* controlName(HostPadControl c) {
@@ -66,6 +69,7 @@ const char* controlName(HostPadControl c) {
     case HostPadAccept: return "/accept";
     case HostPadBack: return "/back";
     case HostPadStart: return "/start";
+    case HostPadButton: return "/button";
     default: return "/none";
     }
 }
@@ -149,8 +153,12 @@ TEST(GamepadMapping, ButtonsAndTheirReleases) {
         {Do::Button, 7, 0, 0, "-Escape/start"},
         {Do::Button, 9, 1, 0, "+Escape/start"},
         {Do::Button, 9, 0, 0, "-Escape/start"},
-        {Do::Button, 2, 1, 0, ""},
-        {Do::Button, 2, 0, 0, ""},
+        // The buttons the menus leave alone are keys of their own.
+        {Do::Button, 2, 1, 0, "+Pad2/button"},
+        {Do::Button, 2, 0, 0, "-Pad2/button"},
+        {Do::Button, 15, 1, 0, "+Pad15/button"},
+        {Do::Button, 15, 0, 0, "-Pad15/button"},
+        {Do::Button, 16, 1, 0, ""},
         {Do::Button, 0, 0, 0, ""},  // a release of a button never pressed
     });
 }

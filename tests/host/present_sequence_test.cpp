@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "audio/movie_player.h"
+#include "screens/movie_screen.h"
 #include "base/files.h"
 #include "base/frame_clock.h"
 #include "base/persistent_state.h"

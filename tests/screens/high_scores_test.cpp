@@ -5,10 +5,12 @@
 
 #include "base/persistent_state.h"
 #include "base/screen_surface.h"
+#include "base/settings.h"
 #include "graphics/sprite_bank.h"
 #include "graphics/sprite_ids.h"
 #include "screen_fixture.h"
 #include "screens/high_score_table.h"
+#include "screens/name_letters.h"
 #include "screens/screens.h"
 
 namespace {
@@ -67,18 +69,15 @@ TEST(HighScoreInsertion, GoesBelowEqualScoresAndPushesTheLastRowOut) {
 
 class NameEntry : public ScreenTest {};
 
-TEST_F(NameEntry, StopsAt79CharactersOr459PixelsAndRefusesCharactersWithoutAGlyph) {
-    // Fixture glyphs: '.' is 1 pixel wide, the others 10, with 2 between.
+// The limit is as many of the widest character as 459 pixels take: with the
+// fixture's glyphs (10 pixels and 2 between, the space 30) that is 15
+// spaces, and every character stops there alike, the narrow dot included.
+TEST_F(NameEntry, EveryCharacterIsTakenAlikeUpToTheFieldsLimit) {
+    EXPECT_EQ(nameCharacterLimit(), 15);
     struct Case {
-        char typed;
+        int typed;
         int acceptedLength;
-    } cases[] = {
-        {'.', kMaxNameLength},  // narrow: the character limit comes first
-        {'w', 38},              // 38 * 12 - 2 = 454; a 39th would make 466
-        {' ', 15},              // spaces measure 30 each
-        {'#', 0},
-        {'=', 0},
-    };
+    } cases[] = {{'.', 15}, {'w', 15}, {'Q', 15}, {'R', 15}, {' ', 15}, {'#', 0}, {'=', 0}};
     for (const Case& c : cases) {
         char name[kHighScoreNameSize] = {};
         int length = 0;
@@ -86,6 +85,49 @@ TEST_F(NameEntry, StopsAt79CharactersOr459PixelsAndRefusesCharactersWithoutAGlyp
         EXPECT_EQ(length, c.acceptedLength) << c.typed;
         EXPECT_EQ(std::strlen(name), static_cast<size_t>(c.acceptedLength)) << c.typed;
     }
+    // With one place left, Q and R alike are taken; a letter that stands
+    // for two is not split.
+    for (const int last : {int{'Q'}, int{'R'}, 0x00E9 /* é */}) {
+        char name[kHighScoreNameSize] = {};
+        int length = 0;
+        for (int i = 0; i < 14; ++i) appendNameCharacter(name, length, 'A');
+        EXPECT_FALSE(appendNameCharacter(name, length, 0x00DF /* ß */)) << last;
+        EXPECT_TRUE(appendNameCharacter(name, length, last)) << last;
+        EXPECT_EQ(length, 15);
+    }
+}
+
+// Letters with accents give the letter without them, as the table says,
+// each its own case; letters no table has are refused.
+TEST(NameLetters, TypedLettersGiveThePlainLettersOfTheTable) {
+    const struct {
+        int unicode;
+        const char* letters;
+    } cases[] = {
+        {'Z', "Z"},    {0x00E9, "e"}, {0x00C9, "E"}, {0x00DF, "ss"}, {0x1E9E, "SS"}, {0x00FC, "u"},    {0x00F6, "o"},
+        {0x00E4, "a"}, {0x00C5, "A"}, {0x00F1, "n"}, {0x00E7, "c"},  {0x00F8, "o"},  {0x00C6, "AE"},   {0x0153, "oe"},
+        {0x0142, "l"}, {0x015F, "s"}, {0x011F, "g"}, {0x0131, "i"},  {0x0130, "I"},  {0x010D, "c"},    {0x0159, "r"},
+        {0x0151, "o"}, {0x0171, "u"}, {0x0219, "s"}, {0x0416, "ZH"}, {0x0436, "zh"}, {0x0449, "shch"}, {0x0401, "E"},
+        {0x03A9, "O"}, {0x03AC, "a"}, {0x03C2, "s"},
+    };
+    for (const auto& c : cases) {
+        const char* letters = nameLettersOf(c.unicode);
+        ASSERT_NE(letters, nullptr) << std::hex << c.unicode;
+        EXPECT_STREQ(letters, c.letters) << std::hex << c.unicode;
+    }
+    for (const int refused : {0x00D7 /* × */, 0x4E2D /* 中 */, 0x20AC /* € */, 0})
+        EXPECT_EQ(nameLettersOf(refused), nullptr) << std::hex << refused;
+}
+
+TEST_F(NameEntry, TheScreenStoresZoeWithItsAccentAsItsLetter) {
+    fillTable(persistentState.highScores, {500});
+    persistentState.score = 600;
+    key(SDLK_z, 'Z');
+    key(SDLK_o, 'o');
+    key(SDLK_WORLD_73, 0x00E9);  // é, as a French keyboard types it
+    key(SDLK_RETURN);
+    EXPECT_EQ(runHighScoreScreen(menu, kEntryMode), ScreenState::MainMenu);
+    EXPECT_STREQ(persistentState.highScores[0].name, "Zoe");
 }
 
 TEST_F(NameEntry, TheScreenTypesIntoTheInsertedRow) {
@@ -127,26 +169,49 @@ Uint32 pixelAt(SDL_Surface* surface, int x, int y) {
 }
 
 TEST_F(NameEntry, BackspaceWipesTheWholeWidthALongNameTookUp) {
-    // 35 fixture glyphs reach x = 252 + 35 * 12 - 2 = 670, past x = 600;
-    // five Backspaces, pressed once both pages show the long name, bring
-    // its end back to 610.
+    // 15 fixture glyphs, the field's limit, reach x = 252 + 15 * 12 - 2 =
+    // 430; five Backspaces, pressed once both pages show the long name,
+    // bring its end back to 370, and five dots show the places freed.
     fillTable(persistentState.highScores, {});
     persistentState.score = 10;
-    for (int i = 0; i < 35; ++i) key(SDLK_w, 'w');
+    for (int i = 0; i < 15; ++i) key(SDLK_w, 'w');
     for (int i = 0; i < 5; ++i) keyLater(SDLK_BACKSPACE, 100);
     escapeLater(300);
     ASSERT_EQ(runHighScoreScreen(menu, kEntryMode), ScreenState::MainMenu);
-    ASSERT_EQ(std::strlen(persistentState.highScores[0].name), 30u);
+    ASSERT_EQ(std::strlen(persistentState.highScores[0].name), 10u);
     SDL_LockSurface(screen);
     SDL_Surface* canvas = spriteBank[SpriteMenuCanvas].surfaces[0];
     // Row 0: a line through the glyphs that hang above its y, clear of the
-    // selector arrow that now stands beside the shorter name.
+    // selector arrow that now stands past the dots.
     const int glyphY = 204 - 56;
     int stale = 0;
-    for (int x = 612; x < 670; ++x)
+    for (int x = 372; x < 430; ++x)
         if (pixelAt(screen, x, glyphY) != pixelAt(canvas, x, glyphY)) ++stale;
     SDL_UnlockSurface(screen);
-    EXPECT_EQ(stale, 0) << "glyphs of the removed characters are still on the screen";
+    EXPECT_GT(stale, 0) << "no dot shows the free places";
+    EXPECT_LE(stale, 5) << "glyphs of the removed characters are still on the screen";
+}
+
+// A game played with the speed assist marks its row once the name is in,
+// and the mark stays with the row as better scores push it down; a game at
+// full speed leaves no mark.
+TEST_F(NameEntry, AnAssistedGamesRowIsMarkedAndKeepsItsMark) {
+    fillTable(persistentState.highScores, {500, 300});
+    for (const bool assisted : {true, false}) {
+        currentGameAssisted = assisted;
+        persistentState.score = assisted ? 400 : 450;
+        typeText(assisted ? "Slow" : "Fast");
+        key(SDLK_RETURN);
+        runHighScoreScreen(menu, kEntryMode);
+    }
+    currentGameAssisted = false;
+    // 500, then 450 Fast, then 400 Slow.
+    EXPECT_STREQ(persistentState.highScores[2].name, "Slow");
+    EXPECT_TRUE(isAssistedRow(gameSettings, persistentState.highScores, 2));
+    EXPECT_FALSE(isAssistedRow(gameSettings, persistentState.highScores, 1));
+    GameSettings onDisk;
+    ASSERT_TRUE(readGameSettings(settingsPath(), onDisk));
+    EXPECT_TRUE(isAssistedRow(onDisk, persistentState.highScores, 2));
 }
 
 TEST_F(NameEntry, AScoreThatBeatsNoRowShowsNothing) {

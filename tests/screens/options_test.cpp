@@ -1,19 +1,28 @@
 // tests/screens/options_test.cpp -- the volume steps and the trains that show
-// them, full screen or window, and stepping through the video modes.
+// them, full screen or window, stepping through the video modes, the speed
+// assist and the opening movie, and arrows that grey at every row's end.
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "base/persistent_state.h"
+#include "base/settings.h"
 #include "core/host/host.h"
 #include "graphics/sprite_ids.h"
 #include "screen_fixture.h"
 #include "screens/level_pages.h"
+#include "screens/options_layout.h"
 #include "screens/options_page.h"
 #include "screens/screens.h"
 
 namespace {
 
-constexpr int kEffectsRowY = 194;
-constexpr int kMusicRowY = 284;
+constexpr int kEffectsRowY = optionsRowY(RowEffects);
+constexpr int kMusicRowY = optionsRowY(RowMusic);
+constexpr int kControlsItem = kOptionsRowCount;
+
+// From the back sign (where the page opens) down to a row.
+std::vector<SDLKey> downTo(int row) { return std::vector<SDLKey>(static_cast<size_t>(row + 1), SDLK_DOWN); }
 
 // The main window as the options screen sees it, recording what it is asked.
 class FakeWindow : public HostMainWindow {
@@ -32,6 +41,8 @@ public:
         if (i >= 0 && i < videoModeCount()) index = i;
     }
     void applyVideoModeSize(HostSize, bool) override {}
+    HostSize shown{-1, -1};  // resized by hand when set
+    HostSize shownPictureSize() override { return shown.width > 0 ? shown : currentVideoMode(); }
 };
 
 class Options : public ScreenTest {
@@ -53,12 +64,15 @@ TEST(VolumeTrain, OneCarForEachStepOf12Point8) {
         int cars;
     } cases[] = {{0.0f, 0}, {12.7f, 0}, {12.8f, 1}, {64.0f, 5}, {127.99999f, 10}, {128.0f, 10}};
     for (const Case& c : cases) EXPECT_EQ(volumeCarCount(c.volume), c.cars) << c.volume;
-    EXPECT_EQ(volumeCarX(0), 412);
-    EXPECT_EQ(volumeCarX(9), 763);
+    EXPECT_EQ(volumeCarX(0), kVolumeTrainX);
+    EXPECT_EQ(volumeCarX(9), kVolumeTrainX + 9 * kVolumeCarSpacing);
+    // The whole train stands between the row's arrow buttons.
+    EXPECT_GE(volumeCarX(0) - 24, kOptionsLeftArrowX + 24);
+    EXPECT_LE(volumeCarX(9) + 24, kOptionsRightArrowX - 24);
 }
 
-TEST_F(Options, TenStepsUpFromSilenceShowNineWagonsAndTheEngineAt763) {
-    keys({SDLK_DOWN});  // back -> effects volume
+TEST_F(Options, TenStepsUpFromSilenceShowNineWagonsAndTheEngineLast) {
+    keys(downTo(RowEffects));
     for (int i = 0; i < 10; ++i) key(SDLK_RIGHT);
     key(SDLK_DOWN);
     key(SDLK_RIGHT);  // music: one step
@@ -69,10 +83,10 @@ TEST_F(Options, TenStepsUpFromSilenceShowNineWagonsAndTheEngineAt763) {
     ASSERT_EQ(effects.size(), 10u);
     for (int i = 0; i < 9; ++i) {
         EXPECT_EQ(effects[i].sprite, SpriteWagonFirst);
-        EXPECT_EQ(effects[i].x, 412 + 39 * i);
+        EXPECT_EQ(effects[i].x, volumeCarX(i));
     }
     EXPECT_EQ(effects[9].sprite, SpriteEngine);
-    EXPECT_EQ(effects[9].x, 763);
+    EXPECT_EQ(effects[9].x, volumeCarX(9));
     for (const DrawEntry& car : effects) {
         EXPECT_GE(car.frame, 120);
         EXPECT_LT(car.frame, 160);
@@ -80,7 +94,7 @@ TEST_F(Options, TenStepsUpFromSilenceShowNineWagonsAndTheEngineAt763) {
     const std::vector<DrawEntry> music = train(kMusicRowY);
     ASSERT_EQ(music.size(), 1u);
     EXPECT_EQ(music[0].sprite, SpriteEngine);
-    EXPECT_EQ(music[0].x, 412);
+    EXPECT_EQ(music[0].x, volumeCarX(0));
 }
 
 TEST_F(Options, VolumesStayWithinTheirBounds) {
@@ -97,7 +111,7 @@ TEST_F(Options, VolumesStayWithinTheirBounds) {
     for (const Case& c : cases) {
         persistentState.effectsVolume = c.start;
         persistentState.musicVolume = c.start;
-        key(SDLK_DOWN);
+        keys(downTo(RowEffects));
         keys(c.keys);
         key(SDLK_ESCAPE);
         EXPECT_EQ(runOptionsScreen(menu), ScreenState::MainMenu);
@@ -106,20 +120,25 @@ TEST_F(Options, VolumesStayWithinTheirBounds) {
     }
 }
 
-TEST_F(Options, ClicksOnTheHalfRowsStepTheVolumes) {
+TEST_F(Options, ClicksOnARowsValueStepItByTheHalfTheyFallOn) {
     persistentState.musicVolume = 64.0f;
+    const int right = kOptionsValueX + 100, left = kOptionsValueX - 100;
     for (int i = 0; i < 3; ++i) {
-        motion(700, 180);  // effects up
-        button(700, 180);
+        motion(right, kEffectsRowY);  // effects up
+        button(right, kEffectsRowY);
     }
-    motion(400, 300);  // music down
-    button(400, 300);
-    motion(252, 194);  // the row's own picture: a click does nothing
-    button(252, 194);
+    motion(left, kMusicRowY + 20);  // music down
+    button(left, kMusicRowY + 20);
+    motion(kOptionsLabelLeft + 20, kEffectsRowY);  // the row's own word: a click does nothing
+    button(kOptionsLabelLeft + 20, kEffectsRowY);
+    const int speedY = optionsRowY(RowSpeedAssist);
+    motion(left, speedY);
+    button(left, speedY);
     key(SDLK_ESCAPE);
     EXPECT_EQ(runOptionsScreen(menu), ScreenState::MainMenu);
     EXPECT_NEAR(persistentState.effectsVolume, 38.4f, 1e-3);
     EXPECT_NEAR(persistentState.musicVolume, 51.2f, 1e-3);
+    EXPECT_EQ(gameSettings.speedPercent, 90);
 }
 
 TEST_F(Options, FullScreenRowInAWindow) {
@@ -139,11 +158,12 @@ TEST_F(Options, FullScreenRowInAWindow) {
         persistentState.fullScreen = c.start;
         persistentState.displayWidth = 1024;
         window.applied.clear();
-        keys({SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, c.press});
+        keys(downTo(RowScreenMode));
+        key(c.press);
         quit();
         EXPECT_EQ(runOptionsScreen(menu), ScreenState::Quit);
         EXPECT_EQ(persistentState.fullScreen, c.fullScreen);
-        EXPECT_EQ(menu.selected, 2);
+        EXPECT_EQ(menu.selected, RowScreenMode);
         ASSERT_EQ(window.applied.size(), c.applied ? 1u : 0u);
         if (c.applied) {
             EXPECT_EQ(window.applied[0], std::make_pair(1, c.fullScreen == 1));
@@ -157,7 +177,7 @@ TEST_F(Options, VideoModesStepWithinTheListAndSetTheDisplaySize) {
     hostRegisterMainWindow(&window);
     struct Case {
         int start;
-        std::vector<SDLKey> keys;  // on the video-mode row
+        std::vector<SDLKey> keys;  // on the display-size row
         int index;
         HostSize display;
     } cases[] = {
@@ -169,7 +189,7 @@ TEST_F(Options, VideoModesStepWithinTheListAndSetTheDisplaySize) {
     for (const Case& c : cases) {
         window.index = c.start;
         window.applied.clear();
-        keys({SDLK_UP, SDLK_UP});  // back -> language -> video mode
+        keys(downTo(RowDisplaySize));
         keys(c.keys);
         quit();
         EXPECT_EQ(runOptionsScreen(menu), ScreenState::Quit);
@@ -177,11 +197,12 @@ TEST_F(Options, VideoModesStepWithinTheListAndSetTheDisplaySize) {
         EXPECT_EQ(window.applied.size(), c.keys.size());
         EXPECT_EQ(persistentState.displayWidth, c.display.width);
         EXPECT_EQ(persistentState.displayHeight, c.display.height);
-        EXPECT_EQ(menu.selected, 3);
+        EXPECT_EQ(menu.selected, RowDisplaySize);
     }
     // The pointer follows the new size at once.
     window.index = 1;
-    keys({SDLK_UP, SDLK_UP, SDLK_RIGHT});
+    keys(downTo(RowDisplaySize));
+    key(SDLK_RIGHT);
     motion(1440, 1080);
     quit();
     runOptionsScreen(menu);
@@ -189,12 +210,26 @@ TEST_F(Options, VideoModesStepWithinTheListAndSetTheDisplaySize) {
     EXPECT_EQ(inputState.y, 768);
 }
 
+TEST_F(Options, TheDisplaySizeIsTheSizeThePictureIsShownAt) {
+    char text[32];
+    displaySizeText(text, sizeof text);
+    EXPECT_STREQ(text, "-1 x -1");  // no main window
+    FakeWindow window;
+    hostRegisterMainWindow(&window);
+    displaySizeText(text, sizeof text);
+    EXPECT_STREQ(text, "1024 x 768");
+    window.shown = {1210, 907};  // the window resized by hand
+    displaySizeText(text, sizeof text);
+    EXPECT_STREQ(text, "1210 x 907");
+}
+
 TEST_F(Options, AWindowWithoutModesKeepsTheDisplaySize) {
     FakeWindow window;
     window.modes.clear();
     window.index = -1;
     hostRegisterMainWindow(&window);
-    keys({SDLK_UP, SDLK_UP, SDLK_RIGHT, SDLK_LEFT});
+    keys(downTo(RowDisplaySize));
+    keys({SDLK_RIGHT, SDLK_LEFT});
     quit();
     EXPECT_EQ(runOptionsScreen(menu), ScreenState::Quit);
     EXPECT_TRUE(window.applied.empty());
@@ -204,24 +239,93 @@ TEST_F(Options, AWindowWithoutModesKeepsTheDisplaySize) {
 
 TEST_F(Options, WithoutAMainWindowOnlyTheFlagChanges) {
     persistentState.fullScreen = 0;
-    keys({SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_LEFT});
+    keys(downTo(RowScreenMode));
+    key(SDLK_LEFT);
     quit();
     EXPECT_EQ(runOptionsScreen(menu), ScreenState::Quit);
     EXPECT_EQ(persistentState.fullScreen, 1);
-    EXPECT_EQ(menu.selected, 2);  // the page was not rebuilt
+    EXPECT_EQ(menu.selected, RowScreenMode);  // the page was not rebuilt
 }
 
 TEST_F(Options, LanguageItemRunsTheLanguageScreenAndComesBackToIt) {
     persistentState.language = 2;
-    keys({SDLK_UP, SDLK_RETURN});    // language item
+    keys(downTo(RowLanguage));
+    key(SDLK_RETURN);
     keys({SDLK_DOWN, SDLK_RETURN});  // on the language screen: language 3
     quit();
     EXPECT_EQ(runOptionsScreen(menu), ScreenState::Quit);
     EXPECT_EQ(persistentState.language, 3);
-    EXPECT_EQ(menu.selected, 4);
+    EXPECT_EQ(menu.selected, RowLanguage);
     // Back, by its item, goes to the main menu.
     key(SDLK_RETURN);
     EXPECT_EQ(runOptionsScreen(menu), ScreenState::MainMenu);
+}
+
+TEST_F(Options, TheSpeedAssistStepsByTenFromHalfToFullAndIsKept) {
+    struct Case {
+        int start;
+        std::vector<SDLKey> keys;
+        int percent;
+    } cases[] = {
+        {100, {SDLK_LEFT}, 90},
+        {100, {SDLK_RIGHT}, 100},
+        {100, std::vector<SDLKey>(7, SDLK_LEFT), 50},
+        {50, {SDLK_RIGHT, SDLK_RIGHT}, 70},
+        {60, {SDLK_RETURN}, 60},  // the arrows step it, not Return
+    };
+    for (const Case& c : cases) {
+        gameSettings.speedPercent = c.start;
+        keys(downTo(RowSpeedAssist));
+        keys(c.keys);
+        key(SDLK_ESCAPE);
+        EXPECT_EQ(runOptionsScreen(menu), ScreenState::MainMenu);
+        EXPECT_EQ(gameSettings.speedPercent, c.percent) << c.start;
+        GameSettings onDisk;
+        ASSERT_TRUE(readGameSettings(settingsPath(), onDisk));
+        EXPECT_EQ(onDisk.speedPercent, c.percent);
+    }
+}
+
+TEST_F(Options, TheOpeningMovieRowChoosesAlwaysOrSkippable) {
+    struct Case {
+        bool start;
+        SDLKey press;
+        bool always;
+    } cases[] = {
+        {false, SDLK_RIGHT, true}, {true, SDLK_RIGHT, true},   {true, SDLK_LEFT, false},
+        {false, SDLK_LEFT, false}, {false, SDLK_RETURN, true}, {true, SDLK_SPACE, false},
+    };
+    for (const Case& c : cases) {
+        gameSettings.openingMovieAlways = c.start;
+        keys(downTo(RowOpeningMovie));
+        key(c.press);
+        key(SDLK_ESCAPE);
+        runOptionsScreen(menu);
+        EXPECT_EQ(gameSettings.openingMovieAlways, c.always) << c.start << " " << c.press;
+    }
+}
+
+TEST_F(Options, TheRunTimerRowShowsOrHidesTheTimerAndIsKept) {
+    for (const SDLKey press : {SDLK_RIGHT, SDLK_LEFT, SDLK_RETURN}) {
+        const bool before = gameSettings.runTimer;
+        keys(downTo(RowRunTimer));
+        key(press);
+        key(SDLK_ESCAPE);
+        runOptionsScreen(menu);
+        EXPECT_EQ(gameSettings.runTimer, press == SDLK_RETURN ? !before : press == SDLK_RIGHT) << press;
+        GameSettings onDisk;
+        ASSERT_TRUE(readGameSettings(settingsPath(), onDisk));
+        EXPECT_EQ(onDisk.runTimer, gameSettings.runTimer);
+    }
+}
+
+TEST_F(Options, TheControlsSignOpensTheControlsPageAndComesBackToIt) {
+    key(SDLK_UP);  // from back to the controls sign
+    key(SDLK_RETURN);
+    key(SDLK_ESCAPE);  // leaves the controls page
+    quit();
+    EXPECT_EQ(runOptionsScreen(menu), ScreenState::Quit);
+    EXPECT_EQ(menu.selected, kControlsItem);
 }
 
 }  // namespace
@@ -230,35 +334,75 @@ namespace {
 
 using OptionsFinish = Options;
 
-// The window-form switch lights the arrow that acts: from full screen only
-// Right (to the window) does something, from the window only Left.
-TEST_F(OptionsFinish, TheLitScreenModeArrowIsTheOneThatActs) {
-    for (const int full : {1, 0}) {
-        persistentState.fullScreen = full;
+// The frames of a row's two arrow buttons in the last frame drawn.
+std::pair<int, int> rowArrows(const std::vector<DrawEntry>& arrows, int row) {
+    int left = -1, right = -1;
+    for (const DrawEntry& e : arrows)
+        if (e.y == optionsRowY(row)) (e.x == kOptionsLeftArrowX ? left : right) = e.frame;
+    return {left, right};
+}
+
+// Each arrow is lit while it acts and grey at its row's end, whatever the
+// row: the window-form switch lights the arrow that leads to the other form.
+TEST_F(OptionsFinish, EveryRowsArrowsGreyAtItsEnds) {
+    FakeWindow window;
+    hostRegisterMainWindow(&window);
+    const int L = ArrowLeft, LG = ArrowLeftUnavailable, R = ArrowRight, RG = ArrowRightUnavailable;
+    struct Case {
+        const char* what;
+        void (*set)(FakeWindow&);
+        int row;
+        std::pair<int, int> arrows;
+    } cases[] = {
+        {"silent effects", [](FakeWindow&) { persistentState.effectsVolume = 0.0f; }, RowEffects, {LG, R}},
+        {"full effects", [](FakeWindow&) { persistentState.effectsVolume = 128.0f; }, RowEffects, {L, RG}},
+        {"half music", [](FakeWindow&) { persistentState.musicVolume = 64.0f; }, RowMusic, {L, R}},
+        {"full screen", [](FakeWindow&) { persistentState.fullScreen = 1; }, RowScreenMode, {LG, R}},
+        {"window", [](FakeWindow&) { persistentState.fullScreen = 0; }, RowScreenMode, {L, RG}},
+        {"first mode", [](FakeWindow& w) { w.index = 0; }, RowDisplaySize, {LG, R}},
+        {"last mode", [](FakeWindow& w) { w.index = 2; }, RowDisplaySize, {L, RG}},
+        {"half speed", [](FakeWindow&) { gameSettings.speedPercent = 50; }, RowSpeedAssist, {LG, R}},
+        {"full speed", [](FakeWindow&) { gameSettings.speedPercent = 100; }, RowSpeedAssist, {L, RG}},
+        {"movie skippable", [](FakeWindow&) { gameSettings.openingMovieAlways = false; }, RowOpeningMovie, {LG, R}},
+        {"movie always", [](FakeWindow&) { gameSettings.openingMovieAlways = true; }, RowOpeningMovie, {L, RG}},
+        {"timer hidden", [](FakeWindow&) { gameSettings.runTimer = false; }, RowRunTimer, {LG, R}},
+        {"timer shown", [](FakeWindow&) { gameSettings.runTimer = true; }, RowRunTimer, {L, RG}},
+    };
+    for (const Case& c : cases) {
+        c.set(window);
         escapeLater();
         runOptionsScreen(menu);
-        int left = -1, right = -1;
-        for (const DrawEntry& e : lastFrame(SpriteArrowButtons))
-            if (e.y == 384) (e.x == 462 ? left : right) = e.frame;
-        EXPECT_EQ(left, full ? ArrowLeftUnavailable : ArrowLeft) << full;
-        EXPECT_EQ(right, full ? ArrowRight : ArrowRightUnavailable) << full;
+        EXPECT_EQ(rowArrows(lastFrame(SpriteArrowButtons), c.row), c.arrows) << c.what;
     }
 }
 
-// On the rows with arrow buttons the selector arrows stand clear of the
-// buttons (x 812 and 362, 27 px either side of their centres).
+// The bell and the notes rest, crossed out, while their volume is 0.
+TEST_F(OptionsFinish, ASilentVolumeShowsItsPictureAtRest) {
+    persistentState.effectsVolume = 0.0f;
+    persistentState.musicVolume = 12.8f;
+    escapeLater(400);
+    runOptionsScreen(menu);
+    const std::vector<DrawEntry> bell = lastFrame(SpriteOptionEffects);
+    const std::vector<DrawEntry> notes = lastFrame(SpriteOptionMusic);
+    ASSERT_EQ(bell.size(), 1u);
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(bell[0].frame, 25);
+    EXPECT_LT(notes[0].frame, 25);
+}
+
+// The selector arrows stand clear of every row's arrow buttons.
 TEST_F(OptionsFinish, TheSelectorNeverCoversAnArrowButton) {
-    for (const int downs : {1, 2, 4}) {  // effects, music, display size
-        std::vector<SDLKey> presses(static_cast<size_t>(downs), SDLK_DOWN);
-        keys(presses);
+    for (const int row :
+         {RowEffects, RowMusic, RowScreenMode, RowDisplaySize, RowSpeedAssist, RowOpeningMovie, RowRunTimer}) {
+        keys(downTo(row));
         escapeLater();
         runOptionsScreen(menu);
         for (int sprite : {SpriteSelectorLeft, SpriteSelectorRight})
             for (const DrawEntry& e : lastFrame(sprite))
-                for (int button : {362, 812}) {
+                for (int button : {kOptionsLeftArrowX, kOptionsRightArrowX}) {
                     const int from = sprite == SpriteSelectorLeft ? e.x - 26 : e.x - 1;
                     EXPECT_TRUE(from + 27 < button - 27 || from > button + 27)
-                        << "row " << downs << " arrow at " << e.x << " over the button at " << button;
+                        << "row " << row << " arrow at " << e.x << " over the button at " << button;
                 }
     }
 }

@@ -12,6 +12,7 @@
 #include "base/frame_clock.h"
 #include "base/screen_surface.h"
 #include "core/host/host.h"
+#include "graphics/page_words.h"
 #include "graphics/sprite_bank.h"
 #include "graphics/sprite_ids.h"
 #include "graphics/text.h"
@@ -41,15 +42,19 @@ void makeSprite(Sprite& sprite, int frames, int width, int height, Uint32 colour
 void buildBank() {
     const int total = SpriteFlagFirst + kFixtureFlagCount;
     spriteBank.sprites.clear();
-    spriteBank.sprites.resize(static_cast<size_t>(total));
+    spriteBank.sprites.resize(static_cast<size_t>(SpritePageWords + 1));
     spriteBank.size = total;
-    for (int i = 0; i < total; ++i)
+    for (int i = 0; i <= SpritePageWords; ++i)
         makeSprite(spriteBank[i], kAnimationFrames, kFixtureWidth, kFixtureHeight, 0x00C08040);
     makeSprite(spriteBank[SpriteEngine], kCarFrames, kFixtureWidth, kFixtureHeight, 0x00D8433B);
     makeSprite(spriteBank[SpriteWagonFirst], kCarFrames, kFixtureWidth, kFixtureHeight, 0x002F6FC2);
     makeSprite(spriteBank[SpriteDigits], kDigitFrames, 12, 20, 0x00FFF4DC);
     makeSprite(spriteBank[SpriteArrowButtons], kArrowButtonFrames, 30, 30, 0x00E2BC86);
     makeSprite(spriteBank[SpriteTextBack], 1, 100, 40, 0x004A2F1B);
+    makeSprite(spriteBank[SpritePageWords], kPageWordCount, 90, 30, 0x00FFF4DC);
+    // The sounds' pictures: a loop of 25 and the frame at rest.
+    makeSprite(spriteBank[SpriteOptionEffects], 26, kFixtureWidth, kFixtureHeight, 0x00F2C230);
+    makeSprite(spriteBank[SpriteOptionMusic], 26, kFixtureWidth, kFixtureHeight, 0x002F6FC2);
     makeSprite(spriteBank[SpriteOptionFullScreen], 1, 120, 40, 0x003F9E4D);
     // Glyphs hang above the text's y, as the real font's do.
     Sprite& font = spriteBank[SpriteFont];
@@ -107,6 +112,8 @@ void ScreenTest::SetUp() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {}
     savedState = persistentState;
+    savedSettings = gameSettings;
+    gameSettings = defaultGameSettings();
     persistentState.displayWidth = kScreenWidth;
     persistentState.displayHeight = kScreenHeight;
     persistentState.languageCount = 19;
@@ -122,6 +129,7 @@ void ScreenTest::TearDown() {
     EXPECT_EQ(stepped::clock().watchdogQuits, 0) << "the screen did not return by itself";
     stepped::stop();
     persistentState = savedState;
+    gameSettings = savedSettings;
     hostRegisterMainWindow(nullptr);
     SDL_Event e;
     while (SDL_PollEvent(&e)) {}

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/persistent_state.h"
+#include "base/settings.h"
 #include "graphics/draw_list.h"
 #include "screens/screen_framework.h"
 
@@ -46,4 +47,5 @@ protected:
 
     MenuState menu;
     PersistentState savedState;
+    GameSettings savedSettings;
 };

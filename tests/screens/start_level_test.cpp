@@ -1,6 +1,7 @@
 // tests/screens/start_level_test.cpp -- the start-level arrows and their
 // frames at both ends, and what each item starts.
 #include "base/persistent_state.h"
+#include "base/settings.h"
 #include "graphics/sprite_ids.h"
 #include "screen_fixture.h"
 #include "screens/level_pages.h"
@@ -86,16 +87,29 @@ TEST_F(StartLevel, ItemsChooseTheLevelToStartAt) {
         ScreenState result;
         int level;
     } cases[] = {
-        {{SDLK_LEFT, SDLK_LEFT, SDLK_RETURN}, ScreenState::Difficulty, 2},  // continue at the level shown
-        {{SDLK_LEFT, SDLK_UP, SDLK_SPACE}, ScreenState::Difficulty, 0},     // start anew, whatever is shown
-        {{SDLK_DOWN, SDLK_DOWN, SDLK_KP_ENTER}, ScreenState::MainMenu, 0},  // back
+        {{SDLK_LEFT, SDLK_LEFT, SDLK_RETURN}, ScreenState::Difficulty, 2},             // continue at the level shown
+        {{SDLK_LEFT, SDLK_UP, SDLK_SPACE}, ScreenState::Difficulty, 0},                // start anew, whatever is shown
+        {{SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_KP_ENTER}, ScreenState::MainMenu, 0},  // back
         {{SDLK_LEFT, SDLK_ESCAPE}, ScreenState::MainMenu, 0},
+        {{SDLK_LEFT, SDLK_DOWN, SDLK_RETURN}, ScreenState::Difficulty, 3},  // practise the level shown
     };
     for (const Case& c : cases) {
         keys(c.keys);
         EXPECT_EQ(runStartLevelScreen(menu), c.result);
         EXPECT_EQ(persistentState.level, c.level);
+        // Only the practice sign asks for a practice.
+        EXPECT_EQ(practiceRequested, &c == &cases[4]);
     }
+    practiceRequested = false;
+}
+
+// A practice asked for but not started (Escape on the difficulty page) is
+// forgotten: the next game is a game.
+TEST_F(StartLevel, APracticeNotStartedIsForgotten) {
+    practiceRequested = true;
+    key(SDLK_ESCAPE);
+    EXPECT_EQ(runDifficultyScreen(menu), ScreenState::MainMenu);
+    EXPECT_FALSE(practiceRequested);
 }
 
 // Two level sets handed down: the second's highest level is 2.
@@ -134,7 +148,7 @@ TEST_F(StartLevelWithSets, ThePageShowsBeforeAnyLevelIsWonAndItsLastRowChoosesTh
     EXPECT_EQ(runStartLevelScreen(menu), ScreenState::MainMenu);
     EXPECT_EQ(chosenSets, std::vector<int>{1});
     EXPECT_EQ(menu.chosenLevel, 2);  // the new set's highest level
-    EXPECT_EQ(menu.selected, 5);
+    EXPECT_EQ(menu.selected, 6);  // the set row, after the practice sign
     EXPECT_EQ(lastFrame(SpriteArrowButtons).size(), 4u);
     // Left from the set row wraps back; Down from it reaches the first item.
     keys({SDLK_UP, SDLK_LEFT, SDLK_LEFT, SDLK_DOWN, SDLK_RETURN});

@@ -12,8 +12,11 @@
 #include <vector>
 
 #include "editor/editor_tray_layout.h"
+#include "graphics/page_words.h"
 #include "graphics/sprite_format.h"
 #include "graphics/sprite_ids.h"
+#include "screens/controls_layout.h"
+#include "screens/options_layout.h"
 
 namespace {
 
@@ -185,7 +188,8 @@ TEST_F(PagesLayoutTest, WordSignsFitTheirMenusInEveryLanguage) {
     for (const std::string& name : imageFiles) {
         SCOPED_TRACE(name);
         std::vector<Sprite> words;
-        ASSERT_TRUE(readRecords(kResources + "/" + name, kLanguageImageCount, words)) << "cannot read";
+        // The numbered pictures, then the page words as one more record.
+        ASSERT_TRUE(readRecords(kResources + "/" + name, kLanguageImageCount + 1, words)) << "cannot read";
         auto sign = [&](int sprite) -> const Frame& {
             return words[static_cast<size_t>(sprite - kFirstLanguageSprite)].at(0);
         };
@@ -245,6 +249,42 @@ TEST_F(PagesLayoutTest, WordSignsFitTheirMenusInEveryLanguage) {
         // The title ends above the first row of the table (glyphs from 147).
         EXPECT_LT(lowestInkRow(sign(SpriteTextHighScoreTitle), 134), 144);
         EXPECT_GE(sign(SpriteTextHighScoreTitle).top(134), 0);
+
+        // The page words: each whole in its frame and in its room. A label
+        // ends before the row's left arrow (options) or the key's window
+        // (controls); a value fits its window; a sign's selector arrows stay
+        // on the screen; a prompt spans no more than the screen.
+        const Sprite& pageWords = words[kLanguageImageCount];
+        ASSERT_EQ(pageWords.size(), static_cast<size_t>(kPageWordCount));
+        for (int w = 0; w < kPageWordCount; ++w) {
+            SCOPED_TRACE(kPageWordKeys[w]);
+            const Frame& f = pageWords[static_cast<size_t>(w)];
+            EXPECT_EQ(f.bpp, 4);
+            EXPECT_LE(edgeAlpha(f), 40) << "cut off at its frame";
+            EXPECT_EQ(f.hotX, f.w / 2);
+            switch (pageWordStyle(static_cast<PageWord>(w))) {
+            case WordStyleLabel:
+                EXPECT_LE(kOptionsLabelLeft + f.w, kOptionsLeftArrowX - 24);
+                EXPECT_LE(kControlsLabelLeft + f.w, kControlsKeyX - kControlsKeyHalfWidth);
+                EXPECT_LE(f.h, kOptionsRowStep - 8);
+                EXPECT_LE(f.h, kControlsRowStep);
+                break;
+            case WordStyleValue:
+                EXPECT_LE(f.w, kOptionsValueRight - kOptionsValueLeft);
+                EXPECT_LE(f.h, kOptionsRowStep - 8);
+                break;
+            case WordStyleSign:
+                EXPECT_GE(kOptionsControlsX - f.w / 2 - 25 - arrow / 2, 0);
+                EXPECT_LE(kControlsResetX + f.w / 2, kControlsBackLeft - 25 - arrow);
+                break;
+            case WordStylePrompt: EXPECT_LE(f.w, kScreenW); break;
+            case WordStylePanel:
+                // In the side panel's column, as its own signs are.
+                EXPECT_EQ(f.w, sign(SpriteTextLevel).w);
+                EXPECT_EQ(f.h, sign(SpriteTextLevel).h);
+                break;
+            }
+        }
     }
 }
 
@@ -252,8 +292,12 @@ TEST_F(PagesLayoutTest, OptionIconsLoopWithFramesOfOneSize) {
     const struct {
         int sprite;
         size_t frames;
-    } icons[] = {
-        {SpriteOptionEffects, 25}, {SpriteOptionMusic, 25}, {SpriteOptionVideoMode, 50}, {SpriteOptionLanguage, 50}};
+    } icons[] = {// The sounds' pictures end with a frame at rest, for silence.
+                 {SpriteOptionEffects, 26},
+                 {SpriteOptionMusic, 26},
+                 {SpriteOptionVideoMode, 50},
+                 {SpriteOptionLanguage, 50},
+                 {SpriteOptionMovie, 50}, {SpriteOptionTimer, 50}};
     for (const auto& icon : icons) {
         const Sprite& s = game[static_cast<size_t>(icon.sprite)];
         ASSERT_EQ(s.size(), icon.frames) << icon.sprite;
@@ -270,8 +314,13 @@ TEST_F(PagesLayoutTest, OptionIconsLoopWithFramesOfOneSize) {
 TEST_F(PagesLayoutTest, PagePicturesAreWholeAndOnTheScreen) {
     const struct {
         int sprite, x, y;
-    } pictures[] = {{SpriteLevelPageTop, 512, 149}, {SpriteOptionFullScreen, 297, 384}, {SpriteOptionWindow, 737, 384},
-                    {SpriteOptionsPage, 512, 384},  {SpriteMenuPanel, 512, 424},        {SpriteMenuPanel, 462, 384}};
+    } pictures[] = {{SpriteLevelPageTop, 512, 149},
+                    {SpriteOptionFullScreen, kOptionsIconX, optionsRowY(RowScreenMode)},
+                    {SpriteOptionWindow, kOptionsIconX, optionsRowY(RowScreenMode)},
+                    {SpriteOptionsPage, 512, 384},
+                    {SpriteControlsPage, 512, 384},
+                    {SpriteMenuPanel, 512, 424},
+                    {SpriteMenuPanel, 462, 384}};
     for (const auto& p : pictures) {
         SCOPED_TRACE(testing::Message() << "sprite " << p.sprite);
         ASSERT_EQ(game[static_cast<size_t>(p.sprite)].size(), 1u);

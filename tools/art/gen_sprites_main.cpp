@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "graphics/page_words.h"
 #include "graphics/sprite_ids.h"
 #include "tools/art/paint_common.h"
 #include "tools/art/sprite_makers.h"
@@ -101,6 +102,7 @@ int main(int argc, char** argv) {
     std::vector<ArtSprite> game(kSpriteFileCount);
     std::vector<ArtSprite> flags(static_cast<size_t>(languageCount));
     std::vector<std::vector<ArtSprite>> pictures(static_cast<size_t>(languageCount));
+    std::vector<ArtSprite> pageWords(static_cast<size_t>(languageCount));
     runInParallel(kSpriteFileCount + languageCount, [&](int task) {
         if (task < kSpriteFileCount) {
             ArtSprite sprite = makeGameSprite(task);
@@ -112,6 +114,7 @@ int main(int argc, char** argv) {
             const int lang = task - kSpriteFileCount;
             flags[static_cast<size_t>(lang)] = makeFlagSprite(lang);
             pictures[static_cast<size_t>(lang)] = makeLanguagePictures(lang);
+            pageWords[static_cast<size_t>(lang)] = makePageWords(lang);
         }
     });
 
@@ -143,6 +146,14 @@ int main(int argc, char** argv) {
             if (!sheets.isEmpty())
                 writeSheet(sheets, QString("text_%1_%2").arg(info.code).arg(45 + static_cast<int>(k)), words[k]);
         }
+        // The page words follow the numbered pictures as one more record.
+        const ArtSprite& later = pageWords[static_cast<size_t>(lang)];
+        if (static_cast<int>(later.size()) != kPageWordCount) {
+            std::fprintf(stderr, "gen_sprites: language %s has %zu page words\n", qPrintable(info.code), later.size());
+            return 1;
+        }
+        appendSpriteRecord(image, toSpriteRecord(later));
+        if (!sheets.isEmpty()) writeSheet(sheets, QString("text_%1_words").arg(info.code), later);
         if (!writeFile(out + "/" + info.fileName, image)) return 1;
     }
     if (!sheets.isEmpty()) writeSheet(sheets, "sprite44_loading", loading);

@@ -1,12 +1,14 @@
 // tools/art/languages_signs.cpp -- the 21 word signs of each language
 // (sprites 45 to 65): stained wooden boards with the words in cream, sized
-// so that the signs of one menu share their height and width.
+// so that the signs of one menu share their height and width; and the words
+// of the later pages, one frame each, as labels, values, signs or prompts.
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
+#include "graphics/page_words.h"
 #include "tools/art/languages_common.h"
 #include "tools/art/languages_table.h"
 #include "tools/art/pages_common.h"
@@ -91,6 +93,16 @@ int maxFrameWidth(int k) {
 // Room between the board's ends and its words: the pegs sit there.
 double endPadding(const SignStyle& style) { return style.boardHeight * 0.62; }
 
+// A word no font can show would paint a box: the generator stops there.
+void requireFontCovers(const QFont& font, const QString& words) {
+    QString missing;
+    if (!pages::fontsCover(font, words, missing)) {
+        std::fprintf(stderr, "gen_sprites: no font has the letter %s of \"%s\"\n", qPrintable(missing),
+                     qPrintable(words));
+        std::exit(1);
+    }
+}
+
 // A text's lines ("|" breaks a long sign in two).
 QStringList linesOf(const QString& words) { return words.split('|'); }
 
@@ -126,12 +138,7 @@ ArtFrame paintSign(const QString& words, FontFace face, const SignStyle& style, 
     pages::paintPeg(p, QPointF(board.left() + pegX, board.center().y()), pegRadius, seed + 1u);
     pages::paintPeg(p, QPointF(board.right() - pegX, board.center().y()), pegRadius, seed + 2u);
     const QFont font = paint::artFont(face, size);
-    QString missing;
-    if (!pages::fontsCover(font, words, missing)) {
-        std::fprintf(stderr, "gen_sprites: no font has the letter %s of \"%s\"\n", qPrintable(missing),
-                     qPrintable(words));
-        std::exit(1);
-    }
+    requireFontCovers(font, words);
     const double lineStep = style.fontPixels * 1.05;
     const double firstY = board.center().y() - lineStep * (lines.size() - 1) / 2.0;
     const double outline = std::clamp(size * 0.075, 1.6, 2.8);
@@ -193,4 +200,85 @@ std::vector<ArtSprite> makeLanguagePictures(int language) {
         pictures.push_back(ArtSprite{frame});
     }
     return pictures;
+}
+
+namespace {
+
+// The room each style of page word has, and its letters' size: a label
+// fits the options page's column left of the row's arrows, a value the
+// room between them.
+struct WordStyleRoom {
+    double fontPixels;
+    int maxWidth;
+};
+constexpr WordStyleRoom kWordRooms[] = {
+    /* WordStyleLabel */ {27.0, 226},
+    /* WordStyleValue */ {26.0, 330},
+    /* WordStyleSign */ {30.0, 300},
+    /* WordStylePrompt */ {28.0, 780},
+    /* WordStylePanel */ {21.0, 124},
+};
+
+// Cream letters with the walnut outline and a soft shadow, straight on the
+// page's wood, cut to their ink.
+ArtFrame paintPageLetters(const QString& words, FontFace face, const WordStyleRoom& room) {
+    double size = room.fontPixels;
+    while (size > 11.0 && pages::inkWidth(paint::artFont(face, size), words) > room.maxWidth - 16) size -= 1.0;
+    const QFont font = paint::artFont(face, size);
+    requireFontCovers(font, words);
+    const int width = static_cast<int>(std::ceil(pages::inkWidth(font, words))) + 16;
+    const int height = static_cast<int>(std::ceil(room.fontPixels * 1.7));
+    QImage image = newArtImage(width, height);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    pages::paintSignText(p, font, words, QPointF(width / 2.0, height / 2.0), std::clamp(size * 0.075, 1.6, 2.6));
+    p.end();
+    return centredFrame(image);
+}
+
+}  // namespace
+
+ArtSprite makePageWords(int language) {
+    const std::vector<LanguageInfo>& languages = shippedLanguages();
+    if (language < 0 || language >= static_cast<int>(languages.size())) return {};
+    const QString code = languages[static_cast<size_t>(language)].code;
+    const FontFace face = languageFace(language);
+    // The signs share one width, as a menu's column does.
+    const SignStyle& signStyle = kStyles[GroupStart];
+    int signWidth = signStyle.minBoardWidth;
+    for (int w = 0; w < kPageWordCount; ++w) {
+        if (pageWordStyle(static_cast<PageWord>(w)) != WordStyleSign) continue;
+        const QFont font = paint::artFont(face, signStyle.fontPixels);
+        const double need =
+            pages::inkWidth(font, pageWords(code, static_cast<PageWord>(w))) + 2.0 * endPadding(signStyle);
+        signWidth = std::max(signWidth, static_cast<int>(std::ceil(need)));
+    }
+    signWidth = std::min(signWidth, kWordRooms[WordStyleSign].maxWidth - 2 * signStyle.margin);
+    ArtSprite frames;
+    for (int w = 0; w < kPageWordCount; ++w) {
+        const PageWord word = static_cast<PageWord>(w);
+        const QString words = pageWords(code, word);
+        const PageWordStyle style = pageWordStyle(word);
+        const uint32_t seed = 7600u + static_cast<uint32_t>(language * 64 + w);
+        if (style == WordStyleSign) {
+            frames.push_back(
+                paintSign(words, face, signStyle, signWidth, fittingSize(words, face, signStyle, signWidth), seed));
+        } else if (style == WordStylePanel) {
+            // As wide as the panel's own signs (45 to 48), to stand in their
+            // column, the letters smaller where the word needs it.
+            const SignStyle& panel = kStyles[GroupPanel];
+            int width = panel.minBoardWidth;
+            const QFont font = paint::artFont(face, panel.fontPixels);
+            for (int k = 0; k < kLanguageImageCount; ++k)
+                if (groupOf(k) == GroupPanel)
+                    width =
+                        std::max(width, static_cast<int>(std::ceil(widestLine(font, linesOf(pictureWords(code, k))) +
+                                                                   2.0 * endPadding(panel))));
+            width = std::min(width, panel.maxFrameWidth - 2 * panel.margin);
+            frames.push_back(paintSign(words, face, panel, width, fittingSize(words, face, panel, width), seed));
+        } else {
+            frames.push_back(paintPageLetters(words, face, kWordRooms[style]));
+        }
+    }
+    return frames;
 }

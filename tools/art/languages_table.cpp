@@ -7,10 +7,22 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace {
+
+int pageWordOfKey(const QString& key) {
+    for (int w = 0; w < kPageWordCount; ++w)
+        if (key == QLatin1String(kPageWordKeys[w])) return w;
+    return -1;
+}
+
+}  // namespace
+
 bool parseTranslationTable(const QString& text, TranslationTable& table, QString& error) {
     table = TranslationTable{};
     table.pictures.assign(kLanguageImageCount, QStringList());
     std::vector<bool> seen(kLanguageImageCount, false);
+    table.words.assign(kPageWordCount, QStringList());
+    std::vector<bool> seenWords(kPageWordCount, false);
     bool haveHeader = false, haveNames = false;
     const QStringList lines = text.split('\n');
     for (int n = 0; n < lines.size(); ++n) {
@@ -53,6 +65,16 @@ bool parseTranslationTable(const QString& text, TranslationTable& table, QString
             haveNames = true;
             continue;
         }
+        const int word = pageWordOfKey(cells.first());
+        if (word >= 0) {
+            if (seenWords[static_cast<size_t>(word)]) {
+                error = where + "repeated row " + cells.first();
+                return false;
+            }
+            seenWords[static_cast<size_t>(word)] = true;
+            table.words[static_cast<size_t>(word)] = words;
+            continue;
+        }
         bool isNumber = false;
         const int sprite = cells.first().toInt(&isNumber);
         const int k = sprite - kFirstLanguageSprite;
@@ -74,6 +96,14 @@ bool parseTranslationTable(const QString& text, TranslationTable& table, QString
     for (int k = 0; k < kLanguageImageCount; ++k)
         if (!seen[static_cast<size_t>(k)]) {
             error = QString("no row for picture %1").arg(kFirstLanguageSprite + k);
+            return false;
+        }
+    // The language's own name is a page word too: the options page shows it.
+    table.words[WordLanguageName] = table.names;
+    seenWords[WordLanguageName] = true;
+    for (int w = 0; w < kPageWordCount; ++w)
+        if (!seenWords[static_cast<size_t>(w)]) {
+            error = QString("no row \"%1\"").arg(kPageWordKeys[w]);
             return false;
         }
     return true;
@@ -105,4 +135,15 @@ QString pictureWords(const QString& code, int k) {
         std::exit(1);
     }
     return table.pictures[static_cast<size_t>(k)][column];
+}
+
+QString pageWords(const QString& code, PageWord word) {
+    const TranslationTable& table = translationTable();
+    const int column = static_cast<int>(table.codes.indexOf(code));
+    if (column < 0 || word < 0 || word >= kPageWordCount) {
+        std::fprintf(stderr, "gen_sprites: no words for \"%s\" in language %s\n",
+                     word >= 0 && word < kPageWordCount ? kPageWordKeys[word] : "?", qPrintable(code));
+        std::exit(1);
+    }
+    return table.words[static_cast<size_t>(word)][column];
 }

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <vector>
 
+#include "graphics/page_words.h"
 #include "graphics/sprite_format.h"
 
 // One row per picture 45..65, one column per language, in the order of the
@@ -14,11 +15,12 @@ struct TranslationTable {
     QStringList codes;                  // "en", "fr", ... from the header
     QStringList names;                  // the "language" row
     std::vector<QStringList> pictures;  // kLanguageImageCount rows, each codes.size() cells
+    std::vector<QStringList> words;     // kPageWordCount rows, by PageWord
 };
 
 // Parses the table's text. Refuses (false, with a reason in `error`) a table
 // without its header, with a row of the wrong number of cells, an empty
-// cell, an unknown or repeated row, or a missing picture row.
+// cell, an unknown or repeated row, or a missing picture or word row.
 bool parseTranslationTable(const QString& text, TranslationTable& table, QString& error);
 
 // The table of the assets folder, read and checked once; a table that cannot
@@ -27,3 +29,6 @@ const TranslationTable& translationTable();
 
 // The words of picture 45 + k in the language with the given code.
 QString pictureWords(const QString& code, int k);
+
+// The page word in the language with the given code.
+QString pageWords(const QString& code, PageWord word);

@@ -1,7 +1,10 @@
 // tools/art/pages_option_icons.cpp -- the animated pictures of the options
-// rows: 28 a bell for the effects (25 frames), 27 music notes (25), 26 a
-// little screen (50) and 25 a globe for the language (50). Each loops
-// seamlessly: frame i is the phase 2 pi i / n of one cycle.
+// rows: 28 a bell for the effects (25 frames and a silent one), 27 music
+// notes (the same), 26 a little screen (50), 25 a globe for the language
+// (50), 31 a clapperboard for the opening movie (50) and 35 a stopwatch
+// for the run timer (50). Each loops
+// seamlessly: frame i is the phase 2 pi i / n of one cycle; the silent
+// frame after the loop shows the picture at rest and crossed out.
 #include <QPainter>
 #include <cmath>
 
@@ -19,16 +22,41 @@ using namespace pages;
 // frame with room for their sound rings and shadows.
 constexpr int kSize = 80;
 constexpr int kFrameSize = 88;
-constexpr double kShown = 0.88;
+constexpr double kShown = 0.70;
 constexpr int kShortCycle = 25;
 constexpr int kLongCycle = 50;
 constexpr double kPi = 3.14159265358979323846;
 
-void paintBell(QPainter& p, double phase) {
+// The sign of silence over a picture at rest: a red ring with a bar.
+void paintSilenced(QPainter& p) {
+    const QPointF c(kSize * 0.7, kSize * 0.68);
+    const double r = 15;
+    QPainterPath ring;
+    ring.addEllipse(c, r, r);
+    ring.addEllipse(c, r - 5, r - 5);
+    QPainterPath bar;
+    bar.moveTo(c + QPointF(-r * 0.62, -r * 0.62));
+    bar.lineTo(c + QPointF(-r * 0.62 + 3.5, -r * 0.62 - 3.5));
+    bar.lineTo(c + QPointF(r * 0.62 + 3.5, r * 0.62 - 3.5));
+    bar.lineTo(c + QPointF(r * 0.62, r * 0.62));
+    bar.lineTo(c + QPointF(r * 0.62 - 3.5, r * 0.62 + 3.5));
+    bar.lineTo(c + QPointF(-r * 0.62 - 3.5, -r * 0.62 + 3.5));
+    bar.closeSubpath();
+    QPainterPath sign = ring.united(bar.intersected([&] {
+        QPainterPath inner;
+        inner.addEllipse(c, r - 2, r - 2);
+        return inner;
+    }()));
+    sign.setFillRule(Qt::WindingFill);
+    paintSoftShadow(p, sign);
+    paintLacquered(p, sign, kLacquerRed, 1.5);
+}
+
+void paintBell(QPainter& p, double phase, bool silent) {
     const QPointF pivot(kSize / 2.0 - 4, 16);
-    const double swing = 14.0 * std::sin(phase);
+    const double swing = silent ? 0.0 : 14.0 * std::sin(phase);
     // Sound rings spread on the right while it swings.
-    for (int k = 0; k < 2; ++k) {
+    for (int k = 0; k < (silent ? 0 : 2); ++k) {
         const double grow = std::fmod(phase / (2 * kPi) * 2.0 + k * 0.5, 1.0);
         p.setPen(QPen(withAlpha(kCream, 0.9 * (1.0 - grow)), 3.0, Qt::SolidLine, Qt::RoundCap));
         const double r = 10 + grow * 16;
@@ -53,6 +81,7 @@ void paintBell(QPainter& p, double phase) {
     fillBeech(p, handle, 2801u, kLacquerRed);
     strokeWalnut(p, handle);
     p.restore();
+    if (silent) paintSilenced(p);
 }
 
 void paintNote(QPainter& p, const QPointF& head, double tilt, QRgb colour, bool pair) {
@@ -86,9 +115,48 @@ void paintNote(QPainter& p, const QPointF& head, double tilt, QRgb colour, bool 
     p.restore();
 }
 
-void paintNotes(QPainter& p, double phase) {
-    paintNote(p, QPointF(18, 60 + 4 * std::sin(phase)), -8 + 6 * std::sin(phase), kLacquerBlue, true);
-    paintNote(p, QPointF(56, 40 + 5 * std::sin(phase + kPi)), 8 * std::sin(phase + kPi), kLacquerRed, false);
+void paintNotes(QPainter& p, double phase, bool silent) {
+    const double move = silent ? 0.0 : 1.0;
+    paintNote(p, QPointF(18, 60 + 4 * move * std::sin(phase)), -8 + 6 * move * std::sin(phase), kLacquerBlue, true);
+    paintNote(p, QPointF(56, 40 + 5 * move * std::sin(phase + kPi)), 8 * move * std::sin(phase + kPi),
+              silent ? kChimneyBlack : kLacquerRed, false);
+    if (silent) paintSilenced(p);
+}
+
+// A clapperboard whose striped arm lifts and claps shut once a cycle.
+void paintClapper(QPainter& p, double phase) {
+    const QRectF slate(10, 34, 60, 38);
+    const QPainterPath board = roundedBox(slate, 4);
+    paintSoftShadow(p, board);
+    paintLacquered(p, board, kChimneyBlack, 2);
+    p.setPen(QPen(withAlpha(kCream, 0.8), 2.0, Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < 3; ++i) p.drawLine(QPointF(18, 46 + i * 9), QPointF(i == 2 ? 44 : 62, 46 + i * 9));
+    // Open in the first part of the cycle, then shut with a clap.
+    const double t = phase / (2 * kPi);
+    const double open = t < 0.6 ? std::sin(t / 0.6 * kPi) : 0.0;
+    p.save();
+    p.translate(10, 32);
+    p.rotate(-28.0 * open);
+    QPainterPath arm = roundedBox(QRectF(0, -10, 60, 10), 2);
+    paintSoftShadow(p, arm);
+    paintLacquered(p, arm, kCream, 1.5);
+    p.save();
+    p.setClipPath(arm);
+    for (int i = 0; i < 5; ++i) {
+        QPainterPath stripe;
+        stripe.moveTo(4 + i * 13, -10);
+        stripe.lineTo(11 + i * 13, -10);
+        stripe.lineTo(5 + i * 13, 0);
+        stripe.lineTo(-2 + i * 13, 0);
+        stripe.closeSubpath();
+        p.fillPath(stripe, QColor::fromRgb(kChimneyBlack));
+    }
+    p.restore();
+    strokeWalnut(p, arm, 1.2);
+    p.restore();
+    QPainterPath hinge;
+    hinge.addEllipse(QPointF(12, 32), 3.5, 3.5);
+    paintLacquered(p, hinge, kBrass, 1.0);
 }
 
 void paintScreen(QPainter& p, double phase) {
@@ -156,10 +224,41 @@ void paintGlobe(QPainter& p, double phase) {
 
 }  // namespace
 
+// A stopwatch whose hand goes round once a cycle.
+void paintStopwatch(QPainter& p, double phase) {
+    const QPointF c(kSize / 2.0, kSize / 2.0 + 4);
+    const double r = 27;
+    QPainterPath crown = roundedBox(QRectF(c.x() - 6, c.y() - r - 11, 12, 9), 2);
+    paintSoftShadow(p, crown);
+    paintLacquered(p, crown, kBrass, 1.2);
+    QPainterPath body;
+    body.addEllipse(c, r, r);
+    paintSoftShadow(p, body);
+    paintLacquered(p, body, kLacquerRed, 2.0);
+    QPainterPath face;
+    face.addEllipse(c, r - 6, r - 6);
+    p.fillPath(face, QColor::fromRgb(kCream));
+    strokeWalnut(p, face, 1.2);
+    p.setPen(QPen(QColor::fromRgb(kWalnut), 2.0, Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < 12; ++i) {
+        const double a = 2 * kPi * i / 12;
+        const QPointF d(std::sin(a), -std::cos(a));
+        p.drawLine(c + d * (r - 9), c + d * (r - 12));
+    }
+    p.setPen(QPen(QColor::fromRgb(kLacquerRed), 3.0, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(c, c + QPointF(std::sin(phase), -std::cos(phase)) * (r - 10));
+    QPainterPath hub;
+    hub.addEllipse(c, 3, 3);
+    p.fillPath(hub, QColor::fromRgb(kChimneyBlack));
+}
+
 ArtSprite makeOptionRowSprite(int sprite) {
-    const int frames = sprite == SpriteOptionEffects || sprite == SpriteOptionMusic ? kShortCycle : kLongCycle;
+    const bool sounds = sprite == SpriteOptionEffects || sprite == SpriteOptionMusic;
+    const int frames = sounds ? kShortCycle : kLongCycle;
     ArtSprite out;
-    for (int i = 0; i < frames; ++i) {
+    // A sound's picture has one frame more: at rest, for silence.
+    for (int i = 0; i < frames + (sounds ? 1 : 0); ++i) {
+        const bool silent = i == frames;
         QImage image = newArtImage(kFrameSize, kFrameSize);
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
@@ -168,9 +267,11 @@ ArtSprite makeOptionRowSprite(int sprite) {
         p.translate(-kSize / 2.0, -kSize / 2.0);
         const double phase = 2 * kPi * i / frames;
         switch (sprite) {
-        case SpriteOptionEffects: paintBell(p, phase); break;
-        case SpriteOptionMusic: paintNotes(p, phase); break;
+        case SpriteOptionEffects: paintBell(p, phase, silent); break;
+        case SpriteOptionMusic: paintNotes(p, phase, silent); break;
         case SpriteOptionVideoMode: paintScreen(p, phase); break;
+        case SpriteOptionMovie: paintClapper(p, phase); break;
+        case SpriteOptionTimer: paintStopwatch(p, phase); break;
         default: paintGlobe(p, phase); break;
         }
         p.end();

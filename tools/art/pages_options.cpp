@@ -1,13 +1,15 @@
 // tools/art/pages_options.cpp -- the options page (sprite 32, drawn at
-// (512, 384) over the table top) and its two screen pictures, full screen
-// (29) and window (30). The page is a set of wooden rails, one a row, with
-// slots where the screen draws: the row icons on the left, the arrow buttons
-// at x = 362 and 812, a length of track for the volume trains (cars at
-// x = 412 + 39 i), plaques under the two screen pictures, and a dark window
-// for the video mode's text (glyphs in the band 427 to 458 from x = 462).
+// (512, 384) over the table top), the controls page (34), and the two
+// screen pictures, full screen (29) and window (30). Each page is one board
+// of rows with seats where the screen draws: the row pictures on the left,
+// the arrow buttons, a length of track for the volume trains, dark windows
+// for the values told in words or numbers (screens/options_layout.h,
+// screens/controls_layout.h).
 #include <QPainter>
 #include <QPainterPathStroker>
 
+#include "screens/controls_layout.h"
+#include "screens/options_layout.h"
 #include "tools/art/pages_common.h"
 #include "tools/art/pages_scenery.h"
 #include "tools/art/sprite_makers.h"
@@ -16,10 +18,6 @@ namespace {
 
 using namespace paint;
 using namespace pages;
-
-constexpr double kEffectsRow = 194, kMusicRow = 284, kScreenRow = 384, kModeRow = 484, kLanguageRow = 574;
-constexpr double kRailLeft = 192, kRailRight = 856;
-constexpr double kFirstCarX = 412, kCarStep = 39, kMaxCars = 10;
 
 // The round seat of a row icon or an arrow button, cut into the board.
 void paintSeat(QPainter& p, const QPointF& c, double r) {
@@ -31,55 +29,74 @@ void paintSeat(QPainter& p, const QPointF& c, double r) {
 // A length of track under a volume train: from before the first car to past
 // the last, between the two arrow buttons.
 void paintVolumeTrack(QPainter& p, double y) {
-    paintGroove(p, QRectF(kFirstCarX - 36, y - 18, kCarStep * (kMaxCars - 1) + 72, 36), 12);
+    const double first = kVolumeTrainX, last = kVolumeTrainX + kVolumeCarSpacing * (kVolumeMaxCars - 1);
+    paintGroove(p, QRectF(first - 30, y - 18, last - first + 60, 36), 12);
     QPainterPath track;
-    track.moveTo(kFirstCarX - 30, y);
-    track.lineTo(kFirstCarX + kCarStep * (kMaxCars - 1) + 30, y);
+    track.moveTo(first - 26, y);
+    track.lineTo(last + 26, y);
     paintTrackAlong(p, track);
 }
 
-void paintOptionsBoard(QPainter& p) {
-    // One board for the five rows; the back sign stands beside its foot.
-    QPainterPath shape;
-    shape.addRoundedRect(QRectF(kRailLeft, 146, kRailRight - kRailLeft, 386), 18, 18);
-    shape.addRoundedRect(QRectF(kRailLeft, 300, 180, 318), 18, 18);
-    shape.setFillRule(Qt::WindingFill);
-    shape = shape.simplified();
-    paintSoftShadow(p, shape, QPointF(5, 7), 5, 0.4);
-    fillBeech(p, shape, 3201u, kSignStain);
-    paintTopLight(p, shape, 0.35);
-    strokeWalnut(p, shape, 1.6);
-    QPainterPathStroker rimStroker;
-    rimStroker.setWidth(10);
-    p.fillPath(rimStroker.createStroke(shape).intersected(shape), QColor(255, 235, 200, 40));
-    // Faint rules between the rows.
-    p.setPen(QPen(withAlpha(kWalnut, 0.5), 1.5));
-    for (double y : {239.0, 331.0}) p.drawLine(QPointF(kRailLeft + 14, y), QPointF(kRailRight - 14, y));
-    p.drawLine(QPointF(kRailLeft + 14, 530), QPointF(kRailLeft + 166, 530));
-    for (double y : {kEffectsRow, kMusicRow}) {
-        paintVolumeTrack(p, y);
-        for (double x : {362.0, 812.0}) paintSeat(p, QPointF(x, y), 24);
-    }
-    paintSeat(p, QPointF(252, kEffectsRow), 32);
-    paintSeat(p, QPointF(262, kMusicRow), 32);
-    // The screen row: plaques under the two pictures and the groove of the
-    // lit arrows at x = 462 and 562 between them.
-    for (double x : {297.0, 737.0}) paintGroove(p, QRectF(x - 76, kScreenRow - 46, 152, 92), 12);
-    paintGroove(p, QRectF(432, kScreenRow - 24, 160, 48), 24);
-    // The video mode: the window of its text (glyphs from y 427 to 458) and
-    // the arrow seats, level with the row.
-    const QRectF window(448, 420, 300, 46);
+// A dark glass let into the board, where a value is written.
+void paintValueWindow(QPainter& p, const QRectF& window) {
     const QPainterPath glass = roundedBox(window, 8);
     paintSoftShadow(p, glass, QPointF(-1, -1), 2, 0.3);
     p.fillPath(glass, QColor(0x1F, 0x2A, 0x2C));
     paintSunkenEdges(p, glass, 14, 120);
     strokeWalnut(p, glass, 1.6);
-    for (double x : {362.0, 812.0}) paintSeat(p, QPointF(x, kModeRow), 24);
-    paintSeat(p, QPointF(272, kModeRow), 32);
-    paintSeat(p, QPointF(272, kLanguageRow), 32);
-    for (const QPointF& s : {QPointF(kRailLeft + 12, 158), QPointF(kRailRight - 12, 158), QPointF(kRailRight - 12, 520),
-                             QPointF(kRailLeft + 12, 606)})
+}
+
+// The board itself: beech stained like the signs, lit from the top left,
+// with faint rules between its rows and a screw in each corner.
+void paintRowBoard(QPainter& p, const QRectF& box, uint32_t seed, double firstRuleY, double ruleStep, int rules) {
+    QPainterPath shape;
+    shape.addRoundedRect(box, 18, 18);
+    paintSoftShadow(p, shape, QPointF(5, 7), 5, 0.4);
+    fillBeech(p, shape, seed, kSignStain);
+    paintTopLight(p, shape, 0.35);
+    strokeWalnut(p, shape, 1.6);
+    QPainterPathStroker rimStroker;
+    rimStroker.setWidth(10);
+    p.fillPath(rimStroker.createStroke(shape).intersected(shape), QColor(255, 235, 200, 40));
+    p.setPen(QPen(withAlpha(kWalnut, 0.5), 1.5));
+    for (int i = 0; i < rules; ++i) {
+        const double y = firstRuleY + ruleStep * i;
+        p.drawLine(QPointF(box.left() + 14, y), QPointF(box.right() - 14, y));
+    }
+    for (const QPointF& s : {QPointF(box.left() + 12, box.top() + 12), QPointF(box.right() - 12, box.top() + 12),
+                             QPointF(box.right() - 12, box.bottom() - 12), QPointF(box.left() + 12, box.bottom() - 12)})
         paintScrew(p, s, 4.5, 30);
+}
+
+void paintOptionsBoard(QPainter& p) {
+    const QRectF box(kOptionsBoardLeft, kOptionsBoardTop, kOptionsBoardRight - kOptionsBoardLeft,
+                     kOptionsBoardBottom - kOptionsBoardTop);
+    paintRowBoard(p, box, 3201u, optionsRowY(0) + kOptionsRowStep / 2.0, kOptionsRowStep, kOptionsRowCount - 1);
+    for (int row = 0; row < kOptionsRowCount; ++row) {
+        const double y = optionsRowY(row);
+        paintSeat(p, QPointF(kOptionsIconX, y), 30);
+        // The language opens a page of its own: its name, and no arrows.
+        if (row != RowLanguage)
+            for (double x : {double(kOptionsLeftArrowX), double(kOptionsRightArrowX)}) paintSeat(p, QPointF(x, y), 24);
+        if (row == RowEffects || row == RowMusic)
+            paintVolumeTrack(p, y);
+        else
+            paintValueWindow(p, QRectF(kOptionsValueLeft, y - kOptionsValueHalfHeight,
+                                       kOptionsValueRight - kOptionsValueLeft, 2 * kOptionsValueHalfHeight));
+    }
+}
+
+void paintControlsBoard(QPainter& p) {
+    const QRectF box(kControlsBoardLeft, kControlsBoardTop, kControlsBoardRight - kControlsBoardLeft,
+                     kControlsBoardBottom - kControlsBoardTop);
+    paintRowBoard(p, box, 3401u, controlsRowY(0) - kControlsRowStep / 2.0, kControlsRowStep, ControlActionCount);
+    for (int row = 0; row < ControlActionCount; ++row) {
+        const double y = controlsRowY(row);
+        paintValueWindow(p, QRectF(kControlsKeyX - kControlsKeyHalfWidth, y - kControlsValueHalfHeight,
+                                   2 * kControlsKeyHalfWidth, 2 * kControlsValueHalfHeight));
+        paintValueWindow(p, QRectF(kControlsPadX - kControlsPadHalfWidth, y - kControlsValueHalfHeight,
+                                   2 * kControlsPadHalfWidth, 2 * kControlsValueHalfHeight));
+    }
 }
 
 // A toy monitor: a lacquered casing, a glass, a foot.
@@ -112,20 +129,28 @@ void paintLittleScene(QPainter& p, const QRectF& area, double scale) {
 
 }  // namespace
 
-ArtSprite makeOptionsPageSprite() {
+ArtSprite makeOptionsPageSprite(bool controls) {
     QImage page = newArtImage(kScreenWidth, kScreenHeight);
     QPainter p(&page);
     p.setRenderHint(QPainter::Antialiasing);
-    paintOptionsBoard(p);
+    if (controls)
+        paintControlsBoard(p);
+    else
+        paintOptionsBoard(p);
     p.end();
     return ArtSprite{croppedFrame(page, kScreenWidth / 2, kScreenHeight / 2)};
 }
 
 ArtSprite makeScreenModeSprite(bool window) {
+    // Painted on 136 by 92 and shown in the seat of a row's picture.
     constexpr int kWidth = 136, kHeight = 92;
-    QImage image = newArtImage(kWidth, kHeight);
+    constexpr double kShown = 0.56;
+    // Room below and right for the foot's shadow.
+    QImage image = newArtImage(static_cast<int>(kWidth * kShown) + 4, static_cast<int>(kHeight * kShown) + 8);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.translate(1, 0);
+    p.scale(kShown, kShown);
     const QRectF glass = paintMonitor(p, QRectF(8, 4, 118, 74), window ? kLacquerBlue : kLacquerRed);
     if (!window) {
         // The picture fills the whole glass.

@@ -224,34 +224,6 @@ void composeLanguage(const QString& out, const QString& code) {
         s.selectorMirrored(SpriteTextNormal, 512, 424, 512);
         s.save(out + "/difficulty_" + code + ".png");
     }
-    // Options, with full volume effects and half music.
-    {
-        Screen s;
-        s.draw(SpriteBackPages, 0, 512, 384);
-        s.draw(SpriteOptionsPage, 0, 512, 384);
-        s.draw(SpriteOptionFullScreen, 0, 297, 384);
-        s.draw(SpriteOptionWindow, 0, 737, 384);
-        const int backX = 662 + s.width(SpriteTextBack) / 2;
-        s.draw(SpriteTextBack, 0, backX, 574);
-        for (int y : {194, 284, 484}) {
-            s.draw(SpriteArrowButtons, 1, 362, y);
-            s.draw(SpriteArrowButtons, 4, 812, y);
-        }
-        s.text(462, 484, "1024 x 768");
-        s.draw(SpriteArrowButtons, 1, 462, 384);
-        s.draw(SpriteArrowButtons, 3, 562, 384);
-        s.draw(SpriteOptionEffects, 0, 262, 194);
-        s.draw(SpriteOptionMusic, 0, 262, 284);
-        s.draw(SpriteOptionLanguage, 0, 272, 574);
-        s.draw(SpriteOptionVideoMode, 0, 272, 484);
-        const int cars[2] = {10, 5};
-        const int rows[2] = {194, 284};
-        for (int t = 0; t < 2; ++t)
-            for (int i = 0; i < cars[t]; ++i)
-                s.draw(i == cars[t] - 1 ? SpriteEngine : SpriteWagonFirst, 120, 412 + 39 * i, rows[t]);
-        s.selectorMirrored(SpriteTextBack, backX, 574, backX);
-        s.save(out + "/options_" + code + ".png");
-    }
     // High scores.
     {
         Screen s;
@@ -301,10 +273,6 @@ int main(int argc, char** argv) {
     if (codes.isEmpty()) codes = {"en", "de", "el", "ru", "zh", "ja"};
 
     gSprites[SpriteLevelPageTop] = makeLevelPageTopSprite();
-    for (int i = SpriteOptionLanguage; i <= SpriteOptionEffects; ++i) gSprites[i] = makeOptionRowSprite(i);
-    gSprites[SpriteOptionFullScreen] = makeScreenModeSprite(false);
-    gSprites[SpriteOptionWindow] = makeScreenModeSprite(true);
-    gSprites[SpriteOptionsPage] = makeOptionsPageSprite();
     gSprites[SpriteMenuPanel] = makeMenuPanelSprite();
     for (int i = SpriteBackMainMenu; i <= SpriteBackPlay; ++i) gSprites[i] = makeBackgroundSprite(i);
     gSprites[SpriteLoading] = makeLoadingAnimationSprite();

@@ -28,7 +28,7 @@ ArtSprite makeArrowButtonSprite();         // 24
 ArtSprite makeLevelPageTopSprite();           // 18
 ArtSprite makeOptionRowSprite(int sprite);    // 25..28
 ArtSprite makeScreenModeSprite(bool window);  // 29 full screen, 30 window
-ArtSprite makeOptionsPageSprite();            // 32
+ArtSprite makeOptionsPageSprite(bool controls);  // 32 options, 34 controls
 ArtSprite makeMenuPanelSprite();              // 33
 ArtSprite makeBackgroundSprite(int sprite);   // 36..40
 ArtSprite makeEditorSprite();                 // 19: the editor's board, tray and keys
@@ -44,6 +44,8 @@ ArtSprite makeFlagSprite(int language);
 ArtSprite makeLoadingAnimationSprite();
 // The 21 pictures 45..65 in the language's own words and script.
 std::vector<ArtSprite> makeLanguagePictures(int language);
+// The words of the later pages in that language, one frame a PageWord.
+ArtSprite makePageWords(int language);
 
 // Dispatch by sprite number 0..40; unlisted numbers give an empty record.
 ArtSprite makeGameSprite(int index);

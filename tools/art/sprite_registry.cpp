@@ -24,16 +24,19 @@ ArtSprite makeGameSprite(int index) {
     case SpriteOptionLanguage:
     case SpriteOptionVideoMode:
     case SpriteOptionMusic:
-    case SpriteOptionEffects: return makeOptionRowSprite(index);
+    case SpriteOptionEffects:
+    case SpriteOptionMovie:
+    case SpriteOptionTimer: return makeOptionRowSprite(index);
     case SpriteOptionFullScreen: return makeScreenModeSprite(false);
     case SpriteOptionWindow: return makeScreenModeSprite(true);
-    case SpriteOptionsPage: return makeOptionsPageSprite();
+    case SpriteOptionsPage: return makeOptionsPageSprite(false);
+    case SpriteControlsPage: return makeOptionsPageSprite(true);
     case SpriteMenuPanel: return makeMenuPanelSprite();
     case SpriteBackMainMenu:
     case SpriteBackLanguage:
     case SpriteBackPages:
     case SpriteBackHighScores:
     case SpriteBackPlay: return makeBackgroundSprite(index);
-    default: return {};  // 31, 34, 35: empty records
+    default: return {};
     }
 }
