@@ -112,7 +112,10 @@ void loadData() {
 // The pictures every screen draws from, once built; then the first screen
 // takes no key or click made while nothing could answer it.
 void finishLoadingData() {
-    if (!finishLoadingSpriteFiles()) failStart();
+    if (!finishLoadingSpriteFiles()) {
+        closeAudio();  // the tune's render ends before the start does
+        failStart();
+    }
     hostDropPendingInput();
 }
 

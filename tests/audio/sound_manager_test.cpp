@@ -154,7 +154,7 @@ TEST_F(SoundManagerTest, OpensWithEveryEffectAndTheMenuTuneLoadedButSilent) {
     EXPECT_EQ(Mix_Playing(-1), 0);
     startMusic();
     ASSERT_NE(soundManager.music, nullptr);
-    EXPECT_FALSE(soundManager.music->pass.empty());
+    EXPECT_GT(soundManager.music->rendered.load(), 0u) << "playable from its first chunk";
     EXPECT_EQ(tunePlayback().tune, soundManager.music);
 }
 
