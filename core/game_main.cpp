@@ -106,10 +106,26 @@ void openScreen() {
 void loadData() {
     setSpriteDisplayConversion(true);
     // The loaders refuse a damaged file as a whole and say in one line which
-    // file it was, where it was looked for and what was wrong with it.
-    if (!loadSpriteFiles() || !loadChosenLevels()) failStart();
+    // file it was, where it was looked for and what was wrong with it. The
+    // sprite files are checked here and their pictures built while the
+    // opening movie plays, which needs none of them.
+    if (!beginLoadingSpriteFiles()) failStart();
+    if (!loadChosenLevels()) {
+        finishLoadingSpriteFiles();
+        failStart();
+    }
     settleScoresOfPlayedSet();
     clampPreferences(persistentState.languageCount, levelSet.count);
+}
+
+// The pictures every screen draws from, once built; then the first screen
+// takes no key or click made while nothing could answer it.
+void finishLoadingData() {
+    if (!finishLoadingSpriteFiles()) {
+        closeAudio();  // the tune's render ends before the start does
+        failStart();
+    }
+    hostDropPendingInput();
 }
 
 void cleanUp() {
@@ -143,6 +159,7 @@ public:
                 noteOpeningMovieSeen(gameSettings, kProductVersion);
                 saveGameSettings();
             }
+            finishLoadingData();  // built while the movie played
             startMusic();
             step_ = Step::Driver;
             return pushScreen(driverScreen(result == ScreenState::Quit ? ScreenState::Quit
@@ -158,6 +175,7 @@ private:
     enum class Step { Language, Movie, Driver };
     void chooseOrOpen() {
         if (languageToChoose()) {
+            finishLoadingData();  // the language page draws from the bank
             step_ = Step::Language;
             return pushScreen(languageScreen(menuState));
         }

@@ -277,6 +277,9 @@ private:
         return false;
     }
 
+    // Its picture is drawn on every frame of the editor, and on no other
+    // screen: decoded for as long as the editor lives.
+    const SpriteHold picture_{SpriteEditor};
     int firstLevel_;
     EditorStroke stroke_;
     // The picture flipped last and how many flips in a row showed it.

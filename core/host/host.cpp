@@ -85,6 +85,14 @@ int hostPollEvent(SDL_Event* event) {
     return hostPollGamepadsAndEvents(*event);
 }
 
+void hostDropPendingInput() {
+    if (QCoreApplication::instance() != nullptr) QCoreApplication::processEvents(QEventLoop::AllEvents);
+    constexpr Uint32 kInput = SDL_EVENTMASK(SDL_KEYDOWN) | SDL_EVENTMASK(SDL_KEYUP) |
+                              SDL_EVENTMASK(SDL_MOUSEBUTTONDOWN) | SDL_EVENTMASK(SDL_MOUSEBUTTONUP);
+    SDL_Event dropped[16];
+    while (SDL_PeepEvents(dropped, 16, SDL_GETEVENT, kInput) > 0) {}
+}
+
 int hostFlip(SDL_Surface* surface) {
     observe(HostFlipStage::Drawn, surface);
     // SDL_Flip is not called: SDL's dummy driver shows nothing, and

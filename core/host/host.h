@@ -23,6 +23,13 @@ void hostPrepareVideoDriver();
 // screen on the way out, however deep, sees it.
 int hostPollEvent(SDL_Event* event);
 
+// Lets the window system deliver its pending events, then drops every key
+// and mouse button among the queued events: presses made while nothing
+// could answer them (the start-up's loading) must not act on the first
+// screen shown. Everything else (a quit, the menu bar's commands, focus)
+// stays queued.
+void hostDropPendingInput();
+
 // The request to end the program, kept in one place until the program has
 // ended. The window's own requests (its close, Quit answered Yes) may be
 // refused by the one screen that asks first, the editor with unsaved edits;

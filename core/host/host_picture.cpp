@@ -79,7 +79,27 @@ void blendColumns(const uint32_t* line, const Tap* columns, uint32_t* out, int x
     }
 }
 
+bool cpuHasAvx2() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_cpu_init();  // may run before the library's own constructors
+    return __builtin_cpu_supports("avx2");
+#else
+    return false;
+#endif
+}
+
+bool& wideKernelsOn() {
+    static bool on = cpuHasAvx2();
+    return on;
+}
+
+constexpr int kBlockColumns = 8;
+
 }  // namespace
+
+bool PictureScaler::wideKernels() { return wideKernelsOn(); }
+
+void PictureScaler::setWideKernels(bool on) { wideKernelsOn() = on && cpuHasAvx2(); }
 
 PictureRect hostPictureRect(int areaWidth, int areaHeight, int sourceWidth, int sourceHeight) {
     if (areaWidth <= 0 || areaHeight <= 0 || sourceWidth <= 0 || sourceHeight <= 0) return {0, 0, 0, 0};
@@ -158,6 +178,65 @@ void PictureScaler::configure(int sourceWidth, int sourceHeight, int targetWidth
     buildAxis(columns_, sourceWidth_, targetWidth_, nearest_);
     buildAxis(rows_, sourceHeight_, targetHeight_, nearest_);
     blendedRow_.assign(static_cast<size_t>(sourceWidth_), 0);
+    buildBlocks();
+}
+
+void PictureScaler::buildBlocks() {
+    const int count = targetWidth_ / kBlockColumns;
+    blocks_.assign(static_cast<size_t>(count), ScaleBlock{});
+    blockBases_.assign(static_cast<size_t>(count), 0);
+    blockUsable_.assign(static_cast<size_t>(count), 0);
+    for (int b = 0; b < count; ++b) {
+        ScaleBlock& block = blocks_[static_cast<size_t>(b)];
+        const int base = columns_[static_cast<size_t>(b) * kBlockColumns].first;
+        bool usable = base + kBlockColumns <= sourceWidth_;
+        for (int i = 0; i < kBlockColumns; ++i) {
+            const Tap& tap = columns_[static_cast<size_t>(b) * kBlockColumns + static_cast<size_t>(i)];
+            usable = usable && tap.second - base < kBlockColumns;
+            block.first[i] = std::min(tap.first - base, kBlockColumns - 1);
+            block.second[i] = std::min(tap.second - base, kBlockColumns - 1);
+            block.weight[2 * i] = block.weight[2 * i + 1] = static_cast<uint16_t>(2 * tap.weight);
+        }
+        blockBases_[static_cast<size_t>(b)] = base;
+        blockUsable_[static_cast<size_t>(b)] = usable ? 1 : 0;
+    }
+    // Where each block's run of blocks on the same path ends.
+    blockRunEnd_.assign(static_cast<size_t>(count), count);
+    for (int b = count - 2; b >= 0; --b)
+        if (blockUsable_[static_cast<size_t>(b)] == blockUsable_[static_cast<size_t>(b) + 1])
+            blockRunEnd_[static_cast<size_t>(b)] = blockRunEnd_[static_cast<size_t>(b) + 1];
+        else
+            blockRunEnd_[static_cast<size_t>(b)] = b + 1;
+}
+
+void PictureScaler::scaleRow(const uint32_t* line, uint32_t* out, int x0, int x1) const {
+    const Tap* columns = columns_.data();
+    const auto narrow = [&](int from, int to) {
+        if (from >= to) return;
+        if (nearest_) {
+            for (int x = from; x < to; ++x) out[x] = line[columns[x].first] & kColourMask;
+        } else {
+            blendColumns(line, columns, out, from, to);
+        }
+    };
+#if defined(__x86_64__) || defined(__i386__)
+    const int firstBlock = (x0 + kBlockColumns - 1) / kBlockColumns;
+    const int endBlock = x1 / kBlockColumns;
+    if (wideKernelsOn() && firstBlock < endBlock) {
+        narrow(x0, firstBlock * kBlockColumns);
+        for (int b = firstBlock; b < endBlock;) {
+            const int e = std::min(blockRunEnd_[static_cast<size_t>(b)], endBlock);
+            if (blockUsable_[static_cast<size_t>(b)] != 0)
+                scaleBlocksAvx2(line, blocks_.data(), blockBases_.data(), b, e, out);
+            else
+                narrow(b * kBlockColumns, e * kBlockColumns);
+            b = e;
+        }
+        narrow(endBlock * kBlockColumns, x1);
+        return;
+    }
+#endif
+    narrow(x0, x1);
 }
 
 ChangeRect PictureScaler::affectedBy(ChangeRect source) const {
@@ -189,20 +268,21 @@ void PictureScaler::scale(const uint32_t* source, int sourcePitch, uint32_t* tar
     const int from = columns[x0].first;
     const int to = columns[x1 - 1].second + 1;
     uint32_t* blended = blendedRow_.data();
+    const bool wide = wideKernelsOn();
     for (int y = y0; y < y1; ++y) {
         const Tap& row = rows_[static_cast<size_t>(y)];
         const uint32_t* upper = source + static_cast<size_t>(row.first) * static_cast<size_t>(sourcePitch);
         const uint32_t* line = upper;
         if (row.weight != 0) {
             const uint32_t* lower = source + static_cast<size_t>(row.second) * static_cast<size_t>(sourcePitch);
-            blendRows(upper, lower, blended, from, to, row.weight);
+#if defined(__x86_64__) || defined(__i386__)
+            if (wide)
+                blendRowsAvx2(upper, lower, blended, from, to, row.weight);
+            else
+#endif
+                blendRows(upper, lower, blended, from, to, row.weight);
             line = blended;
         }
-        uint32_t* out = target + static_cast<size_t>(y) * static_cast<size_t>(targetPitch);
-        if (nearest_) {
-            for (int x = x0; x < x1; ++x) out[x] = line[columns[x].first] & kColourMask;
-        } else {
-            blendColumns(line, columns, out, x0, x1);
-        }
+        scaleRow(line, target + static_cast<size_t>(y) * static_cast<size_t>(targetPitch), x0, x1);
     }
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/host/host_changes.h"
+#include "core/host/host_scale_kernels.h"
 
 struct PictureRect {
     int x, y, w, h;
@@ -44,6 +45,11 @@ public:
     // coordinates). Pixels are 32-bit 0x00RRGGBB; pitches in pixels.
     void scale(const uint32_t* source, int sourcePitch, uint32_t* target, int targetPitch, ChangeRect area);
 
+    // Whether the scaler uses the processor's AVX2 (when it has it); tests
+    // turn it off to check the other path gives the same pixels.
+    static bool wideKernels();
+    static void setWideKernels(bool on);
+
 private:
     struct Tap {
         int first;
@@ -51,10 +57,20 @@ private:
         uint32_t weight;  // of the second, 0..255
     };
     static void buildAxis(std::vector<Tap>& taps, int sourceSize, int targetSize, bool nearest);
+    void buildBlocks();
+    void scaleRow(const uint32_t* line, uint32_t* out, int x0, int x1) const;
 
     int sourceWidth_ = 0, sourceHeight_ = 0, targetWidth_ = 0, targetHeight_ = 0;
     bool nearest_ = false;
     std::vector<Tap> columns_;
     std::vector<Tap> rows_;
     std::vector<uint32_t> blendedRow_;
+    // The destination columns eight at a time, with the weights laid out
+    // for the wide kernel; computed once per size. A block whose taps span
+    // more than eight source pixels (a picture made smaller) or run past
+    // the row's end is not usable and takes the narrow path.
+    std::vector<ScaleBlock> blocks_;
+    std::vector<int32_t> blockBases_;
+    std::vector<uint8_t> blockUsable_;
+    std::vector<int> blockRunEnd_;
 };
