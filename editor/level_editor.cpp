@@ -9,7 +9,7 @@
 
 #include "base/frame_clock.h"
 #include "base/screen_surface.h"
-#include "core/host/host.h"
+#include "host/host.h"
 #include "editor/editor_check.h"
 #include "editor/editor_history.h"
 #include "editor/editor_recovery.h"

@@ -22,7 +22,7 @@
 #include "base/replay_links.h"
 #include "base/screen_surface.h"
 #include "base/settings.h"
-#include "core/host/host.h"
+#include "host/host.h"
 #include "gameplay/level_set.h"
 #include "gameplay/play_hash.h"
 #include "gameplay/play_state.h"

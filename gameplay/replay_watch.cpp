@@ -11,7 +11,7 @@
 #include "base/frame_clock.h"
 #include "base/replay_links.h"
 #include "base/screen_surface.h"
-#include "core/host/host.h"
+#include "host/host.h"
 #include "gameplay/board.h"
 #include "gameplay/level_set.h"
 #include "gameplay/play_loop.h"

@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "base/screen_surface.h"
-#include "core/host/host.h"
+#include "host/host.h"
 #include "graphics/run_blit.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "base/frame_clock.h"
 #include "base/persistent_state.h"
 #include "base/screen_surface.h"
-#include "core/host/host.h"
+#include "host/host.h"
 #include "graphics/blit.h"
 #include "graphics/draw_list.h"
 #include "graphics/screenshot.h"

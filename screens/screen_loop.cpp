@@ -3,7 +3,7 @@
 #include "audio/sound_manager.h"
 #include "base/frame_clock.h"
 #include "base/screen_surface.h"
-#include "core/host/host.h"
+#include "host/host.h"
 #include "graphics/draw_list.h"
 #include "graphics/sprite_ids.h"
 #include "screens/screen_framework.h"

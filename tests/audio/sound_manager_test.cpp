@@ -18,7 +18,7 @@
 #include "base/files.h"
 #include "base/frame_clock.h"
 #include "base/persistent_state.h"
-#include "core/host/host.h"
+#include "host/host.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 
 #include "base/files.h"
 #include "base/settings.h"
-#include "core/host/host.h"
+#include "host/host.h"
 #include "gameplay/play_loop.h"
 #include "gameplay/replay_watch.h"
 #include "tests/gameplay/headless.h"

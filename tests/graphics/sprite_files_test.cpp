@@ -10,7 +10,7 @@
 
 #include "base/files.h"
 #include "base/persistent_state.h"
-#include "core/host/host.h"
+#include "host/host.h"
 #include "graphics/page_words.h"
 #include "graphics/text.h"
 #include "graphics_fixture.h"

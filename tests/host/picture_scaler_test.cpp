@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "core/host/host_picture.h"
+#include "host/host_picture.h"
 
 namespace {
 
