@@ -23,18 +23,25 @@ void startPass(MODULE* module, bool again) {
 }
 
 // The first pass: whole chunks for as long as the module plays, as the
-// mixer asks for them (it looks whether the module still plays before each).
-bool renderFirstPass(MODULE* module, size_t chunk, const std::atomic<bool>& stop, std::vector<int16_t>& pass) {
+// mixer asks for them (it looks whether the module still plays before each),
+// each handed to the mixer as soon as it is written.
+bool renderFirstPass(MODULE* module, size_t chunk, const std::atomic<bool>& stop, KeptTune& tune,
+                     const std::function<void()>& playable) {
+    std::vector<int16_t>& pass = tune.pass;
     pass.clear();
+    pass.reserve(kKeptTuneMaxSamples);
     startPass(module, false);
     while (Player_Active() && pass.size() + chunk <= kKeptTuneMaxSamples) {
         if (stop.load(std::memory_order_relaxed)) return false;
         const size_t at = pass.size();
         pass.resize(at + chunk);
         VC_WriteBytes(reinterpret_cast<SBYTE*>(pass.data() + at), static_cast<ULONG>(chunk * sizeof(int16_t)));
+        tune.rendered.store(static_cast<uint32_t>(at + chunk), std::memory_order_release);
+        if (at == 0 && playable) playable();
     }
-    pass.shrink_to_fit();
-    return !pass.empty();
+    if (pass.empty()) return false;
+    tune.passDone.store(true, std::memory_order_release);
+    return true;
 }
 
 // The second pass, kept only where it differs from the first. It must end
@@ -71,11 +78,13 @@ const std::vector<LoopPatch>* loopPatchesOf(const KeptTune& tune) {
 }
 
 bool renderKeptTune(const std::string& path, int chunkSamples, const std::atomic<bool>& stop, KeptTune& tune,
-                    std::string& error, const std::function<void()>& passReady) {
+                    std::string& error, const std::function<void()>& playable) {
     // A tune is rendered before any player has it: nothing reads it yet.
     tune.loopPatches.store(nullptr, std::memory_order_relaxed);
     tune.publishedPatches.clear();
     tune.pass.clear();
+    tune.rendered.store(0, std::memory_order_relaxed);
+    tune.passDone.store(false, std::memory_order_relaxed);
     if (chunkSamples <= 0) {
         error = "no mixer chunk";
         return false;
@@ -92,13 +101,13 @@ bool renderKeptTune(const std::string& path, int chunkSamples, const std::atomic
     module->wrap = 0;
     module->loop = 0;
     const size_t chunk = static_cast<size_t>(chunkSamples);
-    const bool kept = renderFirstPass(module, chunk, stop, tune.pass);
+    const bool kept = renderFirstPass(module, chunk, stop, tune, playable);
     if (kept) {
-        if (passReady) passReady();
         renderLoopPatches(module, chunk, stop, tune);
     } else {
         error = stop.load() ? "stopped" : "the module plays no sound";
-        tune.pass.clear();
+        // A pass stopped half way may be playing: it stays, and ends there.
+        if (tune.rendered.load() == 0) tune.pass = std::vector<int16_t>();
     }
     Player_Stop();
     Player_Free(module);
@@ -107,30 +116,40 @@ bool renderKeptTune(const std::string& path, int chunkSamples, const std::atomic
 
 void mixKeptTune(TunePlayback& playback, int16_t* out, int count) {
     const KeptTune* tune = playback.tune;
-    if (tune == nullptr || playback.paused || tune->pass.empty() || count <= 0) {
+    const bool whole = tune != nullptr && tune->passDone.load(std::memory_order_acquire);
+    const uint32_t rendered = tune != nullptr ? tune->rendered.load(std::memory_order_acquire) : 0;
+    if (tune == nullptr || playback.paused || rendered == 0 || count <= 0) {
         std::fill(out, out + std::max(count, 0), int16_t{0});
         return;
     }
-    const std::vector<int16_t>& pass = tune->pass;
+    const int16_t* pass = tune->pass.data();
     // Nothing of the patches is touched before the pointer says they are
-    // whole; before that, an empty list stands in.
-    static const std::vector<LoopPatch> kNoPatches;
-    const std::vector<LoopPatch>* published = loopPatchesOf(*tune);
-    const bool patched = published != nullptr;
-    const std::vector<LoopPatch>& patches = patched ? *published : kNoPatches;
-    auto patch = patches.end();
-    if (patched && playback.looped)
-        patch = std::lower_bound(patches.begin(), patches.end(), playback.position,
-                                 [](const LoopPatch& p, uint32_t at) { return p.at < at; });
+    // whole; before that, the pass loops plain.
+    const LoopPatch* first = nullptr;
+    const LoopPatch* last = nullptr;
+    if (const std::vector<LoopPatch>* published = loopPatchesOf(*tune)) {
+        first = published->data();
+        last = first + published->size();
+    }
+    const LoopPatch* patch = last;
+    if (playback.looped)
+        patch =
+            std::lower_bound(first, last, playback.position, [](const LoopPatch& p, uint32_t at) { return p.at < at; });
     const int from = playback.heardVolume, to = playback.volume;
     for (int i = 0; i < count; ++i) {
-        if (playback.position >= pass.size()) {
+        if (playback.position >= rendered && !whole) {
+            // The render fell behind (a starved machine): silence until it
+            // catches up, from where the tune stands.
+            std::fill(out + i, out + count, int16_t{0});
+            break;
+        }
+        if (playback.position >= rendered) {
             playback.position = 0;
             playback.looped = true;
-            patch = patched ? patches.begin() : patches.end();
+            patch = first;
         }
         int sample = pass[playback.position];
-        if (patch != patches.end() && patch->at == playback.position) sample = (patch++)->sample;
+        if (patch != last && patch->at == playback.position) sample = (patch++)->sample;
         const int volume = from == to ? to : from + (to - from) * (i + 1) / count;
         out[i] = static_cast<int16_t>(SDL_SwapLE16(static_cast<Uint16>(sample * volume / MIX_MAX_VOLUME)));
         ++playback.position;

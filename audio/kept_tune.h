@@ -25,13 +25,24 @@ struct LoopPatch {
     int16_t sample = 0;  // what the later passes hold there
 };
 
-// A tune is handed to the mixer's thread once its first pass is whole, and
-// the pass is never written after that. The loop patches come later from the
+// A tune is handed to the mixer's thread once its first chunk is rendered;
+// the pass grows behind what the mixer has been told is there, and a sample
+// is never written after it is counted. The loop patches come later from the
 // renderer's thread: they are built apart and published whole through one
 // atomic pointer (release), which the mixer reads with acquire, so no field
 // of them is ever read while it is written.
 struct KeptTune {
-    std::vector<int16_t> pass;  // the first pass, whole chunks
+    // The first pass, whole chunks. Its room for the longest pass is taken
+    // before the render starts and never moves, so that the mixer plays the
+    // samples already rendered while the rest are still coming: only the
+    // pages written are ever resident.
+    std::vector<int16_t> pass;
+    // How many samples of the pass the renderer has written (set after
+    // each chunk, release), and whether that is the whole pass. The mixer
+    // reads these, never the vector's size, which the renderer moves
+    // meanwhile; no sample is written after it is counted.
+    std::atomic<uint32_t> rendered{0};
+    std::atomic<bool> passDone{false};
     // Where the second and later passes differ from the first, by position;
     // null until published. A player that reaches the end before that loops
     // the plain pass.
@@ -51,12 +62,12 @@ const std::vector<LoopPatch>* loopPatchesOf(const KeptTune& tune);
 // as SDL_mixer set it up when the device opened (rate, mixer mode, volumes)
 // and renders in the mixer's chunks, so that each sample is the one
 // SDL_mixer would have mixed. Only one render may run at a time, and none
-// while SDL_mixer plays a module itself. passReady is called once the first
-// pass is whole, before the second is rendered; stop ends the render between
-// chunks. False, with why in error, when the module does not load, does not
+// while SDL_mixer plays a module itself. playable is called once the first
+// chunk of the pass is there, which the mixer may then play while the render
+// goes on; stop ends the render between chunks. False, with why in error, when the module does not load, does not
 // play, or the render was stopped.
 bool renderKeptTune(const std::string& path, int chunkSamples, const std::atomic<bool>& stop, KeptTune& tune,
-                    std::string& error, const std::function<void()>& passReady = {});
+                    std::string& error, const std::function<void()>& playable = {});
 
 // Where a kept tune stands in its playing, as the mixer's thread sees it.
 struct TunePlayback {
@@ -70,5 +81,6 @@ struct TunePlayback {
 
 // Writes the next count samples of the playing tune into out, at its
 // volume; a change of volume glides over one chunk so that it does not
-// click. Silence, without moving on, when nothing plays or it is paused.
+// click. Silence, without moving on, when nothing plays or it is paused,
+// and past the samples rendered so far.
 void mixKeptTune(TunePlayback& playback, int16_t* out, int count);

@@ -1,5 +1,5 @@
-// audio/kept_tunes.cpp -- the renderer thread that fills the tune shelf, and
-// the music hook that reads from it. libmikmod is one player for the whole
+// audio/kept_tunes.cpp -- the renderer thread that keeps the tune that plays,
+// and the music hook that reads from it. libmikmod is one player for the whole
 // process and not made for two threads: while the shelf renders, nothing
 // else may play a module through it, which holds because every tune of the
 // game plays from the shelf.
@@ -18,57 +18,73 @@
 
 namespace {
 
-struct ShelfEntry {
-    std::string path;
-    KeptTune tune;
-    bool done = false;     // the first pass is whole, or the tune was refused
-    bool refused = false;
-    std::string error;
-};
-
+// The one tune kept: the one that plays, or is about to. A tune set anew
+// is rendered again; the renderer runs hundreds of times faster than the
+// tune plays, so the mixer starts on its first chunk and never catches up.
 struct Shelf {
-    std::unique_ptr<ShelfEntry[]> entries;
-    int count = 0;
+    std::vector<std::string> paths;
     int chunkSamples = 0;
     std::mutex lock;
     std::condition_variable changed;
     std::atomic<bool> stop{false};
     std::thread worker;
+    int index = -1;  // of the tune kept, -1 before the first
+    std::unique_ptr<KeptTune> tune;
+    bool settled = false;  // playable, or refused (with why)
+    bool refused = false;
+    std::string error;
 };
 
 Shelf* shelf = nullptr;
 TunePlayback playback;
 
-// The entry can be handed out now, playable or refused (with why): wakes
-// whoever waits for it.
-void settle(Shelf& s, ShelfEntry& entry, const std::string* refusal) {
+// The tune can be handed out now, playable or refused (with why): wakes
+// whoever waits for it. Only the first word counts.
+void settle(Shelf& s, const std::string* refusal) {
     {
         std::lock_guard<std::mutex> hold(s.lock);
+        if (s.settled) return;
         if (refusal) {
-            entry.refused = true;
-            entry.error = *refusal;
+            s.refused = true;
+            s.error = *refusal;
         }
-        entry.done = true;
+        s.settled = true;
     }
     s.changed.notify_all();
 }
 
-// The renders yield to the game: on a machine with one core the opening
-// movie keeps its pace, and a wait for a tune still lets the render run.
-void renderShelf(Shelf* s) {
+// The render yields to the game: on a machine with one core the movie and
+// play keep their pace.
+void renderTune(Shelf* s) {
     setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
-    for (int i = 0; i < s->count; ++i) {
-        ShelfEntry& entry = s->entries[i];
-        std::string error;
-        if (!renderKeptTune(entry.path, s->chunkSamples, s->stop, entry.tune, error,
-                            [&] { settle(*s, entry, nullptr); }))
-            settle(*s, entry, &error);
-    }
+    std::string error;
+    if (!renderKeptTune(s->paths[static_cast<size_t>(s->index)], s->chunkSamples, s->stop, *s->tune, error,
+                        [&] { settle(*s, nullptr); }))
+        settle(*s, &error);
+}
+
+// Stops the render under way and forgets the tune kept. Nothing may play
+// it any more.
+void dropTune(Shelf& s) {
+    s.stop.store(true);
+    if (s.worker.joinable()) s.worker.join();
+    s.stop.store(false);
+    s.tune.reset();
+    s.index = -1;
 #ifdef __GLIBC__
-    // The passes grew by doubling in this thread's heap; hand what they
-    // left free back to the system rather than keep it for the whole run.
+    // What the render's module player left free goes back to the system.
     malloc_trim(0);
 #endif
+}
+
+void keepTune(Shelf& s, int index) {
+    dropTune(s);
+    s.tune = std::make_unique<KeptTune>();
+    s.index = index;
+    s.settled = false;
+    s.refused = false;
+    s.error.clear();
+    s.worker = std::thread(renderTune, &s);
 }
 
 void mixTuneHook(void*, Uint8* stream, int bytes) {
@@ -80,32 +96,29 @@ void mixTuneHook(void*, Uint8* stream, int bytes) {
 void startKeepingTunes(const std::vector<std::string>& paths, int chunkSamples) {
     stopKeepingTunes();
     shelf = new Shelf;
-    shelf->count = static_cast<int>(paths.size());
+    shelf->paths = paths;
     shelf->chunkSamples = chunkSamples;
-    shelf->entries = std::make_unique<ShelfEntry[]>(paths.size());
-    for (size_t i = 0; i < paths.size(); ++i) shelf->entries[i].path = paths[i];
-    shelf->worker = std::thread(renderShelf, shelf);
+    if (!paths.empty()) keepTune(*shelf, 0);
 }
 
 const KeptTune* keptTune(int index, std::string& error) {
-    if (shelf == nullptr || index < 0 || index >= shelf->count) {
+    if (shelf == nullptr || index < 0 || static_cast<size_t>(index) >= shelf->paths.size()) {
         error = "no such tune";
         return nullptr;
     }
-    ShelfEntry& entry = shelf->entries[index];
+    if (shelf->index != index) keepTune(*shelf, index);
     std::unique_lock<std::mutex> hold(shelf->lock);
-    shelf->changed.wait(hold, [&] { return entry.done; });
-    if (entry.refused) {
-        error = entry.error;
+    shelf->changed.wait(hold, [&] { return shelf->settled; });
+    if (shelf->refused) {
+        error = shelf->error;
         return nullptr;
     }
-    return &entry.tune;
+    return shelf->tune.get();
 }
 
 void stopKeepingTunes() {
     if (shelf == nullptr) return;
-    shelf->stop.store(true);
-    if (shelf->worker.joinable()) shelf->worker.join();
+    dropTune(*shelf);
     delete shelf;
     shelf = nullptr;
 }

@@ -4,20 +4,21 @@
 #include "audio/movie_decoder.h"
 
 extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/channel_layout.h>
 #include <libavutil/imgutils.h>
-#include <libswresample/swresample.h>
-#include <libswscale/swscale.h>
 }
 
 #include <cstdarg>
 #include <cstring>
 #include <mutex>
+#include <string>
 #include <vector>
 
+#include "audio/movie_libraries.h"
+
 namespace {
+
+// FFmpeg's functions, reached through the libraries each movie holds open.
+const MovieLibraries& ff() { return movieLibraries(); }
 
 constexpr int kDefaultOutputRate = 48000;
 constexpr int kDefaultOutputChannels = 1;
@@ -60,7 +61,7 @@ void pushError(const char* format, ...) {
 
 void pushAvError(const char* what, int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
+    ff().av_strerror(code, text, sizeof text);
     pushError("%s: %s", what, text);
 }
 
@@ -88,20 +89,20 @@ struct MovieSide {
 };
 
 void closeSide(MovieSide& side) {
-    avcodec_free_context(&side.codec);
-    av_packet_free(&side.packet);
-    av_frame_free(&side.frame);
-    avformat_close_input(&side.format);
+    ff().avcodec_free_context(&side.codec);
+    ff().av_packet_free(&side.packet);
+    ff().av_frame_free(&side.frame);
+    ff().avformat_close_input(&side.format);
     side = MovieSide{};
 }
 
 bool openSide(MovieSide& side, const char* path) {
-    int code = avformat_open_input(&side.format, path, nullptr, nullptr);
+    int code = ff().avformat_open_input(&side.format, path, nullptr, nullptr);
     if (code < 0) {
         pushAvError(path, code);
         return false;
     }
-    code = avformat_find_stream_info(side.format, nullptr);
+    code = ff().avformat_find_stream_info(side.format, nullptr);
     if (code < 0) {
         pushAvError(path, code);
         closeSide(side);
@@ -121,33 +122,33 @@ int findStream(const AVFormatContext* format, AVMediaType type, int index) {
 }
 
 bool selectStream(MovieSide& side, AVMediaType type, int index, const char* what) {
-    avcodec_free_context(&side.codec);
+    ff().avcodec_free_context(&side.codec);
     side.streamIndex = -1;
     if (!side.format) return false;
     const int stream = findStream(side.format, type, index);
     if (stream < 0) return false;  // a silent movie is no error
     const AVCodecParameters* parameters = side.format->streams[stream]->codecpar;
-    const AVCodec* decoder = avcodec_find_decoder(parameters->codec_id);
+    const AVCodec* decoder = ff().avcodec_find_decoder(parameters->codec_id);
     if (!decoder) {
-        pushError("movie: no decoder for the %s stream (%s)", what, avcodec_get_name(parameters->codec_id));
+        pushError("movie: no decoder for the %s stream (%s)", what, ff().avcodec_get_name(parameters->codec_id));
         return false;
     }
-    side.codec = avcodec_alloc_context3(decoder);
-    int code = side.codec ? avcodec_parameters_to_context(side.codec, parameters) : AVERROR(ENOMEM);
+    side.codec = ff().avcodec_alloc_context3(decoder);
+    int code = side.codec ? ff().avcodec_parameters_to_context(side.codec, parameters) : AVERROR(ENOMEM);
     if (code >= 0) {
         side.codec->pkt_timebase = side.format->streams[stream]->time_base;
-        code = avcodec_open2(side.codec, decoder, nullptr);
+        code = ff().avcodec_open2(side.codec, decoder, nullptr);
     }
     if (code < 0) {
         pushAvError(what, code);
-        avcodec_free_context(&side.codec);
+        ff().avcodec_free_context(&side.codec);
         return false;
     }
-    if (!side.packet) side.packet = av_packet_alloc();
-    if (!side.frame) side.frame = av_frame_alloc();
+    if (!side.packet) side.packet = ff().av_packet_alloc();
+    if (!side.frame) side.frame = ff().av_frame_alloc();
     if (!side.packet || !side.frame) {
         pushError("movie: out of memory");
-        avcodec_free_context(&side.codec);
+        ff().avcodec_free_context(&side.codec);
         return false;
     }
     // Only this side's stream is demuxed; the other side reads the rest.
@@ -164,7 +165,7 @@ bool selectStream(MovieSide& side, AVMediaType type, int index, const char* what
 bool decodeNext(MovieSide& side) {
     if (!side.codec || side.finished) return false;
     for (;;) {
-        int code = avcodec_receive_frame(side.codec, side.frame);
+        int code = ff().avcodec_receive_frame(side.codec, side.frame);
         if (code >= 0) return true;
         if (code == AVERROR_EOF) {
             side.finished = true;
@@ -179,20 +180,20 @@ bool decodeNext(MovieSide& side) {
             side.finished = true;
             return false;
         }
-        code = av_read_frame(side.format, side.packet);
+        code = ff().av_read_frame(side.format, side.packet);
         if (code < 0) {
             if (code != AVERROR_EOF) pushAvError("movie: reading", code);
-            avcodec_send_packet(side.codec, nullptr);
+            ff().avcodec_send_packet(side.codec, nullptr);
             side.flushed = true;
             continue;
         }
         if (side.packet->stream_index == side.streamIndex) {
-            code = avcodec_send_packet(side.codec, side.packet);
+            code = ff().avcodec_send_packet(side.codec, side.packet);
             // A damaged packet costs one picture, not the movie.
             if (code < 0 && code != AVERROR(EAGAIN) && code != AVERROR_INVALIDDATA)
                 pushAvError("movie: decoding", code);
         }
-        av_packet_unref(side.packet);
+        ff().av_packet_unref(side.packet);
     }
 }
 
@@ -201,8 +202,8 @@ int64_t sideMs(const MovieSide& side, int64_t pts) {
     const AVStream* stream = side.format->streams[side.streamIndex];
     int64_t start = side.format->start_time;
     if (start == AV_NOPTS_VALUE) start = 0;
-    const int64_t ms = av_rescale_q(pts, stream->time_base, AVRational{1, static_cast<int>(kMsPerSecond)}) -
-                       av_rescale(start, kMsPerSecond, AV_TIME_BASE);
+    const int64_t ms = ff().av_rescale_q(pts, stream->time_base, AVRational{1, static_cast<int>(kMsPerSecond)}) -
+                       ff().av_rescale(start, kMsPerSecond, AV_TIME_BASE);
     return ms < 0 ? 0 : ms;
 }
 
@@ -236,42 +237,42 @@ int64_t streamDurationMs(const AVFormatContext* format, int streamIndex) {
     if (!format || streamIndex < 0) return 0;
     const AVStream* stream = format->streams[streamIndex];
     if (stream->duration != AV_NOPTS_VALUE && stream->duration > 0)
-        return av_rescale_q(stream->duration, stream->time_base, AVRational{1, static_cast<int>(kMsPerSecond)});
+        return ff().av_rescale_q(stream->duration, stream->time_base, AVRational{1, static_cast<int>(kMsPerSecond)});
     if (stream->nb_frames > 0 && stream->avg_frame_rate.num > 0)
-        return av_rescale_q(stream->nb_frames, av_inv_q(stream->avg_frame_rate),
-                            AVRational{1, static_cast<int>(kMsPerSecond)});
+        return ff().av_rescale_q(stream->nb_frames, av_inv_q(stream->avg_frame_rate),
+                                 AVRational{1, static_cast<int>(kMsPerSecond)});
     return 0;
 }
 
 int64_t formatDurationMs(const AVFormatContext* format) {
     if (!format || format->duration == AV_NOPTS_VALUE || format->duration <= 0) return 0;
-    return av_rescale(format->duration, kMsPerSecond, AV_TIME_BASE);
+    return ff().av_rescale(format->duration, kMsPerSecond, AV_TIME_BASE);
 }
 
 bool makeResampler(MovieFile* file) {
     AudioOutput& out = file->output;
-    swr_free(&out.resampler);
+    ff().swr_free(&out.resampler);
     if (!file->audio.codec) return false;
     AVChannelLayout outLayout;
-    av_channel_layout_default(&outLayout, out.channels);
+    ff().av_channel_layout_default(&outLayout, out.channels);
     AVChannelLayout inLayout;
     if (file->audio.codec->ch_layout.nb_channels > 0)
-        av_channel_layout_copy(&inLayout, &file->audio.codec->ch_layout);
+        ff().av_channel_layout_copy(&inLayout, &file->audio.codec->ch_layout);
     else
-        av_channel_layout_default(&inLayout, 1);
+        ff().av_channel_layout_default(&inLayout, 1);
     if (inLayout.order == AV_CHANNEL_ORDER_UNSPEC) {
         const int count = inLayout.nb_channels;
-        av_channel_layout_uninit(&inLayout);
-        av_channel_layout_default(&inLayout, count);
+        ff().av_channel_layout_uninit(&inLayout);
+        ff().av_channel_layout_default(&inLayout, count);
     }
-    int code = swr_alloc_set_opts2(&out.resampler, &outLayout, AV_SAMPLE_FMT_S16, out.rate, &inLayout,
-                                   file->audio.codec->sample_fmt, file->audio.codec->sample_rate, 0, nullptr);
-    av_channel_layout_uninit(&inLayout);
-    av_channel_layout_uninit(&outLayout);
-    if (code >= 0) code = swr_init(out.resampler);
+    int code = ff().swr_alloc_set_opts2(&out.resampler, &outLayout, AV_SAMPLE_FMT_S16, out.rate, &inLayout,
+                                        file->audio.codec->sample_fmt, file->audio.codec->sample_rate, 0, nullptr);
+    ff().av_channel_layout_uninit(&inLayout);
+    ff().av_channel_layout_uninit(&outLayout);
+    if (code >= 0) code = ff().swr_init(out.resampler);
     if (code < 0) {
         pushAvError("movie: resampler", code);
-        swr_free(&out.resampler);
+        ff().swr_free(&out.resampler);
         return false;
     }
     out.queue.clear();
@@ -283,7 +284,7 @@ bool makeResampler(MovieFile* file) {
 // Converts `frame` (null: what the resampler still holds) onto the queue.
 void queueConverted(AudioOutput& out, const AVFrame* frame) {
     const int inSamples = frame ? frame->nb_samples : 0;
-    const int room = swr_get_out_samples(out.resampler, inSamples);
+    const int room = ff().swr_get_out_samples(out.resampler, inSamples);
     if (room <= 0) return;
     if (out.queueStart > 0) {
         out.queue.erase(out.queue.begin(), out.queue.begin() + static_cast<ptrdiff_t>(out.queueStart));
@@ -292,8 +293,8 @@ void queueConverted(AudioOutput& out, const AVFrame* frame) {
     const size_t old = out.queue.size();
     out.queue.resize(old + static_cast<size_t>(room) * static_cast<size_t>(out.channels));
     uint8_t* target = reinterpret_cast<uint8_t*>(out.queue.data() + old);
-    const int made = swr_convert(out.resampler, &target, room,
-                                 frame ? const_cast<const uint8_t**>(frame->extended_data) : nullptr, inSamples);
+    const int made = ff().swr_convert(out.resampler, &target, room,
+                                      frame ? const_cast<const uint8_t**>(frame->extended_data) : nullptr, inSamples);
     out.queue.resize(old + static_cast<size_t>(made > 0 ? made : 0) * static_cast<size_t>(out.channels));
     if (made < 0) pushAvError("movie: resampling", made);
 }
@@ -309,7 +310,7 @@ void fillQueue(MovieFile* file, size_t samples) {
                 out.firstMs = pts == AV_NOPTS_VALUE ? 0 : sideMs(file->audio, pts);
             }
             queueConverted(out, frame);
-            av_frame_unref(file->audio.frame);
+            ff().av_frame_unref(file->audio.frame);
         } else if (!out.resamplerDrained) {
             queueConverted(out, nullptr);
             out.resamplerDrained = true;
@@ -337,12 +338,17 @@ AVPixelFormat pixelFormatOf(const SDL_PixelFormat* format) {
 }  // namespace
 
 MovieFile* movieOpen(const char* path) {
-    static std::once_flag logOnce;
-    std::call_once(logOnce, [] { av_log_set_callback(logToPendingErrors); });
     if (!path) {
         pushError("movie: no file name");
         return nullptr;
     }
+    std::string why;
+    if (!holdMovieLibraries(why)) {
+        pushError("movie: FFmpeg cannot be opened: %s", why.c_str());
+        return nullptr;
+    }
+    // Opened afresh, the libraries forget where their complaints go.
+    ff().av_log_set_callback(logToPendingErrors);
     MovieFile* file = new MovieFile;
     if (!openSide(file->video, path) || !openSide(file->audio, path)) {
         movieFree(file);
@@ -362,8 +368,9 @@ void movieFree(MovieFile* file) {
     if (!file) return;
     closeSide(file->video);
     closeSide(file->audio);
-    swr_free(&file->output.resampler);
+    ff().swr_free(&file->output.resampler);
     delete file;
+    releaseMovieLibraries();
 }
 
 bool movieSelectVideoStream(MovieFile* file, int index) {
@@ -380,7 +387,7 @@ bool movieSelectAudioStream(MovieFile* file, int index) {
     if (!file) return false;
     if (!selectStream(file->audio, AVMEDIA_TYPE_AUDIO, index, "audio")) return false;
     if (!makeResampler(file)) {
-        avcodec_free_context(&file->audio.codec);
+        ff().avcodec_free_context(&file->audio.codec);
         file->audio.streamIndex = -1;
         return false;
     }
@@ -419,6 +426,14 @@ MovieVideoFrame* movieCreateVideoFrame(MovieFile* file, const SDL_PixelFormat* f
         pushError("movie: no picture surface: %s", SDL_GetError());
         return nullptr;
     }
+    // Its picture conversion lives in the libraries: they stay open until
+    // it is freed, which may come after the movie's file.
+    std::string why;
+    if (!holdMovieLibraries(why)) {
+        SDL_FreeSurface(surface);
+        pushError("movie: FFmpeg cannot be opened: %s", why.c_str());
+        return nullptr;
+    }
     MovieVideoFrame* frame = new MovieVideoFrame;
     frame->surface = surface;
     return frame;
@@ -434,23 +449,23 @@ bool movieGetVideoFrame(MovieFile* file, MovieVideoFrame* frame) {
     const AVFrame* picture = side.frame;
     SDL_Surface* surface = frame->surface;
     const AVPixelFormat target = pixelFormatOf(surface->format);
-    frame->scaler = sws_getCachedContext(frame->scaler, picture->width, picture->height,
-                                         static_cast<AVPixelFormat>(picture->format), surface->w, surface->h, target,
-                                         SWS_BICUBIC, nullptr, nullptr, nullptr);
+    frame->scaler = ff().sws_getCachedContext(frame->scaler, picture->width, picture->height,
+                                              static_cast<AVPixelFormat>(picture->format), surface->w, surface->h,
+                                              target, SWS_BICUBIC, nullptr, nullptr, nullptr);
     if (!frame->scaler) {
         pushError("movie: cannot convert %dx%d pictures", picture->width, picture->height);
-        av_frame_unref(side.frame);
+        ff().av_frame_unref(side.frame);
         return false;
     }
     if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
     uint8_t* planes[4] = {static_cast<uint8_t*>(surface->pixels), nullptr, nullptr, nullptr};
     int pitches[4] = {surface->pitch, 0, 0, 0};
-    sws_scale(frame->scaler, picture->data, picture->linesize, 0, picture->height, planes, pitches);
+    ff().sws_scale(frame->scaler, picture->data, picture->linesize, 0, picture->height, planes, pitches);
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
 
     const int64_t pts = picture->best_effort_timestamp;
     const int64_t ms = pts == AV_NOPTS_VALUE ? file->position : sideMs(side, pts);
-    av_frame_unref(side.frame);
+    ff().av_frame_unref(side.frame);
     file->position = ms;
     frame->timestamp = static_cast<uint64_t>(ms);
     frame->ready = true;
@@ -460,8 +475,9 @@ bool movieGetVideoFrame(MovieFile* file, MovieVideoFrame* frame) {
 void movieFreeVideoFrame(MovieVideoFrame* frame) {
     if (!frame) return;
     SDL_FreeSurface(frame->surface);
-    sws_freeContext(frame->scaler);
+    ff().sws_freeContext(frame->scaler);
     delete frame;
+    releaseMovieLibraries();
 }
 
 MovieAudioFrame* movieCreateAudioFrame(MovieFile* file, int bytes) {

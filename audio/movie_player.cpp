@@ -19,7 +19,7 @@
 #include "audio/sound_manager.h"
 #include "base/files.h"
 #include "base/screen_surface.h"
-#include "core/host/host.h"
+#include "host/host.h"
 
 namespace {
 

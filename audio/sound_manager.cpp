@@ -2,6 +2,7 @@
 // the one tune loaded at a time and the two volumes of the preferences.
 #include "audio/sound_manager.h"
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,7 @@
 #include "base/files.h"
 #include "base/frame_clock.h"
 #include "base/persistent_state.h"
-#include "core/host/host.h"
+#include "host/host.h"
 
 SoundManager soundManager;
 
@@ -22,6 +23,9 @@ constexpr int kMixerChunkSamples = 1024;
 constexpr int kMaxVolume = MIX_MAX_VOLUME;  // 128, the scale of both settings
 
 bool silent() { return soundManager.effectCount == 0; }
+
+// The menu tune of openAudio, not taken yet.
+bool menuTuneAwaited = false;
 
 // The settings are floats; SDL_mixer takes 0..128 and reads a negative
 // value as a query, so keep them inside the scale.
@@ -66,7 +70,7 @@ bool openAudio() {
     }
     installEffectsLimiter();
     soundManager.effectCount = EffectCount;
-    soundManager.effects = new Mix_Chunk*[EffectCount];
+    soundManager.effects = new Mix_Chunk*[EffectCount]();
     for (int i = 0; i < EffectCount; ++i) {
         const std::string& path = effects[static_cast<size_t>(i)];
         SDL_RWops* stream = SDL_RWFromFile(path.c_str(), "rb");
@@ -75,14 +79,17 @@ bool openAudio() {
         soundManager.effects[i] = stream ? Mix_LoadWAV_RW(stream, 1) : nullptr;
         if (!soundManager.effects[i]) reportRefusedResource(kEffectFiles[i], path, Mix_GetError());
     }
-    // The tunes are mixed once, on a thread of their own, and then played
-    // from memory: mixing a module's voices afresh every chunk cost the game
-    // about a point of a core in play. The menu tune is first and ready in a
-    // fraction of a second; the play tunes follow while the menu plays.
+    // The tunes are mixed on a thread of their own and played from memory:
+    // mixing a module's voices afresh every chunk cost the game about a
+    // point of a core in play. The menu tune is rendered first; each other
+    // tune when it is set, in place of the one before.
     installTuneHook();
     startKeepingTunes(tunes, kMixerChunkSamples);
     soundManager.musicMode = kMenuTuneMode;
-    soundManager.music = loadTune(kMenuTuneMode);
+    // The menu tune goes on rendering while the opening movie plays:
+    // startMusic takes it, by then long ready.
+    soundManager.music = nullptr;
+    menuTuneAwaited = true;
     return true;
 }
 
@@ -99,6 +106,7 @@ void closeAudio() {
     removeTuneHook();
     stopKeepingTunes();
     soundManager.music = nullptr;
+    menuTuneAwaited = false;
     Mix_CloseAudio();
 }
 
@@ -121,6 +129,7 @@ void playEffect(int index) {
 // ends the program inside resourcePath, so it is ignored.
 void setMusic(int mode) {
     if (silent() || mode < kMenuTuneMode || mode > kLastTuneMode) return;
+    menuTuneAwaited = false;
     soundManager.musicMode = mode;
     haltMusic();
     soundManager.music = loadTune(mode);
@@ -129,6 +138,7 @@ void setMusic(int mode) {
 
 void haltMusic() {
     if (silent()) return;
+    menuTuneAwaited = false;
     playTune(nullptr);
     soundManager.music = nullptr;
 }
@@ -140,7 +150,12 @@ void nextTune() {
 }
 
 void startMusic() {
-    if (silent() || soundManager.music == nullptr) return;
+    if (silent()) return;
+    if (menuTuneAwaited) {
+        menuTuneAwaited = false;
+        soundManager.music = loadTune(kMenuTuneMode);
+    }
+    if (soundManager.music == nullptr) return;
     playTune(soundManager.music);
     applyVolumes();
 }

@@ -45,6 +45,8 @@ const char* screenName(int code) {
     case ScreenState::Options: return "options";
     case ScreenState::Credits: return "credits";
     case ScreenState::Editor: return "level editor";
+    case ScreenState::WatchReplay: return "replay";
+    case ScreenState::Attract: return "attract mode";
     case ScreenState::Stay:
     case ScreenState::Quit: break;
     }

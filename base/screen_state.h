@@ -17,4 +17,6 @@ enum class ScreenState : int {
     Credits = 10,
     Quit = 12,
     Editor = 13,
+    WatchReplay = 14,  // the recorded game of chosenReplay (base/replay_links.h)
+    Attract = 15,      // the main menu left alone: the best recorded game until any input
 };

@@ -19,9 +19,9 @@
 #include <vector>
 
 #include "base/screen_surface.h"
-#include "core/host/host.h"
-#include "core/host/host_pages.h"
-#include "core/host/host_view.h"
+#include "host/host.h"
+#include "host/host_pages.h"
+#include "host/host_view.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "base/frame_clock.h"
 #include "base/persistent_state.h"
 #include "base/screen_surface.h"
-#include "core/host/host_changes.h"
+#include "host/host_changes.h"
 #include "gameplay/items.h"
 #include "gameplay/level_set.h"
 #include "gameplay/play_loop.h"

@@ -18,11 +18,12 @@
 #include "base/persistent_state.h"
 #include "base/screen_surface.h"
 #include "base/settings.h"
-#include "core/host/host.h"
-#include "core/host/host_signals.h"
+#include "host/host.h"
+#include "host/host_signals.h"
 #include "editor/editor_recovery.h"
 #include "gameplay/level_packs.h"
 #include "gameplay/level_set.h"
+#include "gameplay/replay_watch.h"
 #include "graphics/sprite_bank.h"
 #include "screens/level_set_choice.h"
 #include "screens/movie_screen.h"
@@ -42,6 +43,7 @@ constexpr int kStartFailureStatus = -1;
 constexpr const char* kOpeningMovie = "movies/railway.mov";
 
 int requestedFullScreen = -1;
+std::string requestedReplay;
 bool levelPageFirst = false;
 
 [[noreturn]] void failStart() { std::exit(kStartFailureStatus); }
@@ -104,10 +106,26 @@ void openScreen() {
 void loadData() {
     setSpriteDisplayConversion(true);
     // The loaders refuse a damaged file as a whole and say in one line which
-    // file it was, where it was looked for and what was wrong with it.
-    if (!loadSpriteFiles() || !loadChosenLevels()) failStart();
+    // file it was, where it was looked for and what was wrong with it. The
+    // sprite files are checked here and their pictures built while the
+    // opening movie plays, which needs none of them.
+    if (!beginLoadingSpriteFiles()) failStart();
+    if (!loadChosenLevels()) {
+        finishLoadingSpriteFiles();
+        failStart();
+    }
     settleScoresOfPlayedSet();
     clampPreferences(persistentState.languageCount, levelSet.count);
+}
+
+// The pictures every screen draws from, once built; then the first screen
+// takes no key or click made while nothing could answer it.
+void finishLoadingData() {
+    if (!finishLoadingSpriteFiles()) {
+        closeAudio();  // the tune's render ends before the start does
+        failStart();
+    }
+    hostDropPendingInput();
 }
 
 void cleanUp() {
@@ -141,6 +159,7 @@ public:
                 noteOpeningMovieSeen(gameSettings, kProductVersion);
                 saveGameSettings();
             }
+            finishLoadingData();  // built while the movie played
             startMusic();
             step_ = Step::Driver;
             return pushScreen(driverScreen(result == ScreenState::Quit ? ScreenState::Quit
@@ -156,6 +175,7 @@ private:
     enum class Step { Language, Movie, Driver };
     void chooseOrOpen() {
         if (languageToChoose()) {
+            finishLoadingData();  // the language page draws from the bank
             step_ = Step::Language;
             return pushScreen(languageScreen(menuState));
         }
@@ -230,6 +250,7 @@ DisplaySize defaultDisplaySize() {
 }
 
 void requestWindowForm(int fullScreen) { requestedFullScreen = fullScreen; }
+void requestReplayToWatch(const std::string& path) { requestedReplay = path; }
 
 void requestLevelPageFirst() { levelPageFirst = true; }
 
@@ -249,6 +270,11 @@ int gameMain(int, char**) {
     setLevelSetChoice({offeredSetCount, offeredSetPlayed, offeredSetTitle, chooseOfferedSet});
     frameClock.now = frameClock.previous = static_cast<int32_t>(SDL_GetTicks());
     openAudio();
+    if (!requestedReplay.empty()) {
+        watchReplayFile(requestedReplay);
+        cleanUp();
+        return endStatus();
+    }
     if (hostEndRequest() != HostEndCause::Failure) runScreens(std::make_unique<OpeningScreen>());
     cleanUp();
     return endStatus();

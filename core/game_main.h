@@ -7,6 +7,8 @@
 #include "base/screen_state.h"
 #include "screens/screen_stack.h"
 
+#include <string>
+
 // The display size a first start takes: with the main window registered,
 // the largest 4:3 size that fits the primary screen; else the primary
 // screen's size. The start-up hands it to the preferences' defaults.
@@ -25,6 +27,10 @@ void requestWindowForm(int fullScreen);
 // A pack opened with the game: after the opening the level page comes
 // first, for the set just imported.
 void requestLevelPageFirst();
+
+// A replay file to show instead of the menus (--replay): the game starts,
+// shows it, and ends.
+void requestReplayToWatch(const std::string& path);
 
 // Runs the screen for one code and returns the next one; a code the table
 // does not hold ends the program with a message.

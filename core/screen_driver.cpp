@@ -9,9 +9,11 @@
 
 #include "audio/sound_manager.h"
 #include "base/crash_report.h"
+#include "base/replay_links.h"
 #include "core/game_main.h"
 #include "editor/level_editor.h"
 #include "gameplay/play_loop.h"
+#include "gameplay/replay_watch.h"
 #include "screens/screens.h"
 
 namespace {
@@ -31,7 +33,7 @@ public:
     bool padRepeats() const override { return false; }
     void enter() override {
         setMusic(kFirstPlayTuneMode);
-        pushScreen(newPlayScreen());
+        pushScreen(newPlayScreen(PlayRecording::Kept));
     }
     void resume(ScreenState result) override {
         setMusic(kMenuTuneMode);
@@ -40,6 +42,44 @@ public:
     void event(SDL_Event&) override {}
     void frame() override {}
 };
+
+// A recorded game shown from its own loop as it comes on top: the one chosen
+// on the high-score page (under the play tunes, the page comes back after
+// it; a file gone or refused since is said on stderr and shows nothing), or
+// for the idle main menu the best one recorded, until any input (with none
+// recorded the menu simply comes back).
+enum class ReplayChoice { Chosen, Best };
+
+class WatchScreen : public Screen {
+public:
+    explicit WatchScreen(ReplayChoice choice) : choice_(choice) {}
+    // A pad held right is one press: a repeat would toggle the speed on and off.
+    bool padRepeats() const override { return false; }
+    void enter() override {
+        Replay replay;
+        std::string why;
+        if (choice_ == ReplayChoice::Best) {
+            std::string whose;
+            if (!bestRecordedGame(replay, whose)) return endScreen(ScreenState::MainMenu);
+            return endScreen(runReplayWatch(replay, whose, ScreenState::MainMenu, WatchMode::Attract));
+        }
+        if (!loadReplay(chosenReplay.path, replay, why)) {
+            std::fprintf(stderr, "ferrowick: %s: %s\n", chosenReplay.path.c_str(), why.c_str());
+            return endScreen(ScreenState::HighScores);
+        }
+        setMusic(kFirstPlayTuneMode);
+        const ScreenState next = runReplayWatch(replay, chosenReplay.name, ScreenState::HighScores);
+        setMusic(kMenuTuneMode);
+        endScreen(next);
+    }
+    void event(SDL_Event&) override {}
+    void frame() override {}
+
+private:
+    ReplayChoice choice_;
+};
+
+std::unique_ptr<Screen> watchScreen(ReplayChoice choice) { return std::make_unique<WatchScreen>(choice); }
 
 // Every code the driver runs. ScreenState::Quit ends the driver and is not a
 // screen; ScreenState::Stay never leaves a screen.
@@ -54,6 +94,8 @@ const ScreenEntry kScreenTable[] = {
     {ScreenState::Options, [] { return optionsScreen(menuState); }},
     {ScreenState::Credits, creditsScreen},
     {ScreenState::Editor, [] { return editorScreen(kEditorFirstLevel); }},
+    {ScreenState::WatchReplay, [] { return watchScreen(ReplayChoice::Chosen); }},
+    {ScreenState::Attract, [] { return watchScreen(ReplayChoice::Best); }},
 };
 
 const ScreenEntry* findScreen(ScreenState code) {

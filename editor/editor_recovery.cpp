@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/files.h"
-#include "core/host/host.h"
+#include "host/host.h"
 #include "editor/editor_session.h"
 #include "gameplay/level_set.h"
 

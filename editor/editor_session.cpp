@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/host/host.h"
+#include "host/host.h"
 #include "editor/editor_check.h"
 #include "editor/editor_recovery.h"
 #include "gameplay/level_packs.h"

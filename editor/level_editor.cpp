@@ -9,7 +9,7 @@
 
 #include "base/frame_clock.h"
 #include "base/screen_surface.h"
-#include "core/host/host.h"
+#include "host/host.h"
 #include "editor/editor_check.h"
 #include "editor/editor_history.h"
 #include "editor/editor_recovery.h"
@@ -277,6 +277,9 @@ private:
         return false;
     }
 
+    // Its picture is drawn on every frame of the editor, and on no other
+    // screen: decoded for as long as the editor lives.
+    const SpriteHold picture_{SpriteEditor};
     int firstLevel_;
     EditorStroke stroke_;
     // The picture flipped last and how many flips in a row showed it.

@@ -157,6 +157,7 @@ int trackTileFrame(const uint8_t* grid, int cell) {
 }
 
 void drawBoardPicture(int levelIndex, SDL_Surface* target) {
+    const SpriteHold board(SpriteBackPlay);  // decoded for the canvas only
     drawFrame(spriteBank[SpriteBackPlay], kCanvasCentreX, kCanvasCentreY, 0, target);
     const LevelRecord& level = levelSet.levels[levelIndex];
     for (int i = 0; i < kBoardCells; ++i) {

@@ -301,7 +301,7 @@ std::vector<std::string> levelTrackFaults(const LevelRecord& level, bool deadEnd
     return texts;
 }
 
-LevelCheck checkLevelRecord(const LevelRecord& level, const CheckBudget& budget) {
+LevelCheck checkLevelRecord(const LevelRecord& level, const CheckBudget& budget, int difficulty) {
     LevelCheck check;
     const std::vector<LevelFault> faults = levelTrackFaultsAt(level);
     for (const LevelFault& fault : faults) check.faults.push_back(fault.text);
@@ -313,7 +313,7 @@ LevelCheck checkLevelRecord(const LevelRecord& level, const CheckBudget& budget)
     Search search(budget);
 
     // First the train left to itself, which is also a run to beat.
-    beginLevelRun(level);
+    beginLevelRun(level, difficulty);
     while (levelRunStatus() == RunStatus::Running && levelRunStep() < budget.runSteps) {
         stepLevelRun(0);
         ++search.stepsDone;
@@ -323,7 +323,7 @@ LevelCheck checkLevelRecord(const LevelRecord& level, const CheckBudget& budget)
         search.bestSteps = levelRunStep();
     }
 
-    beginLevelRun(level);
+    beginLevelRun(level, difficulty);
     Pilot pilot;
     switch (search.runLeg(0, pilot)) {
     case Leg::Won: search.keepWin(0); break;

@@ -45,8 +45,9 @@ struct LevelFault {
     int cell;
 };
 std::vector<LevelFault> levelTrackFaultsAt(const LevelRecord& level, bool deadEndsAllowed = false);
-// The rules, then the search for a winning run at normal speed.
-LevelCheck checkLevelRecord(const LevelRecord& level, const CheckBudget& budget = {});
+// The rules, then the search for a winning run at the speed of the
+// difficulty (normal unless told).
+LevelCheck checkLevelRecord(const LevelRecord& level, const CheckBudget& budget = {}, int difficulty = 1);
 // Plays the input of a proof on the level; the step at which it is won, or
 // -1 when it is not won within runSteps.
 int32_t replayProof(const LevelRecord& level, const LevelProof& proof, int32_t runSteps = CheckBudget{}.runSteps);

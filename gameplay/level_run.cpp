@@ -30,10 +30,10 @@ LevelRunSandbox::~LevelRunSandbox() {
     soundManager.effectsMuted = wasMuted_;
 }
 
-void beginLevelRun(const LevelRecord& level) {
+void beginLevelRun(const LevelRecord& level, int difficulty) {
     playState = PlayState{};
     PlayState& game = playState;
-    game.difficulty = 1;
+    game.difficulty = difficulty;
     game.lives = kStartLives;
     game.hintOn = 1;
     for (int i = 0; i < kBoardCells; ++i) game.board.cells[i] = level.grid[i];

@@ -31,9 +31,10 @@ private:
     bool wasMuted_;
 };
 
-// A new game on the level at normal speed, as a new game starts it, with
-// every item there (no lottery for the extra lives), unpaused.
-void beginLevelRun(const LevelRecord& level);
+// A new game on the level at the speed of the difficulty (0 easy, 1
+// normal, 2 hard), as a new game starts it, with every item there (no
+// lottery for the extra lives), unpaused.
+void beginLevelRun(const LevelRecord& level, int difficulty = 1);
 // One step with the arrows of input held (an arrow presses its direction
 // every step it is held, as in play).
 void stepLevelRun(RunInput input);

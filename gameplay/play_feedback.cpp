@@ -10,6 +10,7 @@
 #include "gameplay/level_format.h"
 #include "gameplay/play_state.h"
 #include "graphics/sprite_bank.h"
+#include "graphics/sprite_format.h"
 #include "graphics/sprite_ids.h"
 
 LevelStart levelStart;
@@ -18,6 +19,8 @@ namespace {
 
 // The prompt stands in the panel's tray below the lives, clear of the board.
 constexpr int kPromptX = 950, kPromptY = 574;
+// The lesson fills the rest of the tray below the prompt.
+constexpr int kLessonY = 680;
 
 // The cards stand on the middle of the board.
 constexpr int kBoardCentreX = kPlayBoardOrigin + kBoardColumns * kCellSize / 2;
@@ -164,6 +167,10 @@ void trainJolt(const PlayState& game, int& dx, int& dy) {
 }
 
 void drawPausePrompt(DrawList& list) { pushFrame(list, SpriteTextPlaySigns, PlaySignPrompt, kPromptX, kPromptY); }
+
+void drawLessonSign(int level, DrawList& list) {
+    if (level >= 0 && level < kLessonSignCount) pushFrame(list, SpriteTextPressKey, 1 + level, kPromptX, kLessonY);
+}
 
 void drawFeedback(const PlayState& game, DrawList& list) {
     switch (feedbackOf(game)) {

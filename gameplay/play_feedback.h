@@ -47,6 +47,8 @@ LevelTally levelTally(const PlayState& game);
 void trainJolt(const PlayState& game, int& dx, int& dy);
 // The prompt on the panel (while paused) and the cards, onto the page.
 void drawPausePrompt(DrawList& list);
+// Below the prompt on the first levels, the sign of the idea each teaches.
+void drawLessonSign(int level, DrawList& list);
 void drawFeedback(const PlayState& game, DrawList& list);
 // The tally's time as the card shows it.
 void tallyTime(int32_t timeMs, int& minutes, int& seconds);

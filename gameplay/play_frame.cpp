@@ -7,10 +7,10 @@
 #include "graphics/sprite_ids.h"
 
 namespace {
-// The hint, the prompt, the three effect indicators, and a card with its
-// signs, digits and puffs (the tally card: 6 signs, at most 21 digits and a
-// colon).
-constexpr int kFewPictures = 5 + 28;
+// The hint, the prompt, the lesson, the three effect indicators, and a card
+// with its signs, digits and puffs (the tally card: 6 signs, at most 21
+// digits and a colon).
+constexpr int kFewPictures = 6 + 28;
 }  // namespace
 
 // Every picture of a frame is recorded, to be erased two frames later, from
@@ -24,8 +24,12 @@ void drawPlayFrame(const PlayState& game, DrawList& list) {
     drawTrain(game, list, joltX, joltY);
     if (game.hintOn && game.train.nextCell != -1) drawHint(game, list);
     drawItems(game, list);
-    // The prompt waits on the side panel: the whole board stays in view.
-    if (game.paused) drawPausePrompt(list);
+    // The prompt, and the first levels' lesson under it, wait on the side
+    // panel: the whole board stays in view.
+    if (game.paused) {
+        drawPausePrompt(list);
+        drawLessonSign(game.level, list);
+    }
     updatePanel(list, game.lives, game.score);
     drawEffectIndicators(game, list);
     drawFeedback(game, list);

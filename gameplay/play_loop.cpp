@@ -7,20 +7,27 @@
 #include <SDL.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <random>
 
 #include "audio/movie_player.h"
 #include "audio/sound_manager.h"
+#include "base/files.h"
 #include "base/frame_clock.h"
+#include "base/identity.h"
 #include "base/persistent_state.h"
+#include "base/replay_links.h"
 #include "base/screen_surface.h"
 #include "base/settings.h"
-#include "core/host/host.h"
+#include "host/host.h"
 #include "gameplay/level_set.h"
 #include "gameplay/play_feedback.h"
+#include "gameplay/play_hash.h"
 #include "gameplay/play_state.h"
+#include "gameplay/replay_format.h"
 #include "gameplay/run_timer.h"
 #include "graphics/blit.h"
 #include "graphics/draw_list.h"
@@ -100,6 +107,47 @@ void redrawPausedGame() {
     drawPlayFrame(playState, drawLists[playScreen.parity]);
 }
 
+// The game being recorded, when it is kept.
+ReplayJournal journal;
+
+// A new file in the replays folder named by the date and time the game began;
+// a second game begun within the same second takes the next free number.
+void beginRecording(uint64_t seed) {
+    const std::string folder = replaysFolder();
+    if (!makeFolders(folder)) return;
+    ReplayStart start;
+    start.gameVersion = kProductVersion;
+    start.levelBytes = serializeLevels(levelSet);
+    start.levelSetHash = replayLevelSetHash(start.levelBytes.data(), start.levelBytes.size());
+    start.startLevel = playState.level;
+    start.difficulty = playState.difficulty;
+    start.seed = seed;
+    char stamp[32];
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d_%H-%M-%S", &local);
+    for (int n = 1; n < 100; ++n) {
+        const std::string path = folder + "/" + stamp + (n > 1 ? "-" + std::to_string(n) : "") + kReplayExtension;
+        if (openReplayJournal(journal, path, start)) return;
+        if (errno != EEXIST) break;
+    }
+    std::perror("ferrowick: recording the game in the replays folder");
+}
+
+void endRecording(ReplayEnding ending) {
+    if (journal.file == nullptr) return;
+    ReplayTrailer trailer;
+    trailer.ending = ending;
+    trailer.score = playState.score;
+    trailer.lives = playState.lives;
+    trailer.wagons = playState.train.carCount - 2;
+    trailer.steps = playState.steps;
+    trailer.hash = hashPlayState(playState);
+    noteRecordedGame(journal.path, trailer.score);
+    closeReplayJournal(journal, trailer);
+}
+
 }  // namespace
 
 int playKeyOf(const SDL_keysym& key) {
@@ -145,6 +193,13 @@ enum class Waiting { Nothing, Pause, CrashMovie, Interlude };
 // and the pause menu and the movies are pushed over it.
 class PlayingScreen : public Screen {
 public:
+    explicit PlayingScreen(PlayRecording recording) : recording_(recording) {}
+    // A game the loop drops without its end (the program ending under it)
+    // keeps its file whole all the same.
+    ~PlayingScreen() override {
+        if (recording_ == PlayRecording::Kept) endRecording(ReplayEnding::Left);
+    }
+
     // A held stick is a held arrow here, one press however long it is held.
     bool padRepeats() const override { return false; }
 
@@ -152,12 +207,15 @@ public:
         int i = persistentState.level;
         if (i < 0 || i >= levelSet.count) i = 0;
         if (levelSet.count < 1) return endScreen(ScreenState::MainMenu);
-        newGame(i, persistentState.difficulty, newGameSeed());
+        const uint64_t seed = newGameSeed();
+        newGame(i, persistentState.difficulty, seed);
         startRunTimer(runTimer, playState);
         // A practice is taken once, by the game it starts.
         practice_ = practiceRequested;
         practiceRequested = false;
         practicing = practice_;
+        // A practice is not kept.
+        if (recording_ == PlayRecording::Kept && !practice_) beginRecording(seed);
         composeCanvas(i);
         presentPlayFrame();
         frameClock.now = frameTicks();
@@ -213,7 +271,10 @@ public:
         stepFrame();
         StepEvent stepped = StepEvent::None;
         for (int n = stepsForFrame(frameClock.now - frameClock.previous, owedMs_); n > 0; --n) {
-            stepped = stepPlay(takeStepInput(input_));
+            const PlayInput step = takeStepInput(input_);
+            journalInput(journal, playState.steps, step);
+            stepped = stepPlay(step);
+            journalSteps(journal, playState.steps);
             if (stepped != StepEvent::None) break;
         }
         drawPlayFrame(playState, drawLists[playScreen.parity]);
@@ -270,11 +331,12 @@ public:
             presentPlayFrame();
             break;
         case Waiting::CrashMovie:
-            leave(result == ScreenState::Quit ? ScreenState::Quit : ScreenState::EnterHighScore);
+            leave(result == ScreenState::Quit ? ScreenState::Quit : ScreenState::EnterHighScore, ReplayEnding::Lost);
             break;
         case Waiting::Interlude:
             if (result == ScreenState::Quit) return leave(ScreenState::Quit);
-            if (!beginNextLevel()) return leave(ScreenState::EnterHighScore);
+            journalNextLevel(journal, playState.steps);
+            if (!beginNextLevel()) return leave(ScreenState::EnterHighScore, ReplayEnding::Finished);
             nextTune();
             showLevel(input_);
             break;
@@ -286,7 +348,8 @@ private:
     // Leaving play: the preferences record takes the game's counters, as
     // the high-score entry and the save at the end read them there. What
     // ends a practice leads back to the level page, never to the table.
-    void leave(ScreenState next) {
+    void leave(ScreenState next, ReplayEnding ending = ReplayEnding::Left) {
+        endRecording(ending);
         if (practice_) {
             persistentState.score = 0;
             return endScreen(next == ScreenState::EnterHighScore ? ScreenState::StartLevel : next);
@@ -295,6 +358,7 @@ private:
         endScreen(next);
     }
 
+    PlayRecording recording_;
     bool practice_ = false;
 
     InputCollector input_;
@@ -304,6 +368,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Screen> newPlayScreen() { return std::make_unique<PlayingScreen>(); }
+std::unique_ptr<Screen> newPlayScreen(PlayRecording recording) { return std::make_unique<PlayingScreen>(recording); }
 
-ScreenState runPlay() { return runScreens(newPlayScreen()); }
+ScreenState runPlay(PlayRecording recording) { return runScreens(newPlayScreen(recording)); }

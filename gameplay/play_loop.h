@@ -19,6 +19,9 @@ struct PlayScreen {
 
 extern PlayScreen playScreen;
 
+// Whether the game is recorded in the replays folder: a game from the menus
+// is, the editor's test play is not.
+enum class PlayRecording { NotKept, Kept };
 // The game's time and each level's, for the panel's run timer.
 struct RunTimer;
 extern RunTimer runTimer;
@@ -26,9 +29,9 @@ extern RunTimer runTimer;
 // The play screen of the loop, which pushes the pause menu and the movies
 // over itself. It ends with ScreenState::Quit, ScreenState::EnterHighScore,
 // or what the pause menu ended with other than ScreenState::Play.
-std::unique_ptr<Screen> newPlayScreen();
+std::unique_ptr<Screen> newPlayScreen(PlayRecording recording = PlayRecording::NotKept);
 // Runs the play screen on the loop until it ends.
-ScreenState runPlay();
+ScreenState runPlay(PlayRecording recording = PlayRecording::NotKept);
 // Shows the freshly composed play canvas on both pages.
 void presentPlayCanvas();
 // Both pages show the frame of play as it stands, drawn whole.

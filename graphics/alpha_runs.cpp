@@ -4,6 +4,9 @@
 // blended.
 #include "graphics/alpha_runs.h"
 
+#include <algorithm>
+#include <cstddef>
+
 namespace {
 
 constexpr Uint32 kAlphaMask = 0xFF000000;
@@ -87,17 +90,43 @@ std::unique_ptr<FrameRuns> buildFrameRuns(SDL_Surface* surface) {
     runs->redMask = f->Rmask;
     runs->greenMask = f->Gmask;
     runs->blueMask = f->Bmask;
-    runs->rowFirst.reserve(static_cast<size_t>(surface->h) + 1);
+    const size_t width = static_cast<size_t>(surface->w);
+    const auto rowOf = [&](int y) {
+        return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
+                                                 static_cast<size_t>(y) * surface->pitch);
+    };
+    // Every row planned first, so that the lists are allocated once at their
+    // exact sizes: the cars alone hold hundreds of frames, and lists grown by
+    // doubling left a quarter of their memory unused.
+    std::vector<uint8_t> plans(width * static_cast<size_t>(surface->h));
     std::vector<uint8_t> plan;
+    size_t runCount = 0, wordCount = 0;
     for (int y = 0; y < surface->h; ++y) {
-        runs->rowFirst.push_back(static_cast<int32_t>(runs->runs.size()));
-        const uint32_t* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
-                                                                static_cast<size_t>(y) * surface->pitch);
-        planRow(row, surface->w, plan);
+        planRow(rowOf(y), surface->w, plan);
+        std::copy(plan.begin(), plan.end(), plans.begin() + static_cast<std::ptrdiff_t>(width * y));
         for (int x = 0; x < surface->w;) {
             const uint8_t p = plan[static_cast<size_t>(x)];
             int end = x + 1;
             while (end < surface->w && plan[static_cast<size_t>(end)] == p) ++end;
+            if (p != PlanSkip) {
+                ++runCount;
+                const size_t n = static_cast<size_t>(end - x);
+                wordCount += p == PlanCopy ? n : p == PlanShade ? (n + 3) / 4 : 2 * n;
+            }
+            x = end;
+        }
+    }
+    runs->rowFirst.reserve(static_cast<size_t>(surface->h) + 1);
+    runs->runs.reserve(runCount);
+    runs->pixels.reserve(wordCount);
+    for (int y = 0; y < surface->h; ++y) {
+        runs->rowFirst.push_back(static_cast<int32_t>(runs->runs.size()));
+        const uint32_t* row = rowOf(y);
+        const uint8_t* rowPlan = plans.data() + width * y;
+        for (int x = 0; x < surface->w;) {
+            const uint8_t p = rowPlan[x];
+            int end = x + 1;
+            while (end < surface->w && rowPlan[end] == p) ++end;
             if (p != PlanSkip) {
                 runs->runs.push_back(AlphaRun{x, end - x, static_cast<int32_t>(runs->pixels.size()),
                                               p == PlanCopy    ? RunCopy
@@ -115,4 +144,42 @@ std::unique_ptr<FrameRuns> buildFrameRuns(SDL_Surface* surface) {
     }
     runs->rowFirst.push_back(static_cast<int32_t>(runs->runs.size()));
     return runs;
+}
+
+SDL_Surface* surfaceFromRuns(const FrameRuns& runs) {
+    SDL_Surface* surface = SDL_CreateRGBSurface(SDL_SWSURFACE | SDL_SRCALPHA, runs.width, runs.height, 32, runs.redMask,
+                                                runs.greenMask, runs.blueMask, kAlphaMask);
+    if (surface == nullptr) return nullptr;
+    SDL_LockSurface(surface);
+    auto* pixels = static_cast<uint8_t*>(surface->pixels);
+    for (int y = 0; y < runs.height; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(pixels + static_cast<size_t>(y) * surface->pitch);
+        std::fill(row, row + runs.width, 0u);  // transparent where no run lies
+        for (int32_t r = runs.rowFirst[static_cast<size_t>(y)]; r < runs.rowFirst[static_cast<size_t>(y) + 1]; ++r) {
+            const AlphaRun& run = runs.runs[static_cast<size_t>(r)];
+            const uint32_t* words = runs.pixels.data() + run.pixel;
+            const size_t n = static_cast<size_t>(run.length);
+            uint32_t* out = row + run.x;
+            if (run.kind == RunCopy) {
+                std::copy(words, words + n, out);
+            } else if (run.kind == RunShade) {
+                const auto* weights = reinterpret_cast<const uint8_t*>(words);
+                for (size_t i = 0; i < n; ++i) out[i] = (256u - weights[i]) << 24;
+            } else {
+                // The blend words hold each colour byte times its alpha (times
+                // 256 when opaque), which divides back exactly.
+                for (size_t i = 0; i < n; ++i) {
+                    const uint32_t low = words[i], high = words[n + i];
+                    const bool opaque = (high >> 24) == 255;
+                    const uint32_t alpha = opaque ? 255 : 256 - ((high >> 16) & 0xFF);
+                    const uint32_t scale = opaque ? 256 : alpha;
+                    out[i] = (low & 0xFFFF) / scale | ((high & 0xFFFF) / scale) << 8 | ((low >> 16) / scale) << 16 |
+                             alpha << 24;
+                }
+            }
+        }
+    }
+    SDL_UnlockSurface(surface);
+    SDL_SetAlpha(surface, SDL_SRCALPHA | SDL_RLEACCEL, SDL_ALPHA_OPAQUE);
+    return surface;
 }

@@ -27,3 +27,9 @@ struct FrameRuns {
 // surface, which then stays with SDL's blit. Reads the surface's pixels, so
 // call it before the surface's first blit: SDL's own run coding frees them.
 std::unique_ptr<FrameRuns> buildFrameRuns(SDL_Surface* surface);
+
+// The surface the runs were built from, made again for the blits that stay
+// with SDL (the reference path, a target in another format): the same
+// pixels, with every transparent one 0, which no blend reads. Null when SDL
+// cannot make it.
+SDL_Surface* surfaceFromRuns(const FrameRuns& runs);

@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "base/screen_surface.h"
-#include "core/host/host.h"
+#include "host/host.h"
 #include "graphics/run_blit.h"
 
 namespace {
@@ -88,7 +88,7 @@ void drawFrame(const Sprite& sprite, int x, int y, int frame, SDL_Surface* targe
     const size_t index = static_cast<size_t>(frame);
     if (index >= sprite.runs.size() || !sprite.runs[index] ||
         !blitFrameRuns(*sprite.runs[index], x - f->hotX, y - f->hotY, target, &where))
-        SDL_UpperBlit(sprite.surfaces[index], &source, target, &where);
+        SDL_UpperBlit(frameSurface(sprite, frame), &source, target, &where);
     // The flip repaints only what was drawn on the screen.
     if (target == screen) hostNoteScreenChange(where);
 }

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "core/host/host.h"
+#include "host/host.h"
 #include "graphics/credits_layout.h"
 
 bool loadCreditsStrip(const std::string& path, CreditsStrip& strip, std::string* why) {

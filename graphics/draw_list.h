@@ -6,10 +6,11 @@
 
 // Enough for the busiest play frame: a car, its coupling and its puff for
 // each of 257 cars (a wagon on every one of the 255 cells, the engine and the
-// starting car), an item on every cell, the hint, the prompt and the three
-// effect indicators, and a card of play with its signs, digits and puffs.
-// Play checks this against its own limits.
-constexpr int kDrawListCapacity = 3 * 257 + 255 + 5 + 32;
+// starting car), an item on every cell, the hint, the prompt, the first
+// levels' lesson under it and the three effect indicators, and a card of
+// play with its signs, digits and puffs. Play checks this against its own
+// limits.
+constexpr int kDrawListCapacity = 3 * 257 + 255 + 6 + 32;
 
 struct DrawEntry {
     int32_t sprite;  // SpriteLineMarker (43) marks a line

@@ -3,17 +3,23 @@
 // animation shown while they load.
 #include "graphics/sprite_bank.h"
 
+#include <malloc.h>
+
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "base/files.h"
 #include "base/persistent_state.h"
 #include "base/screen_surface.h"
-#include "core/host/host.h"
-#include "core/host/host_translation.h"
+#include "host/host.h"
+#include "host/host_translation.h"
 #include "graphics/blit.h"
 #include "graphics/page_words.h"
 #include "graphics/text.h"
@@ -157,6 +163,153 @@ bool readLanguageHeader(ByteReader& reader, unsigned& languages, std::string& wh
     return true;
 }
 
+// The pictures drawn only while their own screen runs, into its page or
+// every frame of it: each is decoded from sprites.dat when that screen asks
+// for it and freed when it lets go, instead of being held all the time.
+constexpr int kOnDemandSprites[] = {SpriteEditor,    SpriteBackMainMenu,   SpriteBackLanguage,
+                                    SpriteBackPages, SpriteBackHighScores, SpriteBackPlay};
+
+// Where an on-demand record lies in sprites.dat (checked at the start-up
+// load like every other record), and who holds its pictures now.
+struct OnDemandRecord {
+    bool onDemand = false;
+    bool refused = false;  // the file changed under us: said once, drawn no more
+    size_t offset = 0;
+    size_t length = 0;
+    int holds = 0;
+};
+OnDemandRecord onDemandRecords[kSpriteFileCount];
+std::string onDemandPath;
+
+bool isOnDemand(int number) {
+    for (int n : kOnDemandSprites)
+        if (n == number) return true;
+    return false;
+}
+
+// Reads one record of sprites.dat at offset, checking its counts and lengths
+// against the file's length as decodeSprite checks them against an image:
+// the whole record into bytes when keepPixels, else only its frame headers
+// (the pixels are skipped). Sets length to the record's size.
+bool readRecord(FILE* file, size_t fileLength, size_t offset, bool keepPixels, std::vector<uint8_t>& bytes,
+                size_t& length, std::string& why) {
+    bytes.clear();
+    const auto readAt = [&](size_t at, size_t count) {
+        const size_t first = bytes.size();
+        bytes.resize(first + count);
+        return std::fseek(file, static_cast<long>(at), SEEK_SET) == 0 &&
+               std::fread(bytes.data() + first, 1, count, file) == count;
+    };
+    if (fileLength < offset || fileLength - offset < 2 || !readAt(offset, 2)) return refuse(why, "truncated");
+    const unsigned count = static_cast<unsigned>(bytes[0]) << 8 | bytes[1];
+    size_t at = offset + 2;
+    if (fileLength - at < static_cast<size_t>(count) * kFrameHeaderBytes) return refuse(why, "count past the file");
+    for (unsigned i = 0; i < count; ++i) {
+        const size_t header = bytes.size();
+        if (fileLength - at < kFrameHeaderBytes || !readAt(at, kFrameHeaderBytes)) return refuse(why, "truncated");
+        at += kFrameHeaderBytes;
+        ByteReader reader{bytes.data() + header, kFrameHeaderBytes, 0};
+        unsigned width, height, hotX, hotY, bytesPerPixel;
+        reader.readU16(width);
+        reader.readU16(height);
+        reader.readU16(hotX);
+        reader.readU16(hotY);
+        reader.readU16(bytesPerPixel);
+        if (bytesPerPixel != kOpaqueBytesPerPixel && bytesPerPixel != kAlphaBytesPerPixel)
+            return refuse(why, "bad bytes per pixel");
+        const size_t pixelBytes = static_cast<size_t>(width) * height * bytesPerPixel;
+        if (fileLength - at < pixelBytes) return refuse(why, "frame past the file");
+        if (width > kMaxFrameSide || height > kMaxFrameSide) return refuse(why, "frame larger than 4096 pixels");
+        if (keepPixels && !readAt(at, pixelBytes)) return refuse(why, "frame past the file");
+        at += pixelBytes;
+    }
+    length = at - offset;
+    return true;
+}
+
+// Decodes the on-demand record of that number from sprites.dat into the
+// bank. The record was checked at the start: a file changed since then is
+// said once and the picture stays empty.
+void decodeOnDemand(int number) {
+    OnDemandRecord& record = onDemandRecords[number];
+    if (record.refused) return;
+    std::string why = "cannot be read";
+    FILE* file = std::fopen(onDemandPath.c_str(), "rb");
+    std::vector<uint8_t> bytes;
+    size_t length = 0;
+    bool read = false;
+    if (file != nullptr) {
+        long end = -1;
+        if (std::fseek(file, 0, SEEK_END) == 0) end = std::ftell(file);
+        read = end >= 0 && readRecord(file, static_cast<size_t>(end), record.offset, true, bytes, length, why);
+        std::fclose(file);
+    }
+    size_t position = 0;
+    if (read && length == record.length && decodeSprite(spriteBank[number], bytes.data(), bytes.size(), position, &why))
+        return;
+    if (read && length != record.length) why = "changed since the start";
+    record.refused = true;
+    reportRefusedResource(kSpritesFileName, onDemandPath, "sprite " + std::to_string(number) + ": " + why);
+}
+
+// Decodes a language's image file into images (kLanguageImageCount
+// sprites), or says in fault what was wrong; any thread.
+bool decodeLanguageImages(int language, std::vector<Sprite>& images, std::string& fault);
+// Puts decoded language images into the bank and the window's texts in that language.
+void installLanguageImages(std::vector<Sprite>& images);
+
+// The thread that builds the bank's pictures after the start-up load has
+// checked the files, and what it found.
+struct SpriteLoader {
+    std::thread* thread = nullptr;  // never destroyed at exit while it runs
+    std::thread::id owner;          // the thread that loads and draws
+    std::atomic<bool> done{false};
+    bool running = false;
+    bool exitWaits = false;
+    std::string fault;           // "sprite N: why", or empty
+    std::vector<Sprite> images;  // the chosen language's, when it has one
+    std::string languageFault;
+};
+SpriteLoader loader;
+constexpr Uint32 kLoadingWaitMs = 5;
+
+void waitForSpriteLoader() {
+    if (loader.thread == nullptr || loader.thread->get_id() == std::this_thread::get_id()) return;
+    loader.thread->join();
+    delete loader.thread;
+    loader.thread = nullptr;
+    loader.running = false;
+}
+
+// The canvases and every record of sprites.dat but those decoded on demand,
+// then the chosen language's pictures. The bank's vector is not resized
+// meanwhile, and nothing else touches these entries until the build is done.
+void buildBankPictures(int language) {
+    FILE* file = std::fopen(onDemandPath.c_str(), "rb");
+    long end = -1;
+    if (file != nullptr && std::fseek(file, 0, SEEK_END) == 0) end = std::ftell(file);
+    std::vector<uint8_t> record;
+    for (int j = 0; j < kSpriteFileCount + kReservedSprites && loader.fault.empty(); ++j) {
+        std::string why;
+        if (j == SpritePlayCanvas || j == SpriteMenuCanvas) {
+            if (!makeCanvasSprite(spriteBank[j], kScreenWidth, kScreenHeight))
+                loader.fault = "no memory for the canvases";
+            continue;
+        }
+        if (j >= kSpriteFileCount || onDemandRecords[j].onDemand) continue;
+        const OnDemandRecord& place = onDemandRecords[j];
+        size_t length = 0, position = 0;
+        if (end < 0 || !readRecord(file, static_cast<size_t>(end), place.offset, true, record, length, why) ||
+            length != place.length || !decodeSprite(spriteBank[j], record.data(), record.size(), position, &why))
+            loader.fault = "sprite " + std::to_string(j) + ": " + (why.empty() ? "changed since the start" : why);
+    }
+    if (file != nullptr) std::fclose(file);
+    if (loader.fault.empty() && language >= 0 && language < loadedLanguageCount &&
+        !decodeLanguageImages(language, loader.images, loader.languageFault))
+        loader.images.clear();
+    loader.done.store(true, std::memory_order_release);
+}
+
 }  // namespace
 
 const Sprite* findSprite(int number) {
@@ -242,11 +395,29 @@ bool decodeSprite(Sprite& sprite, const uint8_t* image, size_t length, size_t& p
         copyPixels(surface, reader.data + reader.position, header);
         reader.position += static_cast<size_t>(header.width) * header.height * header.bytesPerPixel;
         sprite.surfaces[i] = toDisplaySurface(surface);
-        // Built before the frame's first blit, while SDL still holds its pixels.
+        // Built before the frame's first blit, while SDL still holds its
+        // pixels. The runs then hold the whole picture: the surface would
+        // keep every pixel a second time, and is made again from the runs
+        // only for a blit that stays with SDL.
         if (displayConversion) sprite.runs[i] = buildFrameRuns(sprite.surfaces[i]);
+        if (sprite.runs[i]) {
+            SDL_FreeSurface(sprite.surfaces[i]);
+            sprite.surfaces[i] = nullptr;
+        }
     }
     position = reader.position;
     return true;
+}
+
+SDL_Surface* frameSurface(const Sprite& sprite, int frame) {
+    if (frame < 0 || static_cast<size_t>(frame) >= sprite.surfaces.size()) return nullptr;
+    const size_t index = static_cast<size_t>(frame);
+    if (sprite.surfaces[index] == nullptr && index < sprite.runs.size() && sprite.runs[index]) {
+        // The bank's sprites are never const themselves: only the view of
+        // the drawing code is.
+        const_cast<Sprite&>(sprite).surfaces[index] = surfaceFromRuns(*sprite.runs[index]);
+    }
+    return sprite.surfaces[index];
 }
 
 bool makeCanvasSprite(Sprite& sprite, int width, int height) {
@@ -263,6 +434,8 @@ bool makeCanvasSprite(Sprite& sprite, int width, int height) {
 void setSpriteDisplayConversion(bool convert) { displayConversion = convert; }
 
 void showLoadingProgress() {
+    // The pictures built on the loader's thread never draw.
+    if (loader.running && std::this_thread::get_id() != loader.owner) return;
     if (!loading || spriteBank.size <= SpriteLoading) return;
     const Sprite& animation = spriteBank[SpriteLoading];
     if (animation.frameCount <= 0) return;
@@ -274,7 +447,8 @@ void showLoadingProgress() {
     hostFlip(screen);
 }
 
-bool loadSpriteFiles() {
+bool beginLoadingSpriteFiles() {
+    waitForSpriteLoader();
     // Every file read while loading steps the animation; outside a load the
     // animation draws nothing, so the observer may stay.
     setFileReadObserver(showLoadingProgress);
@@ -311,38 +485,103 @@ bool loadSpriteFiles() {
     languageFile = ImageFile{};
 
     const std::string spritesPath = resourcePath(kSpritesFileName);
+    // Every record is checked here, frame headers against the file's length,
+    // so that a damaged file ends the start before anything is shown; the
+    // pictures are then built on a thread of their own while the opening
+    // movie plays, a record at a time (the whole file held while its
+    // pictures were built was the peak of the program's memory).
     if (spritesPath.empty()) return abandonLoad();
-    ImageFile spritesFile;
-    if (!readImageFile(spritesPath, spritesFile)) return refuseFile(kSpritesFileName, spritesPath, "cannot be read");
-    if (spritesFile.length == 0) return refuseFile(kSpritesFileName, spritesPath, "empty");
-    ByteReader sprites{spritesFile.data.get(), spritesFile.length, 0};
-    for (int j = 0; j < kSpriteFileCount + kReservedSprites; ++j) {
-        showLoadingProgress();
-        switch (j) {
-        case SpritePlayCanvas:
-        case SpriteMenuCanvas:
-            if (!makeCanvasSprite(spriteBank[j], kScreenWidth, kScreenHeight))
-                return refuseFile(kSpritesFileName, spritesPath, "no memory for the canvases");
-            break;
-        case SpriteLineMarker:  // stays empty: its number marks lines
-        case SpriteLoading:     // already decoded from language.dat
-            break;
-        default:
-            if (!decodeRecord(spriteBank[j], spritesFile, sprites, why))
-                return refuseFile(kSpritesFileName, spritesPath, "sprite " + std::to_string(j) + ": " + why);
-        }
+    FILE* spritesFile = std::fopen(spritesPath.c_str(), "rb");
+    long spritesLength = -1;
+    if (spritesFile != nullptr && std::fseek(spritesFile, 0, SEEK_END) == 0) spritesLength = std::ftell(spritesFile);
+    if (spritesLength < 0) {
+        if (spritesFile != nullptr) std::fclose(spritesFile);
+        return refuseFile(kSpritesFileName, spritesPath, "cannot be read");
     }
-    spritesFile = ImageFile{};
+    if (spritesLength == 0) {
+        std::fclose(spritesFile);
+        return refuseFile(kSpritesFileName, spritesPath, "empty");
+    }
+    onDemandPath = spritesPath;
+    std::vector<uint8_t> headers;
+    size_t offset = 0;
+    for (int j = 0; j < kSpriteFileCount; ++j) {
+        size_t length = 0;
+        if (!readRecord(spritesFile, static_cast<size_t>(spritesLength), offset, false, headers, length, why)) {
+            std::fclose(spritesFile);
+            return refuseFile(kSpritesFileName, spritesPath, "sprite " + std::to_string(j) + ": " + why);
+        }
+        onDemandRecords[j] = OnDemandRecord{isOnDemand(j), false, offset, length, 0};
+        offset += length;
+    }
+    std::fclose(spritesFile);
+    loader.fault.clear();
+    loader.languageFault.clear();
+    loader.images.clear();
+    loader.owner = std::this_thread::get_id();
+    loader.done.store(false);
+    loader.running = true;
+    loader.thread = new std::thread(buildBankPictures, persistentState.language);
+    if (!loader.exitWaits) {
+        // An exit during the build (a start that fails later) waits for it
+        // before the bank is torn down.
+        std::atexit(waitForSpriteLoader);
+        loader.exitWaits = true;
+    }
+    return true;
+}
+
+bool finishLoadingSpriteFiles() {
+    if (!loader.running) return spriteBank.size > 0;
+    // The animation turns while the pictures are still being built.
+    while (!loader.done.load(std::memory_order_acquire)) {
+        showLoadingProgress();
+        SDL_Delay(kLoadingWaitMs);
+    }
+    waitForSpriteLoader();
+    if (!loader.fault.empty()) return refuseFile(kSpritesFileName, onDemandPath, loader.fault);
     // The chosen language's pictures are data like the rest: a file that
     // is missing, empty or cut short would leave every sign blank. A
     // language this language.dat does not have is asked again later.
     const int language = persistentState.language;
-    if (language >= 0 && language < loadedLanguageCount && !loadLanguageImages()) {
-        reportRefusedLanguageImages();
-        return abandonLoad();
+    if (language >= 0 && language < loadedLanguageCount) {
+        if (loader.images.empty()) {
+            languageImagesFault = loader.languageFault;
+            reportRefusedLanguageImages();
+            return abandonLoad();
+        }
+        installLanguageImages(loader.images);
     }
+    loader.images.clear();
     loading = false;
+    // Shown only while loading: its frames are not kept for the whole run.
+    freeSprite(spriteBank[SpriteLoading]);
+#ifdef __GLIBC__
+    // The stored surfaces the runs were built from leave free pages between
+    // them in the loader's heap: back to the system with them.
+    malloc_trim(0);
+#endif
     return true;
+}
+
+bool loadSpriteFiles() { return beginLoadingSpriteFiles() && finishLoadingSpriteFiles(); }
+
+bool holdSprite(int number) {
+    if (number < 0 || number >= kSpriteFileCount || !onDemandRecords[number].onDemand) {
+        const Sprite* sprite = findSprite(number);
+        return sprite != nullptr && sprite->frameCount > 0;
+    }
+    if (static_cast<size_t>(number) >= spriteBank.sprites.size()) return false;
+    OnDemandRecord& record = onDemandRecords[number];
+    if (record.holds++ == 0 && spriteBank[number].frameCount == 0) decodeOnDemand(number);
+    return spriteBank[number].frameCount > 0;
+}
+
+void releaseSprite(int number) {
+    if (number < 0 || number >= kSpriteFileCount || !onDemandRecords[number].onDemand) return;
+    OnDemandRecord& record = onDemandRecords[number];
+    if (record.holds > 0 && --record.holds == 0 && static_cast<size_t>(number) < spriteBank.sprites.size())
+        freeSprite(spriteBank[number]);
 }
 
 std::string languageCodeOfImageFile(const std::string& imageFile) {
@@ -383,43 +622,60 @@ void reportRefusedLanguageImages() {
         reportRefusedResource(name, path, languageImagesFault.empty() ? "cannot be read" : languageImagesFault);
 }
 
+namespace {
+
+bool decodeLanguageImages(int language, std::vector<Sprite>& images, std::string& fault) {
+    const std::string path = resourceFilePath(languageFileTable[language]);
+    fault = "missing";
+    if (!isRegularFile(path) || !fileExists(path)) return false;
+    ImageFile file;
+    fault = "cannot be sized";
+    if (!readImageFile(path, file)) return false;
+    fault = "empty";
+    if (file.length == 0) return false;
+    // Decode the whole set first: a bad file leaves the shown images alone.
+    // The pictures, then the words of the pages, last.
+    images = std::vector<Sprite>(kLanguageImageCount + 1);
+    size_t position = 0;
+    for (int k = 0; k < kLanguageImageCount; ++k) {
+        std::string why;
+        if (!decodeSprite(images[static_cast<size_t>(k)], file.data.get(), file.length, position, &why)) {
+            fault = "picture " + std::to_string(k) + ": " + why;
+            images.clear();
+            return false;
+        }
+    }
+    Sprite& words = images[kLanguageImageCount];
+    std::string why;
+    if (!decodeSprite(words, file.data.get(), file.length, position, &why)) {
+        fault = "page words: " + why;
+        images.clear();
+        return false;
+    }
+    if (words.frameCount != kPageWordCount) {
+        fault = "page words: " + std::to_string(words.frameCount) + " words, not " + std::to_string(kPageWordCount);
+        images.clear();
+        return false;
+    }
+    fault.clear();
+    return true;
+}
+
+void installLanguageImages(std::vector<Sprite>& images) {
+    for (int i = 0; i < kLanguageImageCount; ++i) spriteBank[kFirstLanguageSprite + i] = std::move(images[i]);
+    spriteBank[kPageWordsSprite] = std::move(images[kLanguageImageCount]);
+    hostUseTranslation(windowTranslationPath(languageFileTable[persistentState.language]));
+}
+
+}  // namespace
+
 bool loadLanguageImages() {
     const int language = persistentState.language;
     // The record may name a language this language.dat does not have.
     if (language < 0 || language >= loadedLanguageCount) return false;
     if (spriteBank.size < kFirstLanguageSprite + kLanguageImageCount) return false;
-    const std::string path = resourceFilePath(languageFileTable[language]);
-    languageImagesFault = "missing";
-    if (!isRegularFile(path) || !fileExists(path)) return false;
-    ImageFile file;
-    languageImagesFault = "cannot be sized";
-    if (!readImageFile(path, file)) return false;
-    languageImagesFault = "empty";
-    if (file.length == 0) return false;
-    // Decode the whole set first: a bad file leaves the shown images alone.
-    std::vector<Sprite> images(kLanguageImageCount);
-    size_t position = 0;
-    for (int k = 0; k < kLanguageImageCount; ++k) {
-        std::string why;
-        if (!decodeSprite(images[static_cast<size_t>(k)], file.data.get(), file.length, position, &why)) {
-            languageImagesFault = "picture " + std::to_string(k) + ": " + why;
-            return false;
-        }
-    }
-    Sprite words;
-    std::string why;
-    if (!decodeSprite(words, file.data.get(), file.length, position, &why)) {
-        languageImagesFault = "page words: " + why;
-        return false;
-    }
-    if (words.frameCount != kPageWordCount) {
-        languageImagesFault = "page words: " + std::to_string(words.frameCount) + " words, not " +
-                              std::to_string(kPageWordCount);
-        return false;
-    }
-    languageImagesFault.clear();
-    for (int i = 0; i < kLanguageImageCount; ++i) spriteBank[kFirstLanguageSprite + i] = std::move(images[i]);
-    spriteBank[kPageWordsSprite] = std::move(words);
-    hostUseTranslation(windowTranslationPath(languageFileTable[language]));
+    std::vector<Sprite> images;
+    if (!decodeLanguageImages(language, images, languageImagesFault)) return false;
+    installLanguageImages(images);
     return true;
 }

@@ -24,6 +24,7 @@ struct SpriteFrame {
 // A sequence of frames; owns its surfaces. Never copied.
 struct Sprite {
     int32_t frameCount = 0;
+    // Null for a frame that keeps only its runs (see frameSurface).
     std::vector<SDL_Surface*> surfaces;
     std::vector<SpriteFrame> frames;
     // Per frame, the run lists of an alpha frame in the screen's format, for
@@ -56,6 +57,32 @@ extern char languageFileTable[kMaxLanguages][kLanguageNameSize];
 // animation; then the chosen language's images. False when a file is
 // missing, truncated or corrupt, or a surface cannot be created.
 bool loadSpriteFiles();
+// The same in two steps: the first reads language.dat, checks every record
+// of sprites.dat and the chosen language's file name, and builds the
+// pictures on a thread of its own; the second waits for them (turning the
+// loading animation meanwhile) and refuses the files as loadSpriteFiles
+// would. Nothing may touch the bank between the two but the drawing of
+// the loading animation, which only the second does.
+bool beginLoadingSpriteFiles();
+bool finishLoadingSpriteFiles();
+// The backgrounds and the editor's picture are drawn only while their own
+// screen runs: the start-up load checks their records but decodes them when
+// a screen holds them, and frees them when the last hold is released. Other
+// sprites are always there (holding them does nothing). holdSprite is true
+// when the sprite has frames to draw.
+bool holdSprite(int number);
+void releaseSprite(int number);
+// Holds a sprite for as long as it lives.
+class SpriteHold {
+public:
+    explicit SpriteHold(int number) : number_(number) { holdSprite(number); }
+    ~SpriteHold() { releaseSprite(number_); }
+    SpriteHold(const SpriteHold&) = delete;
+    SpriteHold& operator=(const SpriteHold&) = delete;
+
+private:
+    int number_;
+};
 // Fills sprites 45 to 65 from the chosen language's image file.
 bool loadLanguageImages();
 // One line naming the chosen language's image file, which loadLanguageImages
@@ -74,6 +101,9 @@ std::string windowTranslationPath(const std::string& imageFile);
 // (and an empty sprite) when the record does not fit the image.
 bool decodeSprite(Sprite& sprite, const uint8_t* image, size_t length, size_t& position, std::string* why = nullptr);
 void freeSprite(Sprite& sprite);
+// A frame's SDL surface. An alpha frame that has run lists keeps no surface
+// of its own; one is made from its runs the first time SDL must blit it.
+SDL_Surface* frameSurface(const Sprite& sprite, int frame);
 bool makeCanvasSprite(Sprite& sprite, int width, int height);
 // When on (the game turns it on before loading), every frame and canvas is
 // converted to the screen's pixel format as it is loaded, for fast blits.

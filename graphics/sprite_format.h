@@ -14,6 +14,9 @@ constexpr int kMaxLanguages = 31;        // slots of the language file table
 constexpr int kLanguageNameSize = 16;    // 15 characters and the NUL
 constexpr int kFirstLanguageSprite = 45;
 constexpr int kFirstFlagSprite = 66;
+// The prompt picture (49) carries, after its own frame, one sign for each of
+// the first levels, telling the one idea that level teaches.
+constexpr int kLessonSignCount = 3;
 // Each language's image file holds one more record after its 21 pictures:
 // the words of the later pages (graphics/page_words.h), one frame a word,
 // kept past the last flag a language file could hold.

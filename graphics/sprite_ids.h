@@ -47,7 +47,7 @@ enum SpriteId : int {
     SpriteLineMarker = 43,
     SpriteLoading = 44,
     // Pictures in the chosen language, 45 to 65.
-    SpriteTextLevel = 45,
+    SpriteTextLevel = 45,  // frame 1: the sign of a recorded game being watched
     SpriteTextLives = 46,
     SpriteTextBonus = 47,
     SpriteTextScore = 48,
@@ -89,3 +89,6 @@ enum PlayCard : int { PlayCardComplete = 1, PlayCardLivesLeft = 2, PlayCardColon
 
 // The high-score board's lit row slot, a frame of its background (39).
 constexpr int kHighScoreLitRowFrame = 1;
+
+// The frame of SpriteTextLevel that says a recorded game is being watched.
+constexpr int kReplaySignFrame = 1;

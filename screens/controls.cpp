@@ -9,7 +9,7 @@
 
 #include "base/frame_clock.h"
 #include "base/settings.h"
-#include "core/host/host.h"
+#include "host/host.h"
 #include "graphics/draw_list.h"
 #include "graphics/page_words.h"
 #include "graphics/sprite_ids.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "base/persistent_state.h"
-#include "core/host/host.h"
+#include "host/host.h"
 
 constexpr int kNoHighScoreRow = -1;
 constexpr int kMaxNameLength = kHighScoreNameSize - 1;  // 79 characters

@@ -3,9 +3,11 @@
 // the name entry.
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "base/frame_clock.h"
 #include "base/persistent_state.h"
+#include "base/replay_links.h"
 #include "base/screen_surface.h"
 #include "base/settings.h"
 #include "graphics/blit.h"
@@ -77,7 +79,39 @@ struct HighScoreRun {
     PadNameEntry pad;
     int limit = 0;              // the characters the name may hold
     int lit = kNoHighScoreRow;  // view mode: the row just entered
+    // In view mode: the recorded game of each row (empty for none) and the
+    // row chosen to be watched, kNoHighScoreRow until Up or Down chooses one.
+    std::string recorded[kHighScoreCount] = {};
+    int chosen = kNoHighScoreRow;
 };
+
+// The next row, up (-1) or down (+1), that has a recorded game; the same row
+// when there is none that way.
+int nextRecordedRow(const HighScoreRun& run, int step) {
+    int row = run.chosen;
+    if (row == kNoHighScoreRow) row = step > 0 ? -1 : kHighScoreCount;
+    for (int r = row + step; r >= 0 && r < kHighScoreCount; r += step)
+        if (!run.recorded[r].empty()) return r;
+    return run.chosen;
+}
+
+// Up and Down choose a recorded row, Return watches it; any other key, or
+// Return with none chosen, leaves as before.
+ScreenState onViewKey(HighScoreRun& run, SDLKey sym) {
+    if (sym == SDLK_UP || sym == SDLK_DOWN) {
+        const int row = nextRecordedRow(run, sym == SDLK_UP ? -1 : 1);
+        if (row != kNoHighScoreRow) {
+            run.chosen = row;
+            return ScreenState::Stay;
+        }
+    }
+    if ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && run.chosen != kNoHighScoreRow) {
+        chosenReplay.path = run.recorded[run.chosen];
+        chosenReplay.name = persistentState.highScores[run.chosen].name;
+        return ScreenState::WatchReplay;
+    }
+    return ScreenState::MainMenu;
+}
 
 int rowY(int row) { return kFirstRowY + kRowStepY * row; }
 
@@ -146,7 +180,7 @@ void setUpPage(MenuState&, const HighScoreRun& run) {
 
 ScreenState onKey(MenuState&, const SDL_keysym& key, void* context) {
     HighScoreRun& run = *static_cast<HighScoreRun*>(context);
-    if (run.mode == kViewMode) return ScreenState::MainMenu;
+    if (run.mode == kViewMode) return onViewKey(run, key.sym);
     char(&name)[kHighScoreNameSize] = persistentState.highScores[run.row].name;
     if (const HostPadControl control = hostPadControlOf(key); control != HostPadNone)
         return padNameKey(run.pad, name, run.length, key.sym, control) ? ScreenState::HighScores : ScreenState::Stay;
@@ -165,13 +199,19 @@ ScreenState onKey(MenuState&, const SDL_keysym& key, void* context) {
 void drawFrame(MenuState& menu, void* context) {
     const HighScoreRun& run = *static_cast<HighScoreRun*>(context);
     if (run.mode == kViewMode) {
-        if (run.lit < 0 || run.lit >= kHighScoreCount) return;
-        const int arrowY = rowY(run.lit) - kNameArrowDropFromTop;
-        const int f = selectorFrame();
         DrawList& list = drawLists[menu.parity & 1];
-        pushFrame(list, SpriteSelectorLeft, boundedFrame(SpriteSelectorLeft, f), kLitBandLeft - kLitArrowGap, arrowY);
-        pushFrame(list, SpriteSelectorRight, boundedFrame(SpriteSelectorRight, f), kLitBandRight + kLitArrowGap,
-                  arrowY);
+        const int f = selectorFrame();
+        if (run.lit >= 0 && run.lit < kHighScoreCount) {
+            const int arrowY = rowY(run.lit) - kNameArrowDropFromTop;
+            pushFrame(list, SpriteSelectorLeft, boundedFrame(SpriteSelectorLeft, f), kLitBandLeft - kLitArrowGap,
+                      arrowY);
+            pushFrame(list, SpriteSelectorRight, boundedFrame(SpriteSelectorRight, f), kLitBandRight + kLitArrowGap,
+                      arrowY);
+        }
+        // The chosen row's arrow points at its name.
+        if (run.chosen != kNoHighScoreRow)
+            pushFrame(list, SpriteSelectorLeft, boundedFrame(SpriteSelectorLeft, f), kLeftArrowX,
+                      rowY(run.chosen) - kNameArrowDropFromTop);
         return;
     }
     const int y = rowY(run.row);
@@ -222,6 +262,8 @@ void endNameEntry(MenuState& menu, ScreenState next, void* context) {
     const HighScoreRun& ended = *static_cast<const HighScoreRun*>(context);
     if (currentGameAssisted) markAssistedRow(gameSettings, persistentState.highScores, ended.row);
     saveGameSettings();
+    // The game just recorded is tied to the name typed for its score.
+    linkRecordedGame(persistentState.highScores[ended.row].name, persistentState.highScores[ended.row].score);
     if (next == ScreenState::HighScores) menu.litHighScoreRow = ended.row;
 }
 
@@ -318,6 +360,10 @@ std::unique_ptr<Screen> highScoreScreen(MenuState& menu, int mode) {
         // The table after a name entry lights the row just entered, once.
         run->lit = menu.litHighScoreRow;
         menu.litHighScoreRow = kNoHighScoreRow;
+        for (int r = 0; r < kHighScoreCount; ++r) {
+            const HighScoreEntry& entry = persistentState.highScores[r];
+            if (entry.name[0] != '\0') run->recorded[r] = recordedGameOf(entry.name, entry.score);
+        }
     }
     setUpPage(menu, *run);
     presentPage(menu);

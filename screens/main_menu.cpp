@@ -1,5 +1,6 @@
 // screens/main_menu.cpp -- the main menu: five items in a column, Ctrl+E and
-// the hidden word that open the level editor.
+// the hidden word that open the level editor, and a recorded game shown
+// when it is left alone.
 #include <cstring>
 
 #include "graphics/sprite_ids.h"
@@ -8,6 +9,8 @@
 namespace {
 
 constexpr int kItemX = 809;
+// Left alone this long, the menu shows a recorded game until any input.
+constexpr int kAttractIdleMs = 30000;
 
 // One column at x = 809, 70 pixels apart from y = 334.
 constexpr PageItem kItems[] = {
@@ -75,6 +78,8 @@ std::unique_ptr<Screen> mainMenuScreen(MenuState& menu) {
     presentPage(menu);
     ScreenLoop loop{&menu, onKey, drawFrame, run.get(), true};
     loop.onEnd = keepItem;
+    loop.idleMs = kAttractIdleMs;
+    loop.onIdle = ScreenState::Attract;
     return menuScreen(loop, run);
 }
 

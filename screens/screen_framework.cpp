@@ -7,7 +7,7 @@
 #include "base/frame_clock.h"
 #include "base/persistent_state.h"
 #include "base/screen_surface.h"
-#include "core/host/host.h"
+#include "host/host.h"
 #include "graphics/blit.h"
 #include "graphics/draw_list.h"
 #include "graphics/screenshot.h"
@@ -189,6 +189,7 @@ SDL_Surface* menuCanvas() {
 
 void drawOnCanvas(int spriteNumber, int x, int y, int frame) {
     SDL_Surface* canvas = menuCanvas();
+    const SpriteHold hold(spriteNumber);  // a background is decoded for its page only
     const Sprite* sprite = bankSprite(spriteNumber);
     if (!canvas || !sprite) return;
     drawFrame(*sprite, x, y, boundedFrame(spriteNumber, frame), canvas);

@@ -132,6 +132,10 @@ struct ScreenLoop {
     bool (*takesEveryKey)(void* context) = nullptr;
     ScreenState (*onResume)(MenuState& menu, ScreenState result, void* context) = nullptr;
     void (*onEnd)(MenuState& menu, ScreenState result, void* context) = nullptr;
+    // With idleMs above 0: after that long without any event from the
+    // player, the loop returns onIdle.
+    int idleMs = 0;
+    ScreenState onIdle = ScreenState::Stay;
 };
 // The page as a screen of the loop; keep is whatever the context needs kept
 // while it runs (freed when the screen goes).

@@ -3,7 +3,7 @@
 #include "audio/sound_manager.h"
 #include "base/frame_clock.h"
 #include "base/screen_surface.h"
-#include "core/host/host.h"
+#include "host/host.h"
 #include "graphics/draw_list.h"
 #include "graphics/sprite_ids.h"
 #include "screens/screen_framework.h"
@@ -36,6 +36,7 @@ public:
     MenuScreen(const ScreenLoop& loop, std::shared_ptr<void> keep) : loop_(loop), keep_(std::move(keep)) {}
 
     void event(SDL_Event& event) override {
+        lastInput_ = frameClock.now;
         MenuState& menu = *loop_.menu;
         translateEvent(event, menu);
         // The menu bar's commands: their code is the next screen, even one
@@ -53,9 +54,11 @@ public:
         if (loop_.showPointer) drawCursor(menu.parity);
         hostFlip(screen);
         menu.parity = (menu.parity + 1) & 1;
+        if (loop_.idleMs > 0 && frameClock.now - lastInput_ >= loop_.idleMs) end(loop_.onIdle);
     }
 
     void resume(ScreenState result) override {
+        lastInput_ = frameClock.now;  // the wait begins again from the screen's return
         if (!loop_.onResume) return;
         const ScreenState next = loop_.onResume(*loop_.menu, result, loop_.context);
         if (next != ScreenState::Stay) end(next);
@@ -69,6 +72,7 @@ private:
 
     ScreenLoop loop_;
     std::shared_ptr<void> keep_;
+    int32_t lastInput_ = frameClock.now;
 };
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/host/host.h"
+#include "host/host.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "base/crash_report.h"
 
 #include "core/game_main.h"
-#include "core/host/host.h"
+#include "host/host.h"
 #include "shell/command_line.h"
 #include "shell/ferrowick_app.h"
 

@@ -8,16 +8,20 @@
 #include <QFile>
 
 #include <array>
+#include <cinttypes>
 #include <cstdio>
 
 #include "base/identity.h"
 #include "core/game_main.h"
 #include "core/level_commands.h"
 #include "gameplay/level_pack_format.h"
+#include "gameplay/replay_format.h"
+#include "gameplay/replay_run.h"
 
 namespace {
 
 constexpr int kRefusedStatus = 2;
+constexpr int kDiffersStatus = 1;
 
 struct Options {
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and exit.")};
@@ -27,6 +31,12 @@ struct Options {
                                 QStringLiteral("Play in a window, now and at later starts.")};
     QCommandLineOption fullScreen{QStringLiteral("fullscreen"),
                                   QStringLiteral("Play full screen, now and at later starts.")};
+    QCommandLineOption replay{QStringLiteral("replay"), QStringLiteral("Show the recorded game FILE, then end."),
+                              QStringLiteral("FILE")};
+    QCommandLineOption verifyReplay{QStringLiteral("verify-replay"),
+                                    QStringLiteral("Play the recorded game FILE with no window, print its figures, "
+                                                   "exit 0 when they are those recorded."),
+                                    QStringLiteral("FILE")};
     QCommandLineOption checkLevels{QStringLiteral("check-levels"),
                                    QStringLiteral("Check that every level of a levels file or pack can be won."),
                                    QStringLiteral("FILE")};
@@ -40,8 +50,9 @@ struct Options {
                              QStringLiteral("TEXT")};
     QCommandLineOption author{QStringLiteral("author"), QStringLiteral("The author of an exported pack."),
                               QStringLiteral("TEXT")};
-    std::array<const QCommandLineOption*, 9> all() const {
-        return {&help, &version, &windowed, &fullScreen, &checkLevels, &exportLevels, &importLevels, &title, &author};
+    std::array<const QCommandLineOption*, 11> all() const {
+        return {&help,         &version, &windowed, &fullScreen, &checkLevels, &exportLevels,
+                &importLevels, &title,   &author,   &replay,     &verifyReplay};
     }
 };
 
@@ -86,13 +97,14 @@ CommandLineChoice parseCommandLine(const QStringList& arguments) {
     }
     if (positional.size() == 1) choice.file = positional.first();
     int tools = 0;
-    for (const QCommandLineOption* option : {&options.checkLevels, &options.exportLevels, &options.importLevels})
+    for (const QCommandLineOption* option :
+         {&options.checkLevels, &options.exportLevels, &options.importLevels, &options.replay, &options.verifyReplay})
         tools += parser.isSet(*option) ? 1 : 0;
     if (tools > 1 || (tools == 1 && !positional.isEmpty())) {
         choice.action = CommandLineChoice::Refuse;
         choice.error = QStringLiteral(
-            "--check-levels, --export-levels, --import-levels and a pack to open exclude "
-            "each other.");
+            "--check-levels, --export-levels, --import-levels, --replay, --verify-replay and a pack to open "
+            "exclude each other.");
         return choice;
     }
     if ((parser.isSet(options.title) || parser.isSet(options.author)) && !parser.isSet(options.exportLevels)) {
@@ -111,6 +123,12 @@ CommandLineChoice parseCommandLine(const QStringList& arguments) {
     } else if (parser.isSet(options.importLevels)) {
         choice.action = CommandLineChoice::ImportLevels;
         choice.file = parser.value(options.importLevels);
+    } else if (parser.isSet(options.verifyReplay)) {
+        choice.action = CommandLineChoice::VerifyReplay;
+        choice.file = parser.value(options.verifyReplay);
+    } else if (parser.isSet(options.replay)) {
+        choice.action = CommandLineChoice::WatchReplay;
+        choice.file = parser.value(options.replay);
     }
     if (parser.isSet(options.windowed) && parser.isSet(options.fullScreen)) {
         choice.action = CommandLineChoice::Refuse;
@@ -152,6 +170,42 @@ QString commandLineHelp() {
 
 QString commandLineVersion() { return QStringLiteral("ferrowick %1\n").arg(QString::fromLatin1(kProductVersion)); }
 
+namespace {
+
+// Loads the replay, or says in one line why it is refused.
+bool loadReplayOrSay(const std::string& file, Replay& replay) {
+    std::string why;
+    if (loadReplay(file, replay, why)) return true;
+    std::fprintf(stderr, "ferrowick: %s: %s\n", file.c_str(), why.c_str());
+    return false;
+}
+
+// A replay to watch is read before any window opens, so a refused one is said
+// with the same status as for --verify-replay.
+int checkReplayToWatch(const QString& path) {
+    Replay replay;
+    const std::string file = path.toLocal8Bit().toStdString();
+    if (!loadReplayOrSay(file, replay)) return kRefusedStatus;
+    requestReplayToWatch(file);
+    return 0;
+}
+
+}  // namespace
+
+int verifyReplayFile(const QString& path) {
+    Replay replay;
+    const std::string file = path.toLocal8Bit().toStdString();
+    if (!loadReplayOrSay(file, replay)) return kRefusedStatus;
+    std::string why;
+    ReplayFigures reached;
+    const bool same = verifyReplay(replay, reached, why);
+    std::printf("score %d wagons %d steps %u hash %016" PRIx64 "\n", reached.score, reached.wagons, reached.steps,
+                reached.hash);
+    if (same) return 0;
+    std::fprintf(stderr, "ferrowick: %s: %s\n", file.c_str(), why.c_str());
+    return kDiffersStatus;
+}
+
 int handleCommandLine(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
@@ -163,6 +217,11 @@ int handleCommandLine(int argc, char** argv) {
     case CommandLineChoice::Refuse:
         std::fprintf(stderr, "ferrowick: %s Try 'ferrowick --help'.\n", qPrintable(choice.error));
         return kRefusedStatus;
+    case CommandLineChoice::VerifyReplay: return verifyReplayFile(choice.file);
+    case CommandLineChoice::WatchReplay:
+        if (const int status = checkReplayToWatch(choice.file); status != 0) return status;
+        requestWindowForm(choice.fullScreen);
+        return -1;
     case CommandLineChoice::CheckLevels:
     case CommandLineChoice::ExportLevels:
     case CommandLineChoice::ImportLevels: return runLevelTool(argc, argv, choice);

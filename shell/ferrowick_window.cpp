@@ -19,7 +19,7 @@
 #include "base/files.h"
 #include "base/identity.h"
 #include "base/persistent_state.h"
-#include "core/host/host_view.h"
+#include "host/host_view.h"
 #include "graphics/sprite_bank.h"
 #include "shell/about_dialog.h"
 #include "shell/ferrowick_window_form.h"

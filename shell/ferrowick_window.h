@@ -5,8 +5,8 @@
 #pragma once
 
 #include "base/screen_state.h"
-#include "core/host/host.h"
-#include "core/host/host_window.h"
+#include "host/host.h"
+#include "host/host_window.h"
 #include "shell/video_modes.h"
 
 struct FerrowickWindowForm;

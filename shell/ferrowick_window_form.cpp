@@ -9,7 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "core/host/host_view.h"
+#include "host/host_view.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // the game's own order, smallest first.
 #pragma once
 
-#include "core/host/host.h"
+#include "host/host.h"
 
 constexpr int kMaxVideoModes = 32;
 // Modes below this size are never offered.

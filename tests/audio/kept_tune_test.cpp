@@ -142,28 +142,32 @@ TEST(KeptTune, RefusesWhatIsNoModuleAndEndsWhenStopped) {
     EXPECT_TRUE(tune.pass.empty());
 }
 
-// The shelf hands a tune out as soon as its first pass is whole, and the
-// mixer's thread plays it while the renderer's thread still finds the loop
-// patches: they must reach the player whole or not at all. The playing here
-// keeps crossing the pass's end, where the patches are looked up.
+// The shelf hands a tune out as soon as its first chunk is rendered, and
+// the mixer's thread plays it while the renderer's thread renders the rest
+// and then finds the loop patches: they must reach the player whole or not
+// at all. The playing here keeps crossing the pass's end, once the pass is
+// whole, where the patches are looked up.
 TEST(KeptTune, PlaysAcrossItsLoopWhileThePatchesAreRendered) {
     const std::string path = FERROWICK_BUILD_DIR "/Resources/Sounds/menu.mod";
     if (!std::filesystem::exists(path)) GTEST_SKIP() << "the tunes are not generated in this build";
     OpenMixer mixer;
     ASSERT_TRUE(mixer.open) << Mix_GetError();
     KeptTune tune;
-    std::atomic<bool> stop{false}, passWhole{false};
+    std::atomic<bool> stop{false}, playable{false};
     std::string error;
     bool kept = false;
     std::thread renderer(
-        [&] { kept = renderKeptTune(path, kChunk, stop, tune, error, [&] { passWhole.store(true); }); });
-    while (!passWhole.load()) std::this_thread::yield();
+        [&] { kept = renderKeptTune(path, kChunk, stop, tune, error, [&] { playable.store(true); }); });
+    while (!playable.load()) std::this_thread::yield();
+    EXPECT_GT(tune.rendered.load(), 0u) << "playable means a chunk is there";
+    while (!tune.passDone.load() && !tune.loopPatches.load()) std::this_thread::yield();
+    const uint32_t whole = tune.rendered.load();
     TunePlayback playback;
     playback.tune = &tune;
     std::vector<int16_t> heard(2 * kChunk);
     int crossings = 0;
     while (loopPatchesOf(tune) == nullptr && crossings < 1000000) {
-        playback.position = static_cast<uint32_t>(tune.pass.size() - kChunk);
+        playback.position = whole - kChunk;
         mixKeptTune(playback, heard.data(), 2 * kChunk);
         ++crossings;
     }
@@ -173,7 +177,7 @@ TEST(KeptTune, PlaysAcrossItsLoopWhileThePatchesAreRendered) {
     ASSERT_NE(patches, nullptr);
     ASSERT_FALSE(patches->empty());
     // Once published the patches apply from the next crossing on.
-    playback.position = static_cast<uint32_t>(tune.pass.size() - kChunk);
+    playback.position = whole - kChunk;
     mixKeptTune(playback, heard.data(), 2 * kChunk);
     std::vector<int16_t> expected(tune.pass.begin(), tune.pass.begin() + kChunk);
     for (const LoopPatch& patch : *patches)
@@ -186,9 +190,34 @@ struct SmallTune {
     KeptTune tune;
     explicit SmallTune(bool loopReady) {
         tune.pass = {100, 200, 300, 400, -100, -200, -300, -400};
+        tune.rendered = 8;
+        tune.passDone = true;
         if (loopReady) publishLoopPatches(tune, {{1, 250}, {6, -350}});
     }
 };
+
+// The mixer plays what is rendered while the rest is still coming; should
+// it ever catch up with the render, it waits in silence where it stands
+// instead of looping a pass that is not whole.
+TEST(KeptTune, PlaysWhatIsRenderedAndWaitsForTheRest) {
+    SmallTune small(false);
+    small.tune.rendered = 3;
+    small.tune.passDone = false;
+    TunePlayback playback;
+    playback.tune = &small.tune;
+    std::vector<int16_t> heard(5, 7);
+    mixKeptTune(playback, heard.data(), 5);
+    EXPECT_EQ(heard, (std::vector<int16_t>{100, 200, 300, 0, 0}));
+    EXPECT_EQ(playback.position, 3u);
+    EXPECT_FALSE(playback.looped);
+    small.tune.rendered = 8;
+    small.tune.passDone = true;
+    mixKeptTune(playback, heard.data(), 5);
+    EXPECT_EQ(heard, (std::vector<int16_t>{400, -100, -200, -300, -400}));
+    mixKeptTune(playback, heard.data(), 2);
+    EXPECT_EQ(heard[0], 100) << "whole now, the pass loops";
+    EXPECT_TRUE(playback.looped);
+}
 
 TEST(KeptTune, LoopsWithItsPatchesOnceTheyAreReady) {
     const struct {

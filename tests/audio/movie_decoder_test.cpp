@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "audio/movie_decoder.h"
+#include "audio/movie_libraries.h"
 #include "tests/audio/movie_test_movies.h"
 
 namespace {
@@ -170,6 +171,39 @@ TEST_F(SdlVideo, PicturesKeepTheirColoursInEveryScreenFormat) {
         movieFree(file);
         SDL_FreeSurface(target);
     }
+}
+
+// FFmpeg's libraries are open while a movie or one of its pictures lives,
+// in whichever order they go, and closed after the last; a second movie
+// opens them again and plays.
+TEST_F(SdlVideo, TheLibrariesAreHeldWhileAMovieOrItsPictureLives) {
+    const std::string path = folder.path + "/held.divx";
+    TestMovie movie;
+    movie.pictures = 3;
+    ASSERT_TRUE(writeTestMovie(path, movie));
+    ASSERT_FALSE(movieLibrariesOpen());
+    for (bool pictureLast : {true, false, true}) {
+        MovieFile* file = movieOpen(path.c_str());
+        ASSERT_NE(file, nullptr);
+        EXPECT_TRUE(movieLibrariesOpen());
+        ASSERT_TRUE(movieSelectVideoStream(file, 0));
+        MovieVideoFrame* frame = movieCreateVideoFrame(file, screen->format, 64, 48);
+        ASSERT_NE(frame, nullptr);
+        ASSERT_TRUE(movieGetVideoFrame(file, frame));
+        if (pictureLast) {
+            movieFree(file);
+            EXPECT_TRUE(movieLibrariesOpen()) << "the picture's conversion still lives";
+            movieFreeVideoFrame(frame);
+        } else {
+            movieFreeVideoFrame(frame);
+            EXPECT_TRUE(movieLibrariesOpen()) << "the movie still plays";
+            movieFree(file);
+        }
+        EXPECT_FALSE(movieLibrariesOpen());
+    }
+    EXPECT_EQ(movieOpen(nullptr), nullptr);
+    EXPECT_FALSE(movieLibrariesOpen()) << "a refused movie holds nothing";
+    moviePrintErrors(stdout);
 }
 
 TEST_F(SdlVideo, FilesThatAreNotMoviesAreRefusedWithErrors) {

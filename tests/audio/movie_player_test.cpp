@@ -17,7 +17,7 @@
 #include "base/files.h"
 #include "base/screen_state.h"
 #include "base/screen_surface.h"
-#include "core/host/host.h"
+#include "host/host.h"
 #include "screens/movie_screen.h"
 #include "screens/screens.h"
 #include "tests/audio/movie_test_movies.h"

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "audio/kept_tunes.h"
@@ -17,7 +18,7 @@
 #include "base/files.h"
 #include "base/frame_clock.h"
 #include "base/persistent_state.h"
-#include "core/host/host.h"
+#include "host/host.h"
 
 namespace {
 
@@ -144,12 +145,16 @@ TEST_F(SoundManagerTest, OpensWithEveryEffectAndTheMenuTuneLoadedButSilent) {
     EXPECT_EQ(soundManager.effectCount, EffectCount);
     for (int i = 0; i < EffectCount; ++i)
         EXPECT_EQ(soundManager.effects[i] == nullptr, i == EffectLose) << kEffectFiles[i];
-    EXPECT_NE(soundManager.music, nullptr);
     EXPECT_EQ(soundManager.musicMode, 0);
+    // The menu tune renders on while the opening movie plays: the start
+    // does not wait for it, startMusic takes it.
+    EXPECT_EQ(soundManager.music, nullptr);
     EXPECT_EQ(tunePlayback().tune, nullptr) << "the menu tune waits for startMusic";
     playEffect(EffectLose);
     EXPECT_EQ(Mix_Playing(-1), 0);
     startMusic();
+    ASSERT_NE(soundManager.music, nullptr);
+    EXPECT_GT(soundManager.music->rendered.load(), 0u) << "playable from its first chunk";
     EXPECT_EQ(tunePlayback().tune, soundManager.music);
 }
 
@@ -225,30 +230,41 @@ TEST_F(SoundManagerTest, MenuTunePlaysAtHalfTheMusicVolume) {
     EXPECT_EQ(tunePlayback().volume, 50);
 }
 
+// The length of a kept tune's first pass, once its render has it whole
+// (the tune plays from its first chunk while the rest is rendered).
+size_t wholePass(const KeptTune* tune) {
+    while (!tune->passDone.load()) std::this_thread::yield();
+    return tune->rendered.load();
+}
+
 // The play tunes take turns at every level start after the first. Here
 // jeu2.xm plays its pattern twice, so the length of the kept tune tells
 // which file was set.
 TEST_F(SoundManagerTest, PlayTunesAlternateFromLevelToLevel) {
     writeFile(folder / tuneFile(2), tinyModule(2));
     ASSERT_TRUE(openAudio());
-    const size_t onePass = soundManager.music->pass.size();
+    startMusic();
+    ASSERT_NE(soundManager.music, nullptr);
+    const size_t onePass = wholePass(soundManager.music);
     ASSERT_GT(onePass, 0u);
     setMusic(1);
     EXPECT_EQ(soundManager.musicMode, 1);
     ASSERT_NE(soundManager.music, nullptr);
-    EXPECT_EQ(soundManager.music->pass.size(), onePass);
+    EXPECT_EQ(wholePass(soundManager.music), onePass);
     EXPECT_EQ(tunePlayback().tune, soundManager.music);
     for (int expected : {2, 1, 2}) {
         nextTune();
+        // The mixer's thread plays on meanwhile: a chunk or two at most.
+        EXPECT_LE(tunePlayback().position, 2u * 1024u) << "each level's tune starts from its beginning";
+        EXPECT_FALSE(tunePlayback().looped);
         EXPECT_EQ(soundManager.musicMode, expected);
         ASSERT_NE(soundManager.music, nullptr);
         // Twice the pattern, give or take the last chunk.
         if (expected == 2)
-            EXPECT_GT(soundManager.music->pass.size(), onePass * 3 / 2);
+            EXPECT_GT(wholePass(soundManager.music), onePass * 3 / 2);
         else
-            EXPECT_EQ(soundManager.music->pass.size(), onePass);
+            EXPECT_EQ(wholePass(soundManager.music), onePass);
         EXPECT_EQ(tunePlayback().tune, soundManager.music);
-        EXPECT_EQ(tunePlayback().position, 0u) << "each level's tune starts from its beginning";
     }
     setMusic(0);
     EXPECT_EQ(soundManager.musicMode, 0);

@@ -20,7 +20,7 @@
 
 #include "base/persistent_state.h"
 #include "core/game_main.h"
-#include "core/host/host.h"
+#include "host/host.h"
 
 namespace {
 

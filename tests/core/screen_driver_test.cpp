@@ -46,7 +46,7 @@ ScreenState code(int number) { return static_cast<ScreenState>(number); }
 // once with a message naming the code, wherever it turns up.
 TEST(ScreenDriverDeathTest, CodesOutsideTheTableEndTheProgramWithAMessage) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    for (int number : {0, 2, 11, 14, -1}) {
+    for (int number : {0, 2, 11, 16, -1}) {
         SCOPED_TRACE(number);
         const std::string message = "no screen answers to code " + std::to_string(number);
         EXPECT_DEATH(drive(ScreenState::MainMenu, {code(number), ScreenState::MainMenu}), message);

@@ -20,7 +20,7 @@
 #include "base/files.h"
 #include "base/persistent_state.h"
 #include "core/game_main.h"
-#include "core/host/host_signals.h"
+#include "host/host_signals.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/host/host.h"
+#include "host/host.h"
 #include "editor/editor_check.h"
 #include "editor/editor_history.h"
 #include "editor/editor_session.h"

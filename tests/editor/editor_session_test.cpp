@@ -15,7 +15,7 @@
 #include "base/files.h"
 #include "base/frame_clock.h"
 #include "base/screen_surface.h"
-#include "core/host/host.h"
+#include "host/host.h"
 #include "editor/editor_history.h"
 #include "editor/editor_recovery.h"
 #include "editor/editor_session.h"

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "gameplay/level_checker.h"
 #include "gameplay/play_hash.h"
 #include "tests/gameplay/autopilot.h"
 
@@ -97,6 +98,38 @@ inline Run record(const std::string& level, const std::string& levelText, int di
         last = stepPlay(input);
         if (last == StepEvent::LevelWon || last == StepEvent::GameLost) break;
         if (last == StepEvent::LevelRestarted) pilot = autopilot::Pilot{};
+    }
+    run.end = figuresOf(last);
+    return run;
+}
+
+// The level checker's winning run, for a level the autopilot's greed loses:
+// a key ends the wait, then the proof's arrows are held step by step.
+inline Run recordProof(const std::string& level, const std::string& levelText, int difficulty, uint64_t seed,
+                       int stepLimit = 40000) {
+    Run run;
+    run.level = level;
+    run.difficulty = difficulty;
+    run.seed = seed;
+    startRun(run, levelText);
+    const LevelProof proof = checkLevelRecord(levelSet.levels[0], CheckBudget{}, difficulty).proof;
+    startRun(run, levelText);
+    RunInput held = 0;
+    size_t next = 0;
+    StepEvent last = StepEvent::None;
+    for (int s = 0; s < stepLimit; ++s) {
+        while (next < proof.size() && proof[next].step <= s) held = proof[next++].input;
+        PlayInput input;
+        input.heldArrows = playState.train.stopUntil == -1 ? held : 0;
+        input.key = s == 0 ? SDLK_RETURN
+                    : input.heldArrows & HeldUp ? SDLK_UP
+                    : input.heldArrows & HeldDown ? SDLK_DOWN
+                    : input.heldArrows & HeldLeft ? SDLK_LEFT
+                    : input.heldArrows & HeldRight ? SDLK_RIGHT
+                                                   : 0;
+        run.inputs.push_back(input);
+        last = stepPlay(input);
+        if (last == StepEvent::LevelWon || last == StepEvent::GameLost) break;
     }
     run.end = figuresOf(last);
     return run;

@@ -29,8 +29,10 @@ void recordAll(const std::vector<std::filesystem::path>& levels) {
         const std::string text = headless::readText(levels[i]);
         const std::string name = levels[i].filename().string();
         golden::Run run = golden::record(name, text, difficultyOf(i), 1000 + i);
-        // The pilot does not finish every level at every speed; normal it does.
+        // The pilot does not finish every level at every speed; where it
+        // fails, the checker's winning run is played instead.
         if (run.end.result != "won") run = golden::record(name, text, 1, 1000 + i);
+        if (run.end.result != "won") run = golden::recordProof(name, text, difficultyOf(i), 1000 + i);
         std::ofstream(goldenFileOf(levels[i])) << golden::format(run);
         std::printf("%s: %s at difficulty %d, %d wagons, %d points, %d lives, %u steps\n", name.c_str(),
                     run.end.result.c_str(), run.difficulty, run.end.wagons, run.end.score, run.end.lives,

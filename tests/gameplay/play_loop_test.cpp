@@ -1,7 +1,7 @@
 // tests/gameplay/play_loop_test.cpp -- the play loop run headless, frame by
 // frame on a stepped clock, with events delivered on a schedule as a player
 // would press keys: the pause, focus, screenshots, the pause menu, crashes,
-// the next level and the final bonus.
+// the next level and the final bonus; and a recorded game watched.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -14,11 +14,13 @@
 
 #include "base/files.h"
 #include "base/settings.h"
-#include "core/host/host.h"
+#include "host/host.h"
 #include "gameplay/board_geometry.h"
 #include "gameplay/play_feedback.h"
 #include "gameplay/play_loop.h"
+#include "gameplay/replay_watch.h"
 #include "tests/gameplay/headless.h"
+#include "tests/gameplay/replay_fixture.h"
 #include "tests/stepped_clock.h"
 
 namespace {
@@ -755,6 +757,86 @@ TEST_F(PlayLoopTest, TheLastLevelAddsAHundredForEachLifeLeft) {
     EXPECT_EQ(play(script), ScreenState::EnterHighScore);
     EXPECT_EQ(persistentState.score, 5 + 3 * 100);
     EXPECT_EQ(persistentState.highestLevel, 0);
+}
+
+// A recorded game watched from its file, on the stepped clock: how long the
+// screen stays says how fast it played. The player's levels and preferences
+// are as before, and nothing is written.
+class ReplayWatchTest : public PlayLoopTest {
+protected:
+    Replay replay;
+    uint32_t recordedMs = 0;
+    void SetUp() override {
+        PlayLoopTest::SetUp();
+        if (IsSkipped()) return;
+        std::string text, why;
+        const golden::Run run = replays::goldenRun("001", text);
+        const std::string file = (workFolder / "game.fwreplay").string();
+        replays::journalOf(run, text, file);
+        ASSERT_TRUE(loadReplay(file, replay, why)) << why;
+        recordedMs = replay.coveredSteps * static_cast<uint32_t>(kStepMs);
+        std::filesystem::remove(file);
+        levelSet.count = 0;
+        ASSERT_TRUE(headless::putLevel(0, headless::levelText("", kRing)));
+    }
+    // The screen's time from the first frame until it returned.
+    uint32_t watch(const std::vector<Step>& script, WatchMode mode, ScreenState& result) {
+        stepped::start(script, 600000);
+        const uint32_t from = stepped::elapsed();
+        result = runReplayWatch(replay, "Ada", ScreenState::HighScores, mode);
+        const uint32_t took = stepped::elapsed() - from;
+        EXPECT_EQ(stepped::clock().watchdogQuits, 0);
+        stepped::stop();
+        return took;
+    }
+};
+
+TEST_F(ReplayWatchTest, ItPlaysAtItsOwnSpeedFourTimesFasterWithRightAndHeldByP) {
+    const std::vector<uint8_t> levelsBefore = serializeLevels(levelSet);
+    const std::vector<uint8_t> preferencesBefore(
+        reinterpret_cast<const uint8_t*>(&persistentState),
+        reinterpret_cast<const uint8_t*>(&persistentState) + sizeof persistentState);
+    constexpr uint32_t kHold = 3000, kSlack = 100;
+    ScreenState result = ScreenState::Stay;
+    const uint32_t plain = watch({}, WatchMode::Chosen, result);
+    EXPECT_EQ(result, ScreenState::HighScores);
+    EXPECT_NEAR(plain, recordedMs + kHold, kSlack);
+    std::vector<Step> fast;
+    tap(fast, 0, SDLK_RIGHT);
+    EXPECT_NEAR(watch(fast, WatchMode::Chosen, result), recordedMs / 4 + kHold, kSlack);
+    std::vector<Step> paused;
+    tap(paused, 200, SDLK_p);
+    tap(paused, 2200, SDLK_p);
+    EXPECT_NEAR(watch(paused, WatchMode::Chosen, result), recordedMs + 2000 + kHold, kSlack);
+    std::vector<Step> left;
+    tap(left, 500, SDLK_ESCAPE);
+    EXPECT_NEAR(watch(left, WatchMode::Chosen, result), 500, kSlack);
+    EXPECT_EQ(result, ScreenState::HighScores);
+    EXPECT_EQ(serializeLevels(levelSet), levelsBefore);
+    EXPECT_EQ(std::memcmp(&persistentState, preferencesBefore.data(), sizeof persistentState), 0);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(workFolder))
+        EXPECT_FALSE(entry.is_regular_file()) << entry.path();
+}
+
+// Shown by the idle menu, any key, click or pad button ends it at once and
+// does nothing else: P does not pause, Right does not hurry.
+TEST_F(ReplayWatchTest, InTheAttractModeAnyInputLeavesAtOnce) {
+    SDL_Event click{};
+    click.type = SDL_MOUSEBUTTONDOWN;
+    click.button.state = SDL_PRESSED;
+    SDL_Event pad{};
+    pad.type = SDL_JOYBUTTONDOWN;
+    pad.jbutton.state = SDL_PRESSED;
+    const SDL_Event inputs[] = {keyEvent(SDLK_p, true), keyEvent(SDLK_RIGHT, true), keyEvent(SDLK_a, true), click, pad};
+    const uint32_t stepsBefore = playState.steps;
+    for (const SDL_Event& input : inputs) {
+        ScreenState result = ScreenState::Stay;
+        EXPECT_NEAR(watch({{1000, input}}, WatchMode::Attract, result), 1000, 50) << input.type;
+        EXPECT_EQ(result, ScreenState::HighScores);
+        EXPECT_EQ(playState.steps, stepsBefore) << "the player's game is back";
+    }
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(workFolder))
+        EXPECT_FALSE(entry.is_regular_file()) << entry.path();
 }
 
 }  // namespace

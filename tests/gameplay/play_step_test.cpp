@@ -170,7 +170,7 @@ TEST(PlayStep, TheSameSeedAndInputGiveTheSameGameAfterEveryStep) {
         const char* level;
         uint64_t seed;
         int difficulty;
-    } cases[] = {{"007-junction-town.txt", 3, 0}, {"013-lattice.txt", 11, 1}, {"008-fast-lane.txt", 5, 2}};
+    } cases[] = {{"014-junction-town.txt", 3, 0}, {"016-lattice.txt", 11, 1}, {"007-fast-lane.txt", 5, 2}};
     for (const auto& c : cases) {
         const PilotedRun run = pilotedRun(c.level, c.seed, c.difficulty, 1500);
         ASSERT_GT(run.inputs.size(), 100u) << c.level;

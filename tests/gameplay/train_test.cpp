@@ -348,6 +348,7 @@ TEST_F(TrainTest, AFrameOfTheLongestTrainOnAFullBoardIsRecordedWhole) {
     for (int i = 0; i < playState.train.carCount; ++i) playState.train.carPoses[i].puff = 1;
     for (int32_t& cell : playState.board.cells) cell = CellWagon;
     playState.paused = 1;
+    playState.level = 0;  // the lesson sign under the prompt too
     playState.hintOn = 1;
     playState.wagonSpacing = kLeastSpacing;
     playState.speed = playState.baseSpeed + 1;
@@ -356,9 +357,37 @@ TEST_F(TrainTest, AFrameOfTheLongestTrainOnAFullBoardIsRecordedWhole) {
     drawPlayFrame(playState, list);
     const int cars = playState.train.carCount;
     const int hint = playState.train.nextCell >= 0 ? 1 : 0;
-    EXPECT_EQ(list.count, 3 * cars - 1 + kBoardCells + hint + 1 + 2);
+    EXPECT_EQ(list.count, 3 * cars - 1 + kBoardCells + hint + 2 + 2);
     EXPECT_LT(list.count, kDrawListCapacity + 1);
     list.count = 0;
+}
+
+// While the game waits, the first three levels show the idea each teaches
+// under the panel's prompt (frames 1 to 3 of the full-screen prompt's
+// picture); later levels and the running game show none.
+TEST_F(TrainTest, TheFirstLevelsShowTheirLessonUnderThePromptWhileWaiting) {
+    const struct {
+        int level, paused, lessonFrame;  // -1: no lesson drawn
+    } cases[] = {{0, 1, 1}, {1, 1, 2}, {2, 1, 3}, {3, 1, -1}, {31, 1, -1}, {0, 0, -1}, {2, 0, -1}};
+    for (const auto& c : cases) {
+        playState.level = c.level;
+        playState.paused = c.paused;
+        DrawList& list = drawLists[0];
+        list.count = 0;
+        drawPlayFrame(playState, list);
+        int found = -1, lessons = 0, prompts = 0;
+        for (int i = 0; i < list.count; ++i) {
+            const DrawEntry& e = list.entries[i];
+            if (e.sprite == SpriteTextPlaySigns && e.frame == PlaySignPrompt) ++prompts;
+            if (e.sprite != SpriteTextPressKey) continue;
+            ++lessons;
+            found = e.frame;
+        }
+        EXPECT_EQ(found, c.lessonFrame) << "level " << c.level + 1 << (c.paused ? " waiting" : " running");
+        EXPECT_EQ(lessons, c.lessonFrame > 0 ? 1 : 0) << "level " << c.level + 1;
+        EXPECT_EQ(prompts, c.paused ? 1 : 0) << "level " << c.level + 1;
+        list.count = 0;
+    }
 }
 
 }  // namespace

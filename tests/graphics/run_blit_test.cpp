@@ -202,6 +202,42 @@ TEST_F(RunBlitTest, MadeUpPicturesMatchSdlEverywhereOnEveryPath) {
     for (int frame = 0; frame < sprite.frameCount; ++frame) compareEverywhere(sprite, frame, "made-up");
 }
 
+// An alpha frame keeps only its runs; the surface SDL blits when it must is
+// made from them again, and shows what the converted picture showed: the
+// same alpha everywhere and the same colour wherever anything shows.
+TEST_F(RunBlitTest, AFrameKeptAsRunsMakesItsConvertedSurfaceAgain) {
+    const SpriteRecordData frames{everyAlphaFrame(), raggedFrame(4), shadowFrame(3)};
+    setSpriteDisplayConversion(false);
+    Sprite stored;
+    buildSprite(stored, frames);
+    setSpriteDisplayConversion(true);
+    Sprite kept;
+    buildSprite(kept, frames);
+    for (int i = 0; i < kept.frameCount; ++i) {
+        EXPECT_EQ(kept.surfaces[static_cast<size_t>(i)], nullptr) << i << ": the surface was kept beside the runs";
+        SDL_Surface* converted = SDL_DisplayFormatAlpha(stored.surfaces[static_cast<size_t>(i)]);
+        SDL_Surface* rebuilt = frameSurface(kept, i);
+        ASSERT_NE(converted, nullptr);
+        ASSERT_NE(rebuilt, nullptr);
+        ASSERT_EQ(std::vector<uint32_t>({converted->format->Rmask, converted->format->Gmask, converted->format->Bmask,
+                                         converted->format->Amask}),
+                  std::vector<uint32_t>({rebuilt->format->Rmask, rebuilt->format->Gmask, rebuilt->format->Bmask,
+                                         rebuilt->format->Amask}));
+        int differences = 0;
+        for (int y = 0; y < converted->h; ++y)
+            for (int x = 0; x < converted->w; ++x) {
+                const uint32_t a = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(converted->pixels) +
+                                                                     y * converted->pitch)[x];
+                const uint32_t b = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(rebuilt->pixels) +
+                                                                     y * rebuilt->pitch)[x];
+                if ((a >> 24) == 0 ? (b >> 24) != 0 : a != b) ++differences;
+            }
+        EXPECT_EQ(differences, 0) << "frame " << i;
+        EXPECT_EQ(frameSurface(kept, i), rebuilt) << "made once";
+        SDL_FreeSurface(converted);
+    }
+}
+
 TEST_F(RunBlitTest, ShippedAlphaPicturesMatchSdlEverywhereOnEveryPath) {
     if (!fileExists(kResources + "/language.dat") || !fileExists(kResources + "/sprites.dat"))
         GTEST_SKIP() << "no generated Resources in this build";
@@ -399,7 +435,7 @@ TEST_F(RunBlitTest, WrittenRectanglesAreTheOnesSdlReports) {
     for (const Placement& at : placements(f.width, f.height, kTargetW, kTargetH)) {
         SDL_Rect source{0, 0, static_cast<Uint16>(f.width), static_cast<Uint16>(f.height)};
         SDL_Rect bySdl{static_cast<Sint16>(at.x), static_cast<Sint16>(at.y), 0, 0};
-        SDL_UpperBlit(sprite.surfaces[0], &source, reference, &bySdl);
+        SDL_UpperBlit(frameSurface(sprite, 0), &source, reference, &bySdl);
         SDL_Rect byUs{0, 0, 0, 0};
         ASSERT_TRUE(blitFrameRuns(*sprite.runs[0], at.x, at.y, ours, &byUs));
         if (bySdl.w == 0 || bySdl.h == 0) {

@@ -13,8 +13,8 @@
 #include <iterator>
 #include <string>
 
-#include "core/host/host.h"
-#include "core/host/host_pages.h"
+#include "host/host.h"
+#include "host/host_pages.h"
 #include "graphics/screenshot.h"
 #include "graphics_fixture.h"
 

@@ -44,10 +44,11 @@ TEST_F(ShippedSpritesTest, EveryFileLoadsWithTheFramesTheGameUses) {
                   {SpriteTrackTiles, 11}, {SpriteHintArrows, 12},   {SpriteFont, 50},          {SpriteDigits, 10},
                   {SpritePointer, 20},    {SpriteSelectorLeft, 20}, {SpriteSelectorRight, 20}, {SpriteArrowButtons, 6}};
     for (const auto& c : counts) EXPECT_EQ(spriteBank[c.sprite].frameCount, c.frames) << c.sprite;
-    EXPECT_GE(spriteBank[SpriteLoading].frameCount, 1);
-    for (int background :
-         {SpriteBackMainMenu, SpriteBackLanguage, SpriteBackPages, SpriteBackHighScores, SpriteBackPlay})
+    for (int background : {SpriteBackMainMenu, SpriteBackLanguage, SpriteBackPages, SpriteBackHighScores,
+                           SpriteBackPlay, SpriteEditor}) {
+        const SpriteHold hold(background);  // decoded when a screen shows it
         EXPECT_GE(spriteBank[background].frameCount, 1) << background;
+    }
     for (int k = 0; k < languages; ++k) EXPECT_EQ(spriteBank[SpriteFlagFirst + k].frameCount, 1) << k;
 
     for (int k = 0; k < languages; ++k) {

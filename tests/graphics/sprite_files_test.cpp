@@ -3,13 +3,14 @@
 // must be refused without a crash or a half-built bank.
 #include <QTemporaryDir>
 
+#include <unistd.h>
 #include <algorithm>
 #include <fstream>
 #include <random>
 
 #include "base/files.h"
 #include "base/persistent_state.h"
-#include "core/host/host.h"
+#include "host/host.h"
 #include "graphics/page_words.h"
 #include "graphics/text.h"
 #include "graphics_fixture.h"
@@ -126,11 +127,14 @@ TEST_F(SpriteFilesTest, StartUpLoadLaysOutTheBank) {
     for (int j = 0; j < kSpriteFileCount; ++j) {
         SCOPED_TRACE(j);
         const SpriteRecordData expected = gameSprite(j);
+        const SpriteHold hold(j);  // the backgrounds and the editor's picture are decoded here
         ASSERT_EQ(spriteBank[j].frameCount, static_cast<int>(expected.size()));
         if (!expected.empty()) {
             EXPECT_EQ(spriteBank[j].frames.back().width, expected.back().width);
         }
     }
+    // Once let go they are not kept.
+    for (int j : {SpriteEditor, SpriteBackMainMenu, SpriteBackPlay}) EXPECT_EQ(spriteBank[j].frameCount, 0) << j;
     for (int canvas : {SpritePlayCanvas, SpriteMenuCanvas}) {
         ASSERT_EQ(spriteBank[canvas].frameCount, 1);
         const SpriteFrame& f = spriteBank[canvas].frames[0];
@@ -141,13 +145,52 @@ TEST_F(SpriteFilesTest, StartUpLoadLaysOutTheBank) {
         EXPECT_EQ(f.bytesPerPixel, 3);
     }
     EXPECT_EQ(spriteBank[SpriteLineMarker].frameCount, 0);
-    EXPECT_EQ(spriteBank[SpriteLoading].frameCount, 3);
+    EXPECT_EQ(spriteBank[SpriteLoading].frameCount, 0);  // shown while loading, then dropped
     for (int i = 0; i < kLanguageImageCount; ++i) EXPECT_EQ(spriteBank[kFirstLanguageSprite + i].frameCount, 0);
     EXPECT_EQ(spriteBank[SpriteFlagFirst].frames[0].width, 30);
     EXPECT_EQ(spriteBank[SpriteFlagFirst + 1].frames[0].width, 31);
     EXPECT_STREQ(languageFileTable[0], "lang_en.dat");
     EXPECT_STREQ(languageFileTable[1], "lang_fr.dat");
     EXPECT_EQ(glyphMap['a'], 0);  // the load builds the glyph map
+}
+
+// A background is decoded when its screen holds it, kept while any hold
+// lasts, and freed by the last release; holds of sprites that are always
+// there change nothing.
+TEST_F(SpriteFilesTest, ABackgroundLivesWhileItIsHeld) {
+    ASSERT_TRUE(loadSpriteFiles());
+    EXPECT_EQ(spriteBank[SpriteBackPages].frameCount, 0);
+    ASSERT_TRUE(holdSprite(SpriteBackPages));
+    ASSERT_TRUE(holdSprite(SpriteBackPages));
+    EXPECT_EQ(spriteBank[SpriteBackPages].frameCount, static_cast<int>(gameSprite(SpriteBackPages).size()));
+    releaseSprite(SpriteBackPages);
+    EXPECT_GT(spriteBank[SpriteBackPages].frameCount, 0) << "freed while still held";
+    releaseSprite(SpriteBackPages);
+    EXPECT_EQ(spriteBank[SpriteBackPages].frameCount, 0);
+    releaseSprite(SpriteBackPages);  // one release too many does no harm
+    ASSERT_TRUE(holdSprite(SpriteBackPages));
+    EXPECT_GT(spriteBank[SpriteBackPages].frameCount, 0) << "decoded again";
+    releaseSprite(SpriteBackPages);
+    const int engineFrames = spriteBank[SpriteEngine].frameCount;
+    EXPECT_TRUE(holdSprite(SpriteEngine));
+    releaseSprite(SpriteEngine);
+    EXPECT_EQ(spriteBank[SpriteEngine].frameCount, engineFrames);
+}
+
+// sprites.dat cut short after the start: the background it no longer holds
+// stays empty and is said once, and the game goes on.
+TEST_F(SpriteFilesTest, ABackgroundGoneFromTheFileIsSaidOnceAndLeftEmpty) {
+    ASSERT_TRUE(loadSpriteFiles());
+    const std::string path = dir.path().toStdString() + "/sprites.dat";
+    ASSERT_EQ(truncate(path.c_str(), 20), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(holdSprite(SpriteBackPlay));
+    releaseSprite(SpriteBackPlay);
+    EXPECT_FALSE(holdSprite(SpriteBackPlay));
+    releaseSprite(SpriteBackPlay);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("sprites.dat refused (sprite 40: "), std::string::npos) << said;
+    EXPECT_EQ(said.find("sprites.dat refused"), said.rfind("sprites.dat refused")) << "said more than once: " << said;
 }
 
 TEST_F(SpriteFilesTest, ChosenLanguageIsLoadedAtStartUp) {

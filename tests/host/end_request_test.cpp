@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <csignal>
 
-#include "core/host/host_signals.h"
+#include "host/host_signals.h"
 #include "sdl_video_fixture.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/host/host_present_link.h"
+#include "host/host_present_link.h"
 
 struct FakePresentLink : HostPresentLink {
     std::vector<uint32_t> segment;

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/host/host.h"
-#include "core/host/host_gamepad.h"
-#include "core/host/host_joystick_device.h"
+#include "host/host.h"
+#include "host/host_gamepad.h"
+#include "host/host_joystick_device.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 
-#include "core/host/host_view.h"
+#include "host/host_view.h"
 #include "fake_present_link.h"
 #include "sdl_video_fixture.h"
 

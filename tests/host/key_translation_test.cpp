@@ -6,8 +6,8 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 
-#include "core/host/host_keys.h"
-#include "core/host/host_view.h"
+#include "host/host_keys.h"
+#include "host/host_view.h"
 #include "sdl_video_fixture.h"
 
 namespace {

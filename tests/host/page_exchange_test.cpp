@@ -11,7 +11,7 @@
 #include <cstring>
 #include <vector>
 
-#include "core/host/host_view.h"
+#include "host/host_view.h"
 #include "sdl_video_fixture.h"
 
 namespace {

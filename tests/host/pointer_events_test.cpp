@@ -7,7 +7,7 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 
-#include "core/host/host_view.h"
+#include "host/host_view.h"
 #include "sdl_video_fixture.h"
 
 namespace {

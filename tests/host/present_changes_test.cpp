@@ -13,11 +13,11 @@
 #include <random>
 #include <vector>
 
-#include "core/host/host_changes.h"
-#include "core/host/host_differences.h"
-#include "core/host/host_pages.h"
-#include "core/host/host_picture.h"
-#include "core/host/host_view.h"
+#include "host/host_changes.h"
+#include "host/host_differences.h"
+#include "host/host_pages.h"
+#include "host/host_picture.h"
+#include "host/host_view.h"
 #include "sdl_video_fixture.h"
 
 namespace {

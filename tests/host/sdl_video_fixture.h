@@ -7,8 +7,8 @@
 #include <SDL.h>
 
 #include "base/screen_surface.h"
-#include "core/host/host.h"
-#include "core/host/host_pages.h"
+#include "host/host.h"
+#include "host/host_pages.h"
 
 class SdlVideoTest : public ::testing::Test {
 protected:

@@ -11,7 +11,7 @@
 
 #include <memory>
 
-#include "core/host/host_view.h"
+#include "host/host_view.h"
 #include "fake_present_link.h"
 
 namespace {

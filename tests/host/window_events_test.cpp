@@ -6,8 +6,8 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 
-#include "core/host/host_view.h"
-#include "core/host/host_window.h"
+#include "host/host_view.h"
+#include "host/host_window.h"
 #include "sdl_video_fixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <QSize>
 
-#include "core/host/host_window.h"
+#include "host/host_window.h"
 
 TEST(WindowedArea, LeavesRoomForTheFrameAndTheMenuBar) {
     struct Case {

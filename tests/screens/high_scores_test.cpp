@@ -1,9 +1,15 @@
 // tests/screens/high_scores_test.cpp -- where a new score enters the table,
-// the name entry's limits, and the two modes of the screen.
+// the name entry's limits, the two modes of the screen, and a recorded row
+// chosen to be watched.
+#include <unistd.h>
+
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "base/persistent_state.h"
+#include "base/replay_links.h"
 #include "base/screen_surface.h"
 #include "base/settings.h"
 #include "graphics/sprite_bank.h"
@@ -269,6 +275,53 @@ TEST_F(ScreenTest, HighScoreViewEndsOnAnyKeyButF12AndOnAClickAnywhere) {
     button(1000, 20);
     EXPECT_EQ(runHighScoreScreen(menu, kViewMode), ScreenState::MainMenu);
     EXPECT_EQ(persistentState.highScores[0].score, 500);
+}
+
+// The name typed for a recorded game ties its file to the row; on the page
+// Up or Down then chooses that row (only rows with a file) and Return asks
+// for it to be watched. A game of another score is never tied to the name.
+TEST_F(NameEntry, ARecordedRowCanBeChosenAndWatched) {
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("ferrowick-links-" + std::to_string(getpid()));
+    const char* oldData = std::getenv("XDG_DATA_HOME");
+    const std::string kept = oldData ? oldData : "";
+    setenv("XDG_DATA_HOME", data.c_str(), 1);
+    std::filesystem::create_directories(replaysFolder());
+    const std::string file = replaysFolder() + "/game.fwreplay";
+    std::ofstream(file) << "game";
+
+    fillTable(persistentState.highScores, {500, 300, 300, 100});
+    noteRecordedGame(file, 200);  // not the score entered: not tied
+    persistentState.score = 300;
+    typeText("Lou");
+    key(SDLK_RETURN);
+    EXPECT_EQ(runHighScoreScreen(menu, kEntryMode), ScreenState::HighScores);
+    noteRecordedGame(file, 300);
+    typeText("Kim");
+    key(SDLK_RETURN);
+    EXPECT_EQ(runHighScoreScreen(menu, kEntryMode), ScreenState::HighScores);
+    ASSERT_STREQ(persistentState.highScores[4].name, "Kim");  // below the equal scores
+    EXPECT_EQ(recordedGameOf("Lou", 300), "");
+    EXPECT_EQ(recordedGameOf("Kim", 300), file);
+
+    for (SDLKey way : {SDLK_DOWN, SDLK_UP}) {
+        keys({way, way, SDLK_RETURN});  // the one recorded row, however far it is gone
+        chosenReplay = ChosenReplay{};
+        EXPECT_EQ(runHighScoreScreen(menu, kViewMode), ScreenState::WatchReplay) << way;
+        EXPECT_EQ(chosenReplay.path, file);
+        EXPECT_EQ(chosenReplay.name, "Kim");
+    }
+    key(SDLK_RETURN);  // none chosen: leaves as before
+    EXPECT_EQ(runHighScoreScreen(menu, kViewMode), ScreenState::MainMenu);
+    std::filesystem::remove(file);
+    key(SDLK_DOWN);  // the file gone: no row to choose
+    EXPECT_EQ(runHighScoreScreen(menu, kViewMode), ScreenState::MainMenu);
+
+    std::filesystem::remove_all(data);
+    if (oldData)
+        setenv("XDG_DATA_HOME", kept.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
 }
 
 // A pad's key as the host makes it: the control that made it in the scan

@@ -1,8 +1,9 @@
 // tests/screens/main_menu_test.cpp -- the main menu's items, Ctrl+E and the
-// hidden word that open the editor.
+// hidden word that open the editor, and the wait before the attract mode.
 #include "graphics/sprite_ids.h"
 #include "screen_fixture.h"
 #include "screens/screens.h"
+#include "tests/stepped_clock.h"
 
 namespace {
 
@@ -107,3 +108,18 @@ TEST_F(MainMenu, KeysWithoutACharacterLeaveTheWordAlone) {
 }
 
 }  // namespace
+
+// Left alone for 30 s the menu gives way to a recorded game; any event from
+// the player starts the 30 s again.
+TEST_F(MainMenu, ThirtySecondsWithoutInputStartTheAttractMode) {
+    stepped::clock().watchdogMs = 120000;  // the menu is meant to wait longer than a screen's watchdog
+    const uint32_t start = stepped::elapsed();
+    EXPECT_EQ(runMainMenu(menu), ScreenState::Attract);
+    const uint32_t idle = stepped::elapsed() - start;
+    EXPECT_GE(idle, 30000u);
+    EXPECT_LT(idle, 30100u);
+    keyLater(SDLK_F1, 20000);
+    const uint32_t again = stepped::elapsed();
+    EXPECT_EQ(runMainMenu(menu), ScreenState::Attract);
+    EXPECT_GE(stepped::elapsed() - again, 50000u);
+}

@@ -7,7 +7,7 @@
 
 #include "base/persistent_state.h"
 #include "base/settings.h"
-#include "core/host/host.h"
+#include "host/host.h"
 #include "graphics/sprite_ids.h"
 #include "screen_fixture.h"
 #include "screens/level_pages.h"

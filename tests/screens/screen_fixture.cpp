@@ -11,7 +11,7 @@
 
 #include "base/frame_clock.h"
 #include "base/screen_surface.h"
-#include "core/host/host.h"
+#include "host/host.h"
 #include "graphics/page_words.h"
 #include "graphics/sprite_bank.h"
 #include "graphics/sprite_ids.h"

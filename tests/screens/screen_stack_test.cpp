@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/host/host.h"
+#include "host/host.h"
 #include "screens/screen_stack.h"
 
 namespace {

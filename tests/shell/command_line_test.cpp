@@ -22,6 +22,10 @@ TEST(CommandLine, EachLineAsksForWhatItSays) {
         {{"ferrowick", "-x"}, CommandLineChoice::Refuse, -1},
         {{"ferrowick", "levels.dat"}, CommandLineChoice::Refuse, -1},
         {{"ferrowick", "--windowed", "--fullscreen"}, CommandLineChoice::Refuse, -1},
+        {{"ferrowick", "--verify-replay", "a.fwreplay"}, CommandLineChoice::VerifyReplay, -1},
+        {{"ferrowick", "--replay", "a.fwreplay", "--windowed"}, CommandLineChoice::WatchReplay, 0},
+        {{"ferrowick", "--replay"}, CommandLineChoice::Refuse, -1},
+        {{"ferrowick", "--replay", "a", "--verify-replay", "b"}, CommandLineChoice::Refuse, -1},
         {{"ferrowick", "--check-levels", "a.dat"}, CommandLineChoice::CheckLevels, -1},
         {{"ferrowick", "--export-levels", "a.ferrowick", "--title", "T"}, CommandLineChoice::ExportLevels, -1},
         {{"ferrowick", "--import-levels", "a.ferrowick"}, CommandLineChoice::ImportLevels, -1},
@@ -44,6 +48,7 @@ TEST(CommandLine, EachLineAsksForWhatItSays) {
         }
     }
     EXPECT_TRUE(parseCommandLine({"ferrowick", "--bogus"}).error.contains("bogus"));
+    EXPECT_EQ(parseCommandLine({"ferrowick", "--verify-replay", "a.fwreplay"}).file, "a.fwreplay");
     const CommandLineChoice exported =
         parseCommandLine({"ferrowick", "--export-levels", "out.ferrowick", "--title", "Mine", "--author", "Me"});
     EXPECT_EQ(exported.file, QStringLiteral("out.ferrowick"));
@@ -57,7 +62,7 @@ TEST(CommandLine, TheVersionIsTheBuildsAndTheHelpListsEveryOption) {
     EXPECT_STRNE(kProductVersion, "unknown");
     const QString help = commandLineHelp();
     for (const char* option : {"--help", "--version", "--windowed", "--fullscreen", "--check-levels", "--export-levels",
-                               "--import-levels", "--title", "--author"})
+                               "--import-levels", "--title", "--author", "--replay FILE", "--verify-replay FILE"})
         EXPECT_TRUE(help.contains(QLatin1String(option))) << option;
 }
 

@@ -16,8 +16,8 @@
 #include <initializer_list>
 #include <string>
 
-#include "core/host/host_view.h"
-#include "core/host/host_window.h"
+#include "host/host_view.h"
+#include "host/host_window.h"
 #include "shell/ferrowick_window.h"
 #include "shell/ferrowick_window_form.h"
 

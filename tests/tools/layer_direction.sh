@@ -13,12 +13,12 @@ commands = json.load(open(os.path.join(build, "compile_commands.json")))
 # folder: (headers it may include, headers it may not)
 cases = {
     "base": (["base/files.h", "base/screen_state.h"],
-             ["core/host/host.h", "graphics/blit.h", "core/game_main.h", "<QWidget>"]),
-    "core/host": (["base/frame_clock.h", "core/host/host.h", "<QWidget>"],
+             ["host/host.h", "graphics/blit.h", "core/game_main.h", "<QWidget>"]),
+    "host": (["base/frame_clock.h", "host/host.h", "<QWidget>"],
                   ["graphics/blit.h", "audio/sound_manager.h", "core/game_main.h"]),
-    "audio": (["core/host/host.h", "base/files.h"],
+    "audio": (["host/host.h", "base/files.h"],
               ["graphics/blit.h", "screens/screens.h", "<QWidget>"]),
-    "graphics": (["core/host/host.h", "graphics/sprite_format.h"],
+    "graphics": (["host/host.h", "graphics/sprite_format.h"],
                  ["audio/sound_manager.h", "screens/screens.h", "gameplay/board.h", "<QWidget>"]),
     "screens": (["graphics/blit.h", "audio/sound_manager.h"],
                 ["gameplay/play_loop.h", "editor/level_editor.h", "core/game_main.h", "<QWidget>"]),
@@ -28,7 +28,7 @@ cases = {
                ["core/game_main.h", "shell/ferrowick_window.h", "<QWidget>"]),
     "core": (["editor/level_editor.h", "core/game_main.h"],
              ["shell/ferrowick_window.h", "<QWidget>"]),
-    "shell": (["core/game_main.h", "core/host/host_window.h", "<QWidget>"], []),
+    "shell": (["core/game_main.h", "host/host_window.h", "<QWidget>"], []),
 }
 
 

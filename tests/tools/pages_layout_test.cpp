@@ -271,6 +271,17 @@ TEST_F(PagesLayoutTest, WordSignsFitTheirMenusInEveryLanguage) {
         EXPECT_LE(prompt.right(950), 1012);
         EXPECT_GE(prompt.top(574), 452);
         EXPECT_LE(prompt.bottom(574), 744);
+        // The first levels' lessons (the full-screen prompt's frames 1 to 3)
+        // below the panel's prompt at y = 680, within the tray.
+        const Sprite& pressKey = words[static_cast<size_t>(SpriteTextPressKey - kFirstLanguageSprite)];
+        ASSERT_EQ(pressKey.size(), static_cast<size_t>(1 + kLessonSignCount));
+        for (int n = 1; n <= kLessonSignCount; ++n) {
+            EXPECT_LE(edgeAlpha(pressKey[n]), 40) << "lesson " << n << " cut off at its frame";
+            EXPECT_GE(pressKey[n].left(950), 888) << n;
+            EXPECT_LE(pressKey[n].right(950), 1012) << n;
+            EXPECT_GE(pressKey[n].top(680), prompt.bottom(574)) << n;
+            EXPECT_LE(pressKey[n].bottom(680), 744) << n;
+        }
         const Frame& title = play[PlaySignCompleteTitle];
         EXPECT_GE(title.left(432), 212 + 16);
         EXPECT_LE(title.right(432), 652 - 16);

@@ -9,7 +9,7 @@ lupdate=$(command -v lupdate 2>/dev/null || true)
 [ -n "$lupdate" ] || lupdate=/usr/lib/qt6/bin/lupdate
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-(cd "$source" && "$lupdate" -silent -no-obsolete shell core/host editor -ts "$scratch/found.ts" >/dev/null 2>&1)
+(cd "$source" && "$lupdate" -silent -no-obsolete shell host editor -ts "$scratch/found.ts" >/dev/null 2>&1)
 python3 - "$scratch/found.ts" "$source/shell/translations" "$build/Resources/translations" <<'PY'
 import os, re, sys
 import xml.etree.ElementTree as ET

@@ -1,8 +1,9 @@
 // tools/art/languages_signs.cpp -- the 21 word pictures of each language
-// (sprites 45 to 65): stained wooden boards with the words in cream, sized
-// so that the signs of one menu share their height and width; picture 56
-// holds the play's signs, one a frame; and the words of the later pages, one
-// frame each, as labels, values, signs or prompts.
+// (sprites 45 to 65, the prompt 49 followed by the first levels' signs, and
+// the replay sign as 45's second frame): stained wooden boards with the words
+// in cream, sized so that the signs of one menu share their height and width;
+// picture 56 holds the play's signs, one a frame; and the words of the later
+// pages, one frame each, as labels, values, signs or prompts.
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -59,6 +60,9 @@ constexpr int kBackSignMaxFrameWidth = 300;
 constexpr int kBackSign = 61 - kFirstLanguageSprite;
 constexpr int kTitleSign = 55 - kFirstLanguageSprite;
 constexpr int kPlaySigns = 56 - kFirstLanguageSprite;
+constexpr size_t kLessonSprite = 49 - kFirstLanguageSprite;
+// The replay sign is the level sign's second frame.
+constexpr int kReplaySignSprite = 45 - kFirstLanguageSprite;
 // The title's visible pixels end above the first row of the high-score
 // table: its hot spot is this far above the frame's bottom edge, and it is
 // drawn at y = 134, so its last row is y = 143.
@@ -163,6 +167,54 @@ double fittingSizeWithin(const QString& words, FontFace face, double startSize, 
     return size;
 }
 
+// A lesson sign is a few short lines in the panel's tray below the prompt:
+// at most this many lines, the tray's width, the lines broken where they fit.
+constexpr int kLessonMaxLines = 6;
+constexpr double kLessonLargestPixels = 15.0, kLessonSmallestPixels = 10.0;
+
+// The words broken into lines no wider than `room`: between words, or
+// between characters for a language written without spaces.
+QString wrappedLines(const QString& words, const QFont& font, double room) {
+    const QString flat = QString(words).replace('|', ' ');
+    const bool spaced = flat.contains(' ');
+    QStringList pieces;
+    if (spaced)
+        pieces = flat.split(' ', Qt::SkipEmptyParts);
+    else
+        for (const QChar c : flat) pieces << QString(c);
+    const QString gap = spaced ? " " : "";
+    QStringList lines;
+    QString line;
+    for (const QString& piece : pieces) {
+        const QString longer = line.isEmpty() ? piece : line + gap + piece;
+        if (!line.isEmpty() && pages::inkWidth(font, longer) > room) {
+            lines << line;
+            line = piece;
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.isEmpty()) lines << line;
+    return lines.join('|');
+}
+
+ArtFrame paintLessonSign(const QString& words, FontFace face, uint32_t seed) {
+    SignStyle style = {paint::kLacquerRed, 22, kLessonLargestPixels, 108, 124, 8};
+    const int width = style.maxFrameWidth - 2 * style.margin;
+    const double room = width - 2 * kPromptEndPadding;
+    QString lines = wrappedLines(words, paint::artFont(face, style.fontPixels), room);
+    while (linesOf(lines).size() > kLessonMaxLines && style.fontPixels > kLessonSmallestPixels) {
+        style.fontPixels -= 1.0;
+        lines = wrappedLines(words, paint::artFont(face, style.fontPixels), room);
+    }
+    if (linesOf(lines).size() > kLessonMaxLines) {
+        std::fprintf(stderr, "gen_sprites: the lesson \"%s\" does not fit the panel\n", qPrintable(words));
+        std::exit(1);
+    }
+    const double size = fittingSizeWithin(lines, face, style.fontPixels, room);
+    return paintSign(lines, face, style, width, size, seed, false, kPromptEndPadding);
+}
+
 ArtSprite makePlaySigns(const QString& code, FontFace face, int language) {
     const int frames = pictureFrameCount(kPlaySigns);
     if (frames <= SignLivesLeft) {
@@ -264,6 +316,20 @@ std::vector<ArtSprite> makeLanguagePictures(int language) {
         if (k == kTitleSign) frame.hotY = frame.image.height() - kTitleHotFromBottom;
         pictures.push_back(ArtSprite{frame});
     }
+    // The first levels' signs stand in the panel's tray under the prompt, so
+    // the board stays whole in view.
+    for (int n = 0; n < kLessonSignCount; ++n) {
+        const uint32_t seed = 7900u + static_cast<uint32_t>(language * 8 + n);
+        pictures[kLessonSprite].push_back(paintLessonSign(lessonWords(code, n), face, seed));
+    }
+    // The replay sign stands in the side panel under the others, painted as
+    // they are and as wide as they are, its letters no larger than theirs.
+    const QString replay = replayWords(code);
+    const SignStyle& panel = kStyles[GroupPanel];
+    const int panelWidth = widths[kReplaySignSprite];
+    const double size = std::min(groupSize[GroupPanel], fittingSize(replay, face, panel, panelWidth));
+    pictures[kReplaySignSprite].push_back(
+        paintSign(replay, face, panel, panelWidth, size, 7000u + static_cast<uint32_t>(language * 64 + 63)));
     return pictures;
 }
 

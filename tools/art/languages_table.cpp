@@ -22,6 +22,8 @@ bool parseTranslationTable(const QString& text, TranslationTable& table, QString
     table.pictures.assign(kLanguageImageCount, QStringList());
     table.moreFrames.assign(kLanguageImageCount, {});
     std::vector<bool> seen(kLanguageImageCount, false);
+    table.lessons.assign(kLessonSignCount, QStringList());
+    std::vector<bool> seenLesson(kLessonSignCount, false);
     table.words.assign(kPageWordCount, QStringList());
     std::vector<bool> seenWords(kPageWordCount, false);
     bool haveHeader = false, haveNames = false;
@@ -66,6 +68,14 @@ bool parseTranslationTable(const QString& text, TranslationTable& table, QString
             haveNames = true;
             continue;
         }
+        if (cells.first() == "replay") {
+            if (!table.replay.isEmpty()) {
+                error = where + "repeated row \"replay\"";
+                return false;
+            }
+            table.replay = words;
+            continue;
+        }
         const int word = pageWordOfKey(cells.first());
         if (word >= 0) {
             if (seenWords[static_cast<size_t>(word)]) {
@@ -76,7 +86,23 @@ bool parseTranslationTable(const QString& text, TranslationTable& table, QString
             table.words[static_cast<size_t>(word)] = words;
             continue;
         }
-        // "N" is picture N, "N.F" its frame F (from 1, in order, after "N").
+        // A lesson row is named "lesson1" and on; a picture row "N" by its
+        // sprite number, "N.F" its frame F (from 1, in order, after "N").
+        if (cells.first().startsWith("lesson")) {
+            bool isNumber = false;
+            const int n = cells.first().mid(6).toInt(&isNumber) - 1;
+            if (!isNumber || n < 0 || n >= kLessonSignCount) {
+                error = where + "unknown row \"" + cells.first() + "\"";
+                return false;
+            }
+            if (seenLesson[static_cast<size_t>(n)]) {
+                error = where + "repeated row " + cells.first();
+                return false;
+            }
+            seenLesson[static_cast<size_t>(n)] = true;
+            table.lessons[static_cast<size_t>(n)] = words;
+            continue;
+        }
         const QStringList parts = cells.first().split('.');
         const bool twoParts = parts.size() <= 2;
         bool isNumber = false, isFrame = true;
@@ -108,6 +134,10 @@ bool parseTranslationTable(const QString& text, TranslationTable& table, QString
         error = haveHeader ? "no \"language\" row" : "no header";
         return false;
     }
+    if (table.replay.isEmpty()) {
+        error = "no \"replay\" row";
+        return false;
+    }
     for (int k = 0; k < kLanguageImageCount; ++k)
         if (!seen[static_cast<size_t>(k)]) {
             error = QString("no row for picture %1").arg(kFirstLanguageSprite + k);
@@ -119,6 +149,11 @@ bool parseTranslationTable(const QString& text, TranslationTable& table, QString
     for (int w = 0; w < kPageWordCount; ++w)
         if (!seenWords[static_cast<size_t>(w)]) {
             error = QString("no row \"%1\"").arg(kPageWordKeys[w]);
+            return false;
+        }
+    for (int n = 0; n < kLessonSignCount; ++n)
+        if (!seenLesson[static_cast<size_t>(n)]) {
+            error = QString("no row lesson%1").arg(n + 1);
             return false;
         }
     return true;
@@ -157,6 +192,26 @@ int pictureFrameCount(int k) {
     const TranslationTable& table = translationTable();
     if (k < 0 || k >= kLanguageImageCount) return 0;
     return 1 + static_cast<int>(table.moreFrames[static_cast<size_t>(k)].size());
+}
+
+QString lessonWords(const QString& code, int n) {
+    const TranslationTable& table = translationTable();
+    const int column = static_cast<int>(table.codes.indexOf(code));
+    if (column < 0 || n < 0 || n >= kLessonSignCount) {
+        std::fprintf(stderr, "gen_sprites: no words for lesson %d in language %s\n", n + 1, qPrintable(code));
+        std::exit(1);
+    }
+    return table.lessons[static_cast<size_t>(n)][column];
+}
+
+QString replayWords(const QString& code) {
+    const TranslationTable& table = translationTable();
+    const int column = static_cast<int>(table.codes.indexOf(code));
+    if (column < 0) {
+        std::fprintf(stderr, "gen_sprites: no replay sign in language %s\n", qPrintable(code));
+        std::exit(1);
+    }
+    return table.replay[column];
 }
 
 QString pageWords(const QString& code, PageWord word) {

@@ -18,8 +18,10 @@ constexpr int kMaxPictureFrames = 16;
 struct TranslationTable {
     QStringList codes;                                 // "en", "fr", ... from the header
     QStringList names;                                 // the "language" row
+    QStringList replay;                                // the "replay" row: the sign of a game watched
     std::vector<QStringList> pictures;                 // kLanguageImageCount rows, each codes.size() cells
     std::vector<std::vector<QStringList>> moreFrames;  // per picture: its frames from 1 on
+    std::vector<QStringList> lessons;                  // rows "lesson1" .. : the first levels' signs
     std::vector<QStringList> words;                    // kPageWordCount rows, by PageWord
 };
 
@@ -37,6 +39,10 @@ const TranslationTable& translationTable();
 QString pictureWords(const QString& code, int k, int frame = 0);
 // How many frames picture 45 + k has: 1, or more for a picture of signs.
 int pictureFrameCount(int k);
+// The words of the sign of level n + 1 (n below kLessonSignCount).
+QString lessonWords(const QString& code, int n);
+// The replay sign's word in the language with the given code.
+QString replayWords(const QString& code);
 
 // The page word in the language with the given code.
 QString pageWords(const QString& code, PageWord word);

@@ -1,0 +1,103 @@
+// gameplay/replay_run.cpp -- stepping the running game from a replay's records:
+// each input change holds until the next, the next level begins where the
+// recorded game began it, and the trailer's figures are what it must reach.
+#include "gameplay/replay_run.h"
+
+#include <memory>
+
+#include "gameplay/level_set.h"
+#include "gameplay/play_hash.h"
+
+bool startReplay(const Replay& replay, ReplayCursor& cursor, std::string& why) {
+    cursor = ReplayCursor{};
+    const ReplayStart& start = replay.start;
+    auto set = std::make_unique<LevelSet>();
+    if (!parseLevels(start.levelBytes.data(), start.levelBytes.size(), *set, &why)) return false;
+    if (start.startLevel < 0 || start.startLevel >= set->count) {
+        why = "its first level is not in its level set";
+        return false;
+    }
+    levelSet = *set;
+    newGame(start.startLevel, start.difficulty, start.seed);
+    return true;
+}
+
+ReplayTick advanceReplay(const Replay& replay, ReplayCursor& cursor) {
+    ReplayTick tick;
+    PlayState& game = playState;
+    while (!cursor.ended) {
+        const bool atEnd = cursor.entry >= replay.entries.size();
+        const ReplayEntry* entry = atEnd ? nullptr : &replay.entries[cursor.entry];
+        const uint32_t target = atEnd ? replay.coveredSteps : entry->step;
+        if (game.steps < target) {
+            // A game that stopped before the steps recorded has left the
+            // recorded one: it ends here and its figures tell.
+            if (game.phase != PlayPhase::Running) {
+                cursor.ended = true;
+                break;
+            }
+            tick.stepped = true;
+            tick.event = stepPlay(cursor.held);
+            return tick;
+        }
+        if (atEnd) {
+            cursor.ended = true;
+            break;
+        }
+        cursor.entry += 1;
+        switch (entry->kind) {
+        case ReplayInput:
+            if (game.phase != PlayPhase::Running) {
+                cursor.ended = true;
+                return tick;
+            }
+            cursor.held = entry->input;
+            tick.stepped = true;
+            tick.event = stepPlay(entry->input);
+            cursor.held.pressCount = 0;
+            cursor.held.clicks = 0;
+            return tick;
+        case ReplayNextLevel:
+            if (game.phase != PlayPhase::LevelWon) {
+                cursor.ended = true;
+                return tick;
+            }
+            // After the last level this adds the bonus for the lives left,
+            // and the trailer follows.
+            tick.nextLevel = beginNextLevel();
+            if (tick.nextLevel) return tick;
+            break;
+        default: break;  // a mark: the steps up to it are played
+        }
+    }
+    return tick;
+}
+
+ReplayFigures figuresOfGame(const PlayState& game) {
+    ReplayFigures f;
+    f.score = game.score;
+    f.lives = game.lives;
+    f.wagons = game.train.carCount - 2;
+    f.steps = game.steps;
+    f.hash = hashPlayState(game);
+    return f;
+}
+
+bool verifyReplay(const Replay& replay, ReplayFigures& reached, std::string& why) {
+    ReplayCursor cursor;
+    if (!startReplay(replay, cursor, why)) return false;
+    while (!cursor.ended) advanceReplay(replay, cursor);
+    reached = figuresOfGame(playState);
+    if (!replay.hasTrailer) {
+        why = "the replay ends without its trailer (the game was cut short): nothing to check it against";
+        return false;
+    }
+    const ReplayTrailer& t = replay.trailer;
+    if (reached.score != t.score || reached.lives != t.lives || reached.wagons != t.wagons ||
+        reached.steps != t.steps || reached.hash != t.hash) {
+        why = "the game played differs from the recorded one: it should end with score " + std::to_string(t.score) +
+              " wagons " + std::to_string(t.wagons) + " steps " + std::to_string(t.steps);
+        return false;
+    }
+    return true;
+}

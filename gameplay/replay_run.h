@@ -1,0 +1,41 @@
+// gameplay/replay_run.h -- a loaded replay played back into the running game,
+// one step at a time (for watching) or to its end at once (for verifying).
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "gameplay/play_state.h"
+#include "gameplay/replay_format.h"
+
+// Where a replay's playback stands.
+struct ReplayCursor {
+    size_t entry = 0;
+    PlayInput held;  // what each step repeats until the next change
+    bool ended = false;
+};
+
+// What one call of advanceReplay did.
+struct ReplayTick {
+    bool stepped = false;    // a step of play ran
+    bool nextLevel = false;  // the next level began (laid out afresh)
+    StepEvent event = StepEvent::None;
+};
+
+// Puts the replay's level set in the game's and begins its game, as the
+// recorded game began. The caller keeps the player's own level set aside.
+bool startReplay(const Replay& replay, ReplayCursor& cursor, std::string& why);
+// One step of play, or the next level begun; ended is set once the replay
+// holds no more, or when the game cannot follow it (it then differs).
+ReplayTick advanceReplay(const Replay& replay, ReplayCursor& cursor);
+
+// The figures a replay is checked by, as --verify-replay prints them.
+struct ReplayFigures {
+    int32_t score = 0, lives = 0, wagons = 0;
+    uint32_t steps = 0;
+    uint64_t hash = 0;
+};
+ReplayFigures figuresOfGame(const PlayState& game);
+// Plays the whole replay headless as fast as it goes. True when the game ends
+// on the trailer's figures (a replay without its trailer never does).
+bool verifyReplay(const Replay& replay, ReplayFigures& reached, std::string& why);

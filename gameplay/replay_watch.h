@@ -1,0 +1,24 @@
+// gameplay/replay_watch.h -- the screen that shows a recorded game: P pauses,
+// Right plays four times faster, Escape leaves; a sign says whose it is. The
+// idle main menu shows the best one the same way until any input.
+#pragma once
+
+#include <string>
+
+#include "base/screen_state.h"
+#include "gameplay/replay_format.h"
+
+// Watched on purpose (P, Right and Escape act), or shown by the idle main
+// menu, when any key, click or pad button leaves at once and does nothing else.
+enum class WatchMode { Chosen, Attract };
+
+// Shows the replay over the play board and returns ScreenState::Quit when the
+// window is closed, else the screen given to go back to. The player's level
+// set and game are as they were afterwards; nothing is scored or stored.
+ScreenState runReplayWatch(const Replay& replay, const std::string& whose, ScreenState back,
+                           WatchMode mode = WatchMode::Chosen);
+// The recorded game the idle main menu shows: the best score tied to a name
+// in the replays folder that loads whole; false when there is none.
+bool bestRecordedGame(Replay& replay, std::string& whose);
+// --replay: loads and shows the file (refused files were said at the start).
+void watchReplayFile(const std::string& path);

@@ -1,0 +1,65 @@
+// host/host_scale_avx2.cpp -- the picture scaler's AVX2 kernels, eight
+// pixels at a time. The whole file is built with -mavx2 (AVX2 code that
+// falls into legacy-SSE code pays a transition penalty on every switch);
+// called only after the processor reported AVX2.
+#if defined(__x86_64__) || defined(__i386__)
+#if !defined(__AVX2__)
+#error "this file must be compiled with -mavx2 (see the build's per-file options)"
+#endif
+#include <immintrin.h>
+
+#include "host/host_scale_kernels.h"
+
+namespace {
+
+// Only the colour channels count: the top byte is dropped.
+constexpr uint32_t kColourMask = 0x00FFFFFFu;
+
+// (a * (256 - w) + b * w) >> 8 on each byte of eight pixels, which is
+// a + floor((b - a) * w / 256): with the bytes spread over 16-bit lanes by
+// masks and shifts (no shuffles, which all compete for one port), the
+// product's high half of ((b - a) << 7) * 2w is exactly that floor.
+inline __m256i mix(__m256i a, __m256i b, __m256i doubledWeight) {
+    const __m256i evenBytes = _mm256_set1_epi16(0x00FF);
+    const auto half = [&](__m256i p, __m256i q) {
+        const __m256i step = _mm256_slli_epi16(_mm256_sub_epi16(q, p), 7);
+        return _mm256_add_epi16(p, _mm256_mulhi_epi16(step, doubledWeight));
+    };
+    const __m256i even = half(_mm256_and_si256(a, evenBytes), _mm256_and_si256(b, evenBytes));
+    const __m256i odd = half(_mm256_srli_epi16(a, 8), _mm256_srli_epi16(b, 8));
+    return _mm256_and_si256(_mm256_or_si256(even, _mm256_slli_epi16(odd, 8)),
+                            _mm256_set1_epi32(static_cast<int>(kColourMask)));
+}
+
+}  // namespace
+
+void scaleBlocksAvx2(const uint32_t* line, const ScaleBlock* blocks, const int32_t* bases, int from, int to,
+                     uint32_t* out) {
+    for (int b = from; b < to; ++b) {
+        const ScaleBlock& block = blocks[b];
+        const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(line + bases[b]));
+        const __m256i a =
+            _mm256_permutevar8x32_epi32(pixels, _mm256_load_si256(reinterpret_cast<const __m256i*>(block.first)));
+        const __m256i c =
+            _mm256_permutevar8x32_epi32(pixels, _mm256_load_si256(reinterpret_cast<const __m256i*>(block.second)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 8 * b),
+                            mix(a, c, _mm256_load_si256(reinterpret_cast<const __m256i*>(block.weight))));
+    }
+}
+
+void blendRowsAvx2(const uint32_t* upper, const uint32_t* lower, uint32_t* out, int from, int to, uint32_t weight) {
+    const __m256i doubledWeight = _mm256_set1_epi16(static_cast<short>(2 * weight));
+    int c = from;
+    for (; c + 8 <= to; c += 8)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + c),
+                            mix(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(upper + c)),
+                                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lower + c)), doubledWeight));
+    const uint32_t keep = 256 - weight;
+    for (; c < to; ++c) {
+        const uint32_t p = upper[c], q = lower[c];
+        const uint32_t redBlue = (((p & 0xFF00FFu) * keep + (q & 0xFF00FFu) * weight) >> 8) & 0xFF00FFu;
+        const uint32_t green = (((p & 0x00FF00u) * keep + (q & 0x00FF00u) * weight) >> 8) & 0x00FF00u;
+        out[c] = redBlue | green;
+    }
+}
+#endif
