@@ -1,6 +1,7 @@
 // audio/movie_player.cpp -- plays one movie full screen, a pass at a time:
 // pictures timed against the sound handed to the mixer (or the tick count
-// for a silent movie), Escape or Space to skip, and the interlude draw.
+// for a silent movie), the keys and the click that skip it, and the
+// interlude draw.
 #include "audio/movie_player.h"
 
 #include <SDL.h>
@@ -26,7 +27,8 @@ constexpr int kMovieNameSize = 512;
 constexpr Uint32 kPassMinMs = 4;  // a pass shorter than this sleeps
 constexpr Uint32 kPassSleepMs = 5;
 
-// Whether any key or click ends the movie (the opening movie once seen).
+// Whether any key ends the movie (the opening movie once seen); a click
+// ends every movie.
 bool anyKeySkips = false;
 
 struct MoviePlayer {
@@ -51,6 +53,19 @@ MovieOverlay overlay = nullptr;
 int defaultInterludeDraw(int count) {
     static std::mt19937 generator(static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     return std::uniform_int_distribution<int>(0, count - 1)(generator);
+}
+
+// The keys a player reaches for to get on: those that choose or go back in
+// every menu. A pad's first two buttons arrive from the host as Return and
+// Escape, so they skip too.
+bool skipsMovie(SDLKey key) {
+    switch (key) {
+    case SDLK_ESCAPE:
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+    case SDLK_SPACE: return true;
+    default: return false;
+    }
 }
 
 // The sound plays only when the mixer runs in a format the movie's samples
@@ -189,9 +204,10 @@ bool beginMovie(const char* name, int width, int height, MovieResult& ended) {
 
 std::optional<MovieResult> movieEventResult(const SDL_Event& event) {
     if (event.type == SDL_QUIT) return MovieResult::Quit;
-    if (event.type == SDL_KEYDOWN && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_SPACE))
+    if (event.type == SDL_KEYDOWN && event.key.state == SDL_PRESSED && skipsMovie(event.key.keysym.sym))
         return MovieResult::Ended;
-    if (anyKeySkips && (event.type == SDL_KEYDOWN || event.type == SDL_MOUSEBUTTONDOWN)) return MovieResult::Ended;
+    if (event.type == SDL_MOUSEBUTTONDOWN) return MovieResult::Ended;  // any button, the wheel's too
+    if (anyKeySkips && event.type == SDL_KEYDOWN) return MovieResult::Ended;
     // Everything else, the menu bar's user events included, is dropped.
     return std::nullopt;
 }

@@ -1,5 +1,5 @@
 // audio/movie_player.h -- full-screen movies with their sound, skipped by
-// Escape or Space.
+// Escape, Return, Space, a click or a pad's first two buttons.
 #pragma once
 
 #include <SDL.h>
@@ -11,7 +11,7 @@
 // How a movie ended. The player knows no screens: each caller decides what
 // comes next (today every caller ends the program on anything but Ended).
 enum class MovieResult {
-    Ended,      // played to its end, or skipped by Escape or Space
+    Ended,      // played to its end, or skipped
     Quit,       // SDL's quit event arrived, or the file is missing (said in
                 // one line; the program's end is requested with failure)
     NotOpened,  // the file did not open; its errors were printed and the
@@ -25,8 +25,10 @@ enum class MovieResult {
 // NotOpened, or Quit for a missing file (then said in one line, and the
 // program's end asked for with failure).
 bool beginMovie(const char* name, int width, int height, MovieResult& ended);
-// What an event does to the movie: Escape or Space end it, SDL's quit
-// quits; the rest, the menu bar's commands included, are dropped.
+// What an event does to the movie: Escape, Return, the keypad's Enter,
+// Space and any mouse button end it (a pad's first two buttons arrive from
+// the host as Return and Escape), SDL's quit quits; the rest, the menu
+// bar's commands included, are dropped.
 std::optional<MovieResult> movieEventResult(const SDL_Event& event);
 // While on, any key or click ends the movie too (the opening movie once it
 // has been seen in full); off by default.

@@ -20,12 +20,13 @@ int keyOf(RunInput input) {
 
 }  // namespace
 
-LevelRunSandbox::LevelRunSandbox() : kept_(playState), wasMuted_(soundManager.effectsMuted) {
+LevelRunSandbox::LevelRunSandbox() : kept_(playState), keptStart_(levelStart), wasMuted_(soundManager.effectsMuted) {
     soundManager.effectsMuted = true;
 }
 
 LevelRunSandbox::~LevelRunSandbox() {
     playState = kept_;
+    levelStart = keptStart_;
     soundManager.effectsMuted = wasMuted_;
 }
 

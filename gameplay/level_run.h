@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "gameplay/level_format.h"
+#include "gameplay/play_feedback.h"
 #include "gameplay/play_state.h"
 
 // The arrows held during a step, as the HeldUp .. HeldRight bits; 0 for none.
@@ -14,9 +15,9 @@ using RunInput = int32_t;
 
 enum class RunStatus { Running, Won, Crashed };
 
-// While one lives, the running game is kept aside and the effects' sound is
-// off; both are put back as they were when it goes, so a check run from the
-// editor leaves the game as it found it.
+// While one lives, the running game (and what its tally counts from) is kept
+// aside and the effects' sound is off; all are put back as they were when it
+// goes, so a check run from the editor leaves the game as it found it.
 class LevelRunSandbox {
 public:
     LevelRunSandbox();
@@ -26,6 +27,7 @@ public:
 
 private:
     PlayState kept_;
+    LevelStart keptStart_;  // what the play's tally counts from
     bool wasMuted_;
 };
 

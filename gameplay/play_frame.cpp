@@ -1,17 +1,16 @@
 // gameplay/play_frame.cpp -- drawing one frame of play through a page's draw
 // list, from the running game, which drawing only reads.
 #include "gameplay/items.h"
+#include "gameplay/play_feedback.h"
 #include "gameplay/play_state.h"
 #include "graphics/draw_list.h"
-#include "graphics/sprite_format.h"
 #include "graphics/sprite_ids.h"
 
 namespace {
-constexpr int kPromptX = 408, kPromptY = 384;
-// Under the prompt on the first levels, the sign of the idea each teaches.
-constexpr int kLessonY = kPromptY + 78;
-// The hint, the prompt, the lesson and the three effect indicators.
-constexpr int kFewPictures = 6;
+// The hint, the prompt, the lesson, the three effect indicators, and a card
+// with its signs, digits and puffs (the tally card: 6 signs, at most 21
+// digits and a colon).
+constexpr int kFewPictures = 6 + 28;
 }  // namespace
 
 // Every picture of a frame is recorded, to be erased two frames later, from
@@ -20,14 +19,18 @@ static_assert(kDrawListCapacity >= 3 * kCarCapacity + kBoardCells + kFewPictures
 
 void drawPlayFrame(const PlayState& game, DrawList& list) {
     eraseList(list, SpritePlayCanvas);
-    drawTrain(game, list);
+    int joltX = 0, joltY = 0;
+    trainJolt(game, joltX, joltY);
+    drawTrain(game, list, joltX, joltY);
     if (game.hintOn && game.train.nextCell != -1) drawHint(game, list);
     drawItems(game, list);
+    // The prompt, and the first levels' lesson under it, wait on the side
+    // panel: the whole board stays in view.
     if (game.paused) {
-        pushFirstFrame(list, SpriteTextPressKey, kPromptX, kPromptY);
-        if (game.level >= 0 && game.level < kLessonSignCount)
-            pushFrame(list, SpriteTextPressKey, 1 + game.level, kPromptX, kLessonY);
+        drawPausePrompt(list);
+        drawLessonSign(game.level, list);
     }
     updatePanel(list, game.lives, game.score);
     drawEffectIndicators(game, list);
+    drawFeedback(game, list);
 }

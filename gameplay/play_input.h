@@ -10,6 +10,9 @@ constexpr int kStepPressCapacity = 8;
 // A press that is no key: the window lost the focus, or the pause menu closed.
 // Either leaves the game paused.
 constexpr int32_t kPausePress = -1;
+// A press that is no key: a key or a click during the stop after a crash or a
+// completed level, which ends the stop once its card has been seen.
+constexpr int32_t kSkipStopPress = -2;
 
 struct PlayInput {
     int32_t heldArrows = 0;  // HeldUp, HeldDown, HeldLeft, HeldRight

@@ -24,6 +24,7 @@
 #include "base/settings.h"
 #include "host/host.h"
 #include "gameplay/level_set.h"
+#include "gameplay/play_feedback.h"
 #include "gameplay/play_hash.h"
 #include "gameplay/play_state.h"
 #include "gameplay/replay_format.h"
@@ -93,8 +94,17 @@ void composeCanvas(int level) {
 // The level drawn afresh after the board was laid out again.
 void showLevel(InputCollector& input) {
     composeCanvas(playState.level);
-    presentPlayCanvas();
+    presentPlayFrame();
     forgetHeldKeys(input);
+}
+
+// The pause menu's picture of the game after the options page: the board
+// and its panel drawn afresh, so a language chosen there shows at once.
+void redrawPausedGame() {
+    composeCanvas(playState.level);
+    // Drawn on the screen surface only: the pause page is presented next.
+    resetPage(drawLists[playScreen.parity], SpritePlayCanvas);
+    drawPlayFrame(playState, drawLists[playScreen.parity]);
 }
 
 // The game being recorded, when it is kept.
@@ -156,6 +166,15 @@ void presentPlayCanvas() {
     resetPage(drawLists[playScreen.parity], SpritePlayCanvas);
 }
 
+void presentPlayFrame() {
+    // The first picture shown is the whole scene: the board with its train
+    // and items, never the bare track, on both pages.
+    resetPage(drawLists[playScreen.parity], SpritePlayCanvas);
+    drawPlayFrame(playState, drawLists[playScreen.parity]);
+    flipPage();
+    resetPage(drawLists[playScreen.parity], SpritePlayCanvas);
+}
+
 int stepsForFrame(int frameMs, int& owedMs) {
     if (frameMs > 0) owedMs += frameMs;
     if (owedMs > kMostOwedMs) owedMs = kMostOwedMs;
@@ -198,7 +217,7 @@ public:
         // A practice is not kept.
         if (recording_ == PlayRecording::Kept && !practice_) beginRecording(seed);
         composeCanvas(i);
-        presentPlayCanvas();
+        presentPlayFrame();
         frameClock.now = frameTicks();
     }
 
@@ -206,7 +225,7 @@ public:
         switch (event.type) {
         case SDL_ACTIVEEVENT:
             if (event.active.gain == 1)
-                presentPlayCanvas();
+                presentPlayFrame();
             else
                 // Only the pointer leaving keeps the keyboard: its releases
                 // still arrive here.
@@ -219,7 +238,11 @@ public:
                 // The options page behind the menu saves the preferences.
                 copyGameToPreferences(playState, persistentState);
                 waiting_ = Waiting::Pause;
-                pushScreen(pauseMenuScreen(menuState));
+                pushScreen(pauseMenuScreen(menuState, redrawPausedGame));
+            } else if (playState.train.stopUntil >= 0) {
+                // The card or the crash: any key ends it once it has been
+                // seen; keys do nothing else while the train stands.
+                addPress(input_.pending, kSkipStopPress);
             } else if (practice_ && event.key.keysym.sym == defaultControlKey(ControlRestart)) {
                 // The practice's instant restart: the level afresh, its time
                 // from zero.
@@ -233,7 +256,11 @@ public:
             break;
         case SDL_KEYUP: collectKeyUp(input_, playKeyOf(event.key.keysym)); break;
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.state == SDL_PRESSED) collectClick(input_);
+            if (event.button.state != SDL_PRESSED) break;
+            if (playState.train.stopUntil >= 0)
+                addPress(input_.pending, kSkipStopPress);
+            else
+                collectClick(input_);
             break;
         case SDL_QUIT: leave(ScreenState::Quit); break;
         default: break;
@@ -295,9 +322,13 @@ public:
         switch (waited) {
         case Waiting::Pause:
             if (result != ScreenState::Play) return leave(result);
+            // Continue means go on: the game is as it was, paused only if
+            // it was before, and the time in the menu is owed to no step.
             composeCanvas(playState.level);
-            presentPlayCanvas();
-            collectPause(input_, true);
+            forgetHeldKeys(input_);
+            frameClock.now = frameTicks();
+            owedMs_ = 0;
+            presentPlayFrame();
             break;
         case Waiting::CrashMovie:
             leave(result == ScreenState::Quit ? ScreenState::Quit : ScreenState::EnterHighScore, ReplayEnding::Lost);

@@ -34,6 +34,8 @@ std::unique_ptr<Screen> newPlayScreen(PlayRecording recording = PlayRecording::N
 ScreenState runPlay(PlayRecording recording = PlayRecording::NotKept);
 // Shows the freshly composed play canvas on both pages.
 void presentPlayCanvas();
+// Both pages show the frame of play as it stands, drawn whole.
+void presentPlayFrame();
 // The steps a frame of frameMs runs, with owedMs the time not yet stepped
 // (kept between frames): whole steps only, and after a long stall (a
 // suspended machine, a dragged window) no more than a second's worth.

@@ -4,6 +4,7 @@
 #include "base/persistent_state.h"
 #include "base/settings.h"
 #include "gameplay/level_set.h"
+#include "gameplay/play_feedback.h"
 #include "gameplay/play_state.h"
 
 namespace {
@@ -15,6 +16,11 @@ constexpr uint64_t kRandomStream = 54;
 void applyPress(int32_t press) {
     if (press == kPausePress) {
         playState.paused = 1;
+        return;
+    }
+    if (press == kSkipStopPress) {
+        // The stop ends with this step.
+        if (feedbackSkippable(playState)) playState.train.stopUntil = playState.clockMs > 0 ? playState.clockMs - 1 : 0;
         return;
     }
     if (playState.train.stopUntil == -1) handlePlayKey(press);
@@ -48,6 +54,7 @@ void layLevelStart(const LevelRecord& level) {
     game.paused = 1;
     game.phase = PlayPhase::Running;
     poseCars(0);
+    beginLevelFeedback(game);
 }
 
 void newGame(int levelIndex, int difficulty, uint64_t seed) {

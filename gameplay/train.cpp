@@ -211,7 +211,7 @@ void poseCars(int dt) {
     }
 }
 
-void drawTrain(const PlayState& game, DrawList& list) {
+void drawTrain(const PlayState& game, DrawList& list, int dx, int dy) {
     const Train& train = game.train;
     int px = 0, py = 0;
     const int cars = train.carCount < kCarCapacity ? train.carCount : kCarCapacity;
@@ -231,12 +231,12 @@ void drawTrain(const PlayState& game, DrawList& list) {
         const double phi = h * kPi / 180;
         const int mx = (front.x + rear.x) / 2, my = (front.y + rear.y) / 2;
         if (i > 0)
-            pushLine(list, kPlayBoardOrigin + mx - static_cast<int>(shape.couplingRadius * std::sin(phi)),
-                     kPlayBoardOrigin + my - static_cast<int>(shape.couplingRadius * std::cos(phi)),
-                     kPlayBoardOrigin + px, kPlayBoardOrigin + py);
-        pushFrame(list, train.carKinds[i], carFrame(h, mx, my), kPlayBoardOrigin + mx, kPlayBoardOrigin + my);
-        if (pose.puff < kPuffFrames)
-            pushFrame(list, SpritePuff, static_cast<int>(pose.puff), kPlayBoardOrigin + mx, kPlayBoardOrigin + my);
+            pushLine(list, kPlayBoardOrigin + dx + mx - static_cast<int>(shape.couplingRadius * std::sin(phi)),
+                     kPlayBoardOrigin + dy + my - static_cast<int>(shape.couplingRadius * std::cos(phi)),
+                     kPlayBoardOrigin + dx + px, kPlayBoardOrigin + dy + py);
+        const int x = kPlayBoardOrigin + dx + mx, y = kPlayBoardOrigin + dy + my;
+        pushFrame(list, train.carKinds[i], carFrame(h, mx, my), x, y);
+        if (pose.puff < kPuffFrames) pushFrame(list, SpritePuff, static_cast<int>(pose.puff), x, y);
         px = mx - static_cast<int>(shape.couplingRadius * std::sin(kPi + phi));
         py = my - static_cast<int>(shape.couplingRadius * std::cos(kPi + phi));
     }

@@ -72,7 +72,8 @@ BoardPoint positionAt(float distance);
 // Where each car stands after the step's advance (which the next crash test
 // reads), and the puffs of new wagons a step further on.
 void poseCars(int dt);
-void drawTrain(const PlayState& game, DrawList& list);
+// dx, dy: the whole train drawn that far off its places (a crash's jolt).
+void drawTrain(const PlayState& game, DrawList& list, int dx = 0, int dy = 0);
 void addWagon();
 // The sprite frame of a car at heading h (degrees, [0, 360)) whose centre is
 // (mx, my) in board pixels.

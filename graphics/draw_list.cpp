@@ -2,6 +2,8 @@
 // erasing from the background canvas, and the play screen's side panel.
 #include "graphics/draw_list.h"
 
+#include <algorithm>
+
 #include "base/screen_surface.h"
 #include "graphics/blit.h"
 #include "graphics/run_blit.h"
@@ -12,7 +14,10 @@ DrawList drawLists[2];
 
 namespace {
 
-constexpr int kMaxPanelIcons = 10;
+// Three hearts, two above one; lives beyond them are counted as "+N" in the
+// fourth place, so a heart taken always shows and the panel never fills.
+constexpr int kMaxPanelIcons = 3;
+constexpr int kMaxExtraLives = 99;
 constexpr int kPanelIconX = 932;
 constexpr int kPanelIconY = 384;
 constexpr int kPanelIconColumnStep = 44;
@@ -21,6 +26,14 @@ constexpr int kPanelIconColumns = 2;
 constexpr int kPanelScoreX = 950;
 constexpr int kPanelScoreY = 215;
 constexpr int kNoScore = -1;
+// The "+N" stands centred where a fourth heart would; its band is what is
+// wiped before it changes, clear of the third heart to its left.
+constexpr int kExtraLivesX = kPanelIconX + kPanelIconColumnStep;
+constexpr int kExtraLivesY = kPanelIconY + kPanelIconRowStep;
+constexpr int kExtraLivesLeft = kExtraLivesX - 24, kExtraLivesRight = kExtraLivesX + 40;
+constexpr int kExtraLivesTop = kExtraLivesY - 20, kExtraLivesBottom = kExtraLivesY + 20;
+constexpr int kGlyphCentreAboveText = 41;  // the font's glyphs lie above the text's y
+constexpr int kPlusGap = 2;
 
 SDL_Surface* firstSurfaceOf(int number) {
     const Sprite* sprite = findSprite(number);
@@ -38,6 +51,24 @@ void record(DrawList& list, const DrawEntry& entry) {
 void panelIconPosition(int k, int& x, int& y) {
     x = kPanelIconX + kPanelIconColumnStep * (k % kPanelIconColumns);
     y = kPanelIconY + kPanelIconRowStep * (k / kPanelIconColumns);
+}
+
+void drawExtraLives(int extra) {
+    const int plusWidth = textWidth("+");
+    const int width = plusWidth + kPlusGap + numberWidth(extra);
+    const int left = kExtraLivesX - width / 2;
+    drawText(left, kExtraLivesY + kGlyphCentreAboveText, "+");
+    drawNumber(left + plusWidth + kPlusGap + numberWidth(extra) / 2, kExtraLivesY, extra);
+}
+
+void updateExtraLives(DrawList& list, int extra) {
+    if (extra == list.panelExtraLives) return;
+    if (list.panelExtraLives > 0)
+        if (SDL_Surface* canvas = firstSurfaceOf(SpritePlayCanvas))
+            restoreRect(spriteBank[SpritePlayCanvas], kExtraLivesLeft, kExtraLivesTop, kExtraLivesRight,
+                        kExtraLivesBottom, canvas);
+    list.panelExtraLives = extra;
+    if (extra > 0) drawExtraLives(extra);
 }
 
 }  // namespace
@@ -83,6 +114,7 @@ void resetPage(DrawList& list, int backgroundSprite) {
     }
     list.count = 0;
     list.panelIcons = 0;
+    list.panelExtraLives = 0;
     list.panelScore = kNoScore;
 }
 
@@ -108,4 +140,5 @@ void updatePanel(DrawList& list, int lives, int score) {
         if (icon) drawFrame(*icon, x, y, 0);
         list.panelIcons = k + 1;
     }
+    updateExtraLives(list, lives > kMaxPanelIcons ? std::min(lives - kMaxPanelIcons, kMaxExtraLives) : 0);
 }

@@ -34,14 +34,14 @@ enum SpriteId : int {
     SpriteOptionWindow = 30,
     SpriteOptionMovie = 31,  // a clapperboard, the opening movie's row
     SpriteOptionsPage = 32,
-    SpriteMenuPanel = 33,  // panel of the start-level, difficulty, pause pages
+    SpriteMenuPanel = 33,     // panel of the start-level, difficulty, pause pages
     SpriteControlsPage = 34,  // the board of the controls page
-    SpriteOptionTimer = 35,  // a stopwatch, the run timer's row
-    SpriteBackMainMenu = 36,  // backgrounds
+    SpriteOptionTimer = 35,   // a stopwatch, the run timer's row
+    SpriteBackMainMenu = 36,  // backgrounds, each its scene in frame 0
     SpriteBackLanguage = 37,
-    SpriteBackPages = 38,  // start level, difficulty, options
-    SpriteBackHighScores = 39,
-    SpriteBackPlay = 40,  // the play board
+    SpriteBackPages = 38,       // start level, difficulty, options
+    SpriteBackHighScores = 39,  // 1: a row slot of the board, lit (HighScoreLitRow)
+    SpriteBackPlay = 40,        // the play board; 1 to 3 the cards over it (PlayCard)
     SpritePlayCanvas = 41,
     SpriteMenuCanvas = 42,
     SpriteLineMarker = 43,
@@ -58,7 +58,7 @@ enum SpriteId : int {
     SpriteTextPlay = 53,
     SpriteTextHighScores = 54,
     SpriteTextHighScoreTitle = 55,
-    SpriteTextFree56 = 56,
+    SpriteTextPlaySigns = 56,  // the play's signs, one a frame (PlaySign)
     SpriteTextCredits = 57,
     SpriteTextQuit = 58,
     SpriteTextStartFirst = 59,
@@ -71,6 +71,24 @@ enum SpriteId : int {
     SpriteFlagFirst = 66,     // one flag per language
     SpritePageWords = 97,     // the later pages' words, a frame each (graphics/page_words.h)
 };
+
+// The frames of the play's signs (sprite 56), in the chosen language.
+enum PlaySign : int {
+    PlaySignPrompt = 0,  // "press any key", on the side panel
+    PlaySignCompleteTitle = 1,
+    PlaySignWagons = 2,  // the level-complete card's rows
+    PlaySignItems = 3,
+    PlaySignPoints = 4,
+    PlaySignTime = 5,
+    PlaySignLivesLeft = 6,
+};
+
+// The cards play shows over its board, frames of the board's sprite (40)
+// after the board itself.
+enum PlayCard : int { PlayCardComplete = 1, PlayCardLivesLeft = 2, PlayCardColon = 3 };
+
+// The high-score board's lit row slot, a frame of its background (39).
+constexpr int kHighScoreLitRowFrame = 1;
 
 // The frame of SpriteTextLevel that says a recorded game is being watched.
 constexpr int kReplaySignFrame = 1;

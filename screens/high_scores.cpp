@@ -64,12 +64,21 @@ constexpr int kLimitDotsGap = 8;
 constexpr int kPadLetterBlinkMs = 150;
 constexpr int kPadLetterBlinkPhases = 4;
 
+// The row a game just entered, shown lit when the table follows its name
+// entry: its slot of the board lit (the board's frame kHighScoreLitRowFrame,
+// centred on the slot), the selector arrows beside it.
+constexpr int kLitSlotX = 518;
+constexpr int kLitSlotAboveText = 41;  // the slot's middle above the row's text y
+constexpr int kLitBandLeft = kRankX - 24, kLitBandRight = kScoreRightX + 26;
+constexpr int kLitArrowGap = 26;  // from the slot's ends to the arrows' tips
+
 struct HighScoreRun {
     int mode;
     int row;     // the inserted row; kNoHighScoreRow in view mode
     int length;  // of the name being typed
     PadNameEntry pad;
-    int limit = 0;  // the characters the name may hold
+    int limit = 0;              // the characters the name may hold
+    int lit = kNoHighScoreRow;  // view mode: the row just entered
     // In view mode: the recorded game of each row (empty for none) and the
     // row chosen to be watched, kNoHighScoreRow until Up or Down chooses one.
     std::string recorded[kHighScoreCount] = {};
@@ -164,6 +173,8 @@ void setUpPage(MenuState&, const HighScoreRun& run) {
     drawOnCanvas(SpriteTextHighScoreTitle, kScreenCentreX, kTitleY);
     // The entry asks for a name; the table alone waits for any key.
     drawOnCanvas(run.mode == kViewMode ? SpriteTextPressKey : SpriteTextTypeName, kScreenCentreX, kFooterY);
+    if (run.lit >= 0 && run.lit < kHighScoreCount)
+        drawOnCanvas(SpriteBackHighScores, kLitSlotX, rowY(run.lit) - kLitSlotAboveText, kHighScoreLitRowFrame);
     composeRows(run);
 }
 
@@ -172,12 +183,12 @@ ScreenState onKey(MenuState&, const SDL_keysym& key, void* context) {
     if (run.mode == kViewMode) return onViewKey(run, key.sym);
     char(&name)[kHighScoreNameSize] = persistentState.highScores[run.row].name;
     if (const HostPadControl control = hostPadControlOf(key); control != HostPadNone)
-        return padNameKey(run.pad, name, run.length, key.sym, control) ? ScreenState::MainMenu : ScreenState::Stay;
+        return padNameKey(run.pad, name, run.length, key.sym, control) ? ScreenState::HighScores : ScreenState::Stay;
     run.pad.letter = -1;  // the keyboard types on its own
     switch (key.sym) {
     case SDLK_RETURN:
     case SDLK_ESCAPE:
-    case SDLK_KP_ENTER: return ScreenState::MainMenu;  // the name stays as typed
+    case SDLK_KP_ENTER: return ScreenState::HighScores;  // the name stays as typed
     case SDLK_BACKSPACE:
         if (run.length > 0) name[--run.length] = '\0';
         return ScreenState::Stay;
@@ -188,10 +199,19 @@ ScreenState onKey(MenuState&, const SDL_keysym& key, void* context) {
 void drawFrame(MenuState& menu, void* context) {
     const HighScoreRun& run = *static_cast<HighScoreRun*>(context);
     if (run.mode == kViewMode) {
+        DrawList& list = drawLists[menu.parity & 1];
+        const int f = selectorFrame();
+        if (run.lit >= 0 && run.lit < kHighScoreCount) {
+            const int arrowY = rowY(run.lit) - kNameArrowDropFromTop;
+            pushFrame(list, SpriteSelectorLeft, boundedFrame(SpriteSelectorLeft, f), kLitBandLeft - kLitArrowGap,
+                      arrowY);
+            pushFrame(list, SpriteSelectorRight, boundedFrame(SpriteSelectorRight, f), kLitBandRight + kLitArrowGap,
+                      arrowY);
+        }
         // The chosen row's arrow points at its name.
         if (run.chosen != kNoHighScoreRow)
-            pushFrame(drawLists[menu.parity & 1], SpriteSelectorLeft, boundedFrame(SpriteSelectorLeft, selectorFrame()),
-                      kLeftArrowX, rowY(run.chosen) - kNameArrowDropFromTop);
+            pushFrame(list, SpriteSelectorLeft, boundedFrame(SpriteSelectorLeft, f), kLeftArrowX,
+                      rowY(run.chosen) - kNameArrowDropFromTop);
         return;
     }
     const int y = rowY(run.row);
@@ -230,6 +250,21 @@ void drawFrame(MenuState& menu, void* context) {
     pushFrame(list, SpriteSelectorLeft, boundedFrame(SpriteSelectorLeft, f), kLeftArrowX, arrowY);
     pushFrame(list, SpriteSelectorRight, boundedFrame(SpriteSelectorRight, f),
               kNameX + kRightArrowGap + textWidth(name) + dotsWidth, arrowY);
+}
+
+// The new row and its name are on disk as soon as the entry ends, not only
+// when the program ends well. The assisted mark follows the row by what it
+// holds, so it is made once the name is final, whatever ended the entry.
+// Ended by the player, the entry is followed by the table, its new row lit,
+// so the place won is seen.
+void endNameEntry(MenuState& menu, ScreenState next, void* context) {
+    savePreferences();
+    const HighScoreRun& ended = *static_cast<const HighScoreRun*>(context);
+    if (currentGameAssisted) markAssistedRow(gameSettings, persistentState.highScores, ended.row);
+    saveGameSettings();
+    // The game just recorded is tied to the name typed for its score.
+    linkRecordedGame(persistentState.highScores[ended.row].name, persistentState.highScores[ended.row].score);
+    if (next == ScreenState::HighScores) menu.litHighScoreRow = ended.row;
 }
 
 }  // namespace
@@ -322,6 +357,9 @@ std::unique_ptr<Screen> highScoreScreen(MenuState& menu, int mode) {
         // A marked row the new one pushed out takes its mark with it.
         forgetStaleAssistedScores(gameSettings, persistentState.highScores);
     } else {
+        // The table after a name entry lights the row just entered, once.
+        run->lit = menu.litHighScoreRow;
+        menu.litHighScoreRow = kNoHighScoreRow;
         for (int r = 0; r < kHighScoreCount; ++r) {
             const HighScoreEntry& entry = persistentState.highScores[r];
             if (entry.name[0] != '\0') run->recorded[r] = recordedGameOf(entry.name, entry.score);
@@ -331,19 +369,7 @@ std::unique_ptr<Screen> highScoreScreen(MenuState& menu, int mode) {
     presentPage(menu);
     // No pointer on this page.
     ScreenLoop loop{&menu, onKey, drawFrame, run.get(), false};
-    // The new row and its name are on disk as soon as the entry ends, not
-    // only when the program ends well.
-    if (mode != kViewMode)
-        loop.onEnd = [](MenuState&, ScreenState, void* context) {
-            savePreferences();
-            // The mark follows the row by what it holds, so it is made once
-            // the name is final, whatever ended the entry.
-            const HighScoreRun& ended = *static_cast<const HighScoreRun*>(context);
-            if (currentGameAssisted) markAssistedRow(gameSettings, persistentState.highScores, ended.row);
-            saveGameSettings();
-            // The game just recorded is tied to the name typed for its score.
-            linkRecordedGame(persistentState.highScores[ended.row].name, persistentState.highScores[ended.row].score);
-        };
+    if (mode != kViewMode) loop.onEnd = endNameEntry;
     return menuScreen(loop, run);
 }
 

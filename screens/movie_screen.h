@@ -1,5 +1,6 @@
 // screens/movie_screen.h -- a movie as a screen of the game's loop: opened as
-// it comes on top, one pass a frame, Escape or Space to skip.
+// it comes on top, one pass a frame, skipped by the keys and clicks the
+// player reaches for to get on.
 #pragma once
 
 #include <memory>

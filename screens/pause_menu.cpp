@@ -18,9 +18,10 @@ constexpr PageItem kItems[PauseItemCount] = {
 void buildPausePage(MenuState& menu, SDL_Surface* picture);
 
 // The game's picture as it was when the pause began, kept while the menu
-// stands over it.
+// stands over it, and what draws the game again (or null).
 struct PausedGame {
     SDL_Surface* picture = nullptr;
+    void (*redrawGame)() = nullptr;
     PausedGame() = default;
     PausedGame(const PausedGame&) = delete;
     PausedGame& operator=(const PausedGame&) = delete;
@@ -28,6 +29,16 @@ struct PausedGame {
         if (picture) SDL_FreeSurface(picture);
     }
 };
+
+// The game's picture again, drawn in the language the options left: its
+// panel words and signs are pictures of the language they were drawn in.
+void takeGamePictureAgain(PausedGame& paused) {
+    if (!paused.redrawGame || !paused.picture || !screen) return;
+    paused.redrawGame();
+    SDL_Rect area{0, 0, static_cast<Uint16>(screen->w), static_cast<Uint16>(screen->h)};
+    SDL_Rect to = area;
+    SDL_UpperBlit(screen, &area, paused.picture, &to);
+}
 
 ScreenState onKey(MenuState& menu, const SDL_keysym& key, void*) {
     if (isChooseKey(key.sym)) {
@@ -49,10 +60,12 @@ ScreenState onKey(MenuState& menu, const SDL_keysym& key, void*) {
 
 // The options page's way out, whatever it is, only leads back here (the
 // program's end, asked for, is still asked at the next poll). The screen
-// shows the options page: the panel goes back over the game as it was when
-// the pause began.
+// shows the options page: the panel goes back over the game, drawn again in
+// the language the options left.
 ScreenState onResume(MenuState& menu, ScreenState, void* context) {
-    buildPausePage(menu, static_cast<SDL_Surface*>(context));
+    PausedGame& paused = *static_cast<PausedGame*>(context);
+    takeGamePictureAgain(paused);
+    buildPausePage(menu, paused.picture ? paused.picture : screen);
     menu.selected = ItemOptions;
     return ScreenState::Stay;
 }
@@ -90,12 +103,12 @@ void setUpPauseMenu(MenuState& menu) {
     buildPausePage(menu, screen);
 }
 
-std::unique_ptr<Screen> pauseMenuScreen(MenuState& menu) {
+std::unique_ptr<Screen> pauseMenuScreen(MenuState& menu, void (*redrawGame)()) {
     auto paused = std::make_shared<PausedGame>();
     paused->picture = copyOfScreen();
-    SDL_Surface* picture = paused->picture ? paused->picture : screen;
-    buildPausePage(menu, picture);
-    ScreenLoop loop{&menu, onKey, drawFrame, picture, true};
+    paused->redrawGame = redrawGame;
+    buildPausePage(menu, paused->picture ? paused->picture : screen);
+    ScreenLoop loop{&menu, onKey, drawFrame, paused.get(), true};
     loop.onResume = onResume;
     return menuScreen(loop, paused);
 }

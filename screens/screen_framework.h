@@ -20,6 +20,8 @@ struct MenuState {
     int32_t parity = 0;
     int32_t chosenLevel = 0;
     int32_t backItemX = 0;
+    int32_t mainMenuItem = 0;      // the main menu's item when it was left
+    int32_t litHighScoreRow = -1;  // the row the table lights next, -1 for none
 };
 
 struct Hotspot {

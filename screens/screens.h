@@ -26,9 +26,11 @@ ScreenState runLanguageScreen(MenuState& menu);
 // left by its back sign or Escape.
 std::unique_ptr<Screen> controlsScreen(MenuState& menu);
 ScreenState runControlsScreen(MenuState& menu);
+// The pause menu over the game as the screen shows it now, to be pushed;
+// redrawGame (or null) draws the game's picture on the screen again, in the
+// language now chosen, after the options page, for the panel to stand over.
+std::unique_ptr<Screen> pauseMenuScreen(MenuState& menu, void (*redrawGame)() = nullptr);
 ScreenState runPauseMenu(MenuState& menu);
-// The pause menu over the game as the screen shows it now, to be pushed.
-std::unique_ptr<Screen> pauseMenuScreen(MenuState& menu);
 // The credits movie; always ends with ScreenState::MainMenu.
 std::unique_ptr<Screen> creditsScreen();
 ScreenState showCredits();

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Show High Scores</source>
-        <translation>Таблица рекордов</translation>
+        <translation>Показать рекорды</translation>
     </message>
     <message>
         <source>Options</source>

@@ -61,6 +61,16 @@ SDL_Event click() {
     return e;
 }
 
+SDL_Event padButton(Uint8 button, Uint8 type) {
+    SDL_Event e{};
+    e.type = type;
+    e.jbutton.type = type;
+    e.jbutton.which = 0;
+    e.jbutton.button = button;
+    e.jbutton.state = type == SDL_JOYBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    return e;
+}
+
 SDL_Event motion(int i) {
     SDL_Event e{};
     e.type = SDL_MOUSEMOTION;
@@ -128,7 +138,7 @@ constexpr Uint32 kLongMovieMs = 10000;
 constexpr int kShortMoviePictures = 15;  // 600 ms
 constexpr Uint32 kShortMovieMs = 600;
 
-TEST_F(MoviePlayerTest, EscapeOrSpaceSkipsAtOnceAndQuitEndsTheProgram) {
+TEST_F(MoviePlayerTest, EachSkipInputEndsTheMovieAtOnceAndQuitEndsTheProgram) {
     addMovie("long.divx", kLongMoviePictures);
     struct Case {
         const char* what;
@@ -141,9 +151,15 @@ TEST_F(MoviePlayerTest, EscapeOrSpaceSkipsAtOnceAndQuitEndsTheProgram) {
     const Case cases[] = {
         {"escape", {keyDown(SDLK_ESCAPE)}, MovieResult::Ended},
         {"space", {keyDown(SDLK_SPACE)}, MovieResult::Ended},
+        {"return", {keyDown(SDLK_RETURN)}, MovieResult::Ended},
+        {"keypad enter", {keyDown(SDLK_KP_ENTER)}, MovieResult::Ended},
+        {"click", {click()}, MovieResult::Ended},
         {"quit", {quitEvent()}, MovieResult::Quit},
-        {"other keys first", {keyDown(SDLK_a), keyDown(SDLK_RETURN), click(), keyDown(SDLK_SPACE)}, MovieResult::Ended},
+        {"other keys first", {keyDown(SDLK_a), keyDown(SDLK_LEFT), keyDown(SDLK_SPACE)}, MovieResult::Ended},
         {"pointer burst", burst, MovieResult::Ended},
+        // The host turns the pad's buttons into keys on the way in.
+        {"pad first button", {padButton(0, SDL_JOYBUTTONDOWN), padButton(0, SDL_JOYBUTTONUP)}, MovieResult::Ended},
+        {"pad second button", {padButton(1, SDL_JOYBUTTONDOWN), padButton(1, SDL_JOYBUTTONUP)}, MovieResult::Ended},
     };
     for (const Case& c : cases) {
         passLog = PassLog{};
@@ -156,12 +172,12 @@ TEST_F(MoviePlayerTest, EscapeOrSpaceSkipsAtOnceAndQuitEndsTheProgram) {
     }
 }
 
-TEST_F(MoviePlayerTest, OtherKeysClicksAndMenuEventsDoNotEndTheMovie) {
+TEST_F(MoviePlayerTest, OtherKeysPointerMotionAndMenuEventsDoNotEndTheMovie) {
     addMovie("short.divx", kShortMoviePictures);
     passLog.toPush = {keyDown(SDLK_a),
-                      keyDown(SDLK_RETURN),
                       keyDown(SDLK_LEFT),
-                      click(),
+                      keyDown(SDLK_p),
+                      motion(7),
                       menuBarEvent(ScreenState::Play),
                       menuBarEvent(ScreenState::HighScores),
                       menuBarEvent(ScreenState::Options)};
@@ -175,7 +191,8 @@ TEST_F(MoviePlayerTest, OtherKeysClicksAndMenuEventsDoNotEndTheMovie) {
 }
 
 // The opening movie once seen: any key or a click ends it; seen for the
-// first time, those keys leave it playing.
+// first time, keys other than the skip keys leave it playing (a click skips
+// any movie).
 TEST_F(MoviePlayerTest, AnOpeningMovieAlreadySeenEndsAtAnyKeyOrClick) {
     addMovie("long.divx", kLongMoviePictures);
     for (const SDL_Event& e : {keyDown(SDLK_a), keyDown(SDLK_LEFT), click()}) {
@@ -190,7 +207,7 @@ TEST_F(MoviePlayerTest, AnOpeningMovieAlreadySeenEndsAtAnyKeyOrClick) {
     }
     addMovie("short.divx", kShortMoviePictures);
     passLog = PassLog{};
-    passLog.toPush = {keyDown(SDLK_a), click()};
+    passLog.toPush = {keyDown(SDLK_a), keyDown(SDLK_LEFT)};
     const Uint32 start = SDL_GetTicks();
     EXPECT_EQ(playMovie("movies/short.divx", -1, -1), MovieResult::Ended);
     EXPECT_GE(SDL_GetTicks() - start, kShortMovieMs - 2 * kTestMsPerPicture);

@@ -97,6 +97,10 @@ wait_still fe_high_score_entry 10
 type_text "$PLAYER"
 shot fe_high_score_name
 key Return
+# The table follows with the new row lit; any key leads on.
+wait_changed fe_high_score_name fe_high_score_table_shown 20 0.03
+wait_still fe_high_score_table 10
+key space
 wait_still fe_main_menu_again 20
 same_page fe_main_menu fe_main_menu_again
 key Escape        # quit
@@ -136,13 +140,14 @@ key space
 wait_still fe_back_from_scores 10
 same_page fe_main_menu fe_back_from_scores
 
-key Down          # the menu starts on its first item again
-key Down
+key Down          # the menu comes back on the high scores, left from there
 key Return        # options
 wait_still fe_options 10
 key Escape
 wait_still fe_back_from_options 10
 
+key Up            # back on the options: up twice to play
+key Up
 key Return        # play: the start-level page, showing level 3
 wait_still fe_start_level 10
 other_page fe_main_menu fe_start_level

@@ -67,8 +67,7 @@ SHORT_CUT=44x300+$((VIEW_X + 410))+$((VIEW_Y + 270))
 xdotool mousemove 1270 1010   # the pointer out of the picture
 
 # The opening movie, skipped with the second button (the pad's Escape; its
-# first is Return, which a movie lets pass, so the movie would play on to
-# its end).
+# first, Return, skips a movie too).
 wait_picture pad_movie 60
 pad_press 1
 wait_still pad_main_menu 30
@@ -95,15 +94,15 @@ pad_axis 0 0
 d=$(region_difference pad_play_start pad_short_cut "$SHORT_CUT")
 above "$d" 0.05 || fail "the train did not turn up the short cut at the junction (difference $d)"
 
-# The second button opens the pause menu; again, and play waits paused.
+# The second button opens the pause menu; again, and play goes on as it
+# was, with no second prompt to answer.
 pad_press 1
 wait_changed pad_short_cut pad_pause_menu
 wait_still pad_pause_menu 10
 pad_press 1
 wait_changed pad_pause_menu pad_back_in_play
-board_moves pad_paused_a pad_paused_b && fail "the game ran on after the pause menu"
-pad_push left    # any key runs it again; left keeps it on its loop
-board_moves pad_running_a pad_running_b || fail "the stick did not end the pause"
+board_moves pad_running_a pad_running_b || fail "the game did not go on after the pause menu"
+pad_push left    # left keeps it on its loop
 
 # P held for half a second: paused once, not toggled every frame.
 hold p 500
@@ -142,7 +141,11 @@ pad_push up; pad_push down; pad_push down; pad_push down
 pad_push right
 shot pad_name_ada
 pad_press 0
-wait_changed pad_name_entry pad_menu_again
+# The table follows, the new row lit; the first button leads on.
+wait_changed pad_name_entry pad_table 10 0.03
+wait_still pad_table 10
+pad_press 0
+wait_changed pad_table pad_menu_again
 wait_still pad_menu_again 10
 
 # The second button on the main menu quits.

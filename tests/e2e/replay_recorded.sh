@@ -46,8 +46,13 @@ key Return                 # end the game
 wait_changed rr_pause rr_entry 20
 wait_still rr_entry 10
 type_text Ada
+wait_still rr_typed 10
 key Return
-wait_still rr_menu_again 20
+wait_changed rr_typed rr_table_lit 20 0.03
+wait_still rr_table_lit 10
+key Escape                 # the table with the new row lit, back to the menu
+wait_changed rr_table_lit rr_menu_again 20
+wait_still rr_menu_again 10
 
 # The row just entered can be chosen on the high-score page and watched;
 # Escape comes back to the page.

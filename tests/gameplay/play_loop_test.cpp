@@ -15,6 +15,8 @@
 #include "base/files.h"
 #include "base/settings.h"
 #include "host/host.h"
+#include "gameplay/board_geometry.h"
+#include "gameplay/play_feedback.h"
 #include "gameplay/play_loop.h"
 #include "gameplay/replay_watch.h"
 #include "tests/gameplay/headless.h"
@@ -383,7 +385,7 @@ TEST_F(PlayLoopTest, LosingFocusPausesAndPlayTimeStops) {
 // A key held while the window loses the focus, or while the pause menu is
 // open, is let go where the play loop never hears of it. The game must still
 // stand paused afterwards until a new key is pressed.
-TEST_F(PlayLoopTest, AKeyHeldAcrossALostFocusOrThePauseMenuDoesNotEndThePause) {
+TEST_F(PlayLoopTest, AKeyHeldAcrossALostFocusOrThePauseMenuIsForgotten) {
     ASSERT_TRUE(headless::putLevel(0, headless::levelText("", kRing)));
     SDL_Event lost{};
     lost.type = SDL_ACTIVEEVENT;
@@ -406,9 +408,18 @@ TEST_F(PlayLoopTest, AKeyHeldAcrossALostFocusOrThePauseMenuDoesNotEndThePause) {
         }
         quitAt(script, 1500);
         EXPECT_EQ(play(script), ScreenState::Quit) << c.what;
-        EXPECT_TRUE(playState.paused) << c.what;
-        // About 0.4 s of running, not a second or more.
-        EXPECT_LT(playState.playTime, 650) << c.what;
+        EXPECT_EQ(playState.heldArrows, 0) << c.what;
+        if (c.throughMenu) {
+            // Continue goes on at once, the held key forgotten: 0.4 s of
+            // running before the menu, 0.6 s after it, none in it.
+            EXPECT_FALSE(playState.paused) << c.what;
+            EXPECT_GT(playState.playTime, 850) << c.what;
+            EXPECT_LT(playState.playTime, 1150) << c.what;
+        } else {
+            EXPECT_TRUE(playState.paused) << c.what;
+            // About 0.4 s of running, not a second or more.
+            EXPECT_LT(playState.playTime, 650) << c.what;
+        }
         drainEvents();
     }
 }
@@ -421,7 +432,17 @@ TEST_F(PlayLoopTest, EscapeThenEscapeContinuesAndEndingTheGameKeepsTheScore) {
     tap(script, 900, SDLK_ESCAPE);
     quitAt(script, 1400);
     EXPECT_EQ(play(script), ScreenState::Quit);
+    EXPECT_FALSE(playState.paused) << "continuing a running game asks for no second key";
+    EXPECT_GT(playState.playTime, 500);
+
+    // Paused at the level's start, it is still waiting for its first key.
+    std::vector<Step> waiting;
+    tap(waiting, 100, SDLK_ESCAPE);
+    tap(waiting, 500, SDLK_ESCAPE);
+    quitAt(waiting, 1000);
+    EXPECT_EQ(play(waiting), ScreenState::Quit);
     EXPECT_TRUE(playState.paused);
+    EXPECT_EQ(playState.playTime, 0);
 
     persistentState.score = 0;
     std::vector<Step> end;
@@ -432,6 +453,171 @@ TEST_F(PlayLoopTest, EscapeThenEscapeContinuesAndEndingTheGameKeepsTheScore) {
     tap(end, 1500, SDLK_RETURN);
     quitAt(end, 4000);  // not reached: the menu ends the game first
     EXPECT_EQ(play(end), ScreenState::EnterHighScore);
+}
+
+// The side panel's pixels as the screen shows them now.
+// The colour bits of a screen pixel: a screen with an alpha channel (SDL 1.2
+// on SDL2) leaves that byte to each blit.
+Uint32 colourOf(Uint32 pixel) {
+    return pixel & (screen->format->Rmask | screen->format->Gmask | screen->format->Bmask);
+}
+
+std::vector<Uint32> panelPixels() {
+    std::vector<Uint32> pixels;
+    SDL_LockSurface(screen);
+    for (int y = 0; y < kScreenHeight; ++y) {
+        const Uint32* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(screen->pixels) + y * screen->pitch);
+        for (const Uint32* p = row + kPlayBoardOrigin + kBoardColumns * kCellSize; p < row + kScreenWidth; ++p)
+            pixels.push_back(colourOf(*p));
+    }
+    SDL_UnlockSurface(screen);
+    return pixels;
+}
+
+TEST_F(PlayLoopTest, ALanguageChosenFromThePauseMenuRedrawsThePanelAsAFreshStartDraws) {
+    ASSERT_TRUE(headless::putLevel(0, headless::levelText("", kRing)));
+    ASSERT_GE(persistentState.languageCount, 17);
+    constexpr int kRussian = 16;  // three up from the first, wrapping
+    std::vector<Step> script;
+    tap(script, 100, SDLK_ESCAPE);
+    tap(script, 400, SDLK_DOWN);    // options
+    tap(script, 700, SDLK_RETURN);  // the options page, on its way back
+    // Up from the back sign: the controls sign, the run timer, the opening
+    // movie, the speed assist, the language row.
+    for (uint32_t t : {1000u, 1300u, 1600u, 1900u, 2200u}) tap(script, t, SDLK_UP);
+    tap(script, 2500, SDLK_RETURN);
+    for (uint32_t t : {2800u, 3100u, 3400u}) tap(script, t, SDLK_UP);
+    tap(script, 3700, SDLK_RETURN);  // chosen: back on the options page
+    tap(script, 4000, SDLK_ESCAPE);  // back in the pause menu
+    quitAt(script, 4400);
+    EXPECT_EQ(play(script), ScreenState::Quit);
+    ASSERT_EQ(persistentState.language, kRussian);
+    const std::vector<Uint32> afterChange = panelPixels();
+
+    std::vector<Step> fresh;
+    tap(fresh, 100, SDLK_ESCAPE);
+    quitAt(fresh, 400);
+    EXPECT_EQ(play(fresh), ScreenState::Quit);
+    const bool same = afterChange == panelPixels();
+    persistentState.language = 0;
+    ASSERT_TRUE(loadLanguageImages());
+    EXPECT_TRUE(same) << "the panel still shows the words of the language before";
+}
+
+// The pictures the play loop hands to the window: the first and the last.
+struct FlipPictures {
+    std::vector<Uint32> first, last;
+    int flips = 0;
+};
+FlipPictures flipPictures;
+
+std::vector<Uint32> screenPixels() {
+    std::vector<Uint32> pixels(static_cast<size_t>(kScreenWidth) * kScreenHeight);
+    SDL_LockSurface(screen);
+    for (int y = 0; y < kScreenHeight; ++y) {
+        const Uint32* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(screen->pixels) + y * screen->pitch);
+        for (int x = 0; x < kScreenWidth; ++x) pixels[static_cast<size_t>(y) * kScreenWidth + x] = colourOf(row[x]);
+    }
+    SDL_UnlockSurface(screen);
+    return pixels;
+}
+
+void recordFlip(HostFlipStage stage, SDL_Surface*) {
+    if (stage != HostFlipStage::Drawn) return;
+    flipPictures.last = screenPixels();
+    if (flipPictures.flips++ == 0) flipPictures.first = flipPictures.last;
+}
+
+// The same state drawn again whole with nothing over the board: the canvas,
+// then the train, the items and the panel, the prompt left out.
+std::vector<Uint32> sceneWithoutPrompt() {
+    PlayState game = playState;
+    game.paused = 0;
+    resetPage(drawLists[playScreen.parity], SpritePlayCanvas);
+    drawPlayFrame(game, drawLists[playScreen.parity]);
+    return screenPixels();
+}
+
+constexpr int kBoardRight = kPlayBoardOrigin + kBoardColumns * kCellSize;
+constexpr int kBoardBottom = kPlayBoardOrigin + kBoardRows * kCellSize;
+
+int boardDifferences(const std::vector<Uint32>& a, const std::vector<Uint32>& b) {
+    int n = 0;
+
+    for (int y = kPlayBoardOrigin; y < kBoardBottom; ++y)
+        for (int x = kPlayBoardOrigin; x < kBoardRight; ++x)
+            if (a[static_cast<size_t>(y) * kScreenWidth + x] != b[static_cast<size_t>(y) * kScreenWidth + x]) ++n;
+    return n;
+}
+
+Uint32 canvasAt(int x, int y) {
+    SDL_Surface* canvas = spriteBank[SpritePlayCanvas].surfaces[0];
+    Uint8 r, g, b;
+    SDL_GetRGB(*reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(canvas->pixels) + y * canvas->pitch + x * 4),
+               canvas->format, &r, &g, &b);
+    return colourOf(SDL_MapRGB(screen->format, r, g, b));
+}
+
+TEST_F(PlayLoopTest, TheFirstPictureOfEveryShippedLevelShowsItsTrainAndEveryWagon) {
+    ASSERT_TRUE(loadLevels());
+    ASSERT_GT(levelSet.count, 0);
+    hostSetFlipObserverForTesting(recordFlip);
+    for (int level = 0; level < levelSet.count; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level + 1));
+        persistentState.level = level;
+        flipPictures = FlipPictures{};
+        std::vector<Step> script;
+        quitAt(script, 40);  // a frame or two, before any key
+        EXPECT_EQ(play(script), ScreenState::Quit);
+        ASSERT_GE(flipPictures.flips, 1);
+        EXPECT_TRUE(playState.paused);
+        // Nothing lies over the board in the first picture shown: it is the
+        // scene itself, train and items drawn.
+        EXPECT_EQ(boardDifferences(flipPictures.first, sceneWithoutPrompt()), 0);
+        // Each wagon of the level is on it: the middle of its cell is not
+        // the bare track.
+        const LevelRecord& record = levelSet.levels[level];
+        int wagons = 0;
+        for (int cell = 0; cell < kBoardCells; ++cell) {
+            if (record.grid[cell] != CellWagon) continue;
+            ++wagons;
+            const int x = playCellCentreX(cell), y = playCellCentreY(cell);
+            int drawn = 0;
+            for (int dy = -6; dy <= 6; ++dy)
+                for (int dx = -6; dx <= 6; ++dx)
+                    if (flipPictures.first[static_cast<size_t>(y + dy) * kScreenWidth + x + dx] !=
+                        canvasAt(x + dx, y + dy))
+                        ++drawn;
+            EXPECT_GT(drawn, 13 * 13 / 2) << "the wagon of cell " << cell << " is not shown";
+        }
+        EXPECT_GT(wagons, 0);
+        drainEvents();
+    }
+    hostSetFlipObserverForTesting(nullptr);
+}
+
+TEST_F(PlayLoopTest, ThePausedPictureLeavesTheBoardAndTheTrainInView) {
+    ASSERT_TRUE(headless::putLevel(0, headless::levelText("", kRing)));
+    hostSetFlipObserverForTesting(recordFlip);
+    flipPictures = FlipPictures{};
+    std::vector<Step> script;
+    tap(script, 100, SDLK_RETURN);
+    tap(script, 700, SDLK_p);
+    quitAt(script, 1000);
+    EXPECT_EQ(play(script), ScreenState::Quit);
+    hostSetFlipObserverForTesting(nullptr);
+    ASSERT_TRUE(playState.paused);
+    ASSERT_GT(playState.playTime, 300) << "the train ran before the pause";
+    const std::vector<Uint32> scene = sceneWithoutPrompt();
+    EXPECT_EQ(boardDifferences(flipPictures.last, scene), 0) << "the pause hides part of the board";
+    EXPECT_NE(flipPictures.last, scene) << "no prompt is shown while paused";
+    // The engine itself is drawn where it stands.
+    const CarPose& engine = playState.train.carPoses[0];
+    const int x = kPlayBoardOrigin + (engine.frontX + engine.rearX) / 2;
+    const int y = kPlayBoardOrigin + (engine.frontY + engine.rearY) / 2;
+    EXPECT_NE(flipPictures.last[static_cast<size_t>(y) * kScreenWidth + x], canvasAt(x, y));
 }
 
 TEST_F(PlayLoopTest, ADeadEndIsACrashAndTheLevelStartsAgain) {
@@ -651,6 +837,102 @@ TEST_F(ReplayWatchTest, InTheAttractModeAnyInputLeavesAtOnce) {
     }
     for (const auto& entry : std::filesystem::recursive_directory_iterator(workFolder))
         EXPECT_FALSE(entry.is_regular_file()) << entry.path();
+}
+
+}  // namespace
+
+namespace {
+
+// When the card of a stop was first and last drawn, by the frame clock.
+struct CardFrames {
+    FeedbackKind kind = FeedbackKind::None;
+    int32_t since = -1, last = -1;
+};
+CardFrames cardFrames;
+
+void recordCard(HostFlipStage stage, SDL_Surface*) {
+    const FeedbackKind kind = feedbackOf(playState);
+    if (stage != HostFlipStage::Drawn || kind == FeedbackKind::None) return;
+    cardFrames.kind = kind;
+    // Its first frame tells when it began: a key that ends the stop moves
+    // the stop's end, which the elapsed time is told from.
+    if (cardFrames.since < 0) cardFrames.since = playState.clockMs - feedbackElapsed(playState);
+    cardFrames.last = playState.clockMs;
+}
+
+TEST_F(PlayLoopTest, ACompletedLevelOrACrashShowsItsCardUntilAKeyEndsIt) {
+    if (!needMovies()) GTEST_SKIP() << "no generated movies in this build";
+    const struct {
+        const char* what;
+        std::vector<std::string> rows;
+        FeedbackKind kind;
+    } levels[] = {
+        {"complete",
+         {"", "", "", "", "", "", "..#############", "..#...........#", "..#...........#", "..####>#S#W####"},
+         FeedbackKind::LevelComplete},
+        {"crash", {"", "", "", "", "", "", "", "..##>#W#"}, FeedbackKind::Crash},
+    };
+    for (const auto& level : levels) {
+        SCOPED_TRACE(level.what);
+        // -1: no key; else a key this long after the card began (by the
+        // game's step clock, which runs with the stepped one from the start).
+        int32_t since = -1;
+        for (int keyAfter : {-1, 100, 600}) {
+            SCOPED_TRACE(keyAfter);
+            ASSERT_TRUE(headless::putLevel(
+                0, headless::levelText(level.kind == FeedbackKind::Crash ? "dead-ends" : "", level.rows)));
+            if (level.kind == FeedbackKind::Crash)
+                levelSet.levels[0].grid[12 * kBoardColumns + 12] = CellWagon;  // the level cannot end
+            levelSet.count = 1;
+            persistentState.level = 0;
+            cardFrames = CardFrames{};
+            hostSetFlipObserverForTesting(recordCard);
+            std::vector<Step> script;
+            tap(script, 100, SDLK_RETURN);
+            // The same play frame for frame: the key lands on the card.
+            if (keyAfter >= 0) tap(script, static_cast<uint32_t>(since + keyAfter), SDLK_a);
+            quitAt(script, 5000);  // the stop is over by then
+            play(script);
+            hostSetFlipObserverForTesting(nullptr);
+            ASSERT_EQ(cardFrames.kind, level.kind);
+            if (keyAfter < 0) {
+                since = cardFrames.since;
+                EXPECT_GE(cardFrames.last - cardFrames.since, 2900) << "the card stays for the whole stop";
+            } else {
+                ASSERT_EQ(cardFrames.since, since) << "the same play, frame for frame";
+                if (keyAfter < kFeedbackSkipAfterMs)
+                    EXPECT_GE(cardFrames.last - cardFrames.since, 2900) << "a key too soon is taken for play";
+                else
+                    EXPECT_LE(cardFrames.last - cardFrames.since, keyAfter + 50) << "the key ended the card";
+            }
+            if (level.kind == FeedbackKind::LevelComplete) {
+                const LevelTally t = levelTally(playState);
+                EXPECT_EQ(t.wagons, 1);
+                EXPECT_EQ(t.items, 1);  // the stretch
+                EXPECT_EQ(t.points, 25);
+                // The play time when the last wagon was coupled; the frame
+                // that ends the stop counts one frame more.
+                EXPECT_NEAR(t.timeMs, playState.playTime, 16);
+                EXPECT_GT(t.timeMs, 500);
+            } else {
+                EXPECT_EQ(playState.lives, kStartLives - 1);
+            }
+            drainEvents();
+        }
+    }
+}
+
+TEST(PlayTally, TimeReadsAsMinutesAndSeconds) {
+    const struct {
+        int32_t ms;
+        int minutes, seconds;
+    } cases[] = {{0, 0, 0}, {999, 0, 0}, {8400, 0, 8}, {60000, 1, 0}, {754321, 12, 34}, {-5, 0, 0}};
+    for (const auto& c : cases) {
+        int minutes = -1, seconds = -1;
+        tallyTime(c.ms, minutes, seconds);
+        EXPECT_EQ(minutes, c.minutes) << c.ms;
+        EXPECT_EQ(seconds, c.seconds) << c.ms;
+    }
 }
 
 }  // namespace

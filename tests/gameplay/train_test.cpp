@@ -363,8 +363,8 @@ TEST_F(TrainTest, AFrameOfTheLongestTrainOnAFullBoardIsRecordedWhole) {
 }
 
 // While the game waits, the first three levels show the idea each teaches
-// under the prompt (the prompt picture's frames 1 to 3); later levels and
-// the running game show none.
+// under the panel's prompt (frames 1 to 3 of the full-screen prompt's
+// picture); later levels and the running game show none.
 TEST_F(TrainTest, TheFirstLevelsShowTheirLessonUnderThePromptWhileWaiting) {
     const struct {
         int level, paused, lessonFrame;  // -1: no lesson drawn
@@ -375,14 +375,17 @@ TEST_F(TrainTest, TheFirstLevelsShowTheirLessonUnderThePromptWhileWaiting) {
         DrawList& list = drawLists[0];
         list.count = 0;
         drawPlayFrame(playState, list);
-        int found = -1, prompts = 0;
+        int found = -1, lessons = 0, prompts = 0;
         for (int i = 0; i < list.count; ++i) {
-            if (list.entries[i].sprite != SpriteTextPressKey) continue;
-            ++prompts;
-            if (list.entries[i].frame > 0) found = list.entries[i].frame;
+            const DrawEntry& e = list.entries[i];
+            if (e.sprite == SpriteTextPlaySigns && e.frame == PlaySignPrompt) ++prompts;
+            if (e.sprite != SpriteTextPressKey) continue;
+            ++lessons;
+            found = e.frame;
         }
         EXPECT_EQ(found, c.lessonFrame) << "level " << c.level + 1 << (c.paused ? " waiting" : " running");
-        EXPECT_EQ(prompts, c.paused ? (c.lessonFrame > 0 ? 2 : 1) : 0) << "level " << c.level + 1;
+        EXPECT_EQ(lessons, c.lessonFrame > 0 ? 1 : 0) << "level " << c.level + 1;
+        EXPECT_EQ(prompts, c.paused ? 1 : 0) << "level " << c.level + 1;
         list.count = 0;
     }
 }

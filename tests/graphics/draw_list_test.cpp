@@ -105,19 +105,34 @@ TEST_F(DrawListTest, PanelDrawsIconsAndScore) {
     EXPECT_EQ(drawLists[0].panelIcons, 3);
     EXPECT_EQ(drawLists[0].panelScore, 0);
 
-    updatePanel(drawLists[0], 4, 0);
-    EXPECT_EQ(screenAt(976, 430), kGreen);
-    updatePanel(drawLists[0], 3, 0);  // losing a life takes icon 3 away
-    EXPECT_EQ(screenAt(976, 430), kGrey);
-    EXPECT_EQ(screenAt(932, 430), kGreen);
-    EXPECT_EQ(drawLists[0].panelIcons, 3);
+    updatePanel(drawLists[0], 2, 0);  // losing a life takes icon 2 away
+    EXPECT_EQ(screenAt(932, 430), kGrey);
+    EXPECT_EQ(screenAt(976, 384), kGreen);
+    EXPECT_EQ(drawLists[0].panelIcons, 2);
 }
 
-TEST_F(DrawListTest, PanelShowsAtMostTenIconsAndNoneWhenLost) {
-    updatePanel(drawLists[0], 14, 5);
-    EXPECT_EQ(drawLists[0].panelIcons, 10);
-    EXPECT_EQ(screenAt(976, 384 + 46 * 4), kGreen);  // the tenth, in the fifth row
-    EXPECT_EQ(screenAt(932, 384 + 46 * 5), kGrey);
+TEST_F(DrawListTest, AFourthLifeAndMoreAreCountedBesideTheThreeHearts) {
+    updatePanel(drawLists[0], 4, 0);
+    EXPECT_EQ(drawLists[0].panelIcons, 3);
+    EXPECT_EQ(drawLists[0].panelExtraLives, 1);
+    EXPECT_EQ(screenAt(932, 430), kGreen);     // the third heart stays
+    EXPECT_EQ(screenAt(976, 430), 0x200000u);  // "+1": digit 1 where a fourth heart would be
+    EXPECT_EQ(screenAt(932, 476), kGrey);      // no row of hearts below
+    updatePanel(drawLists[0], 14, 0);
+    EXPECT_EQ(drawLists[0].panelExtraLives, 11);
+    EXPECT_EQ(screenAt(970, 430), 0x200000u);  // "+11", 21 pixels wide about x = 976
+    EXPECT_EQ(screenAt(981, 430), 0x200000u);
+    updatePanel(drawLists[0], 3, 0);  // back to three: the count goes
+    EXPECT_EQ(drawLists[0].panelExtraLives, 0);
+    EXPECT_EQ(screenAt(970, 430), kGrey);
+    EXPECT_EQ(screenAt(981, 430), kGrey);
+    EXPECT_EQ(screenAt(932, 430), kGreen);
+    updatePanel(drawLists[0], 250, 0);
+    EXPECT_EQ(drawLists[0].panelExtraLives, 99);  // two digits at most
+}
+
+TEST_F(DrawListTest, PanelShowsNoIconWhenTheLastLifeIsLost) {
+    updatePanel(drawLists[0], 3, 5);
     updatePanel(drawLists[0], -1, 5);
     EXPECT_EQ(drawLists[0].panelIcons, 0);
     EXPECT_EQ(screenAt(932, 384), kGrey);

@@ -132,7 +132,7 @@ TEST_F(NameEntry, TheScreenStoresZoeWithItsAccentAsItsLetter) {
     key(SDLK_o, 'o');
     key(SDLK_WORLD_73, 0x00E9);  // é, as a French keyboard types it
     key(SDLK_RETURN);
-    EXPECT_EQ(runHighScoreScreen(menu, kEntryMode), ScreenState::MainMenu);
+    EXPECT_EQ(runHighScoreScreen(menu, kEntryMode), ScreenState::HighScores);
     EXPECT_STREQ(persistentState.highScores[0].name, "Zoe");
 }
 
@@ -144,21 +144,10 @@ TEST_F(NameEntry, TheScreenTypesIntoTheInsertedRow) {
     typeText("a b");
     key(SDLK_RETURN);
     typeText("late");  // after Return: never typed
-    EXPECT_EQ(runHighScoreScreen(menu, kEntryMode), ScreenState::MainMenu);
+    EXPECT_EQ(runHighScoreScreen(menu, kEntryMode), ScreenState::HighScores);
     EXPECT_STREQ(persistentState.highScores[3].name, "Ana b");
     EXPECT_EQ(persistentState.highScores[3].score, 300);
     EXPECT_STREQ(persistentState.highScores[4].name, "row3");
-}
-
-TEST_F(NameEntry, BackspaceOnAnEmptyNameAndClosingKeepTheRow) {
-    fillTable(persistentState.highScores, {500});
-    persistentState.score = 20;
-    key(SDLK_BACKSPACE);
-    typeText("Bo");
-    quit();
-    EXPECT_EQ(runHighScoreScreen(menu, kEntryMode), ScreenState::Quit);
-    EXPECT_EQ(persistentState.highScores[1].score, 20);
-    EXPECT_STREQ(persistentState.highScores[1].name, "Bo");
 }
 
 // The colour at (x, y) as 0xRRGGBB, whatever the surface's format: the
@@ -174,6 +163,53 @@ Uint32 pixelAt(SDL_Surface* surface, int x, int y) {
     return (Uint32{r} << 16) | (Uint32{g} << 8) | b;
 }
 
+TEST_F(NameEntry, TheTableFollowsWithTheNewRowLitOnce) {
+    fillTable(persistentState.highScores, {500, 300, 300, 100});
+    persistentState.score = 300;
+    typeText("Cy");
+    key(SDLK_RETURN);
+    ASSERT_EQ(runHighScoreScreen(menu, kEntryMode), ScreenState::HighScores);
+    // The driver runs the table next: its new row is lit by the arrows
+    // beside it, and any key leads on to the main menu.
+    keyLater(SDLK_a, 100);
+    EXPECT_EQ(runHighScoreScreen(menu, kViewMode), ScreenState::MainMenu);
+    const std::vector<DrawEntry> left = lastFrame(SpriteSelectorLeft);
+    const std::vector<DrawEntry> right = lastFrame(SpriteSelectorRight);
+    ASSERT_EQ(left.size(), 1u);
+    ASSERT_EQ(right.size(), 1u);
+    const int row3Glyphs = 204 + 51 * 3 - 41;  // the middle of row 3's glyph band
+    EXPECT_EQ(left[0].y, row3Glyphs);
+    EXPECT_EQ(right[0].y, row3Glyphs);
+    EXPECT_LT(left[0].x, 182);  // outside the rank and the score
+    EXPECT_GT(right[0].x, 852);
+    // The lit slot is on the page under the row, not under its neighbours
+    // (the fixture's pictures are boxes of one colour).
+    SDL_Surface* canvas = spriteBank[SpriteMenuCanvas].surfaces[0];
+    SDL_LockSurface(canvas);
+    const Uint32 lit = pixelAt(canvas, 518, row3Glyphs), above = pixelAt(canvas, 518, row3Glyphs - 51),
+                 below = pixelAt(canvas, 518, row3Glyphs + 51);
+    SDL_UnlockSurface(canvas);
+    EXPECT_EQ(lit, 0xC08040u);
+    EXPECT_NE(above, 0xC08040u);
+    EXPECT_NE(below, 0xC08040u);
+
+    // Shown again later, from the menu, the table lights nothing.
+    keyLater(SDLK_a, 100);
+    EXPECT_EQ(runHighScoreScreen(menu, kViewMode), ScreenState::MainMenu);
+    EXPECT_TRUE(lastFrame(SpriteSelectorLeft).empty());
+}
+
+TEST_F(NameEntry, BackspaceOnAnEmptyNameAndClosingKeepTheRow) {
+    fillTable(persistentState.highScores, {500});
+    persistentState.score = 20;
+    key(SDLK_BACKSPACE);
+    typeText("Bo");
+    quit();
+    EXPECT_EQ(runHighScoreScreen(menu, kEntryMode), ScreenState::Quit);
+    EXPECT_EQ(persistentState.highScores[1].score, 20);
+    EXPECT_STREQ(persistentState.highScores[1].name, "Bo");
+}
+
 TEST_F(NameEntry, BackspaceWipesTheWholeWidthALongNameTookUp) {
     // 15 fixture glyphs, the field's limit, reach x = 252 + 15 * 12 - 2 =
     // 430; five Backspaces, pressed once both pages show the long name,
@@ -183,7 +219,7 @@ TEST_F(NameEntry, BackspaceWipesTheWholeWidthALongNameTookUp) {
     for (int i = 0; i < 15; ++i) key(SDLK_w, 'w');
     for (int i = 0; i < 5; ++i) keyLater(SDLK_BACKSPACE, 100);
     escapeLater(300);
-    ASSERT_EQ(runHighScoreScreen(menu, kEntryMode), ScreenState::MainMenu);
+    ASSERT_EQ(runHighScoreScreen(menu, kEntryMode), ScreenState::HighScores);
     ASSERT_EQ(std::strlen(persistentState.highScores[0].name), 10u);
     SDL_LockSurface(screen);
     SDL_Surface* canvas = spriteBank[SpriteMenuCanvas].surfaces[0];
@@ -259,11 +295,11 @@ TEST_F(NameEntry, ARecordedRowCanBeChosenAndWatched) {
     persistentState.score = 300;
     typeText("Lou");
     key(SDLK_RETURN);
-    EXPECT_EQ(runHighScoreScreen(menu, kEntryMode), ScreenState::MainMenu);
+    EXPECT_EQ(runHighScoreScreen(menu, kEntryMode), ScreenState::HighScores);
     noteRecordedGame(file, 300);
     typeText("Kim");
     key(SDLK_RETURN);
-    EXPECT_EQ(runHighScoreScreen(menu, kEntryMode), ScreenState::MainMenu);
+    EXPECT_EQ(runHighScoreScreen(menu, kEntryMode), ScreenState::HighScores);
     ASSERT_STREQ(persistentState.highScores[4].name, "Kim");  // below the equal scores
     EXPECT_EQ(recordedGameOf("Lou", 300), "");
     EXPECT_EQ(recordedGameOf("Kim", 300), file);
@@ -367,7 +403,7 @@ TEST_F(NameEntry, APadTypesANameAndTheKeyboardStillWorks) {
     typeText("x");  // the keyboard types beside the pad
     padAccept();    // nothing shown: done
     typeText("late");
-    EXPECT_EQ(runHighScoreScreen(menu, kEntryMode), ScreenState::MainMenu);
+    EXPECT_EQ(runHighScoreScreen(menu, kEntryMode), ScreenState::HighScores);
     EXPECT_STREQ(persistentState.highScores[3].name, "CABx");
     SDL_Event left;
     while (SDL_PollEvent(&left)) {}
@@ -380,7 +416,7 @@ TEST_F(NameEntry, APadTypesANameAndTheKeyboardStillWorks) {
         padUp();
         button(x, 300);
         typeText("late");
-        EXPECT_EQ(runHighScoreScreen(menu, kEntryMode), ScreenState::MainMenu) << x;
+        EXPECT_EQ(runHighScoreScreen(menu, kEntryMode), ScreenState::HighScores) << x;
         EXPECT_STREQ(persistentState.highScores[1].name, "") << x;
         while (SDL_PollEvent(&left)) {}
     }

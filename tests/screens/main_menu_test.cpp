@@ -13,7 +13,8 @@ TEST_F(MainMenu, ItemsReturnTheirScreensByKeyAndByClick) {
     const ScreenState expected[] = {ScreenState::StartLevel, ScreenState::HighScores, ScreenState::Options,
                                     ScreenState::Credits, ScreenState::Quit};
     for (int item = 0; item < 5; ++item) {
-        for (int i = 0; i < item; ++i) key(SDLK_DOWN);
+        // The menu comes back on the item it was left on, the one before.
+        if (item > 0) key(SDLK_DOWN);
         key(item % 2 ? SDLK_SPACE : SDLK_KP_ENTER);
         EXPECT_EQ(runMainMenu(menu), expected[item]) << item;
         // The pointer entering item `item` selects it; the click chooses it.
@@ -24,6 +25,21 @@ TEST_F(MainMenu, ItemsReturnTheirScreensByKeyAndByClick) {
     }
     key(SDLK_ESCAPE);
     EXPECT_EQ(runMainMenu(menu), ScreenState::Quit);
+}
+
+TEST_F(MainMenu, ComesBackOnTheItemItWasLeftOn) {
+    EXPECT_EQ(menu.selected, 0);
+    keys({SDLK_DOWN, SDLK_DOWN, SDLK_RETURN});  // the options
+    EXPECT_EQ(runMainMenu(menu), ScreenState::Options);
+    menu.selected = 6;  // another page chose its own items meanwhile
+    key(SDLK_RETURN);
+    EXPECT_EQ(runMainMenu(menu), ScreenState::Options);
+    // Left by the pointer on the high scores, through the window's menu.
+    motion(809, 404);
+    userEvent(static_cast<int>(ScreenState::Play));
+    EXPECT_EQ(runMainMenu(menu), ScreenState::Play);
+    key(SDLK_RETURN);
+    EXPECT_EQ(runMainMenu(menu), ScreenState::HighScores);
 }
 
 TEST_F(MainMenu, HiddenWordTypedBackwardsOpensTheEditor) {

@@ -140,7 +140,12 @@ TEST_F(PagesLayoutTest, BackgroundsCoverTheScreenWhereverTheyAreDrawn) {
                                     {SpriteBackPlay, 512, 384},     {SpriteBackPlay, 400, 300}};
     for (const Placement& p : placements) {
         SCOPED_TRACE(testing::Message() << "sprite " << p.sprite << " at " << p.x << "," << p.y);
-        ASSERT_EQ(game[static_cast<size_t>(p.sprite)].size(), 1u);
+        // The scene is frame 0; the high-score board adds its lit row, the
+        // play board the cards laid over it.
+        const size_t frames = p.sprite == SpriteBackHighScores ? kHighScoreLitRowFrame + 1
+                              : p.sprite == SpriteBackPlay     ? PlayCardColon + 1
+                                                               : 1;
+        ASSERT_EQ(game[static_cast<size_t>(p.sprite)].size(), frames);
         const Frame& f = first(p.sprite);
         EXPECT_EQ(f.bpp, 3);
         EXPECT_LE(f.left(p.x), 0);
@@ -194,8 +199,11 @@ TEST_F(PagesLayoutTest, WordSignsFitTheirMenusInEveryLanguage) {
             return words[static_cast<size_t>(sprite - kFirstLanguageSprite)].at(0);
         };
         for (int s = kFirstLanguageSprite; s < kFirstLanguageSprite + kLanguageImageCount; ++s) {
-            EXPECT_EQ(sign(s).bpp, 4) << s;
-            EXPECT_LE(edgeAlpha(sign(s)), 40) << "sprite " << s << " is cut off at its frame";
+            const Sprite& frames = words[static_cast<size_t>(s - kFirstLanguageSprite)];
+            for (size_t f = 0; f < frames.size(); ++f) {
+                EXPECT_EQ(frames[f].bpp, 4) << s << " frame " << f;
+                EXPECT_LE(edgeAlpha(frames[f]), 40) << "sprite " << s << " frame " << f << " is cut off at its frame";
+            }
         }
         // A column of menu items: one height, centred hot spots (the
         // screens make each item's hot rectangle from its size around the
@@ -249,6 +257,42 @@ TEST_F(PagesLayoutTest, WordSignsFitTheirMenusInEveryLanguage) {
         // The title ends above the first row of the table (glyphs from 147).
         EXPECT_LT(lowestInkRow(sign(SpriteTextHighScoreTitle), 134), 144);
         EXPECT_GE(sign(SpriteTextHighScoreTitle).top(134), 0);
+
+        // The play's signs: the prompt in the panel's tray below the hearts
+        // (their second row ends at 452) and above the tray's floor (744);
+        // on the tally card (440 by 330 about the board's middle, 432 by
+        // 384, its field from 16 px in) the title above the rows, the
+        // labels left of the numbers (from 544); on the lives card (380
+        // wide) the label left of its number (from 512).
+        const Sprite& play = words[static_cast<size_t>(SpriteTextPlaySigns - kFirstLanguageSprite)];
+        ASSERT_EQ(play.size(), 7u);
+        const Frame& prompt = play[PlaySignPrompt];
+        EXPECT_GE(prompt.left(950), 888);
+        EXPECT_LE(prompt.right(950), 1012);
+        EXPECT_GE(prompt.top(574), 452);
+        EXPECT_LE(prompt.bottom(574), 744);
+        // The first levels' lessons (the full-screen prompt's frames 1 to 3)
+        // below the panel's prompt at y = 680, within the tray.
+        const Sprite& pressKey = words[static_cast<size_t>(SpriteTextPressKey - kFirstLanguageSprite)];
+        ASSERT_EQ(pressKey.size(), static_cast<size_t>(1 + kLessonSignCount));
+        for (int n = 1; n <= kLessonSignCount; ++n) {
+            EXPECT_LE(edgeAlpha(pressKey[n]), 40) << "lesson " << n << " cut off at its frame";
+            EXPECT_GE(pressKey[n].left(950), 888) << n;
+            EXPECT_LE(pressKey[n].right(950), 1012) << n;
+            EXPECT_GE(pressKey[n].top(680), prompt.bottom(574)) << n;
+            EXPECT_LE(pressKey[n].bottom(680), 744) << n;
+        }
+        const Frame& title = play[PlaySignCompleteTitle];
+        EXPECT_GE(title.left(432), 212 + 16);
+        EXPECT_LE(title.right(432), 652 - 16);
+        EXPECT_LE(title.bottom(384 - 112), 384 - 40 - 18);
+        for (int f = PlaySignWagons; f <= PlaySignTime; ++f) {
+            EXPECT_EQ(play[f].h, play[PlaySignWagons].h) << f;
+            EXPECT_GE(play[f].left(432 - 70), 212 + 16) << f;
+            EXPECT_LE(play[f].right(432 - 70), 544) << f;
+        }
+        EXPECT_GE(play[PlaySignLivesLeft].left(432 - 50), 432 - 190 + 12);
+        EXPECT_LE(play[PlaySignLivesLeft].right(432 - 50), 512);
 
         // The page words: each whole in its frame and in its room. A label
         // ends before the row's left arrow (options) or the key's window
@@ -323,7 +367,12 @@ TEST_F(PagesLayoutTest, PagePicturesAreWholeAndOnTheScreen) {
                     {SpriteMenuPanel, 462, 384}};
     for (const auto& p : pictures) {
         SCOPED_TRACE(testing::Message() << "sprite " << p.sprite);
-        ASSERT_EQ(game[static_cast<size_t>(p.sprite)].size(), 1u);
+        // The scene is frame 0; the high-score board adds its lit row, the
+        // play board the cards laid over it.
+        const size_t frames = p.sprite == SpriteBackHighScores ? kHighScoreLitRowFrame + 1
+                              : p.sprite == SpriteBackPlay     ? PlayCardColon + 1
+                                                               : 1;
+        ASSERT_EQ(game[static_cast<size_t>(p.sprite)].size(), frames);
         const Frame& f = first(p.sprite);
         EXPECT_EQ(f.bpp, 4);
         EXPECT_LE(edgeAlpha(f), 40);

@@ -98,3 +98,8 @@ ArtSprite makeDigitSprite() {
         sprite.push_back(frameWithHotSpot(image, image.width() / 2, image.height() / 2));
     return sprite;
 }
+
+ArtFrame makeDigitColonFrame() {
+    const QImage image = paintGlyphs(":").at(0);
+    return frameWithHotSpot(image, image.width() / 2, image.height() / 2);
+}

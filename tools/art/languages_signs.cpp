@@ -1,9 +1,9 @@
-// tools/art/languages_signs.cpp -- the 21 word signs of each language
-// (sprites 45 to 65, the prompt followed by the first levels' signs, and the
-// replay sign as 45's second frame): stained wooden boards with the words in
-// cream, sized so that the signs of one menu share their height and width;
-// and the words of the later pages, one frame each, as labels, values, signs
-// or prompts.
+// tools/art/languages_signs.cpp -- the 21 word pictures of each language
+// (sprites 45 to 65, the prompt 49 followed by the first levels' signs, and
+// the replay sign as 45's second frame): stained wooden boards with the words
+// in cream, sized so that the signs of one menu share their height and width;
+// picture 56 holds the play's signs, one a frame; and the words of the later
+// pages, one frame each, as labels, values, signs or prompts.
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "graphics/page_words.h"
+#include "graphics/sprite_ids.h"
 #include "tools/art/languages_common.h"
 #include "tools/art/languages_table.h"
 #include "tools/art/pages_common.h"
@@ -20,24 +21,13 @@ namespace {
 using paint::FontFace;
 
 // Which menu a sign belongs to; the signs of a menu are painted alike.
-// The spare picture (56 level editor) is painted like the menu signs but
-// sized on its own, so its long words never shrink the main menu's. The name
-// entry's prompt (65) is painted like the pause prompt (49).
+// Picture 56 holds the play's signs, painted on their own (makePlaySigns).
+// The name entry's prompt (65) is painted like the pause prompt (49).
 // The pause menu's own items (50 continue, 52 end the game) may be wider
 // than the main menu's, since the pause column has the panel's room; its
 // third item is the main menu's options sign (51), so their letters are never
 // larger than the main menu's.
-enum SignGroup {
-    GroupPanel,
-    GroupPrompt,
-    GroupMenu,
-    GroupTitle,
-    GroupStart,
-    GroupDifficulty,
-    GroupSpare,
-    GroupPause,
-    kGroupCount
-};
+enum SignGroup { GroupPanel, GroupPrompt, GroupMenu, GroupTitle, GroupStart, GroupDifficulty, GroupPause, kGroupCount };
 
 struct SignStyle {
     QRgb paint;
@@ -59,7 +49,6 @@ const SignStyle kStyles[] = {
     /* GroupTitle */ {paint::kLacquerRed, 66, 40.0, 360, 640, pages::kShadowMargin},
     /* GroupStart */ {paint::kLacquerBlue, 54, 30.0, 240, 400, pages::kShadowMargin},
     /* GroupDifficulty */ {paint::kLacquerBlue, 54, 30.0, 240, 400, pages::kShadowMargin},
-    /* GroupSpare */ {paint::kLacquerBlue, 54, 30.0, 200, 360, pages::kShadowMargin},
     /* GroupPause */ {paint::kLacquerBlue, 54, 30.0, 200, 400, pages::kShadowMargin},
 };
 
@@ -70,6 +59,7 @@ static_assert(sizeof kStyles / sizeof kStyles[0] == kGroupCount);
 constexpr int kBackSignMaxFrameWidth = 300;
 constexpr int kBackSign = 61 - kFirstLanguageSprite;
 constexpr int kTitleSign = 55 - kFirstLanguageSprite;
+constexpr int kPlaySigns = 56 - kFirstLanguageSprite;
 constexpr size_t kLessonSprite = 49 - kFirstLanguageSprite;
 // The replay sign is the level sign's second frame.
 constexpr int kReplaySignSprite = 45 - kFirstLanguageSprite;
@@ -85,7 +75,6 @@ SignGroup groupOf(int k) {
     if (sprite == 55) return GroupTitle;
     if (sprite >= 59 && sprite <= 61) return GroupStart;
     if (sprite >= 62 && sprite <= 64) return GroupDifficulty;
-    if (sprite == 56) return GroupSpare;
     if (sprite == 50 || sprite == 52) return GroupPause;
     return GroupMenu;  // 51, 53, 54, 57, 58
 }
@@ -128,7 +117,7 @@ double fittingSize(const QString& words, FontFace face, const SignStyle& style, 
 }
 
 ArtFrame paintSign(const QString& words, FontFace face, const SignStyle& style, int boardWidth, double size,
-                   uint32_t seed) {
+                   uint32_t seed, bool pegs = true, double padding = -1) {
     const QStringList lines = linesOf(words);
     const int m = style.margin;
     const int boardHeight = style.boardHeight + (lines.size() - 1) * static_cast<int>(style.fontPixels * 1.05);
@@ -137,11 +126,13 @@ ArtFrame paintSign(const QString& words, FontFace face, const SignStyle& style, 
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF board(m, m, boardWidth, boardHeight);
     pages::paintPaintedBoard(p, board, std::min(10.0, style.boardHeight * 0.22), seed, style.paint);
-    const double pad = endPadding(style);
+    const double pad = padding >= 0 ? padding : endPadding(style);
     const double pegRadius = std::max(2.5, style.boardHeight * 0.075);
     const double pegX = pad * 0.42;
-    pages::paintPeg(p, QPointF(board.left() + pegX, board.center().y()), pegRadius, seed + 1u);
-    pages::paintPeg(p, QPointF(board.right() - pegX, board.center().y()), pegRadius, seed + 2u);
+    if (pegs) {
+        pages::paintPeg(p, QPointF(board.left() + pegX, board.center().y()), pegRadius, seed + 1u);
+        pages::paintPeg(p, QPointF(board.right() - pegX, board.center().y()), pegRadius, seed + 2u);
+    }
     const QFont font = paint::artFont(face, size);
     requireFontCovers(font, words);
     const double lineStep = style.fontPixels * 1.05;
@@ -151,6 +142,120 @@ ArtFrame paintSign(const QString& words, FontFace face, const SignStyle& style, 
         pages::paintSignText(p, font, lines[i], QPointF(board.center().x(), firstY + i * lineStep), outline);
     p.end();
     return centredFrame(image);
+}
+
+// The play's signs (picture 56), one a frame as the play draws them:
+// 0 the prompt on the side panel, a blue board in the panel's tray that
+//   the board is never hidden by;
+// 1 the level-complete card's title;
+// 2 to 5 the card's rows (wagons, items, points, time), one width, one size;
+// 6 the crash's "lives left".
+constexpr int SignPrompt = PlaySignPrompt, SignCompleteTitle = PlaySignCompleteTitle, SignFirstRow = PlaySignWagons,
+              SignLivesLeft = PlaySignLivesLeft;
+
+// The prompt's lines sit close between narrow ends: the tray is 124 px.
+const SignStyle kPromptStyle = {paint::kLacquerBlue, 30, 19.0, 108, 124, 8};
+constexpr double kPromptEndPadding = 5.0;
+// The card is 440 px wide: its title at most 400, its rows' words 250.
+const SignStyle kCardTitleStyle = {paint::kLacquerRed, 50, 32.0, 240, 400, pages::kShadowMargin};
+const SignStyle kCardRowStyle = {paint::kLacquerBlue, 36, 22.0, 150, 250, 8};
+
+double fittingSizeWithin(const QString& words, FontFace face, double startSize, double room) {
+    const QStringList lines = linesOf(words);
+    double size = startSize;
+    while (size > 9.0 && widestLine(paint::artFont(face, size), lines) > room) size -= 1.0;
+    return size;
+}
+
+// A lesson sign is a few short lines in the panel's tray below the prompt:
+// at most this many lines, the tray's width, the lines broken where they fit.
+constexpr int kLessonMaxLines = 6;
+constexpr double kLessonLargestPixels = 15.0, kLessonSmallestPixels = 10.0;
+
+// The words broken into lines no wider than `room`: between words, or
+// between characters for a language written without spaces.
+QString wrappedLines(const QString& words, const QFont& font, double room) {
+    const QString flat = QString(words).replace('|', ' ');
+    const bool spaced = flat.contains(' ');
+    QStringList pieces;
+    if (spaced)
+        pieces = flat.split(' ', Qt::SkipEmptyParts);
+    else
+        for (const QChar c : flat) pieces << QString(c);
+    const QString gap = spaced ? " " : "";
+    QStringList lines;
+    QString line;
+    for (const QString& piece : pieces) {
+        const QString longer = line.isEmpty() ? piece : line + gap + piece;
+        if (!line.isEmpty() && pages::inkWidth(font, longer) > room) {
+            lines << line;
+            line = piece;
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.isEmpty()) lines << line;
+    return lines.join('|');
+}
+
+ArtFrame paintLessonSign(const QString& words, FontFace face, uint32_t seed) {
+    SignStyle style = {paint::kLacquerRed, 22, kLessonLargestPixels, 108, 124, 8};
+    const int width = style.maxFrameWidth - 2 * style.margin;
+    const double room = width - 2 * kPromptEndPadding;
+    QString lines = wrappedLines(words, paint::artFont(face, style.fontPixels), room);
+    while (linesOf(lines).size() > kLessonMaxLines && style.fontPixels > kLessonSmallestPixels) {
+        style.fontPixels -= 1.0;
+        lines = wrappedLines(words, paint::artFont(face, style.fontPixels), room);
+    }
+    if (linesOf(lines).size() > kLessonMaxLines) {
+        std::fprintf(stderr, "gen_sprites: the lesson \"%s\" does not fit the panel\n", qPrintable(words));
+        std::exit(1);
+    }
+    const double size = fittingSizeWithin(lines, face, style.fontPixels, room);
+    return paintSign(lines, face, style, width, size, seed, false, kPromptEndPadding);
+}
+
+ArtSprite makePlaySigns(const QString& code, FontFace face, int language) {
+    const int frames = pictureFrameCount(kPlaySigns);
+    if (frames <= SignLivesLeft) {
+        std::fprintf(stderr, "gen_sprites: picture 56 needs %d frames, the table has %d\n", SignLivesLeft + 1, frames);
+        std::exit(1);
+    }
+    const uint32_t seed = 7400u + static_cast<uint32_t>(language * 16);
+    ArtSprite sprite;
+    // The prompt: as wide as the tray lets it, its letters as large as fit.
+    {
+        const SignStyle& style = kPromptStyle;
+        const int width = style.maxFrameWidth - 2 * style.margin;
+        const QString words = pictureWords(code, kPlaySigns, SignPrompt);
+        const double size = fittingSizeWithin(words, face, style.fontPixels, width - 2 * kPromptEndPadding);
+        sprite.push_back(paintSign(words, face, style, width, size, seed, false, kPromptEndPadding));
+    }
+    {
+        const SignStyle& style = kCardTitleStyle;
+        const QString words = pictureWords(code, kPlaySigns, SignCompleteTitle);
+        const QFont font = paint::artFont(face, style.fontPixels);
+        const int need = static_cast<int>(std::ceil(widestLine(font, linesOf(words)) + 2.0 * endPadding(style)));
+        const int width = std::clamp(need, style.minBoardWidth, style.maxFrameWidth - 2 * style.margin);
+        sprite.push_back(paintSign(words, face, style, width, fittingSize(words, face, style, width), seed + 1u));
+    }
+    // The card's rows and the lives left share one board width and one size,
+    // so the labels stand as an even column.
+    const SignStyle& style = kCardRowStyle;
+    int width = style.minBoardWidth;
+    const QFont font = paint::artFont(face, style.fontPixels);
+    for (int f = SignFirstRow; f <= SignLivesLeft; ++f)
+        width =
+            std::max(width, static_cast<int>(std::ceil(widestLine(font, linesOf(pictureWords(code, kPlaySigns, f))) +
+                                                       2.0 * endPadding(style))));
+    width = std::min(width, style.maxFrameWidth - 2 * style.margin);
+    double size = style.fontPixels;
+    for (int f = SignFirstRow; f <= SignLivesLeft; ++f)
+        size = std::min(size, fittingSize(pictureWords(code, kPlaySigns, f), face, style, width));
+    for (int f = SignFirstRow; f <= SignLivesLeft; ++f)
+        sprite.push_back(paintSign(pictureWords(code, kPlaySigns, f), face, style, width, size,
+                                   seed + 2u + static_cast<uint32_t>(f)));
+    return sprite;
 }
 
 }  // namespace
@@ -165,6 +270,7 @@ std::vector<ArtSprite> makeLanguagePictures(int language) {
     // within the group's limits, so that a menu's column of signs is even.
     int groupWidth[kGroupCount] = {};
     for (int k = 0; k < kLanguageImageCount; ++k) {
+        if (k == kPlaySigns) continue;
         const SignGroup g = groupOf(k);
         const SignStyle& style = kStyles[g];
         const QFont font = paint::artFont(face, style.fontPixels);
@@ -181,6 +287,8 @@ std::vector<ArtSprite> makeLanguagePictures(int language) {
     double groupSize[kGroupCount];
     for (double& size : groupSize) size = 99.0;
     for (int k = 0; k < kLanguageImageCount; ++k) {
+        widths[k] = 0;
+        if (k == kPlaySigns) continue;
         const SignGroup g = groupOf(k);
         const SignStyle& style = kStyles[g];
         int width = std::max(groupWidth[g], style.minBoardWidth);
@@ -198,25 +306,21 @@ std::vector<ArtSprite> makeLanguagePictures(int language) {
     groupSize[GroupPause] = std::min(groupSize[GroupPause], groupSize[GroupMenu]);
     std::vector<ArtSprite> pictures;
     for (int k = 0; k < kLanguageImageCount; ++k) {
+        if (k == kPlaySigns) {
+            pictures.push_back(makePlaySigns(code, face, language));
+            continue;
+        }
         const SignGroup g = groupOf(k);
         const uint32_t seed = 7000u + static_cast<uint32_t>(language * 64 + k);
         ArtFrame frame = paintSign(pictureWords(code, k), face, kStyles[g], widths[k], groupSize[g], seed);
         if (k == kTitleSign) frame.hotY = frame.image.height() - kTitleHotFromBottom;
         pictures.push_back(ArtSprite{frame});
     }
-    // The first levels' signs, painted like the prompt they stand under, each
-    // as wide as its own words.
-    const SignStyle& prompt = kStyles[GroupPrompt];
-    const QFont promptFont = paint::artFont(face, prompt.fontPixels);
+    // The first levels' signs stand in the panel's tray under the prompt, so
+    // the board stays whole in view.
     for (int n = 0; n < kLessonSignCount; ++n) {
-        const QString words = lessonWords(code, n);
-        const int width = std::min(
-            prompt.maxFrameWidth - 2 * prompt.margin,
-            std::max(prompt.minBoardWidth,
-                     static_cast<int>(std::ceil(widestLine(promptFont, linesOf(words)) + 2.0 * endPadding(prompt)))));
         const uint32_t seed = 7900u + static_cast<uint32_t>(language * 8 + n);
-        pictures[kLessonSprite].push_back(
-            paintSign(words, face, prompt, width, fittingSize(words, face, prompt, width), seed));
+        pictures[kLessonSprite].push_back(paintLessonSign(lessonWords(code, n), face, seed));
     }
     // The replay sign stands in the side panel under the others, painted as
     // they are and as wide as they are, its letters no larger than theirs.

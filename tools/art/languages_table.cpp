@@ -20,6 +20,7 @@ int pageWordOfKey(const QString& key) {
 bool parseTranslationTable(const QString& text, TranslationTable& table, QString& error) {
     table = TranslationTable{};
     table.pictures.assign(kLanguageImageCount, QStringList());
+    table.moreFrames.assign(kLanguageImageCount, {});
     std::vector<bool> seen(kLanguageImageCount, false);
     table.lessons.assign(kLessonSignCount, QStringList());
     std::vector<bool> seenLesson(kLessonSignCount, false);
@@ -85,24 +86,49 @@ bool parseTranslationTable(const QString& text, TranslationTable& table, QString
             table.words[static_cast<size_t>(word)] = words;
             continue;
         }
-        // A picture row is named by its sprite number, a lesson row
-        // "lesson1" and on.
-        const bool lesson = cells.first().startsWith("lesson");
-        bool isNumber = false;
-        const int k =
-            lesson ? cells.first().mid(6).toInt(&isNumber) - 1 : cells.first().toInt(&isNumber) - kFirstLanguageSprite;
-        std::vector<bool>& rowsSeen = lesson ? seenLesson : seen;
-        std::vector<QStringList>& rows = lesson ? table.lessons : table.pictures;
-        if (!isNumber || k < 0 || k >= static_cast<int>(rows.size())) {
+        // A lesson row is named "lesson1" and on; a picture row "N" by its
+        // sprite number, "N.F" its frame F (from 1, in order, after "N").
+        if (cells.first().startsWith("lesson")) {
+            bool isNumber = false;
+            const int n = cells.first().mid(6).toInt(&isNumber) - 1;
+            if (!isNumber || n < 0 || n >= kLessonSignCount) {
+                error = where + "unknown row \"" + cells.first() + "\"";
+                return false;
+            }
+            if (seenLesson[static_cast<size_t>(n)]) {
+                error = where + "repeated row " + cells.first();
+                return false;
+            }
+            seenLesson[static_cast<size_t>(n)] = true;
+            table.lessons[static_cast<size_t>(n)] = words;
+            continue;
+        }
+        const QStringList parts = cells.first().split('.');
+        const bool twoParts = parts.size() <= 2;
+        bool isNumber = false, isFrame = true;
+        const int sprite = parts.first().toInt(&isNumber);
+        const int frame = parts.size() == 2 ? parts[1].toInt(&isFrame) : 0;
+        const int k = sprite - kFirstLanguageSprite;
+        if (!twoParts || !isNumber || !isFrame || k < 0 || k >= kLanguageImageCount || frame < 0 ||
+            frame >= kMaxPictureFrames) {
             error = where + "unknown row \"" + cells.first() + "\"";
             return false;
         }
-        if (rowsSeen[static_cast<size_t>(k)]) {
+        if (frame > 0) {
+            std::vector<QStringList>& more = table.moreFrames[static_cast<size_t>(k)];
+            if (!seen[static_cast<size_t>(k)] || static_cast<int>(more.size()) != frame - 1) {
+                error = where + "row " + cells.first() + " out of order";
+                return false;
+            }
+            more.push_back(words);
+            continue;
+        }
+        if (seen[static_cast<size_t>(k)]) {
             error = where + "repeated row " + cells.first();
             return false;
         }
-        rowsSeen[static_cast<size_t>(k)] = true;
-        rows[static_cast<size_t>(k)] = words;
+        seen[static_cast<size_t>(k)] = true;
+        table.pictures[static_cast<size_t>(k)] = words;
     }
     if (!haveHeader || !haveNames) {
         error = haveHeader ? "no \"language\" row" : "no header";
@@ -150,15 +176,22 @@ const TranslationTable& translationTable() {
     std::exit(1);
 }
 
-QString pictureWords(const QString& code, int k) {
+QString pictureWords(const QString& code, int k, int frame) {
     const TranslationTable& table = translationTable();
     const int column = static_cast<int>(table.codes.indexOf(code));
-    if (column < 0 || k < 0 || k >= kLanguageImageCount) {
-        std::fprintf(stderr, "gen_sprites: no words for picture %d in language %s\n", kFirstLanguageSprite + k,
-                     qPrintable(code));
+    if (column < 0 || k < 0 || k >= kLanguageImageCount || frame < 0 || frame >= pictureFrameCount(k)) {
+        std::fprintf(stderr, "gen_sprites: no words for picture %d frame %d in language %s\n", kFirstLanguageSprite + k,
+                     frame, qPrintable(code));
         std::exit(1);
     }
-    return table.pictures[static_cast<size_t>(k)][column];
+    if (frame == 0) return table.pictures[static_cast<size_t>(k)][column];
+    return table.moreFrames[static_cast<size_t>(k)][static_cast<size_t>(frame - 1)][column];
+}
+
+int pictureFrameCount(int k) {
+    const TranslationTable& table = translationTable();
+    if (k < 0 || k >= kLanguageImageCount) return 0;
+    return 1 + static_cast<int>(table.moreFrames[static_cast<size_t>(k)].size());
 }
 
 QString lessonWords(const QString& code, int n) {

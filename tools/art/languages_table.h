@@ -9,15 +9,20 @@
 #include "graphics/page_words.h"
 #include "graphics/sprite_format.h"
 
+// A picture of several signs has at most this many frames.
+constexpr int kMaxPictureFrames = 16;
+
 // One row per picture 45..65, one column per language, in the order of the
-// table's header; `names` holds each language's own name.
+// table's header; `names` holds each language's own name. A picture of
+// several signs has rows "N.1", "N.2" ... after its row "N".
 struct TranslationTable {
-    QStringList codes;                  // "en", "fr", ... from the header
-    QStringList names;                  // the "language" row
-    QStringList replay;                 // the "replay" row: the sign of a game watched
-    std::vector<QStringList> pictures;  // kLanguageImageCount rows, each codes.size() cells
-    std::vector<QStringList> lessons;   // rows "lesson1" .. : the first levels' signs
-    std::vector<QStringList> words;     // kPageWordCount rows, by PageWord
+    QStringList codes;                                 // "en", "fr", ... from the header
+    QStringList names;                                 // the "language" row
+    QStringList replay;                                // the "replay" row: the sign of a game watched
+    std::vector<QStringList> pictures;                 // kLanguageImageCount rows, each codes.size() cells
+    std::vector<std::vector<QStringList>> moreFrames;  // per picture: its frames from 1 on
+    std::vector<QStringList> lessons;                  // rows "lesson1" .. : the first levels' signs
+    std::vector<QStringList> words;                    // kPageWordCount rows, by PageWord
 };
 
 // Parses the table's text. Refuses (false, with a reason in `error`) a table
@@ -29,8 +34,11 @@ bool parseTranslationTable(const QString& text, TranslationTable& table, QString
 // be read ends the generator with a message, since no picture could be right.
 const TranslationTable& translationTable();
 
-// The words of picture 45 + k in the language with the given code.
-QString pictureWords(const QString& code, int k);
+// The words of picture 45 + k (its frame `frame`) in the language with the
+// given code.
+QString pictureWords(const QString& code, int k, int frame = 0);
+// How many frames picture 45 + k has: 1, or more for a picture of signs.
+int pictureFrameCount(int k);
 // The words of the sign of level n + 1 (n below kLessonSignCount).
 QString lessonWords(const QString& code, int n);
 // The replay sign's word in the language with the given code.

@@ -3,11 +3,14 @@
 // carry the bitmap text whose glyphs lie in the band 147 + 51 i to 178 + 51 i
 // (rank at x = 182, names from 252, scores ending at 852); the title sign
 // hangs on the board's crown above y = 144 and the prompt stands below it.
+// The sprite's frame 1 is one of its row slots lit, laid over the row a
+// game has just entered.
 #include <QPainter>
 
 #include "tools/art/pages_common.h"
 #include "tools/art/pages_scenery.h"
 #include "tools/art/pages_scenes.h"
+#include "tools/art/sprite_makers.h"
 
 namespace pages {
 
@@ -22,6 +25,12 @@ constexpr int kGlyphBand = 32;
 // The display: a little wider than the columns, rows with air around the band.
 const QRectF kDisplay(150, 138, 736, kRows* kRowStep + 6);
 const QRectF kFrame = kDisplay.adjusted(-22, -96, 22, 22);
+
+// Row i's slot on the display, around the band its glyphs lie in.
+QRectF rowSlot(int i) {
+    const double top = kFirstGlyphTop + kRowStep * i - 7;
+    return QRectF(kDisplay.left() + 8, top, kDisplay.width() - 16, kGlyphBand + 14);
+}
 
 void paintWall(QPainter& p) {
     const QRectF all(0, 0, kScreenWidth, kScreenHeight);
@@ -85,8 +94,7 @@ void paintBoard(QPainter& p) {
     const QPainterPath display = roundedBox(kDisplay, 8);
     p.fillPath(display, QColor(0x1F, 0x2A, 0x2C));
     for (int i = 0; i < kRows; ++i) {
-        const double top = kFirstGlyphTop + kRowStep * i - 7;
-        const QRectF row(kDisplay.left() + 8, top, kDisplay.width() - 16, kGlyphBand + 14);
+        const QRectF row = rowSlot(i);
         QPainterPath slot = roundedBox(row, 6);
         p.fillPath(slot, i % 2 == 0 ? QColor(0x2A, 0x38, 0x3A) : QColor(0x25, 0x32, 0x34));
         p.setPen(QPen(QColor(255, 255, 255, 18), 1.0));
@@ -122,3 +130,30 @@ ArtSprite makeDepartureBoardScene() {
 }
 
 }  // namespace pages
+
+ArtFrame makeLitRowFrame() {
+    using namespace paint;
+    // The slot of row 0, lit from behind in the yellow lacquer: a warm
+    // glow brighter along its top, a brass rim; the row's text stays cream
+    // over it. Its hot spot is the slot's middle.
+    const QRectF slot = pages::rowSlot(0);
+    const int m = 2;
+    QImage image = newArtImage(static_cast<int>(slot.width()) + 2 * m, static_cast<int>(slot.height()) + 2 * m);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF box(m, m, slot.width(), slot.height());
+    const QPainterPath shape = pages::roundedBox(box, 6);
+    QLinearGradient glow(box.topLeft(), box.bottomLeft());
+    QColor top = QColor::fromRgb(kLacquerYellow), bottom = shade(kLacquerYellow, 0.8);
+    top.setAlpha(150);
+    bottom.setAlpha(105);
+    glow.setColorAt(0, top);
+    glow.setColorAt(1, bottom);
+    p.fillPath(shape, glow);
+    QColor rim = QColor::fromRgb(kBrass);
+    rim.setAlpha(220);
+    p.setPen(QPen(rim, 1.6));
+    p.drawPath(shape);
+    p.end();
+    return centredFrame(image);
+}

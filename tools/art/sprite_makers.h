@@ -10,15 +10,17 @@
 #include "tools/art/art.h"
 
 // --- the board, the train and the small pictures (gameplay_*.cpp) ---
-ArtSprite makeCarSprite(int kind);         // 0 engine, 1 starting car, 2..5 wagons
-ArtSprite makeItemSprite(int cellKind);    // 2..6 -> sprites 6..10
-ArtSprite makePuffSprite();                // 11
-ArtSprite makeLifeIconSprite();            // 12
-ArtSprite makePanelTopSprite();            // 13
-ArtSprite makeTrackTileSprite();           // 14
-ArtSprite makeHintArrowSprite();           // 15
-ArtSprite makeFontSprite();                // 16
-ArtSprite makeDigitSprite();               // 17
+ArtSprite makeCarSprite(int kind);       // 0 engine, 1 starting car, 2..5 wagons
+ArtSprite makeItemSprite(int cellKind);  // 2..6 -> sprites 6..10
+ArtSprite makePuffSprite();              // 11
+ArtSprite makeLifeIconSprite();          // 12
+ArtSprite makePanelTopSprite();          // 13
+ArtSprite makeTrackTileSprite();         // 14
+ArtSprite makeHintArrowSprite();         // 15
+ArtSprite makeFontSprite();              // 16
+ArtSprite makeDigitSprite();             // 17
+// A colon in the digits' style, centred on its hot spot like them.
+ArtFrame makeDigitColonFrame();
 ArtSprite makeDecorationSprite();          // 20
 ArtSprite makePointerSprite();             // 21
 ArtSprite makeSelectorSprite(bool right);  // 22 left, 23 right
@@ -30,7 +32,11 @@ ArtSprite makeOptionRowSprite(int sprite);    // 25..28
 ArtSprite makeScreenModeSprite(bool window);  // 29 full screen, 30 window
 ArtSprite makeOptionsPageSprite(bool controls);  // 32 options, 34 controls
 ArtSprite makeMenuPanelSprite();              // 33
-ArtSprite makeBackgroundSprite(int sprite);   // 36..40
+// 36..40; the high-score board (39) adds its lit row, the play board (40)
+// the cards play lays over it.
+ArtSprite makeBackgroundSprite(int sprite);
+ArtSprite makePlayCardFrames();  // the cards, PlayCardComplete onwards, less one
+ArtFrame makeLitRowFrame();      // a row slot of the high-score board, lit
 ArtSprite makeEditorSprite();                 // 19: the editor's board, tray and keys
 
 // --- languages (languages_*.cpp) ---
