@@ -68,22 +68,27 @@ test-normal: build
 		$$((2 * $(JOBS))) > $(BUILD)/test_shares.json
 	cd $(BUILD) && ctest --output-on-failure -j $$((2 * $(JOBS))) --resource-spec-file test_shares.json
 
-# The sanitizer tree generates no resources of its own: its Resources folder
+# A sanitizer's tree generates no resources of its own: its Resources folder
 # is the normal tree's. It builds the test programs only (-O1 keeps both the
 # compile and the run short), and its tests leave out the end-to-end and
-# generator scripts, which the normal run has covered.
-configure-sanitize: deps
-	@mkdir -p $(SANITIZE_BUILD)
-	@# The link must be in place before CMake runs: the translations step
-	@# makes its output folder at configure time, and a real Resources folder
-	@# there would hide the normal tree's (the resource tests would skip).
-	@if [ -d $(SANITIZE_BUILD)/Resources ] && [ ! -L $(SANITIZE_BUILD)/Resources ]; then \
-		rm -rf $(SANITIZE_BUILD)/Resources; fi
-	@ln -sfn $(abspath $(BUILD))/Resources $(SANITIZE_BUILD)/Resources
-	@cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+# generator scripts, which the normal run has covered. The link must be in
+# place before CMake runs: the translations step makes its output folder at
+# configure time, and a real Resources folder there would hide the normal
+# tree's (the resource tests would skip). $(1) is the tree, $(2) the
+# sanitizer's option.
+define configure_sanitizer_tree
+	@mkdir -p $(1)
+	@if [ -d $(1)/Resources ] && [ ! -L $(1)/Resources ]; then rm -rf $(1)/Resources; fi
+	@ln -sfn $(abspath $(BUILD))/Resources $(1)/Resources
+	@cmake -S . -B $(1) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g" \
-		-DFERROWICK_SANITIZE=ON -DFERROWICK_RESOURCES=OFF -DFERROWICK_BENCH=OFF \
+		-D$(2)=ON -DFERROWICK_RESOURCES=OFF -DFERROWICK_BENCH=OFF \
 		-DFERROWICK_WERROR=$(WERROR) > /dev/null
+endef
+
+# The address and undefined-behaviour sanitizers' tree.
+configure-sanitize: deps
+	$(call configure_sanitizer_tree,$(SANITIZE_BUILD),FERROWICK_SANITIZE)
 
 build-sanitize: configure-sanitize
 	@cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target test_suites
@@ -93,18 +98,11 @@ test-sanitize: build build-sanitize
 		{ echo "sanitizer tree: $(SANITIZE_BUILD)/Resources does not lead to the generated resources" >&2; exit 1; }
 	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# The thread sanitizer's tree: the same resources link, only the suites
-# whose code starts threads (tests/CMakeLists.txt lists them), built and run
-# with -fsanitize=thread. It cannot share a tree with the address sanitizer.
+# The thread sanitizer's tree: only the suites whose code starts threads
+# (tests/CMakeLists.txt lists them), built and run with -fsanitize=thread.
+# It cannot share a tree with the address sanitizer.
 configure-tsan: deps
-	@mkdir -p $(TSAN_BUILD)
-	@if [ -d $(TSAN_BUILD)/Resources ] && [ ! -L $(TSAN_BUILD)/Resources ]; then \
-		rm -rf $(TSAN_BUILD)/Resources; fi
-	@ln -sfn $(abspath $(BUILD))/Resources $(TSAN_BUILD)/Resources
-	@cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-		-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g" \
-		-DFERROWICK_TSAN=ON -DFERROWICK_RESOURCES=OFF -DFERROWICK_BENCH=OFF \
-		-DFERROWICK_WERROR=$(WERROR) > /dev/null
+	$(call configure_sanitizer_tree,$(TSAN_BUILD),FERROWICK_TSAN)
 
 build-tsan: configure-tsan
 	@cmake --build $(TSAN_BUILD) -j $(JOBS) --target test_suites
