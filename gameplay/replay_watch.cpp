@@ -12,6 +12,7 @@
 #include "base/frame_clock.h"
 #include "base/replay_links.h"
 #include "base/screen_surface.h"
+#include "base/settings.h"
 #include "gameplay/board.h"
 #include "gameplay/level_set.h"
 #include "gameplay/play_loop.h"
@@ -51,16 +52,6 @@ void showBoard(const std::string& whose) {
     presentPlayCanvas();
 }
 
-// The player's level set and game, put back when the screen is left.
-struct KeptGame {
-    std::unique_ptr<LevelSet> levels = std::make_unique<LevelSet>(levelSet);
-    std::unique_ptr<PlayState> game = std::make_unique<PlayState>(playState);
-    ~KeptGame() {
-        levelSet = *levels;
-        playState = *game;
-    }
-};
-
 }  // namespace
 
 namespace {
@@ -76,7 +67,7 @@ public:
     bool padRepeats() const override { return false; }
 
     void enter() override {
-        kept_ = std::make_unique<KeptGame>();
+        kept_ = std::make_unique<ReplaySandbox>(false);
         std::string why;
         if (!startReplay(replay_, cursor_, why)) {
             std::fprintf(stderr, "ferrowick: the replay cannot be shown: %s\n", why.c_str());
@@ -135,7 +126,7 @@ private:
     std::string whose_;
     ScreenState back_;
     WatchMode mode_;
-    std::unique_ptr<KeptGame> kept_;
+    std::unique_ptr<ReplaySandbox> kept_;
     ReplayCursor cursor_;
     int owedMs_ = 0;
     int endedMs_ = 0;
