@@ -9,6 +9,7 @@
 #include <memory>
 #include <utility>
 
+#include "base/files.h"
 #include "base/frame_clock.h"
 #include "base/replay_links.h"
 #include "base/screen_surface.h"
@@ -156,7 +157,12 @@ bool bestRecordedGame(Replay& replay, std::string& whose) {
         replay = std::move(loaded);
     });
     whose = best;
-    return bestScore >= 0;
+    if (bestScore >= 0) return true;
+    // None of the player's own: the game shipped with the data, whose sign
+    // then names no one.
+    std::string why;
+    const std::string shipped = resourceFilePath(kShippedAttractReplay);
+    return fileExists(shipped) && loadReplay(shipped, replay, why) && replay.hasTrailer;
 }
 
 void watchReplayFile(const std::string& path) {

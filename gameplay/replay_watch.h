@@ -23,8 +23,11 @@ std::unique_ptr<Screen> replayWatchScreen(Replay replay, std::string whose, Scre
 // Runs that screen on the loop until it ends (--replay, and the tests).
 ScreenState runReplayWatch(const Replay& replay, const std::string& whose, ScreenState back,
                            WatchMode mode = WatchMode::Chosen);
+// The recording shipped with the data for a player who has none.
+constexpr char kShippedAttractReplay[] = "replays/attract.fwreplay";
 // The recorded game the idle main menu shows: the best score tied to a name
-// in the replays folder that loads whole; false when there is none.
+// in the replays folder that loads whole, else the shipped one; false when
+// none loads.
 bool bestRecordedGame(Replay& replay, std::string& whose);
 // --replay: loads and shows the file (refused files were said at the start).
 void watchReplayFile(const std::string& path);

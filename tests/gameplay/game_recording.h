@@ -28,10 +28,11 @@ inline void putShippedLevels() {
 // level's run (kept as the best when it beats the one kept) and the game as it
 // stands. Returns how the game ended.
 inline ReplayEnding playShippedGame(int levels, int difficulty, uint64_t seed, const std::string& path,
-                                    const std::function<void(const LevelRunRecorder&, const PlayState&)>& wonLevel) {
+                                    const std::function<void(const LevelRunRecorder&, const PlayState&)>& wonLevel,
+                                    const std::string& gameVersion = "test") {
     newGame(0, difficulty, seed);
     ReplayStart start;
-    start.gameVersion = "test";
+    start.gameVersion = gameVersion;
     start.levelBytes = serializeLevels(levelSet);
     start.levelSetHash = replayLevelSetHash(start.levelBytes.data(), start.levelBytes.size());
     start.difficulty = difficulty;
