@@ -38,6 +38,7 @@ enum PageWord : int {
     WordPractice,
     WordBest,
     WordPanelRestart,
+    WordGhostTrain,
     kPageWordCount
 };
 
@@ -48,7 +49,7 @@ inline constexpr const char* kPageWordKeys[kPageWordCount] = {
     "act_up",         "act_down",       "act_left",      "act_right",      "act_pause",       "act_hint",
     "act_screenshot", "act_pause_menu", "act_restart",   "reset_controls", "press_to_bind",   "key_column",
     "pad_column",     "language",       "run_timer",     "timer_shown",    "timer_hidden",    "time",
-    "practice",       "best",           "panel_restart",
+    "practice",       "best",           "panel_restart", "ghost_train",
 };
 
 // How each word is painted: a row's label (cream letters on the page's
