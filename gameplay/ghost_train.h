@@ -11,7 +11,7 @@
 #include "gameplay/replay_run.h"
 
 // How much of the ghost's cars shows over the board, of kFullOpacity.
-constexpr int kGhostOpacity = 112;
+constexpr int kGhostOpacity = 144;
 
 struct GhostTrain {
     bool active = false;  // a run is loaded and has not ended
