@@ -104,7 +104,11 @@ bool refuse(std::string& why, const std::string& reason) {
     return false;
 }
 
-bool validPress(int32_t press) { return press == kPausePress || (press > 0 && press <= kReplayMostKey); }
+// A key, or one of the presses the play screen makes itself: the pause of a
+// lost focus and the key that ends a stop's card.
+bool validPress(int32_t press) {
+    return press == kPausePress || press == kSkipStopPress || (press > 0 && press <= kReplayMostKey);
+}
 
 // One record after the header. Whole: true with the entry. Cut by the end of
 // the file: false with why empty. Damaged: false with why set.
