@@ -41,7 +41,12 @@ constexpr int kEndHoldMs = 3000;
 // The level's board with the sign painted on the canvas, so that erasing the
 // cars restores it too.
 void showBoard(const std::string& whose) {
+    // The run timer's sign would stand under the replay's, and a replay
+    // shows no timer: the board is painted without it.
+    const bool timer = gameSettings.runTimer;
+    gameSettings.runTimer = false;
     composePlayCanvas(playState.level);
+    gameSettings.runTimer = timer;
     const Sprite& canvas = spriteBank[SpritePlayCanvas];
     if (!canvas.surfaces.empty() && canvas.surfaces[0] != nullptr) {
         SDL_Surface* target = canvas.surfaces[0];

@@ -484,14 +484,14 @@ TEST_F(PlayLoopTest, ALanguageChosenFromThePauseMenuRedrawsThePanelAsAFreshStart
     tap(script, 100, SDLK_ESCAPE);
     tap(script, 400, SDLK_DOWN);    // options
     tap(script, 700, SDLK_RETURN);  // the options page, on its way back
-    // Up from the back sign: the controls sign, the run timer, the opening
-    // movie, the speed assist, the language row.
-    for (uint32_t t : {1000u, 1300u, 1600u, 1900u, 2200u}) tap(script, t, SDLK_UP);
-    tap(script, 2500, SDLK_RETURN);
-    for (uint32_t t : {2800u, 3100u, 3400u}) tap(script, t, SDLK_UP);
-    tap(script, 3700, SDLK_RETURN);  // chosen: back on the options page
-    tap(script, 4000, SDLK_ESCAPE);  // back in the pause menu
-    quitAt(script, 4400);
+    // Up from the back sign: the controls sign, the ghost train, the run
+    // timer, the opening movie, the speed assist, the language row.
+    for (uint32_t t : {1000u, 1300u, 1600u, 1900u, 2200u, 2500u}) tap(script, t, SDLK_UP);
+    tap(script, 2800, SDLK_RETURN);
+    for (uint32_t t : {3100u, 3400u, 3700u}) tap(script, t, SDLK_UP);
+    tap(script, 4000, SDLK_RETURN);  // chosen: back on the options page
+    tap(script, 4300, SDLK_ESCAPE);  // back in the pause menu
+    quitAt(script, 4700);
     EXPECT_EQ(play(script), ScreenState::Quit);
     ASSERT_EQ(persistentState.language, kRussian);
     const std::vector<Uint32> afterChange = panelPixels();
