@@ -11,7 +11,10 @@
 #include "gameplay/play_input.h"
 
 constexpr char kReplayMagic[4] = {'F', 'W', 'R', 'P'};
-constexpr uint16_t kReplayFormatVersion = 1;
+// Format 2 adds the time of each won level; files of format 1 read as before.
+constexpr uint16_t kReplayFormatVersion = 2;
+constexpr uint16_t kReplayOldestFormatVersion = 1;
+constexpr uint16_t kReplayLevelTimeFormatVersion = 2;
 // The version of the rules a replay was played under. Raise it whenever a
 // change of the rules alters a game (when `make golden` rewrites the golden
 // runs): a replay of other rules would play differently, so it is refused.
@@ -36,6 +39,7 @@ enum ReplayRecordKind : uint8_t {
     ReplayInput = 'I',      // u32 step, u8 arrows held, i32 key, u8 clicks, u8 presses, i32 each press
     ReplayMark = 'S',       // u32 steps played so far
     ReplayNextLevel = 'N',  // u32 steps: the won level's stop is over, the next one begins
+    ReplayLevelTime = 'T',  // u32 steps, u32 the won level's steps of play (its run timer); format 2 on
     ReplayEnd = 'E',        // the trailer: u8 how, i32 score, i32 lives, i32 wagons, u32 steps, u64 hash
 };
 
@@ -43,6 +47,7 @@ enum ReplayRecordKind : uint8_t {
 enum class ReplayEnding : uint8_t { Lost = 0, Finished = 1, Left = 2 };
 
 struct ReplayStart {
+    uint16_t formatVersion = kReplayFormatVersion;
     uint16_t rulesVersion = kReplayRulesVersion;
     std::string gameVersion;
     uint64_t levelSetHash = 0;        // FNV-1a 64 of levelBytes
@@ -59,11 +64,13 @@ struct ReplayTrailer {
     uint64_t hash = 0;
 };
 
-// One record as loaded: an input change, a mark, the next level, the end.
+// One record as loaded: an input change, a mark, the next level, a level's
+// time, the end.
 struct ReplayEntry {
     ReplayRecordKind kind = ReplayMark;
     uint32_t step = 0;
     PlayInput input;
+    uint32_t levelSteps = 0;  // of a level's time
 };
 
 struct Replay {
@@ -85,6 +92,9 @@ bool parseReplay(const uint8_t* image, size_t length, Replay& replay, std::strin
 bool loadReplay(const std::string& path, Replay& replay, std::string& why);
 // The file image of a replay (the journal writes the same bytes piece by piece).
 std::vector<uint8_t> serializeReplay(const Replay& replay);
+// The steps of play of each level the recorded game won, in play order, as
+// its level-time records hold them (none in a file of format 1).
+std::vector<uint32_t> recordedLevelSteps(const Replay& replay);
 
 // A replay file written as the game is played: each input change and every
 // kReplayMarkSteps steps reach the file at once, so a crash keeps every step
@@ -105,6 +115,8 @@ void journalInput(ReplayJournal& journal, uint32_t step, const PlayInput& input)
 // The steps played so far; marks them every kReplayMarkSteps.
 void journalSteps(ReplayJournal& journal, uint32_t steps);
 void journalNextLevel(ReplayJournal& journal, uint32_t steps);
+// The level just won took levelSteps steps of play (the run timer's count).
+void journalLevelTime(ReplayJournal& journal, uint32_t steps, uint32_t levelSteps);
 // Writes the trailer, syncs and closes the file.
 void closeReplayJournal(ReplayJournal& journal, const ReplayTrailer& trailer);
 // Closes without a trailer and removes the file: a game not to be kept.

@@ -10,6 +10,7 @@
 
 #include "base/frame_clock.h"
 #include "base/replay_links.h"
+#include "base/settings.h"
 #include "base/screen_surface.h"
 #include "host/host.h"
 #include "gameplay/board.h"
@@ -103,6 +104,7 @@ ScreenState runReplayWatch(const Replay& replay, const std::string& whose, Scree
         }
         if (newBoard) showBoard(whose);
         drawPlayFrame(playState, drawLists[playScreen.parity]);
+        if (gameSettings.runTimer) drawRunTimer(cursor.timer);
         hostFlip(screen);
         playScreen.parity = (playScreen.parity + 1) % 2;
         if (cursor.ended && !paused) {

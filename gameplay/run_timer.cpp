@@ -31,29 +31,45 @@ void drawLine(int y, uint32_t ms) {
     drawText(kPanelX - textWidth(text) / 2, y, text);
 }
 
+uint32_t msOf(uint32_t steps) { return steps * static_cast<uint32_t>(kStepMs); }
+
 }  // namespace
 
-void startRunTimer(RunTimer& timer, const PlayState& game) {
-    timer = RunTimer{};
-    timer.levelStartStep = game.steps;
+void startRunTimer(RunTimer& timer) { timer = RunTimer{}; }
+
+bool stepWasPlayed(const RunTimer& timer, const PlayState& game) {
+    return game.phase == PlayPhase::Running && game.paused == 0 && !timer.levelCoupled;
 }
 
-void noteLevelWon(RunTimer& timer, const PlayState& game) {
-    if (timer.levelsWon >= 0 && timer.levelsWon < kMaxLevels)
-        timer.levelSteps[timer.levelsWon++] = game.steps - timer.levelStartStep;
-    timer.levelStartStep = game.steps;
+void countStep(RunTimer& timer, const PlayState& game) {
+    if (!stepWasPlayed(timer, game)) return;
+    timer.gameSteps += 1;
+    timer.levelSteps += 1;
+    if (game.train.levelComplete) timer.levelCoupled = true;
 }
 
-uint32_t gameTimerMs(const PlayState& game) { return game.steps * static_cast<uint32_t>(kStepMs); }
-
-uint32_t levelTimerMs(const RunTimer& timer, const PlayState& game) {
-    return (game.steps - timer.levelStartStep) * static_cast<uint32_t>(kStepMs);
+uint32_t noteLevelWon(RunTimer& timer) {
+    const uint32_t won = timer.levelSteps;
+    if (timer.levelsWon >= 0 && timer.levelsWon < kMaxLevels) timer.wonSteps[timer.levelsWon++] = won;
+    timer.levelSteps = 0;
+    timer.levelCoupled = false;
+    return won;
 }
+
+void restartLevelTimer(RunTimer& timer) {
+    timer.gameSteps -= timer.levelSteps;
+    timer.levelSteps = 0;
+    timer.levelCoupled = false;
+}
+
+uint32_t gameTimerMs(const RunTimer& timer) { return msOf(timer.gameSteps); }
+
+uint32_t levelTimerMs(const RunTimer& timer) { return msOf(timer.levelSteps); }
 
 void formatTimer(uint32_t ms, char* out, size_t size) { formatTenths(ms, out, size); }
 
-void drawRunTimer(const RunTimer& timer, const PlayState& game) {
-    drawLine(kLevelTimeY, levelTimerMs(timer, game));
+void drawRunTimer(const RunTimer& timer) {
+    drawLine(kLevelTimeY, levelTimerMs(timer));
     // On the game's first level the two would say the same.
-    if (timer.levelsWon > 0) drawLine(kGameTimeY, gameTimerMs(game));
+    if (timer.levelsWon > 0) drawLine(kGameTimeY, gameTimerMs(timer));
 }

@@ -142,6 +142,75 @@ TEST_F(ReplayFileTest, AReplayTheGameCannotReproduceIsRefusedSayingWhy) {
     EXPECT_EQ(why, "not a replay file");
 }
 
+// Each won level's time is kept in the file as the run timer counted it, and
+// playing the file back counts the same: on every golden run, the level's
+// one record, read back, equals what the cursor's timer reached.
+TEST_F(ReplayFileTest, AWonLevelsTimeIsKeptAndPlaysBackAlike) {
+    for (const char* number : {"001", "007", "019"}) {
+        std::string text, why;
+        const golden::Run run = goldenRun(number, text);
+        const std::vector<uint8_t> bytes = replays::journalOf(run, text, path);
+        Replay replay;
+        ASSERT_TRUE(parseReplay(bytes.data(), bytes.size(), replay, why)) << why;
+        EXPECT_EQ(replay.start.formatVersion, kReplayFormatVersion);
+        const std::vector<uint32_t> kept = recordedLevelSteps(replay);
+        ASSERT_EQ(kept.size(), 1u) << number;
+        EXPECT_GT(kept[0], 0u) << number;
+        EXPECT_LT(kept[0], run.end.steps) << number << ": the card after the last wagon is no play";
+        ReplayCursor cursor;
+        ASSERT_TRUE(startReplay(replay, cursor, why)) << why;
+        while (!cursor.ended) advanceReplay(replay, cursor);
+        ASSERT_EQ(cursor.timer.levelsWon, 1) << number;
+        EXPECT_EQ(cursor.timer.wonSteps[0], kept[0]) << number;
+        EXPECT_EQ(cursor.timer.gameSteps, kept[0]) << number;
+    }
+}
+
+// A file of the first format (a game recorded through the window before
+// levels' times were kept) reads, plays and writes back byte for byte as it
+// did; a level's time in such a file is a record it cannot hold.
+TEST_F(ReplayFileTest, AFileOfTheFirstFormatReadsAsBefore) {
+    const std::vector<uint8_t> old = replays::fileBytes(FERROWICK_SOURCE_DIR "/fuzz/regressions/replay/played_game");
+    ASSERT_GT(old.size(), 6u);
+    ASSERT_EQ(old[4] | old[5] << 8, 1);
+    Replay replay;
+    std::string why;
+    ASSERT_TRUE(parseReplay(old.data(), old.size(), replay, why)) << why;
+    EXPECT_EQ(replay.start.formatVersion, 1);
+    EXPECT_TRUE(replay.hasTrailer);
+    EXPECT_EQ(serializeReplay(replay), old);
+    EXPECT_TRUE(recordedLevelSteps(replay).empty());
+    ReplayFigures reached;
+    EXPECT_TRUE(verifyReplay(replay, reached, why)) << why;
+
+    Replay timed = replay;
+    ReplayEntry time{ReplayLevelTime, replay.entries.back().step, {}};
+    timed.entries.push_back(time);
+    const std::vector<uint8_t> bytes = serializeReplay(timed);
+    EXPECT_FALSE(parseReplay(bytes.data(), bytes.size(), timed, why));
+    EXPECT_NE(why.find("unknown kind"), std::string::npos) << why;
+    for (const uint16_t format : {uint16_t{0}, uint16_t{kReplayFormatVersion + 1}}) {
+        Replay other = replay;
+        other.start.formatVersion = format;
+        const std::vector<uint8_t> otherBytes = serializeReplay(other);
+        EXPECT_FALSE(parseReplay(otherBytes.data(), otherBytes.size(), other, why)) << format;
+        EXPECT_NE(why.find("replay format"), std::string::npos) << why;
+    }
+}
+
+// Levels' times longer than the game played so far are a damaged file.
+TEST_F(ReplayFileTest, LevelsTimesLongerThanTheGameAreRefused) {
+    std::string text, why;
+    const std::vector<uint8_t> whole = replays::journalOf(goldenRun("001", text), text, path);
+    Replay replay;
+    ASSERT_TRUE(parseReplay(whole.data(), whole.size(), replay, why)) << why;
+    for (ReplayEntry& entry : replay.entries)
+        if (entry.kind == ReplayLevelTime) entry.levelSteps = entry.step + 1;
+    const std::vector<uint8_t> bytes = serializeReplay(replay);
+    EXPECT_FALSE(parseReplay(bytes.data(), bytes.size(), replay, why));
+    EXPECT_NE(why.find("longer than the game"), std::string::npos) << why;
+}
+
 // The journal never writes over a file already there.
 TEST_F(ReplayFileTest, TheJournalNeverOverwritesAFile) {
     std::ofstream(path) << "kept";

@@ -28,7 +28,8 @@ inline std::vector<uint8_t> fileBytes(const std::string& path) {
 }
 
 // A golden run as a whole replay: its level alone as the level set, its
-// inputs through the journal, then its figures as the trailer.
+// inputs through the journal, the level's time once it is won, then its
+// figures as the trailer.
 inline std::vector<uint8_t> journalOf(const golden::Run& run, const std::string& levelText, const std::string& path) {
     golden::startRun(run, levelText);
     ReplayStart start;
@@ -41,14 +42,17 @@ inline std::vector<uint8_t> journalOf(const golden::Run& run, const std::string&
     std::remove(path.c_str());
     EXPECT_TRUE(openReplayJournal(journal, path, start));
     StepEvent last = StepEvent::None;
+    RunTimer timer;
     for (const PlayInput& input : run.inputs) {
         journalInput(journal, playState.steps, input);
         last = stepPlay(input);
+        countStep(timer, playState);
         journalSteps(journal, playState.steps);
         if (last == StepEvent::LevelWon || last == StepEvent::GameLost) break;
     }
     ReplayEnding ending = ReplayEnding::Lost;
     if (last == StepEvent::LevelWon) {
+        journalLevelTime(journal, playState.steps, noteLevelWon(timer));
         journalNextLevel(journal, playState.steps);
         EXPECT_FALSE(beginNextLevel());  // one level: the bonus for the lives left
         ending = ReplayEnding::Finished;
