@@ -84,7 +84,9 @@ ScreenState runReplayWatch(const Replay& replay, const std::string& whose, Scree
                 (event.type == SDL_KEYDOWN || event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_JOYBUTTONDOWN))
                 return back;
             if (event.type != SDL_KEYDOWN || event.key.state != SDL_PRESSED) continue;
-            switch (event.key.keysym.sym) {
+            // The player's chosen keys: the pause's pauses, Right's hurries,
+            // the pause menu's leaves.
+            switch (playKeyOf(event.key.keysym)) {
             case SDLK_ESCAPE: return back;
             case SDLK_p: paused = !paused; break;
             case SDLK_RIGHT: fast = !fast; break;
