@@ -278,8 +278,9 @@ public:
             journalSteps(journal, playState.steps);
             if (stepped != StepEvent::None) break;
         }
+        if (gameSettings.runTimer) wipeRunTimer();
         drawPlayFrame(playState, drawLists[playScreen.parity]);
-        if (gameSettings.runTimer) drawRunTimer(runTimer);
+        if (gameSettings.runTimer) drawRunTimer(runTimer, playState);
         flipPage();
         switch (stepped) {
         case StepEvent::None: break;

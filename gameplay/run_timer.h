@@ -10,6 +10,19 @@
 
 struct PlayState;
 
+// Where the timer stands in the side panel's tray: the "Time" sign, then two
+// lines, each its word in small letters over its time (the bitmap font's
+// glyphs hang from y - 58 to y - 25). A word's letters stay within its y
+// less kRunTimerWordAbove and the line's time, and the panel's width.
+constexpr int kRunTimerX = 950;
+constexpr int kRunTimerHalfWidth = 62;
+constexpr int kRunTimerSignY = 610;
+constexpr int kRunTimerLevelWordY = 636;
+constexpr int kRunTimerLevelTimeY = 709;
+constexpr int kRunTimerGameWordY = 692;
+constexpr int kRunTimerGameTimeY = 765;
+constexpr int kRunTimerWordAbove = 16;
+
 struct RunTimer {
     uint32_t gameSteps = 0;     // the steps played since the game began
     uint32_t levelSteps = 0;    // those of the level being played, its restarts included
@@ -40,6 +53,10 @@ uint32_t levelTimerMs(const RunTimer& timer);
 void formatTimer(uint32_t ms, char* out, size_t size);
 
 // The panel's timer, over the play canvas, when the options show it: the
-// level's time, and below it the game's once a level was won. The signs are
-// on the canvas (drawRunTimerSigns).
-void drawRunTimer(const RunTimer& timer);
+// "Time" sign, the level's time under its word, and below it the game's once
+// a level was won. While the game is paused the prompt takes the tray and
+// the timer waits unseen. wipeRunTimer brings the canvas back where the page
+// drawn on held the timer two frames ago: call it before the frame's
+// pictures (the prompt among them) are drawn, and drawRunTimer after them.
+void wipeRunTimer();
+void drawRunTimer(const RunTimer& timer, const PlayState& game);
