@@ -9,12 +9,16 @@
 #include <vector>
 
 #include "gameplay/play_input.h"
+#include "gameplay/play_state.h"
 
 constexpr char kReplayMagic[4] = {'F', 'W', 'R', 'P'};
-// Format 2 adds the time of each won level; files of format 1 read as before.
-constexpr uint16_t kReplayFormatVersion = 2;
-constexpr uint16_t kReplayOldestFormatVersion = 1;
-constexpr uint16_t kReplayLevelTimeFormatVersion = 2;
+// Format 2 added the speed assist, what the file holds (a whole game or one
+// level's run) and the carry the first level begins from; a format 1 file is
+// a whole game at full speed from a new game's carry, and still reads so.
+// Format 3 adds the time of each won level; files of 1 and 2 read as before.
+constexpr uint16_t kReplayFormatVersion = 3;
+constexpr uint16_t kReplayFirstFormatVersion = 1;
+constexpr uint16_t kReplayLevelTimeFormatVersion = 3;
 // The version of the rules a replay was played under. Raise it whenever a
 // change of the rules alters a game (when `make golden` rewrites the golden
 // runs): a replay of other rules would play differently, so it is refused.
@@ -29,6 +33,8 @@ constexpr uint32_t kReplayMostSteps = 6u * 3600u * 1000u / 16u;
 constexpr uint64_t kReplayMostFileBytes = 64ull << 20;
 constexpr int32_t kReplayMostKey = 1023;  // above every SDL 1.2 key code
 constexpr int kReplayMostDifficulty = 2;
+// Far more lives than the life tokens of the largest level set can give.
+constexpr int32_t kReplayMostLives = 10000;
 // The journal marks the steps it has covered this often, so a file cut short
 // keeps all but the last quarter second or so of the game before it.
 constexpr uint32_t kReplayMarkSteps = 16;
@@ -39,15 +45,19 @@ enum ReplayRecordKind : uint8_t {
     ReplayInput = 'I',      // u32 step, u8 arrows held, i32 key, u8 clicks, u8 presses, i32 each press
     ReplayMark = 'S',       // u32 steps played so far
     ReplayNextLevel = 'N',  // u32 steps: the won level's stop is over, the next one begins
-    ReplayLevelTime = 'T',  // u32 steps, u32 the won level's steps of play (its run timer); format 2 on
+    ReplayLevelTime = 'T',  // u32 steps, u32 the won level's steps of play (its run timer); format 3 on
     ReplayEnd = 'E',        // the trailer: u8 how, i32 score, i32 lives, i32 wagons, u32 steps, u64 hash
 };
+
+// What a file holds: a game from its first level to its end, or the run of
+// one level from its carry to the level won (the best run of a level).
+enum class ReplayHolds : uint8_t { Game = 0, Level = 1 };
 
 // How the game ended, in the trailer.
 enum class ReplayEnding : uint8_t { Lost = 0, Finished = 1, Left = 2 };
 
 struct ReplayStart {
-    uint16_t formatVersion = kReplayFormatVersion;
+    uint16_t formatVersion = kReplayFormatVersion;  // as read; a file is always written in today's
     uint16_t rulesVersion = kReplayRulesVersion;
     std::string gameVersion;
     uint64_t levelSetHash = 0;        // FNV-1a 64 of levelBytes
@@ -55,6 +65,9 @@ struct ReplayStart {
     int32_t startLevel = 0;
     int32_t difficulty = 1;
     uint64_t seed = 0;
+    int32_t speedPercent = 100;  // the speed assist the game was played at
+    ReplayHolds holds = ReplayHolds::Game;
+    LevelCarry carry;  // what the first level began from; a game's is newGameCarry(seed)
 };
 
 struct ReplayTrailer {
@@ -93,8 +106,11 @@ bool loadReplay(const std::string& path, Replay& replay, std::string& why);
 // The file image of a replay (the journal writes the same bytes piece by piece).
 std::vector<uint8_t> serializeReplay(const Replay& replay);
 // The steps of play of each level the recorded game won, in play order, as
-// its level-time records hold them (none in a file of format 1).
+// its level-time records hold them (none in a file before format 3).
 std::vector<uint32_t> recordedLevelSteps(const Replay& replay);
+
+// Whether b holds what a step of a: the same arrows, key, presses and clicks.
+bool sameHeldInput(const PlayInput& a, const PlayInput& b);
 
 // A replay file written as the game is played: each input change and every
 // kReplayMarkSteps steps reach the file at once, so a crash keeps every step

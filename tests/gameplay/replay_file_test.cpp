@@ -167,33 +167,52 @@ TEST_F(ReplayFileTest, AWonLevelsTimeIsKeptAndPlaysBackAlike) {
 }
 
 // A file of the first format (a game recorded through the window before
-// levels' times were kept) reads, plays and writes back byte for byte as it
-// did; a level's time in such a file is a record it cannot hold.
+// levels' times were kept) reads and plays as it did, and written again it
+// is the same game in today's format; a level's time in such a file is a
+// record it cannot hold.
 TEST_F(ReplayFileTest, AFileOfTheFirstFormatReadsAsBefore) {
     const std::vector<uint8_t> old = replays::fileBytes(FERROWICK_SOURCE_DIR "/fuzz/regressions/replay/played_game");
-    ASSERT_GT(old.size(), 6u);
+    ASSERT_GT(old.size(), 32u);
     ASSERT_EQ(old[4] | old[5] << 8, 1);
     Replay replay;
     std::string why;
     ASSERT_TRUE(parseReplay(old.data(), old.size(), replay, why)) << why;
     EXPECT_EQ(replay.start.formatVersion, 1);
-    EXPECT_TRUE(replay.hasTrailer);
-    EXPECT_EQ(serializeReplay(replay), old);
+    ASSERT_TRUE(replay.hasTrailer);
     EXPECT_TRUE(recordedLevelSteps(replay).empty());
     ReplayFigures reached;
     EXPECT_TRUE(verifyReplay(replay, reached, why)) << why;
+    const std::vector<uint8_t> again = serializeReplay(replay);
+    Replay today;
+    ASSERT_TRUE(parseReplay(again.data(), again.size(), today, why)) << why;
+    EXPECT_EQ(today.start.formatVersion, kReplayFormatVersion);
+    EXPECT_EQ(today.entries.size(), replay.entries.size());
+    ReplayFigures same;
+    EXPECT_TRUE(verifyReplay(today, same, why)) << why;
+    EXPECT_EQ(same.hash, reached.hash);
 
-    Replay timed = replay;
-    ReplayEntry time{ReplayLevelTime, replay.entries.back().step, {}};
-    timed.entries.push_back(time);
-    const std::vector<uint8_t> bytes = serializeReplay(timed);
-    EXPECT_FALSE(parseReplay(bytes.data(), bytes.size(), timed, why));
+    // The time of a level put before the trailer of the old file.
+    constexpr size_t kTrailerBytes = 26;
+    std::vector<uint8_t> timed(old.begin(), old.end() - kTrailerBytes);
+    const uint32_t steps = replay.coveredSteps;
+    const uint8_t record[] = {ReplayLevelTime,
+                              static_cast<uint8_t>(steps),
+                              static_cast<uint8_t>(steps >> 8),
+                              static_cast<uint8_t>(steps >> 16),
+                              static_cast<uint8_t>(steps >> 24),
+                              1,
+                              0,
+                              0,
+                              0};
+    timed.insert(timed.end(), record, record + sizeof record);
+    timed.insert(timed.end(), old.end() - kTrailerBytes, old.end());
+    EXPECT_FALSE(parseReplay(timed.data(), timed.size(), today, why));
     EXPECT_NE(why.find("unknown kind"), std::string::npos) << why;
     for (const uint16_t format : {uint16_t{0}, uint16_t{kReplayFormatVersion + 1}}) {
-        Replay other = replay;
-        other.start.formatVersion = format;
-        const std::vector<uint8_t> otherBytes = serializeReplay(other);
-        EXPECT_FALSE(parseReplay(otherBytes.data(), otherBytes.size(), other, why)) << format;
+        std::vector<uint8_t> other = old;
+        other[4] = static_cast<uint8_t>(format);
+        other[5] = static_cast<uint8_t>(format >> 8);
+        EXPECT_FALSE(parseReplay(other.data(), other.size(), today, why)) << format;
         EXPECT_NE(why.find("replay format"), std::string::npos) << why;
     }
 }

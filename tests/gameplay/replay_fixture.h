@@ -28,9 +28,11 @@ inline std::vector<uint8_t> fileBytes(const std::string& path) {
 }
 
 // A golden run as a whole replay: its level alone as the level set, its
-// inputs through the journal, the level's time once it is won, then its
-// figures as the trailer.
-inline std::vector<uint8_t> journalOf(const golden::Run& run, const std::string& levelText, const std::string& path) {
+// inputs through the journal, the level's time once it is won (unless asked
+// not to: a file as the formats before it were written), then its figures as
+// the trailer.
+inline std::vector<uint8_t> journalOf(const golden::Run& run, const std::string& levelText, const std::string& path,
+                                      bool keepLevelTime = true) {
     golden::startRun(run, levelText);
     ReplayStart start;
     start.gameVersion = "test";
@@ -38,6 +40,7 @@ inline std::vector<uint8_t> journalOf(const golden::Run& run, const std::string&
     start.levelSetHash = replayLevelSetHash(start.levelBytes.data(), start.levelBytes.size());
     start.difficulty = run.difficulty;
     start.seed = run.seed;
+    start.carry = newGameCarry(run.seed);
     ReplayJournal journal;
     std::remove(path.c_str());
     EXPECT_TRUE(openReplayJournal(journal, path, start));
@@ -52,7 +55,8 @@ inline std::vector<uint8_t> journalOf(const golden::Run& run, const std::string&
     }
     ReplayEnding ending = ReplayEnding::Lost;
     if (last == StepEvent::LevelWon) {
-        journalLevelTime(journal, playState.steps, noteLevelWon(timer));
+        const uint32_t levelSteps = noteLevelWon(timer);
+        if (keepLevelTime) journalLevelTime(journal, playState.steps, levelSteps);
         journalNextLevel(journal, playState.steps);
         EXPECT_FALSE(beginNextLevel());  // one level: the bonus for the lives left
         ending = ReplayEnding::Finished;
