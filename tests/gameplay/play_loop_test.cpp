@@ -865,6 +865,27 @@ TEST_F(ReplayWatchTest, ItPlaysAtItsOwnSpeedFourTimesFasterWithRightAndHeldByP) 
         EXPECT_FALSE(entry.is_regular_file()) << entry.path();
 }
 
+// Watching follows the chosen controls as play does: the pause's key holds
+// the game and the pause menu's leaves, while P, given up, does nothing.
+TEST_F(ReplayWatchTest, TheChosenKeysPauseAndLeave) {
+    const GameSettings before = gameSettings;
+    gameSettings = defaultGameSettings();
+    bindKey(gameSettings, ControlPause, SDLK_k);
+    bindKey(gameSettings, ControlPauseMenu, SDLK_q);
+    constexpr uint32_t kHold = 3000, kSlack = 100;
+    ScreenState result = ScreenState::Stay;
+    std::vector<Step> paused;
+    tap(paused, 200, SDLK_k);
+    tap(paused, 700, SDLK_p);
+    tap(paused, 2200, SDLK_k);
+    EXPECT_NEAR(watch(paused, WatchMode::Chosen, result), recordedMs + 2000 + kHold, kSlack);
+    std::vector<Step> left;
+    tap(left, 500, SDLK_q);
+    EXPECT_NEAR(watch(left, WatchMode::Chosen, result), 500, kSlack);
+    EXPECT_EQ(result, ScreenState::HighScores);
+    gameSettings = before;
+}
+
 // Shown by the idle menu, any key, click or pad button ends it at once and
 // does nothing else: P does not pause, Right does not hurry.
 TEST_F(ReplayWatchTest, InTheAttractModeAnyInputLeavesAtOnce) {
