@@ -63,6 +63,9 @@ struct KeptGame {
 
 ScreenState runReplayWatch(const Replay& replay, const std::string& whose, ScreenState back, WatchMode mode) {
     KeptGame kept;
+    // The game's cards are frames of the board's picture, drawn whenever
+    // the recorded game stops on one.
+    const SpriteHold cards(SpriteBackPlay);
     ReplayCursor cursor;
     std::string why;
     if (!startReplay(replay, cursor, why)) {
