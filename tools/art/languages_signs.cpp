@@ -239,22 +239,30 @@ ArtSprite makePlaySigns(const QString& code, FontFace face, int language) {
         const int width = std::clamp(need, style.minBoardWidth, style.maxFrameWidth - 2 * style.margin);
         sprite.push_back(paintSign(words, face, style, width, fittingSize(words, face, style, width), seed + 1u));
     }
-    // The card's rows and the lives left share one board width and one size,
-    // so the labels stand as an even column.
+    // The card's rows share one board width and one size, so the labels
+    // stand as an even column; the lives left stands alone on its own card,
+    // so a long wording there never makes the tally's labels smaller.
     const SignStyle& style = kCardRowStyle;
-    int width = style.minBoardWidth;
     const QFont font = paint::artFont(face, style.fontPixels);
-    for (int f = SignFirstRow; f <= SignLivesLeft; ++f)
-        width =
-            std::max(width, static_cast<int>(std::ceil(widestLine(font, linesOf(pictureWords(code, kPlaySigns, f))) +
-                                                       2.0 * endPadding(style))));
-    width = std::min(width, style.maxFrameWidth - 2 * style.margin);
-    double size = style.fontPixels;
-    for (int f = SignFirstRow; f <= SignLivesLeft; ++f)
-        size = std::min(size, fittingSize(pictureWords(code, kPlaySigns, f), face, style, width));
-    for (int f = SignFirstRow; f <= SignLivesLeft; ++f)
-        sprite.push_back(paintSign(pictureWords(code, kPlaySigns, f), face, style, width, size,
-                                   seed + 2u + static_cast<uint32_t>(f)));
+    const auto boardWidthFor = [&](int first, int last) {
+        int width = style.minBoardWidth;
+        for (int f = first; f <= last; ++f)
+            width = std::max(width,
+                             static_cast<int>(std::ceil(widestLine(font, linesOf(pictureWords(code, kPlaySigns, f))) +
+                                                        2.0 * endPadding(style))));
+        return std::min(width, style.maxFrameWidth - 2 * style.margin);
+    };
+    const auto paintRun = [&](int first, int last) {
+        const int width = boardWidthFor(first, last);
+        double size = style.fontPixels;
+        for (int f = first; f <= last; ++f)
+            size = std::min(size, fittingSize(pictureWords(code, kPlaySigns, f), face, style, width));
+        for (int f = first; f <= last; ++f)
+            sprite.push_back(paintSign(pictureWords(code, kPlaySigns, f), face, style, width, size,
+                                       seed + 2u + static_cast<uint32_t>(f)));
+    };
+    paintRun(SignFirstRow, SignLivesLeft - 1);
+    paintRun(SignLivesLeft, SignLivesLeft);
     return sprite;
 }
 
