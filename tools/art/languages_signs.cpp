@@ -172,17 +172,15 @@ double fittingSizeWithin(const QString& words, FontFace face, double startSize, 
 constexpr int kLessonMaxLines = 6;
 constexpr double kLessonLargestPixels = 15.0, kLessonSmallestPixels = 10.0;
 
-// The words broken into lines no wider than `room`: between words, or
-// between characters for a language written without spaces.
-QString wrappedLines(const QString& words, const QFont& font, double room) {
-    const QString flat = QString(words).replace('|', ' ');
-    const bool spaced = flat.contains(' ');
-    QStringList pieces;
-    if (spaced)
-        pieces = flat.split(' ', Qt::SkipEmptyParts);
-    else
-        for (const QChar c : flat) pieces << QString(c);
-    const QString gap = spaced ? " " : "";
+// Marks and small kana that a line written without spaces never begins
+// with: each stays on the line of the character before it.
+bool neverStartsALine(QChar c) {
+    static const QString kMarks = QString::fromUtf8("、。，．！？：；）」』ー々ぁぃぅぇぉっゃゅょァィゥェォッャュョ");
+    return kMarks.contains(c);
+}
+
+// The pieces laid on lines no wider than `room`, each line as full as fits.
+QStringList fillLines(const QStringList& pieces, const QString& gap, const QFont& font, double room) {
     QStringList lines;
     QString line;
     for (const QString& piece : pieces) {
@@ -195,6 +193,38 @@ QString wrappedLines(const QString& words, const QFont& font, double room) {
         }
     }
     if (!line.isEmpty()) lines << line;
+    return lines;
+}
+
+// The words broken into lines no wider than `room`: between words, or
+// between characters for a language written without spaces (whose "|"
+// marks, the table's own line breaks, are then no spaces at all). Such a
+// text's lines are made even, so that none ends with a lone character.
+QString wrappedLines(const QString& words, const QFont& font, double room) {
+    const bool spaced = words.contains(' ');
+    QStringList pieces;
+    if (spaced) {
+        pieces = QString(words).replace('|', ' ').split(' ', Qt::SkipEmptyParts);
+    } else {
+        const QString unbroken = QString(words).remove('|');
+        for (const QChar c : unbroken) {
+            if (!pieces.isEmpty() && neverStartsALine(c))
+                pieces.back() += c;
+            else
+                pieces << QString(c);
+        }
+    }
+    const QString gap = spaced ? " " : "";
+    QStringList lines = fillLines(pieces, gap, font, room);
+    if (!spaced && lines.size() > 1) {
+        // The narrowest room that still needs no more lines.
+        double low = 0, high = room;
+        for (int step = 0; step < 24; ++step) {
+            const double middle = (low + high) / 2;
+            (fillLines(pieces, gap, font, middle).size() <= lines.size() ? high : low) = middle;
+        }
+        lines = fillLines(pieces, gap, font, high);
+    }
     return lines.join('|');
 }
 
