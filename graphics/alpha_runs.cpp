@@ -18,6 +18,9 @@ constexpr int kMinCopyRun = 16;
 // its neighbours rather than shaded as a run of its own.
 constexpr int kMinShadeRun = 12;
 
+constexpr int kMaxRunColumn = 0xFFFF;
+constexpr size_t kMaxRunWord = (size_t{1} << 30) - 1;
+
 enum PixelPlan : uint8_t { PlanSkip, PlanCopy, PlanBlend, PlanShade };
 
 uint32_t alphaOf(uint32_t pixel) { return pixel >> 24; }
@@ -44,23 +47,14 @@ void planRow(const uint32_t* row, int width, std::vector<uint8_t>& plan) {
     }
 }
 
-// A blend run's words, prepared as run_kernels.h describes: two planes, the
-// products of bytes 0 and 2, then byte 1's with the weight and top byte.
+// A blend run's words, as run_kernels.h describes: the colour bytes as they
+// are, and in the top byte the weight of the target, 0 where opaque.
 void appendBlendWords(const uint32_t* row, int from, int to, std::vector<uint32_t>& words) {
-    const size_t first = words.size();
-    const size_t n = static_cast<size_t>(to - from);
-    words.resize(first + 2 * n);
-    for (size_t i = 0; i < n; ++i) {
-        const uint32_t pixel = row[static_cast<size_t>(from) + i];
+    for (int x = from; x < to; ++x) {
+        const uint32_t pixel = row[x];
         const uint32_t a = alphaOf(pixel);
-        const bool opaque = a == 255;
-        const uint32_t scale = opaque ? 256 : a;
-        const uint32_t weight = opaque ? 0 : 256 - a;
-        const uint32_t top = opaque ? 255 : 0;
-        const uint32_t p0 = (pixel & 0xFF) * scale, p1 = ((pixel >> 8) & 0xFF) * scale;
-        const uint32_t p2 = ((pixel >> 16) & 0xFF) * scale;
-        words[first + i] = p0 | p2 << 16;
-        words[first + n + i] = p1 | weight << 16 | top << 24;
+        const uint32_t weight = a == 255 ? 0 : 256 - a;
+        words.push_back((pixel & kColourMask) | weight << 24);
     }
 }
 
@@ -84,6 +78,8 @@ std::unique_ptr<FrameRuns> buildFrameRuns(SDL_Surface* surface) {
     // Each colour byte must be one channel for the per-byte blend.
     for (Uint32 mask : {f->Rmask, f->Gmask, f->Bmask})
         if (mask != 0xFF && mask != 0xFF00 && mask != 0xFF0000) return nullptr;
+    // A run's column and length are kept in 16 bits, as SDL's rectangles.
+    if (surface->w > kMaxRunColumn) return nullptr;
     auto runs = std::make_unique<FrameRuns>();
     runs->width = surface->w;
     runs->height = surface->h;
@@ -111,11 +107,13 @@ std::unique_ptr<FrameRuns> buildFrameRuns(SDL_Surface* surface) {
             if (p != PlanSkip) {
                 ++runCount;
                 const size_t n = static_cast<size_t>(end - x);
-                wordCount += p == PlanCopy ? n : p == PlanShade ? (n + 3) / 4 : 2 * n;
+                wordCount += p == PlanShade ? (n + 3) / 4 : n;
             }
             x = end;
         }
     }
+    // A run finds its first word in 30 bits.
+    if (wordCount > kMaxRunWord) return nullptr;
     runs->rowFirst.reserve(static_cast<size_t>(surface->h) + 1);
     runs->runs.reserve(runCount);
     runs->pixels.reserve(wordCount);
@@ -128,10 +126,9 @@ std::unique_ptr<FrameRuns> buildFrameRuns(SDL_Surface* surface) {
             int end = x + 1;
             while (end < surface->w && rowPlan[end] == p) ++end;
             if (p != PlanSkip) {
-                runs->runs.push_back(AlphaRun{x, end - x, static_cast<int32_t>(runs->pixels.size()),
-                                              p == PlanCopy    ? RunCopy
-                                              : p == PlanShade ? RunShade
-                                                               : RunBlend});
+                const AlphaRunKind kind = p == PlanCopy ? RunCopy : p == PlanShade ? RunShade : RunBlend;
+                runs->runs.push_back(AlphaRun{static_cast<uint16_t>(x), static_cast<uint16_t>(end - x),
+                                              static_cast<uint32_t>(runs->pixels.size()), static_cast<uint32_t>(kind)});
                 if (p == PlanCopy)
                     runs->pixels.insert(runs->pixels.end(), row + x, row + end);
                 else if (p == PlanShade)
@@ -166,15 +163,9 @@ SDL_Surface* surfaceFromRuns(const FrameRuns& runs) {
                 const auto* weights = reinterpret_cast<const uint8_t*>(words);
                 for (size_t i = 0; i < n; ++i) out[i] = (256u - weights[i]) << 24;
             } else {
-                // The blend words hold each colour byte times its alpha (times
-                // 256 when opaque), which divides back exactly.
                 for (size_t i = 0; i < n; ++i) {
-                    const uint32_t low = words[i], high = words[n + i];
-                    const bool opaque = (high >> 24) == 255;
-                    const uint32_t alpha = opaque ? 255 : 256 - ((high >> 16) & 0xFF);
-                    const uint32_t scale = opaque ? 256 : alpha;
-                    out[i] = (low & 0xFFFF) / scale | ((high & 0xFFFF) / scale) << 8 | ((low >> 16) / scale) << 16 |
-                             alpha << 24;
+                    const uint32_t weight = words[i] >> 24;
+                    out[i] = (words[i] & kColourMask) | (weight == 0 ? 255u : 256u - weight) << 24;
                 }
             }
         }
