@@ -69,7 +69,7 @@ void appendShadeWeights(const uint32_t* row, int from, int to, std::vector<uint3
 
 }  // namespace
 
-std::unique_ptr<FrameRuns> buildFrameRuns(SDL_Surface* surface) {
+std::shared_ptr<const FrameRuns> buildFrameRuns(SDL_Surface* surface) {
     if (surface == nullptr || surface->pixels == nullptr || (surface->flags & SDL_SRCALPHA) == 0) return nullptr;
     if ((surface->flags & SDL_RLEACCEL) != 0) return nullptr;  // SDL holds its pixels coded
     const SDL_PixelFormat* f = surface->format;
@@ -80,7 +80,7 @@ std::unique_ptr<FrameRuns> buildFrameRuns(SDL_Surface* surface) {
         if (mask != 0xFF && mask != 0xFF00 && mask != 0xFF0000) return nullptr;
     // A run's column and length are kept in 16 bits, as SDL's rectangles.
     if (surface->w > kMaxRunColumn) return nullptr;
-    auto runs = std::make_unique<FrameRuns>();
+    auto runs = std::make_shared<FrameRuns>();
     runs->width = surface->w;
     runs->height = surface->h;
     runs->redMask = f->Rmask;
@@ -141,6 +141,17 @@ std::unique_ptr<FrameRuns> buildFrameRuns(SDL_Surface* surface) {
     }
     runs->rowFirst.push_back(static_cast<int32_t>(runs->runs.size()));
     return runs;
+}
+
+bool sameFrameRuns(const FrameRuns& a, const FrameRuns& b) {
+    if (a.width != b.width || a.height != b.height || a.redMask != b.redMask || a.greenMask != b.greenMask ||
+        a.blueMask != b.blueMask || a.rowFirst != b.rowFirst || a.runs.size() != b.runs.size() || a.pixels != b.pixels)
+        return false;
+    for (size_t i = 0; i < a.runs.size(); ++i) {
+        const AlphaRun &r = a.runs[i], &s = b.runs[i];
+        if (r.x != s.x || r.length != s.length || r.pixel != s.pixel || r.kind != s.kind) return false;
+    }
+    return true;
 }
 
 SDL_Surface* surfaceFromRuns(const FrameRuns& runs) {
