@@ -58,6 +58,20 @@ void appendBlendWords(const uint32_t* row, int from, int to, std::vector<uint32_
     }
 }
 
+// A copy run's colour bytes, three a pixel, in words of four.
+void appendOpaqueBytes(const uint32_t* row, int from, int to, std::vector<uint32_t>& words) {
+    const size_t first = words.size();
+    const size_t n = static_cast<size_t>(to - from);
+    words.resize(first + (3 * n + 3) / 4, 0);
+    uint8_t* bytes = reinterpret_cast<uint8_t*>(words.data() + first);
+    for (size_t i = 0; i < n; ++i) {
+        const uint32_t pixel = row[static_cast<size_t>(from) + i];
+        bytes[3 * i] = static_cast<uint8_t>(pixel);
+        bytes[3 * i + 1] = static_cast<uint8_t>(pixel >> 8);
+        bytes[3 * i + 2] = static_cast<uint8_t>(pixel >> 16);
+    }
+}
+
 // A shade run's weights, one byte a pixel, in words of four.
 void appendShadeWeights(const uint32_t* row, int from, int to, std::vector<uint32_t>& words) {
     const size_t first = words.size();
@@ -107,7 +121,7 @@ std::shared_ptr<const FrameRuns> buildFrameRuns(SDL_Surface* surface) {
             if (p != PlanSkip) {
                 ++runCount;
                 const size_t n = static_cast<size_t>(end - x);
-                wordCount += p == PlanShade ? (n + 3) / 4 : n;
+                wordCount += p == PlanShade ? (n + 3) / 4 : p == PlanCopy ? (3 * n + 3) / 4 : n;
             }
             x = end;
         }
@@ -116,7 +130,7 @@ std::shared_ptr<const FrameRuns> buildFrameRuns(SDL_Surface* surface) {
     if (wordCount > kMaxRunWord) return nullptr;
     runs->rowFirst.reserve(static_cast<size_t>(surface->h) + 1);
     runs->runs.reserve(runCount);
-    runs->pixels.reserve(wordCount);
+    runs->pixels.reserve(wordCount + kRunPadWords);
     for (int y = 0; y < surface->h; ++y) {
         runs->rowFirst.push_back(static_cast<int32_t>(runs->runs.size()));
         const uint32_t* row = rowOf(y);
@@ -130,7 +144,7 @@ std::shared_ptr<const FrameRuns> buildFrameRuns(SDL_Surface* surface) {
                 runs->runs.push_back(AlphaRun{static_cast<uint16_t>(x), static_cast<uint16_t>(end - x),
                                               static_cast<uint32_t>(runs->pixels.size()), static_cast<uint32_t>(kind)});
                 if (p == PlanCopy)
-                    runs->pixels.insert(runs->pixels.end(), row + x, row + end);
+                    appendOpaqueBytes(row, x, end, runs->pixels);
                 else if (p == PlanShade)
                     appendShadeWeights(row, x, end, runs->pixels);
                 else
@@ -140,6 +154,7 @@ std::shared_ptr<const FrameRuns> buildFrameRuns(SDL_Surface* surface) {
         }
     }
     runs->rowFirst.push_back(static_cast<int32_t>(runs->runs.size()));
+    runs->pixels.resize(runs->pixels.size() + kRunPadWords, 0);
     return runs;
 }
 
@@ -169,7 +184,9 @@ SDL_Surface* surfaceFromRuns(const FrameRuns& runs) {
             const size_t n = static_cast<size_t>(run.length);
             uint32_t* out = row + run.x;
             if (run.kind == RunCopy) {
-                std::copy(words, words + n, out);
+                const auto* bytes = reinterpret_cast<const uint8_t*>(words);
+                for (size_t i = 0; i < n; ++i)
+                    out[i] = bytes[3 * i] | bytes[3 * i + 1] << 8 | bytes[3 * i + 2] << 16 | kAlphaMask;
             } else if (run.kind == RunShade) {
                 const auto* weights = reinterpret_cast<const uint8_t*>(words);
                 for (size_t i = 0; i < n; ++i) out[i] = (256u - weights[i]) << 24;

@@ -132,8 +132,8 @@ __attribute__((always_inline)) inline void shadeRun(uint32_t* d, const uint8_t* 
     }
 }
 
-// Opaque runs are short (a car's body is a few dozen pixels wide): copied
-// here, without a library call for each.
+// Rows of a restore are short (a car's width): copied here, without a
+// library call for each.
 __attribute__((always_inline)) inline void copyRun(uint32_t* d, const uint32_t* s, int n) {
     if (n >= 8) {
         const int tail = n - 8;
@@ -149,9 +149,44 @@ __attribute__((always_inline)) inline void copyRun(uint32_t* d, const uint32_t* 
     }
 }
 
+// Eight opaque pixels from their 24 colour bytes: the first four's and the
+// last four's twelve bytes moved to a lane each, then spread to a word a
+// pixel with the top byte 255. The load reads eight bytes past them, which
+// the list's end pads.
+inline __m256i opaqueEight(const uint8_t* s) {
+    const __m256i lanes = _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s)),
+                                                      _mm256_setr_epi32(0, 1, 2, 3, 3, 4, 5, 6));
+    const __m256i spread = _mm256_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1, 0, 1, 2, -1, 3, 4, 5,
+                                            -1, 6, 7, 8, -1, 9, 10, 11, -1);
+    return _mm256_or_si256(_mm256_shuffle_epi8(lanes, spread), _mm256_set1_epi32(static_cast<int>(0xFF000000u)));
+}
+
+// The same for four pixels, reading four bytes past their twelve.
+inline __m128i opaqueFour(const uint8_t* s) {
+    const __m128i spread = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+    return _mm_or_si128(_mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s)), spread),
+                        _mm_set1_epi32(static_cast<int>(0xFF000000u)));
+}
+
+// A copy run's pixels, eight at a time; a run not a multiple of the group
+// ends with a group that overlaps the one before, which writes the same
+// pixels again.
+__attribute__((always_inline)) inline void opaqueRun(uint32_t* d, const uint8_t* s, int n) {
+    if (n >= 8) {
+        const int tail = n - 8;
+        for (int i = 0; i < tail; i += 8) store8(d + i, opaqueEight(s + 3 * i));
+        store8(d + tail, opaqueEight(s + 3 * tail));
+    } else if (n >= 4) {
+        store4(d, opaqueFour(s));
+        store4(d + n - 4, opaqueFour(s + 3 * (n - 4)));
+    } else {
+        opaquePixels(d, s, n);
+    }
+}
+
 }  // namespace
 
-void blitRunsAvx2(const RunBlitJob& job) { walkRuns<blendRun, shadeRun, copyRun>(job); }
+void blitRunsAvx2(const RunBlitJob& job) { walkRuns<blendRun, shadeRun, opaqueRun>(job); }
 
 void copyRowsOnceAvx2(uint8_t* target, int targetPitch, const uint8_t* source, int sourcePitch, int x0, int x1,
                       int firstRow, int rows, CopiedStretch* done) {

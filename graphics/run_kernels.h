@@ -11,14 +11,18 @@ enum AlphaRunKind : int32_t {
     RunShade = 2,  // translucent black pixels: a shadow, which only darkens
 };
 
-// A stretch of one row of a frame. A copy run's pixels are the picture's
-// own words. A blend run's are the picture's colour bytes with the top byte
-// w = 256 - a, or 0 where the pixel is opaque: one word a pixel, from which
-// the kernel finds the weight of the picture's bytes, 256 - w, and the byte
-// the blend leaves on top (255 where w is 0, else 0). A blend run holds no
-// transparent pixel. A shade run's words hold one byte per pixel, packed in
-// memory order: w = 256 - a of a translucent pixel whose colour bytes are
-// all 0, for which the blend is (d * w) >> 8 and the top byte 0.
+// A stretch of one row of a frame. A copy run's words hold the picture's
+// three colour bytes a pixel, packed in memory order: every pixel is
+// opaque, drawn as the picture's own word with the top byte 255. A blend
+// run's are the picture's colour bytes with the top byte w = 256 - a, or 0
+// where the pixel is opaque: one word a pixel, from which the kernel finds
+// the weight of the picture's bytes, 256 - w, and the byte the blend leaves
+// on top (255 where w is 0, else 0). A blend run holds no transparent pixel.
+// A shade run's words hold one byte per pixel, packed in memory order:
+// w = 256 - a of a translucent pixel whose colour bytes are all 0, for which
+// the blend is (d * w) >> 8 and the top byte 0. A frame's list of words ends
+// with kRunPadWords more, so that a kernel may load a whole vector where a
+// run's last bytes begin.
 // Eight bytes a run: the cars alone hold hundreds of thousands of them.
 struct AlphaRun {
     uint16_t x;           // first column in the frame
@@ -27,6 +31,7 @@ struct AlphaRun {
     uint32_t kind : 2;    // AlphaRunKind
 };
 static_assert(sizeof(AlphaRun) == 8, "a run is kept in eight bytes");
+constexpr int kRunPadWords = 2;
 
 // One clipped blit: the visible columns [left, left + width) of the frame's
 // rows [top, top + height), landing at target with the given pitch.

@@ -44,8 +44,19 @@ inline void shadePixels(uint32_t* d, const uint8_t* w, int n) {
 
 inline void copyPixels(uint32_t* d, const uint32_t* s, int n) { __builtin_memcpy(d, s, static_cast<unsigned>(n) * 4u); }
 
+// An opaque pixel from its three colour bytes (see run_kernels.h), with the
+// top byte 255 as the picture's own word holds it.
+inline uint32_t opaqueOnePixel(const uint8_t* s) {
+    return static_cast<uint32_t>(s[0]) | static_cast<uint32_t>(s[1]) << 8 | static_cast<uint32_t>(s[2]) << 16 |
+           0xFF000000u;
+}
+
+inline void opaquePixels(uint32_t* d, const uint8_t* s, int n) {
+    for (int i = 0; i < n; ++i) d[i] = opaqueOnePixel(s + 3 * i);
+}
+
 template <void (*blend)(uint32_t*, const uint32_t*, int), void (*shade)(uint32_t*, const uint8_t*, int) = shadePixels,
-          void (*copy)(uint32_t*, const uint32_t*, int) = copyPixels>
+          void (*opaque)(uint32_t*, const uint8_t*, int) = opaquePixels>
 void walkRuns(const RunBlitJob& job) {
     // Held in locals: the stores through the target may alias any int the
     // job or a run holds, and would have them all read again per run.
@@ -75,7 +86,7 @@ void walkRuns(const RunBlitJob& job) {
                 const AlphaRun r = *run;
                 const uint32_t* const source = pixels + r.pixel;
                 if (r.kind == RunCopy)
-                    copy(out + r.x, source, r.length);
+                    opaque(out + r.x, reinterpret_cast<const uint8_t*>(source), r.length);
                 else if (r.kind == RunBlend)
                     blend(out + r.x, source, r.length);
                 else
@@ -95,15 +106,13 @@ void walkRuns(const RunBlitJob& job) {
             const int to = r.x + r.length < right ? r.x + r.length : right;
             if (from >= to) continue;
             uint32_t* target = out + (from - left);
-            if (r.kind == RunShade) {
-                shade(target, reinterpret_cast<const uint8_t*>(pixels + r.pixel) + (from - r.x), to - from);
-                continue;
-            }
-            const uint32_t* source = pixels + r.pixel + (from - r.x);
-            if (r.kind == RunCopy)
-                copy(target, source, to - from);
+            const uint8_t* const bytes = reinterpret_cast<const uint8_t*>(pixels + r.pixel);
+            if (r.kind == RunShade)
+                shade(target, bytes + (from - r.x), to - from);
+            else if (r.kind == RunCopy)
+                opaque(target, bytes + 3 * (from - r.x), to - from);
             else
-                blend(target, source, to - from);
+                blend(target, pixels + r.pixel + (from - r.x), to - from);
         }
     }
 }
