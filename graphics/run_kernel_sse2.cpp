@@ -72,9 +72,20 @@ void shadeRun(uint32_t* d, const uint8_t* w, int n) {
     store(d + tail, last);
 }
 
+// A copy run's pixels, each from one 4-byte load of its three bytes and
+// the next (which the list's end pads), the top byte set: SSE2 has no
+// byte shuffle to spread them four at a time.
+void opaqueRun(uint32_t* d, const uint8_t* s, int n) {
+    for (int i = 0; i < n; ++i) {
+        uint32_t word;
+        __builtin_memcpy(&word, s + 3 * i, 4);
+        d[i] = word | 0xFF000000u;
+    }
+}
+
 }  // namespace
 
-void blitRunsSse2(const RunBlitJob& job) { walkRuns<blendRun, shadeRun>(job); }
+void blitRunsSse2(const RunBlitJob& job) { walkRuns<blendRun, shadeRun, opaqueRun>(job); }
 
 #else
 
