@@ -376,6 +376,10 @@ private:
         endScreen(next);
     }
 
+    // The cards of a completed level and of a crash are frames of the play
+    // board's picture, drawn on the page whenever a stop shows them: the
+    // picture stays decoded for as long as play runs.
+    const SpriteHold cards_{SpriteBackPlay};
     PlayRecording recording_;
     bool practice_ = false;
 

@@ -123,6 +123,9 @@ private:
         endScreen(next);
     }
 
+    // The game's cards are frames of the board's picture, drawn whenever
+    // the recorded game stops on one.
+    const SpriteHold cards_{SpriteBackPlay};
     Replay replay_;
     std::string whose_;
     ScreenState back_;

@@ -859,6 +859,9 @@ namespace {
 struct CardFrames {
     FeedbackKind kind = FeedbackKind::None;
     int32_t since = -1, last = -1;
+    // The cards are frames of the board's picture, which the bank decodes
+    // only while a screen holds it: false once a card was flipped without.
+    bool cardPictureDecoded = true;
 };
 CardFrames cardFrames;
 
@@ -870,6 +873,7 @@ void recordCard(HostFlipStage stage, SDL_Surface*) {
     // the stop's end, which the elapsed time is told from.
     if (cardFrames.since < 0) cardFrames.since = playState.clockMs - feedbackElapsed(playState);
     cardFrames.last = playState.clockMs;
+    if (spriteBank[SpriteBackPlay].frameCount <= PlayCardColon) cardFrames.cardPictureDecoded = false;
 }
 
 TEST_F(PlayLoopTest, ACompletedLevelOrACrashShowsItsCardUntilAKeyEndsIt) {
@@ -907,6 +911,7 @@ TEST_F(PlayLoopTest, ACompletedLevelOrACrashShowsItsCardUntilAKeyEndsIt) {
             play(script);
             hostSetFlipObserverForTesting(nullptr);
             ASSERT_EQ(cardFrames.kind, level.kind);
+            EXPECT_TRUE(cardFrames.cardPictureDecoded);
             if (keyAfter < 0) {
                 since = cardFrames.since;
                 EXPECT_GE(cardFrames.last - cardFrames.since, 2900) << "the card stays for the whole stop";
