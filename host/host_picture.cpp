@@ -99,6 +99,9 @@ constexpr int kBlockColumns = 8;
 // this many pixels) at a time.
 constexpr int kRowsAhead = 2;
 constexpr int kPixelsPerLine = 16;
+// Runs longer than this the processor fetches ahead well by itself, and
+// asking as well slowed a whole picture by a sixth.
+constexpr int kLongestFetchedRun = 512;
 
 }  // namespace
 
@@ -316,8 +319,9 @@ void PictureScaler::scale(const uint32_t* source, int sourcePitch, uint32_t* tar
     const int to = columns[x1 - 1].second + 1;
     uint32_t* blended = blendedRow_.data();
     const bool wide = wideKernelsOn();
+    const bool fetch = x1 - x0 <= kLongestFetchedRun;
     for (int y = y0; y < y1; ++y) {
-        if (y + kRowsAhead < y1)
+        if (fetch && y + kRowsAhead < y1)
             fetchRowAhead(source, sourcePitch, target, targetPitch, y + kRowsAhead, from, to, x0, x1);
         const Tap& row = rows_[static_cast<size_t>(y)];
         const uint32_t* upper = source + static_cast<size_t>(row.first) * static_cast<size_t>(sourcePitch);
