@@ -102,6 +102,10 @@ constexpr int kPixelsPerLine = 16;
 // Runs longer than this the processor fetches ahead well by itself, and
 // asking as well slowed a whole picture by a sixth.
 constexpr int kLongestFetchedRun = 512;
+// An area of this many pixels (8 MB) or more, more than the caches keep
+// for long, is written past them: a movie frame scaled whole for a 4K
+// screen cost the game a tenth less so.
+constexpr long long kStreamedArea = 2 * 1024 * 1024;
 
 }  // namespace
 
@@ -223,7 +227,7 @@ void PictureScaler::buildBlocks() {
             blockRunEnd_[static_cast<size_t>(b)] = b + 1;
 }
 
-void PictureScaler::scaleRow(const uint32_t* line, uint32_t* out, int x0, int x1) const {
+void PictureScaler::scaleRow(const uint32_t* line, uint32_t* out, int x0, int x1, bool stream) const {
     const Tap* columns = columns_.data();
     const auto narrow = [&](int from, int to) {
         if (from >= to) return;
@@ -241,7 +245,7 @@ void PictureScaler::scaleRow(const uint32_t* line, uint32_t* out, int x0, int x1
         for (int b = firstBlock; b < endBlock;) {
             const int e = std::min(blockRunEnd_[static_cast<size_t>(b)], endBlock);
             if (blockUsable_[static_cast<size_t>(b)] != 0)
-                scaleBlocksAvx2(line, blocks_.data(), blockBases_.data(), b, e, out);
+                scaleBlocksAvx2(line, blocks_.data(), blockBases_.data(), b, e, out, stream);
             else
                 narrow(b * kBlockColumns, e * kBlockColumns);
             b = e;
@@ -319,7 +323,10 @@ void PictureScaler::scale(const uint32_t* source, int sourcePitch, uint32_t* tar
     const int to = columns[x1 - 1].second + 1;
     uint32_t* blended = blendedRow_.data();
     const bool wide = wideKernelsOn();
+    // Narrow areas are fetched ahead; long rows of a large area (a movie
+    // frame, a whole picture) go past the caches instead.
     const bool fetch = x1 - x0 <= kLongestFetchedRun;
+    const bool stream = !fetch && wide && static_cast<long long>(x1 - x0) * (y1 - y0) >= kStreamedArea;
     for (int y = y0; y < y1; ++y) {
         if (fetch && y + kRowsAhead < y1)
             fetchRowAhead(source, sourcePitch, target, targetPitch, y + kRowsAhead, from, to, x0, x1);
@@ -336,6 +343,9 @@ void PictureScaler::scale(const uint32_t* source, int sourcePitch, uint32_t* tar
                 blendRows(upper, lower, blended, from, to, row.weight);
             line = blended;
         }
-        scaleRow(line, target + static_cast<size_t>(y) * static_cast<size_t>(targetPitch), x0, x1);
+        scaleRow(line, target + static_cast<size_t>(y) * static_cast<size_t>(targetPitch), x0, x1, stream);
     }
+#if defined(__x86_64__) || defined(__i386__)
+    if (stream) finishStreamedStores();
+#endif
 }

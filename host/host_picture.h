@@ -62,7 +62,7 @@ private:
     static void buildReach(std::vector<int>& startAt, std::vector<int>& endAt, const std::vector<Tap>& taps,
                            int sourceSize);
     void buildBlocks();
-    void scaleRow(const uint32_t* line, uint32_t* out, int x0, int x1) const;
+    void scaleRow(const uint32_t* line, uint32_t* out, int x0, int x1, bool stream) const;
     // Asks for the rows destination row y reads and writes, ahead of use.
     void fetchRowAhead(const uint32_t* source, int sourcePitch, uint32_t* target, int targetPitch, int y, int from,
                        int to, int x0, int x1) const;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <utility>
@@ -105,9 +106,17 @@ TEST_P(PictureScalerPaths, EveryPixelIsThePlainScalersWholeAndByAreas) {
         const std::vector<uint32_t> expected = plainScale(source, size.width, size.height);
         PictureScaler scaler;
         scaler.configure(kWidth, kHeight, size.width, size.height);
-        std::vector<uint32_t> whole(expected.size(), 0xDEADBEEF);
-        scaler.scale(source.data(), kWidth, whole.data(), size.width, {0, 0, size.width, size.height});
-        ASSERT_TRUE(whole == expected);
+        // Rows that start on 32-byte lines, as the window's shared picture
+        // has them, and rows that do not: the large sizes are written past
+        // the caches on the first.
+        for (const size_t shift : {size_t{0}, size_t{1}}) {
+            std::vector<uint32_t> storage(expected.size() + 16, 0xDEADBEEF);
+            uint32_t* whole = storage.data();
+            while (reinterpret_cast<uintptr_t>(whole) % 32 != 0) ++whole;
+            whole += shift;
+            scaler.scale(source.data(), kWidth, whole, size.width, {0, 0, size.width, size.height});
+            ASSERT_TRUE(std::equal(expected.begin(), expected.end(), whole)) << "shifted by " << shift;
+        }
         // Areas of every alignment and width, each its own pixels only.
         std::mt19937 random(static_cast<unsigned>(size.width * 7 + size.height));
         std::vector<uint32_t> areas(expected.size(), 0xDEADBEEF);
