@@ -14,11 +14,11 @@
 
 #include "base/files.h"
 #include "base/settings.h"
-#include "host/host.h"
 #include "gameplay/board_geometry.h"
 #include "gameplay/play_feedback.h"
 #include "gameplay/play_loop.h"
 #include "gameplay/replay_watch.h"
+#include "host/host.h"
 #include "tests/gameplay/headless.h"
 #include "tests/gameplay/replay_fixture.h"
 #include "tests/stepped_clock.h"
@@ -839,6 +839,18 @@ TEST_F(ReplayWatchTest, InTheAttractModeAnyInputLeavesAtOnce) {
         EXPECT_FALSE(entry.is_regular_file()) << entry.path();
 }
 
+// With no game of the player's own, the idle menu shows the one shipped with
+// the data, which names no one and plays to its figures.
+TEST_F(PlayLoopTest, WithNoGameOfThePlayersOwnTheIdleMenuShowsTheShippedOne) {
+    Replay replay;
+    std::string whose = "?", why;
+    ASSERT_TRUE(bestRecordedGame(replay, whose));
+    EXPECT_TRUE(whose.empty());
+    ReplaySandbox kept;
+    ReplayFigures reached;
+    EXPECT_TRUE(verifyReplay(replay, reached, why)) << why;
+}
+
 }  // namespace
 
 namespace {
@@ -847,6 +859,9 @@ namespace {
 struct CardFrames {
     FeedbackKind kind = FeedbackKind::None;
     int32_t since = -1, last = -1;
+    // The cards are frames of the board's picture, which the bank decodes
+    // only while a screen holds it: false once a card was flipped without.
+    bool cardPictureDecoded = true;
 };
 CardFrames cardFrames;
 
@@ -858,6 +873,7 @@ void recordCard(HostFlipStage stage, SDL_Surface*) {
     // the stop's end, which the elapsed time is told from.
     if (cardFrames.since < 0) cardFrames.since = playState.clockMs - feedbackElapsed(playState);
     cardFrames.last = playState.clockMs;
+    if (spriteBank[SpriteBackPlay].frameCount <= PlayCardColon) cardFrames.cardPictureDecoded = false;
 }
 
 TEST_F(PlayLoopTest, ACompletedLevelOrACrashShowsItsCardUntilAKeyEndsIt) {
@@ -895,6 +911,7 @@ TEST_F(PlayLoopTest, ACompletedLevelOrACrashShowsItsCardUntilAKeyEndsIt) {
             play(script);
             hostSetFlipObserverForTesting(nullptr);
             ASSERT_EQ(cardFrames.kind, level.kind);
+            EXPECT_TRUE(cardFrames.cardPictureDecoded);
             if (keyAfter < 0) {
                 since = cardFrames.since;
                 EXPECT_GE(cardFrames.last - cardFrames.since, 2900) << "the card stays for the whole stop";
