@@ -271,6 +271,8 @@ int gameMain(int, char**) {
     frameClock.now = frameClock.previous = static_cast<int32_t>(SDL_GetTicks());
     openAudio();
     if (!requestedReplay.empty()) {
+        // No opening movie plays first: the pictures are built here.
+        finishLoadingData();
         watchReplayFile(requestedReplay);
         cleanUp();
         return endStatus();

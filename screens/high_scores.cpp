@@ -379,6 +379,8 @@ std::unique_ptr<Screen> highScoreScreen(MenuState& menu, int mode) {
     // No pointer on this page.
     ScreenLoop loop{&menu, onKey, drawFrame, run.get(), false};
     if (mode != kViewMode) loop.onEnd = endNameEntry;
+    // The name is typed on the keyboard; the pad's chosen buttons still move.
+    loop.typesText = [](void* context) { return static_cast<const HighScoreRun*>(context)->mode != kViewMode; };
     return menuScreen(loop, run);
 }
 

@@ -150,6 +150,10 @@ struct ScreenLoop {
     // When set and true, F12 goes to onKey like any key (a key being
     // chosen for an action) instead of taking a screenshot.
     bool (*takesEveryKey)(void* context) = nullptr;
+    // When set and true, the keyboard's keys reach onKey as they are (a name
+    // being typed); otherwise a key given to a direction, the pause menu or
+    // the screenshot arrives as the arrow, Escape or F12 (menu_keys.h).
+    bool (*typesText)(void* context) = nullptr;
     ScreenState (*onResume)(MenuState& menu, ScreenState result, void* context) = nullptr;
     void (*onEnd)(MenuState& menu, ScreenState result, void* context) = nullptr;
     // With idleMs above 0: after that long without any event from the

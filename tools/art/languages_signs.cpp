@@ -12,6 +12,7 @@
 
 #include "graphics/page_words.h"
 #include "graphics/sprite_ids.h"
+#include "screens/controls_layout.h"
 #include "tools/art/languages_common.h"
 #include "tools/art/languages_table.h"
 #include "tools/art/pages_common.h"
@@ -375,10 +376,12 @@ namespace {
 
 // The room each style of page word has, and its letters' size: a label
 // fits the options page's column left of the row's arrows, a value the
-// room between them.
+// room between them, a timer's line the side panel, a key's name the key's
+// window on the controls page.
 struct WordStyleRoom {
     double fontPixels;
     int maxWidth;
+    double heightPerPixel = 1.7;  // the frame's height for each pixel of the letters
 };
 constexpr WordStyleRoom kWordRooms[] = {
     /* WordStyleLabel */ {27.0, 226},
@@ -386,7 +389,12 @@ constexpr WordStyleRoom kWordRooms[] = {
     /* WordStyleSign */ {30.0, 300},
     /* WordStylePrompt */ {28.0, 780},
     /* WordStylePanel */ {21.0, 124},
+    // Words of any script with descenders, some in the CJK face: more room
+    // below the letters.
+    /* WordStylePanelLine */ {16.0, 124, 2.1},
+    /* WordStyleKeyName */ {25.0, 2 * kControlsKeyHalfWidth - 8, 2.0},
 };
+static_assert(sizeof kWordRooms / sizeof kWordRooms[0] == WordStyleKeyName + 1);
 
 // Cream letters with the walnut outline and a soft shadow, straight on the
 // page's wood, cut to their ink.
@@ -396,7 +404,7 @@ ArtFrame paintPageLetters(const QString& words, FontFace face, const WordStyleRo
     const QFont font = paint::artFont(face, size);
     requireFontCovers(font, words);
     const int width = static_cast<int>(std::ceil(pages::inkWidth(font, words))) + 16;
-    const int height = static_cast<int>(std::ceil(room.fontPixels * 1.7));
+    const int height = static_cast<int>(std::ceil(room.fontPixels * room.heightPerPixel));
     QImage image = newArtImage(width, height);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
