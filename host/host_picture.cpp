@@ -102,10 +102,12 @@ constexpr int kPixelsPerLine = 16;
 // Runs longer than this the processor fetches ahead well by itself, and
 // asking as well slowed a whole picture by a sixth.
 constexpr int kLongestFetchedRun = 512;
-// An area of this many pixels (8 MB) or more, more than the caches keep
-// for long, is written past them: a movie frame scaled whole for a 4K
-// screen cost the game a tenth less so.
-constexpr long long kStreamedArea = 2 * 1024 * 1024;
+// An area of this many pixels (16 MB, half of a large shared cache) or
+// more is written past the caches: a movie frame scaled whole for a 4K
+// screen (25 MB) cost the game a tenth less so, and took a third less time
+// alone. A whole picture for a 1080p screen (6 MB) took 1.7 times as long
+// streamed, one for a 2048x1536 screen (12 MB) a fifth longer.
+constexpr long long kStreamedArea = 4 * 1024 * 1024;
 
 }  // namespace
 
@@ -213,7 +215,8 @@ void PictureScaler::buildBlocks() {
             usable = usable && tap.second - base < kBlockColumns;
             block.first[i] = std::min(tap.first - base, kBlockColumns - 1);
             block.second[i] = std::min(tap.second - base, kBlockColumns - 1);
-            block.weight[2 * i] = block.weight[2 * i + 1] = static_cast<uint16_t>(2 * tap.weight);
+            block.weight[2 * i] = block.weight[2 * i + 1] = static_cast<uint16_t>(tap.weight);
+            block.keep[2 * i] = block.keep[2 * i + 1] = static_cast<uint16_t>(256 - tap.weight);
         }
         blockBases_[static_cast<size_t>(b)] = base;
         blockUsable_[static_cast<size_t>(b)] = usable ? 1 : 0;

@@ -7,12 +7,14 @@
 
 // Eight destination columns that read at most eight neighbouring source
 // pixels: the pixels at the block's base are loaded once and each column's
-// two taps picked from them. `weight` holds each column's weight doubled,
-// in both 16-bit halves of its pixel's lane.
+// two taps picked from them. `weight` holds each column's weight of its
+// second tap and `keep` 256 less it, in both 16-bit halves of its pixel's
+// lane.
 struct alignas(32) ScaleBlock {
     int32_t first[8];  // from the base
     int32_t second[8];
     uint16_t weight[16];
+    uint16_t keep[16];
 };
 
 // Destination columns [8 * from, 8 * to) of one row from a source line:

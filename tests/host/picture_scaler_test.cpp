@@ -95,46 +95,56 @@ protected:
     void TearDown() override { PictureScaler::setWideKernels(true); }
 };
 
+// Neighbours as far apart as bytes go, across and down, so that every
+// weighted sum reaches its largest.
+std::vector<uint32_t> checks() {
+    std::vector<uint32_t> pixels(static_cast<size_t>(kWidth) * kHeight);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) pixels[static_cast<size_t>(y) * kWidth + x] = (x + y) % 2 ? 0xFFFFFFFF : 0;
+    return pixels;
+}
+
 TEST_P(PictureScalerPaths, EveryPixelIsThePlainScalersWholeAndByAreas) {
-    const std::vector<uint32_t> source = noise(5);
-    const struct {
-        int width, height;
-    } sizes[] = {{1440, 1080}, {2880, 2160}, {1200, 900}, {1366, 1024}, {2048, 1536}, {1024, 768},
-                 {800, 600},   {333, 250},   {1001, 751}, {1031, 773},  {9, 7},       {3072, 2304}};
-    for (const auto& size : sizes) {
-        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
-        const std::vector<uint32_t> expected = plainScale(source, size.width, size.height);
-        PictureScaler scaler;
-        scaler.configure(kWidth, kHeight, size.width, size.height);
-        // Rows that start on 32-byte lines, as the window's shared picture
-        // has them, and rows that do not: the large sizes are written past
-        // the caches on the first.
-        for (const size_t shift : {size_t{0}, size_t{1}}) {
-            std::vector<uint32_t> storage(expected.size() + 16, 0xDEADBEEF);
-            uint32_t* whole = storage.data();
-            while (reinterpret_cast<uintptr_t>(whole) % 32 != 0) ++whole;
-            whole += shift;
-            scaler.scale(source.data(), kWidth, whole, size.width, {0, 0, size.width, size.height});
-            ASSERT_TRUE(std::equal(expected.begin(), expected.end(), whole)) << "shifted by " << shift;
-        }
-        // Areas of every alignment and width, each its own pixels only.
-        std::mt19937 random(static_cast<unsigned>(size.width * 7 + size.height));
-        std::vector<uint32_t> areas(expected.size(), 0xDEADBEEF);
-        for (int i = 0; i < 40; ++i) {
-            const int x = static_cast<int>(random() % static_cast<unsigned>(size.width));
-            const int y = static_cast<int>(random() % static_cast<unsigned>(size.height));
-            const int w = std::min(1 + static_cast<int>(random() % 70), size.width - x);
-            const int h = std::min(1 + static_cast<int>(random() % 9), size.height - y);
-            scaler.scale(source.data(), kWidth, areas.data(), size.width, {x, y, w, h});
-            // The area, and a margin round it that must stay untouched.
-            for (int yy = std::max(0, y - 1); yy < std::min(size.height, y + h + 1); ++yy)
-                for (int xx = std::max(0, x - 9); xx < std::min(size.width, x + w + 9); ++xx) {
-                    const size_t at = static_cast<size_t>(yy) * size.width + xx;
-                    const bool inside = xx >= x && xx < x + w && yy >= y && yy < y + h;
-                    ASSERT_EQ(areas[at], inside ? expected[at] : 0xDEADBEEFu)
-                        << (inside ? "inside at " : "written outside at ") << xx << "," << yy;
-                    areas[at] = 0xDEADBEEF;  // so that the next area starts clean
-                }
+    for (const std::vector<uint32_t>& source : {noise(5), checks()}) {
+        const struct {
+            int width, height;
+        } sizes[] = {{1440, 1080}, {2880, 2160}, {1200, 900}, {1366, 1024}, {2048, 1536}, {1024, 768},
+                     {800, 600},   {333, 250},   {1001, 751}, {1031, 773},  {9, 7},       {3072, 2304}};
+        for (const auto& size : sizes) {
+            SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+            const std::vector<uint32_t> expected = plainScale(source, size.width, size.height);
+            PictureScaler scaler;
+            scaler.configure(kWidth, kHeight, size.width, size.height);
+            // Rows that start on 32-byte lines, as the window's shared picture
+            // has them, and rows that do not: the large sizes are written past
+            // the caches on the first.
+            for (const size_t shift : {size_t{0}, size_t{1}}) {
+                std::vector<uint32_t> storage(expected.size() + 16, 0xDEADBEEF);
+                uint32_t* whole = storage.data();
+                while (reinterpret_cast<uintptr_t>(whole) % 32 != 0) ++whole;
+                whole += shift;
+                scaler.scale(source.data(), kWidth, whole, size.width, {0, 0, size.width, size.height});
+                ASSERT_TRUE(std::equal(expected.begin(), expected.end(), whole)) << "shifted by " << shift;
+            }
+            // Areas of every alignment and width, each its own pixels only.
+            std::mt19937 random(static_cast<unsigned>(size.width * 7 + size.height));
+            std::vector<uint32_t> areas(expected.size(), 0xDEADBEEF);
+            for (int i = 0; i < 40; ++i) {
+                const int x = static_cast<int>(random() % static_cast<unsigned>(size.width));
+                const int y = static_cast<int>(random() % static_cast<unsigned>(size.height));
+                const int w = std::min(1 + static_cast<int>(random() % 70), size.width - x);
+                const int h = std::min(1 + static_cast<int>(random() % 9), size.height - y);
+                scaler.scale(source.data(), kWidth, areas.data(), size.width, {x, y, w, h});
+                // The area, and a margin round it that must stay untouched.
+                for (int yy = std::max(0, y - 1); yy < std::min(size.height, y + h + 1); ++yy)
+                    for (int xx = std::max(0, x - 9); xx < std::min(size.width, x + w + 9); ++xx) {
+                        const size_t at = static_cast<size_t>(yy) * size.width + xx;
+                        const bool inside = xx >= x && xx < x + w && yy >= y && yy < y + h;
+                        ASSERT_EQ(areas[at], inside ? expected[at] : 0xDEADBEEFu)
+                            << (inside ? "inside at " : "written outside at ") << xx << "," << yy;
+                        areas[at] = 0xDEADBEEF;  // so that the next area starts clean
+                    }
+            }
         }
     }
 }
