@@ -266,7 +266,7 @@ TEST_F(PagesLayoutTest, WordSignsFitTheirMenusInEveryLanguage) {
         // labels left of the numbers (from 544); on the lives card (380
         // wide) the label left of its number (from 512).
         const Sprite& play = words[static_cast<size_t>(SpriteTextPlaySigns - kFirstLanguageSprite)];
-        ASSERT_EQ(play.size(), 7u);
+        ASSERT_EQ(play.size(), 8u);
         const Frame& prompt = play[PlaySignPrompt];
         EXPECT_GE(prompt.left(950), 888);
         EXPECT_LE(prompt.right(950), 1012);
@@ -294,6 +294,9 @@ TEST_F(PagesLayoutTest, WordSignsFitTheirMenusInEveryLanguage) {
         }
         EXPECT_GE(play[PlaySignLivesLeft].left(432 - 50), 432 - 190 + 12);
         EXPECT_LE(play[PlaySignLivesLeft].right(432 - 50), 512);
+        // The last crash's "game over" alone across the same card.
+        EXPECT_GE(play[PlaySignGameOver].left(432), 432 - 190 + 12);
+        EXPECT_LE(play[PlaySignGameOver].right(432), 432 + 190 - 12);
 
         // The page words: each whole in its frame and in its room. A label
         // ends before the row's left arrow (options) or the key's window

@@ -150,9 +150,10 @@ ArtFrame paintSign(const QString& words, FontFace face, const SignStyle& style, 
 //   the board is never hidden by;
 // 1 the level-complete card's title;
 // 2 to 5 the card's rows (wagons, items, points, time), one width, one size;
-// 6 the crash's "lives left".
+// 6 the crash's "lives left";
+// 7 the last crash's "game over", on the lives card in its stead.
 constexpr int SignPrompt = PlaySignPrompt, SignCompleteTitle = PlaySignCompleteTitle, SignFirstRow = PlaySignWagons,
-              SignLivesLeft = PlaySignLivesLeft;
+              SignLivesLeft = PlaySignLivesLeft, SignGameOver = PlaySignGameOver;
 
 // The prompt's lines sit close between narrow ends: the tray is 124 px.
 const SignStyle kPromptStyle = {paint::kLacquerBlue, 30, 19.0, 108, 124, 8};
@@ -248,8 +249,8 @@ ArtFrame paintLessonSign(const QString& words, FontFace face, uint32_t seed) {
 
 ArtSprite makePlaySigns(const QString& code, FontFace face, int language) {
     const int frames = pictureFrameCount(kPlaySigns);
-    if (frames <= SignLivesLeft) {
-        std::fprintf(stderr, "gen_sprites: picture 56 needs %d frames, the table has %d\n", SignLivesLeft + 1, frames);
+    if (frames <= SignGameOver) {
+        std::fprintf(stderr, "gen_sprites: picture 56 needs %d frames, the table has %d\n", SignGameOver + 1, frames);
         std::exit(1);
     }
     const uint32_t seed = 7400u + static_cast<uint32_t>(language * 16);
@@ -294,6 +295,7 @@ ArtSprite makePlaySigns(const QString& code, FontFace face, int language) {
     };
     paintRun(SignFirstRow, SignLivesLeft - 1);
     paintRun(SignLivesLeft, SignLivesLeft);
+    paintRun(SignGameOver, SignGameOver);
     return sprite;
 }
 
