@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "editor/editor_tray_layout.h"
+#include "gameplay/replay_watch.h"
 #include "gameplay/run_timer.h"
 #include "graphics/page_words.h"
 #include "graphics/sprite_format.h"
@@ -282,6 +283,32 @@ TEST_F(PagesLayoutTest, WordSignsFitTheirMenusInEveryLanguage) {
             EXPECT_LE(pressKey[n].right(950), 1012) << n;
             EXPECT_GE(pressKey[n].top(680), prompt.bottom(574)) << n;
             EXPECT_LE(pressKey[n].bottom(680), 744) << n;
+        }
+        // A watched game's "Replay" sign and the name under it, between the
+        // hearts (the second row at 430, the "+N" of many lives beside it,
+        // its band to 450) and whatever the tray holds: the prompt and the
+        // lesson while the level waits or is paused, the timer while it runs.
+        {
+            const Frame& replay =
+                words[static_cast<size_t>(SpriteTextLevel - kFirstLanguageSprite)].at(kReplaySignFrame);
+            EXPECT_GE(replay.left(kReplaySignX), 888);
+            EXPECT_LE(replay.right(kReplaySignX), 1012);
+            const int above = std::max(lowestInkRow(first(SpriteLifeIcon), 430, 40), 450);
+            EXPECT_GT(highestInkRow(replay, kReplaySignY, 40), above);
+            const int nameTop = kReplayNameY - 58, nameBottom = kReplayNameY - 25;
+            EXPECT_LT(lowestInkRow(replay, kReplaySignY, 40), nameTop);
+            const Frame& timeSign = words[kLanguageImageCount].at(WordPanelTime);
+            const struct {
+                const char* what;
+                int top;
+            } below[] = {
+                {"prompt", highestInkRow(prompt, 574, 40)},
+                {"lesson 1", highestInkRow(pressKey[1], 680, 40)},
+                {"lesson 2", highestInkRow(pressKey[2], 680, 40)},
+                {"lesson 3", highestInkRow(pressKey[3], 680, 40)},
+                {"run timer", highestInkRow(timeSign, kRunTimerSignY, 40)},
+            };
+            for (const auto& b : below) EXPECT_LT(nameBottom, b.top) << "the name runs into the " << b.what;
         }
         const Frame& title = play[PlaySignCompleteTitle];
         EXPECT_GE(title.left(432), 212 + 16);
