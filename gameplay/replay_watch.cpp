@@ -34,16 +34,17 @@ constexpr int kFastFactor = 4;
 constexpr int kEndHoldMs = 3000;
 
 // The level's board with the sign painted on the canvas, so that erasing the
-// cars restores it too.
+// cars restores it too; the sign and the player's name (as much of it as
+// the room holds) stand in the panel's note place, clear of all else.
 void showBoard(const std::string& whose) {
     composePlayCanvas(playState.level);
     const Sprite& canvas = spriteBank[SpritePlayCanvas];
     if (!canvas.surfaces.empty() && canvas.surfaces[0] != nullptr) {
         SDL_Surface* target = canvas.surfaces[0];
-        drawFrame(spriteBank[SpriteTextLevel], kReplaySignX, kReplaySignY, kReplaySignFrame, target);
+        drawFrame(spriteBank[SpriteTextLevel], kPanelNoteX, kPanelNoteSignY, kReplaySignFrame, target);
         std::string name = whose;
-        while (!name.empty() && textWidth(name.c_str()) > kReplayNameRoom) name.pop_back();
-        if (!name.empty()) drawText(kReplaySignX - textWidth(name.c_str()) / 2, kReplayNameY, name.c_str(), target);
+        while (!name.empty() && textWidth(name.c_str()) > kPanelNoteRoom) name.pop_back();
+        if (!name.empty()) drawText(kPanelNoteX - textWidth(name.c_str()) / 2, kPanelNoteLineY, name.c_str(), target);
     }
     presentPlayCanvas();
 }

@@ -7,16 +7,9 @@
 #include <string>
 
 #include "base/screen_state.h"
+#include "gameplay/play_feedback.h"
 #include "gameplay/replay_format.h"
 #include "screens/screen_stack.h"
-
-// The "Replay" sign and the player's name under it (as much of it as the
-// room holds) stand on the side panel between the lives and the tray, in
-// every state of the watched game: the tray below is the prompt's and the
-// lesson's while the level waits or is paused, the run timer's while it runs.
-constexpr int kReplaySignX = 950, kReplaySignY = 474;
-constexpr int kReplayNameY = 555;  // the name's glyphs from y - 58 to y - 25
-constexpr int kReplayNameRoom = 116;
 
 // Watched on purpose (P, Right and Escape act), or shown by the idle main
 // menu, when any key, click or pad button leaves at once and does nothing else.
