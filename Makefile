@@ -57,7 +57,8 @@ test: test-normal test-sanitize test-tsan
 
 # Re-records the golden runs of the shipped levels (tests/gameplay/golden/):
 # the autopilot plays every level again and each file takes its input and
-# end figures; `git diff tests/gameplay/golden` then shows what changed.
+# end figures, and the recording shipped for the idle main menu is played
+# again; `git diff tests/gameplay/golden assets/replays` then shows what changed.
 golden: build
 	FERROWICK_RECORD_GOLDEN=1 $(BUILD)/tests/test_gameplay --gtest_filter='GoldenRuns.*:AttractRecording.*'
 

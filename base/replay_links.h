@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "base/screen_state.h"
+
 // The folder of the recorded games: the player's data folder's "replays".
 std::string replaysFolder();
 // The game just recorded, with the score it ended on.
@@ -23,9 +25,14 @@ void forEachRecordedGame(const std::function<void(const std::string&, int32_t, c
 // The name a recorded game was tied to; empty when none.
 std::string nameOfRecordedGame(const std::string& path);
 
-// The game chosen on the high-score page to be watched, and whose it is.
+// The game chosen to be watched (on the high-score page, or a level's best
+// run on the level page), whose it is, and the page to go back to.
 struct ChosenReplay {
     std::string path;
     std::string name;
+    ScreenState back = ScreenState::HighScores;
+    // A level's best run is shown at the level's place in the set played;
+    // -1 for a game, shown on the levels it carries.
+    int32_t level = -1;
 };
 extern ChosenReplay chosenReplay;

@@ -18,13 +18,15 @@
 #include "base/persistent_state.h"
 #include "base/screen_surface.h"
 #include "base/settings.h"
-#include "host/host.h"
-#include "host/host_signals.h"
 #include "editor/editor_recovery.h"
+#include "gameplay/best_runs.h"
 #include "gameplay/level_packs.h"
 #include "gameplay/level_set.h"
 #include "gameplay/replay_watch.h"
 #include "graphics/sprite_bank.h"
+#include "host/host.h"
+#include "host/host_signals.h"
+#include "screens/best_run_offer.h"
 #include "screens/level_set_choice.h"
 #include "screens/movie_screen.h"
 #include "screens/screen_stack.h"
@@ -268,6 +270,7 @@ int gameMain(int, char**) {
     resetPointer();
     loadData();
     setLevelSetChoice({offeredSetCount, offeredSetPlayed, offeredSetTitle, chooseOfferedSet});
+    setBestRunOffer({bestRunPointsOfLevel, chooseBestRunOfLevel});
     frameClock.now = frameClock.previous = static_cast<int32_t>(SDL_GetTicks());
     openAudio();
     if (!requestedReplay.empty()) {

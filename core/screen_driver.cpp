@@ -45,7 +45,8 @@ public:
 };
 
 // A recorded game pushed as it comes on top: the one chosen on the
-// high-score page (under the play tunes, the page comes back after it; a
+// high-score page or the level page (under the play tunes, the page comes
+// back after it; a
 // file gone or refused since is said on stderr and shows nothing), or for the
 // idle main menu the best one recorded, until any input (with none recorded
 // the menu simply comes back).
@@ -65,10 +66,11 @@ public:
         }
         if (!loadReplay(chosenReplay.path, replay, why)) {
             std::fprintf(stderr, "ferrowick: %s: %s\n", chosenReplay.path.c_str(), why.c_str());
-            return endScreen(ScreenState::HighScores);
+            return endScreen(chosenReplay.back);
         }
         setMusic(kFirstPlayTuneMode);
-        pushScreen(replayWatchScreen(std::move(replay), chosenReplay.name, ScreenState::HighScores));
+        pushScreen(replayWatchScreen(std::move(replay), chosenReplay.name, chosenReplay.back, WatchMode::Chosen,
+                                     chosenReplay.level));
     }
     void resume(ScreenState next) override {
         if (choice_ == ReplayChoice::Chosen) setMusic(kMenuTuneMode);

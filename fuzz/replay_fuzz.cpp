@@ -1,6 +1,6 @@
 // fuzz/replay_fuzz.cpp -- a replay file as the game reads it, then played to
 // its end: what the reader takes writes back as the bytes it read (a file of
-// the first format as the same replay in today's), and playing it stays
+// an older format as the same replay in today's), and playing it stays
 // within the model whatever the records say.
 #include <cstddef>
 #include <cstdint>
@@ -25,13 +25,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     const std::vector<uint8_t> again = serializeReplay(replay);
-    const bool firstFormat = size >= 6 && data[4] == kReplayFirstFormatVersion && data[5] == 0;
-    if (firstFormat) {
+    const bool olderFormat = size >= 6 && (data[4] | data[5] << 8) < kReplayFormatVersion;
+    if (olderFormat) {
         Replay reread;
-        fuzzCheck(parseReplay(again.data(), again.size(), reread, why), "a first-format replay does not read again");
+        fuzzCheck(parseReplay(again.data(), again.size(), reread, why), "an older format's replay does not read again");
         fuzzCheck(serializeReplay(reread) == again && reread.coveredSteps == replay.coveredSteps &&
                       reread.entries.size() == replay.entries.size(),
-                  "a first-format replay does not write back as the same replay");
+                  "an older format's replay does not write back as the same replay");
     } else {
         fuzzCheck(again.size() <= size && std::memcmp(again.data(), data, again.size()) == 0,
                   "the replay does not write back as it was read");

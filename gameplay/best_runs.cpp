@@ -9,6 +9,7 @@
 
 #include "base/files.h"
 #include "base/identity.h"
+#include "base/replay_links.h"
 #include "gameplay/level_set.h"
 #include "gameplay/replay_run.h"
 
@@ -41,6 +42,21 @@ bool loadBestRun(const LevelRecord& level, int difficulty, Replay& run) {
     Replay loaded;
     if (!loadReplay(path, loaded, why) || !loaded.hasTrailer || loaded.start.holds != ReplayHolds::Level) return false;
     run = std::move(loaded);
+    return true;
+}
+
+int32_t bestRunPointsOfLevel(int level, int difficulty) {
+    Replay run;
+    if (level < 0 || level >= levelSet.count || !loadBestRun(levelSet.levels[level], difficulty, run)) return -1;
+    return levelRunPoints(run);
+}
+
+bool chooseBestRunOfLevel(int level, int difficulty) {
+    if (bestRunPointsOfLevel(level, difficulty) < 0) return false;
+    chosenReplay.path = bestRunPath(levelSet.levels[level], difficulty);
+    chosenReplay.name.clear();
+    chosenReplay.back = ScreenState::StartLevel;
+    chosenReplay.level = level;
     return true;
 }
 

@@ -22,6 +22,12 @@ int32_t levelRunPoints(const Replay& run);
 // is none (or it no longer loads).
 bool loadBestRun(const LevelRecord& level, int difficulty, Replay& run);
 
+// For the level page, of the level set played: the points of the level's
+// best run at the difficulty (-1 when it has none), and making it the one
+// chosen to watch, with the level page to go back to.
+int32_t bestRunPointsOfLevel(int level, int difficulty);
+bool chooseBestRunOfLevel(int level, int difficulty);
+
 // The run of the level being played, kept in memory until the level ends.
 struct LevelRunRecorder {
     bool active = false;

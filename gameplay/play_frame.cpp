@@ -1,5 +1,6 @@
 // gameplay/play_frame.cpp -- drawing one frame of play through a page's draw
 // list, from the running game, which drawing only reads.
+#include "gameplay/ghost_train.h"
 #include "gameplay/items.h"
 #include "gameplay/play_feedback.h"
 #include "gameplay/play_state.h"
@@ -17,8 +18,9 @@ constexpr int kFewPictures = 6 + 28;
 // the longest train on a board full of items.
 static_assert(kDrawListCapacity >= 3 * kCarCapacity + kBoardCells + kFewPictures);
 
-void drawPlayFrame(const PlayState& game, DrawList& list) {
+void drawPlayFrame(const PlayState& game, DrawList& list, const PlayState* ghost) {
     eraseList(list, SpritePlayCanvas);
+    if (ghost) drawGhostTrain(*ghost, list, kGhostOpacity);
     int joltX = 0, joltY = 0;
     trainJolt(game, joltX, joltY);
     drawTrain(game, list, joltX, joltY);

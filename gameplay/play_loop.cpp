@@ -22,6 +22,7 @@
 #include "base/screen_surface.h"
 #include "base/settings.h"
 #include "gameplay/best_runs.h"
+#include "gameplay/ghost_train.h"
 #include "gameplay/level_set.h"
 #include "gameplay/play_feedback.h"
 #include "gameplay/play_hash.h"
@@ -259,6 +260,7 @@ public:
         // A practice is not kept.
         if (recording_ == PlayRecording::Kept && !practice_) beginRecording(seed);
         beginLevelRun(recording_ == PlayRecording::Kept && !practice_, newGameCarry(seed));
+        startGhost();
         composeCanvas(i);
         presentPlayFrame();
         frameClock.now = frameTicks();
@@ -291,6 +293,7 @@ public:
                 // from zero.
                 startLevel(playState.level);
                 restartLevelTimer(runTimer);
+                restartGhost(ghost_);
                 showLevel(input_);
             } else {
                 if (event.key.keysym.sym == SDLK_F12 && playState.train.stopUntil == -1) saveNumberedScreenshot();
@@ -321,9 +324,12 @@ public:
             countStep(runTimer, playState);
             journalSteps(journal, playState.steps);
             if (stepped != StepEvent::None) break;
+            // The ghost keeps pace with the train: it waits while the
+            // player's is paused or stands.
+            if (!playState.paused && playState.train.stopUntil == -1) stepGhost(ghost_);
         }
         if (gameSettings.runTimer) wipeRunTimer();
-        drawPlayFrame(playState, drawLists[playScreen.parity]);
+        drawPlayFrame(playState, drawLists[playScreen.parity], shownGhost(ghost_));
         if (gameSettings.runTimer) drawRunTimer(runTimer, playState);
         flipPage();
         switch (stepped) {
@@ -331,6 +337,7 @@ public:
         case StepEvent::LevelRestarted:
             // A practice loses no life to a crash.
             if (practice_) playState.lives = kStartLives;
+            restartGhost(ghost_);
             nextTune();
             showLevel(input_);
             break;
@@ -386,6 +393,7 @@ public:
             const LevelCarry carry = carryOfGame(playState);
             if (!beginNextLevel()) return leave(ScreenState::EnterHighScore, ReplayEnding::Finished);
             beginLevelRun(recording_ == PlayRecording::Kept && !practice_, carry);
+            startGhost();
             nextTune();
             showLevel(input_);
             break;
@@ -408,12 +416,20 @@ private:
         endScreen(next);
     }
 
+    // The best run of the level just laid out runs beside it, when the
+    // player asked for the ghost.
+    void startGhost() {
+        endGhost(ghost_);
+        if (gameSettings.ghostTrain) beginGhost(ghost_, playState.level, playState.difficulty);
+    }
+
     // The cards of a completed level and of a crash are frames of the play
     // board's picture, drawn on the page whenever a stop shows them: the
     // picture stays decoded for as long as play runs.
     const SpriteHold cards_{SpriteBackPlay};
     PlayRecording recording_;
     bool practice_ = false;
+    GhostTrain ghost_;
 
     InputCollector input_;
     int owedMs_ = 0;

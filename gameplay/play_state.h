@@ -96,7 +96,8 @@ bool beginNextLevel();
 struct PersistentState;
 void copyGameToPreferences(const PlayState& game, PersistentState& preferences);
 
-void drawPlayFrame(const PlayState& game, DrawList& list);
+// The frame of play; a ghost given is drawn seen through under the train.
+void drawPlayFrame(const PlayState& game, DrawList& list, const PlayState* ghost = nullptr);
 void handlePlayKey(int key);
 // P, H and F12: handled once as the key goes down, not once a frame while it
 // is held, so a press toggles once and takes one picture.

@@ -56,6 +56,28 @@ void countReplayStep(ReplayCursor& cursor, StepEvent event) {
 
 }  // namespace
 
+bool startLevelRunAt(const Replay& run, int levelIndex, ReplayCursor& cursor, std::string& why) {
+    cursor = ReplayCursor{};
+    if (run.start.holds != ReplayHolds::Level) {
+        why = "it holds a whole game, not one level's run";
+        return false;
+    }
+    if (levelIndex < 0 || levelIndex >= levelSet.count) {
+        why = "the level is not in the level set played";
+        return false;
+    }
+    auto alone = std::make_unique<LevelSet>();
+    alone->count = 1;
+    alone->levels[0] = levelSet.levels[levelIndex];
+    if (serializeLevels(*alone) != run.start.levelBytes) {
+        why = "its level is not the level at that place";
+        return false;
+    }
+    gameSettings.speedPercent = run.start.speedPercent;
+    beginLevelFrom(levelIndex, run.start.difficulty, run.start.carry);
+    return true;
+}
+
 ReplayTick advanceReplay(const Replay& replay, ReplayCursor& cursor) {
     ReplayTick tick;
     PlayState& game = playState;

@@ -48,6 +48,11 @@ private:
 // Puts the replay's level set in the game's and begins its game, as the
 // recorded game began. The caller keeps the player's own level set aside.
 bool startReplay(const Replay& replay, ReplayCursor& cursor, std::string& why);
+// A level's run begun at the level of that place in the game's own level
+// set, which must be the run's level (the best run of a level is found by the
+// level itself, wherever it stands): shown with its place's number, and the
+// ghost runs beside play in the same set. The caller keeps the game aside.
+bool startLevelRunAt(const Replay& run, int levelIndex, ReplayCursor& cursor, std::string& why);
 // One step of play, or the next level begun; ended is set once the replay
 // holds no more, or when the game cannot follow it (it then differs).
 ReplayTick advanceReplay(const Replay& replay, ReplayCursor& cursor);

@@ -58,15 +58,17 @@ namespace {
 // draws it as play does; it ends a while after the recording does.
 class WatchScreen : public Screen {
 public:
-    WatchScreen(Replay replay, std::string whose, ScreenState back, WatchMode mode)
-        : replay_(std::move(replay)), whose_(std::move(whose)), back_(back), mode_(mode) {}
+    WatchScreen(Replay replay, std::string whose, ScreenState back, WatchMode mode, int levelInSet)
+        : replay_(std::move(replay)), whose_(std::move(whose)), back_(back), mode_(mode), levelInSet_(levelInSet) {}
     // A pad held right is one press: a repeat would toggle the speed on and off.
     bool padRepeats() const override { return false; }
 
     void enter() override {
         kept_ = std::make_unique<ReplaySandbox>(false);
         std::string why;
-        if (!startReplay(replay_, cursor_, why)) {
+        const bool started =
+            levelInSet_ >= 0 ? startLevelRunAt(replay_, levelInSet_, cursor_, why) : startReplay(replay_, cursor_, why);
+        if (!started) {
             std::fprintf(stderr, "ferrowick: the replay cannot be shown: %s\n", why.c_str());
             return leave(back_);
         }
@@ -130,6 +132,7 @@ private:
     std::string whose_;
     ScreenState back_;
     WatchMode mode_;
+    int levelInSet_;
     std::unique_ptr<ReplaySandbox> kept_;
     ReplayCursor cursor_;
     int owedMs_ = 0;
@@ -139,8 +142,9 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Screen> replayWatchScreen(Replay replay, std::string whose, ScreenState back, WatchMode mode) {
-    return std::make_unique<WatchScreen>(std::move(replay), std::move(whose), back, mode);
+std::unique_ptr<Screen> replayWatchScreen(Replay replay, std::string whose, ScreenState back, WatchMode mode,
+                                          int levelInSet) {
+    return std::make_unique<WatchScreen>(std::move(replay), std::move(whose), back, mode, levelInSet);
 }
 
 ScreenState runReplayWatch(const Replay& replay, const std::string& whose, ScreenState back, WatchMode mode) {

@@ -18,9 +18,10 @@ enum class WatchMode { Chosen, Attract };
 // The screen that shows the replay over the play board; it ends with
 // ScreenState::Quit when the window is closed, else with the screen given to
 // go back to. The player's level set and game are as they were afterwards;
-// nothing is scored or stored.
+// nothing is scored or stored. A level's run is shown at levelInSet, its place
+// in the level set played (startLevelRunAt), when that is 0 or more.
 std::unique_ptr<Screen> replayWatchScreen(Replay replay, std::string whose, ScreenState back,
-                                          WatchMode mode = WatchMode::Chosen);
+                                          WatchMode mode = WatchMode::Chosen, int levelInSet = -1);
 // Runs that screen on the loop until it ends (--replay, and the tests).
 ScreenState runReplayWatch(const Replay& replay, const std::string& whose, ScreenState back,
                            WatchMode mode = WatchMode::Chosen);

@@ -10,6 +10,7 @@
 #include "gameplay/items.h"
 #include "gameplay/level_format.h"
 #include "gameplay/play_state.h"
+#include "graphics/blit.h"
 #include "graphics/draw_list.h"
 #include "graphics/sprite_ids.h"
 
@@ -211,7 +212,12 @@ void poseCars(int dt) {
     }
 }
 
-void drawTrain(const PlayState& game, DrawList& list, int dx, int dy) {
+namespace {
+
+// Each car by its pose; a full train with its couplings and puffs, or the
+// ghost's cars alone, seen through.
+void drawCars(const PlayState& game, DrawList& list, int dx, int dy, int opacity) {
+    const bool ghost = opacity < kFullOpacity;
     const Train& train = game.train;
     int px = 0, py = 0;
     const int cars = train.carCount < kCarCapacity ? train.carCount : kCarCapacity;
@@ -230,16 +236,28 @@ void drawTrain(const PlayState& game, DrawList& list, int dx, int dy) {
         }
         const double phi = h * kPi / 180;
         const int mx = (front.x + rear.x) / 2, my = (front.y + rear.y) / 2;
-        if (i > 0)
+        if (i > 0 && !ghost)
             pushLine(list, kPlayBoardOrigin + dx + mx - static_cast<int>(shape.couplingRadius * std::sin(phi)),
                      kPlayBoardOrigin + dy + my - static_cast<int>(shape.couplingRadius * std::cos(phi)),
                      kPlayBoardOrigin + dx + px, kPlayBoardOrigin + dy + py);
         const int x = kPlayBoardOrigin + dx + mx, y = kPlayBoardOrigin + dy + my;
-        pushFrame(list, train.carKinds[i], carFrame(h, mx, my), x, y);
-        if (pose.puff < kPuffFrames) pushFrame(list, SpritePuff, static_cast<int>(pose.puff), x, y);
+        if (ghost) {
+            pushFrameFaded(list, train.carKinds[i], carFrame(h, mx, my), x, y, opacity);
+        } else {
+            pushFrame(list, train.carKinds[i], carFrame(h, mx, my), x, y);
+            if (pose.puff < kPuffFrames) pushFrame(list, SpritePuff, static_cast<int>(pose.puff), x, y);
+        }
         px = mx - static_cast<int>(shape.couplingRadius * std::sin(kPi + phi));
         py = my - static_cast<int>(shape.couplingRadius * std::cos(kPi + phi));
     }
+}
+
+}  // namespace
+
+void drawTrain(const PlayState& game, DrawList& list, int dx, int dy) { drawCars(game, list, dx, dy, kFullOpacity); }
+
+void drawGhostTrain(const PlayState& ghost, DrawList& list, int opacity) {
+    drawCars(ghost, list, 0, 0, opacity < kFullOpacity ? opacity : kFullOpacity - 1);
 }
 
 void addWagon() {

@@ -74,6 +74,9 @@ BoardPoint positionAt(float distance);
 void poseCars(int dt);
 // dx, dy: the whole train drawn that far off its places (a crash's jolt).
 void drawTrain(const PlayState& game, DrawList& list, int dx = 0, int dy = 0);
+// The ghost train: the cars only, seen through at opacity (of kFullOpacity),
+// without couplings or puffs.
+void drawGhostTrain(const PlayState& ghost, DrawList& list, int opacity);
 void addWagon();
 // The sprite frame of a car at heading h (degrees, [0, 360)) whose centre is
 // (mx, my) in board pixels.

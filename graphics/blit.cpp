@@ -8,8 +8,8 @@
 #include <cstring>
 
 #include "base/screen_surface.h"
-#include "host/host.h"
 #include "graphics/run_blit.h"
+#include "host/host.h"
 
 namespace {
 
@@ -91,6 +91,68 @@ void drawFrame(const Sprite& sprite, int x, int y, int frame, SDL_Surface* targe
         SDL_UpperBlit(frameSurface(sprite, frame), &source, target, &where);
     // The flip repaints only what was drawn on the screen.
     if (target == screen) hostNoteScreenChange(where);
+}
+
+namespace {
+
+uint32_t channel(uint32_t pixel, uint32_t mask, uint8_t shift, uint8_t loss) {
+    return ((pixel & mask) >> shift) << loss;
+}
+
+}  // namespace
+
+void drawFrameFaded(const Sprite& sprite, int x, int y, int frame, int opacity, SDL_Surface* target) {
+    const SpriteFrame* f = frameOf(sprite, frame);
+    if (!f || opacity <= 0) return;
+    if (opacity > kFullOpacity) opacity = kFullOpacity;
+    if (!target) target = screen;
+    SDL_Surface* source = frameSurface(sprite, frame);
+    if (!source || !target || source->format->BytesPerPixel != 4 || target->format->BytesPerPixel != 4) return;
+    // The frame's rectangle clipped to the target's clip rectangle.
+    const SDL_Rect& clip = target->clip_rect;
+    const int left = std::max<int>(x - f->hotX, clip.x), top = std::max<int>(y - f->hotY, clip.y);
+    const int right = std::min<int>(x - f->hotX + source->w, clip.x + clip.w);
+    const int bottom = std::min<int>(y - f->hotY + source->h, clip.y + clip.h);
+    if (left >= right || top >= bottom) return;
+    const SDL_PixelFormat* sf = source->format;
+    const SDL_PixelFormat* tf = target->format;
+    const bool hasAlpha = sf->Amask != 0 && (source->flags & SDL_SRCALPHA) != 0;
+    if (SDL_MUSTLOCK(source)) SDL_LockSurface(source);
+    if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
+    for (int ty = top; ty < bottom; ++ty) {
+        const auto* from = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(source->pixels) +
+                                                             (ty - (y - f->hotY)) * source->pitch) +
+                           (left - (x - f->hotX));
+        auto* to = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) + ty * target->pitch) + left;
+        for (int tx = left; tx < right; ++tx, ++from, ++to) {
+            const uint32_t s = *from;
+            const uint32_t a = hasAlpha ? channel(s, sf->Amask, sf->Ashift, sf->Aloss) : 255;
+            if (a == 0) continue;
+            // A whole pixel weighs the opacity itself; a translucent one its
+            // alpha scaled by it.
+            const uint32_t w = a == 255 ? static_cast<uint32_t>(opacity) : a * static_cast<uint32_t>(opacity) >> 8;
+            const uint32_t d = *to;
+            const uint32_t sc = channel(s, sf->Rmask, sf->Rshift, sf->Rloss) << 16 |
+                                channel(s, sf->Gmask, sf->Gshift, sf->Gloss) << 8 |
+                                channel(s, sf->Bmask, sf->Bshift, sf->Bloss);
+            const uint32_t dc0 = channel(d, tf->Rmask, tf->Rshift, tf->Rloss) << 16 |
+                                 channel(d, tf->Gmask, tf->Gshift, tf->Gloss) << 8 |
+                                 channel(d, tf->Bmask, tf->Bshift, tf->Bloss);
+            // The blend of the run blitter, (s * w + d * (256 - w)) / 256 for
+            // each colour byte, the picture's own colour where it is whole.
+            uint32_t mixed = 0;
+            for (int shift : {16, 8, 0})
+                mixed |= (((sc >> shift & 0xFF) * w + (dc0 >> shift & 0xFF) * (256 - w)) >> 8) << shift;
+            *to = (mixed >> 16 & 0xFF) >> tf->Rloss << tf->Rshift | (mixed >> 8 & 0xFF) >> tf->Gloss << tf->Gshift |
+                  (mixed & 0xFF) >> tf->Bloss << tf->Bshift;
+        }
+    }
+    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+    if (SDL_MUSTLOCK(source)) SDL_UnlockSurface(source);
+    if (target == screen) {
+        SDL_Rect where = rectAt(left, top, right - left, bottom - top);
+        hostNoteScreenChange(where);
+    }
 }
 
 void drawFirstFrame(int x, int y, int spriteNumber, SDL_Surface* target) {

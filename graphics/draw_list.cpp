@@ -79,6 +79,12 @@ void pushFrame(DrawList& list, int sprite, int frame, int x, int y) {
     record(list, DrawEntry{sprite, frame, x, y, 0, 0});
 }
 
+void pushFrameFaded(DrawList& list, int sprite, int frame, int x, int y, int opacity) {
+    const Sprite* s = findSprite(sprite);
+    if (s) drawFrameFaded(*s, x, y, frame, opacity);
+    record(list, DrawEntry{sprite, frame, x, y, 0, 0});
+}
+
 void pushFirstFrame(DrawList& list, int sprite, int x, int y) { pushFrame(list, sprite, 0, x, y); }
 
 void pushLine(DrawList& list, int x1, int y1, int x2, int y2) {

@@ -6,11 +6,11 @@
 
 // Enough for the busiest play frame: a car, its coupling and its puff for
 // each of 257 cars (a wagon on every one of the 255 cells, the engine and the
-// starting car), an item on every cell, the hint, the prompt, the first
-// levels' lesson under it and the three effect indicators, and a card of
-// play with its signs, digits and puffs. Play checks this against its own
-// limits.
-constexpr int kDrawListCapacity = 3 * 257 + 255 + 6 + 32;
+// starting car), the ghost train's 257 cars, an item on every cell, the hint,
+// the prompt, the first levels' lesson under it and the three effect
+// indicators, and a card of play with its signs, digits and puffs. Play
+// checks this against its own limits.
+constexpr int kDrawListCapacity = 3 * 257 + 257 + 255 + 6 + 32;
 
 struct DrawEntry {
     int32_t sprite;  // SpriteLineMarker (43) marks a line
@@ -33,6 +33,8 @@ extern DrawList drawLists[2];
 // never writes beyond its entries.
 void pushFrame(DrawList& list, int sprite, int frame, int x, int y);
 void pushFirstFrame(DrawList& list, int sprite, int x, int y);
+// The frame seen through (drawFrameFaded), erased as any other.
+void pushFrameFaded(DrawList& list, int sprite, int frame, int x, int y, int opacity);
 void pushLine(DrawList& list, int x1, int y1, int x2, int y2);
 void eraseList(DrawList& list, int backgroundSprite);
 void resetPage(DrawList& list, int backgroundSprite);

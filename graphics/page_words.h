@@ -79,6 +79,7 @@ enum PageWord : int {
     WordKeypadPlus,
     WordKeypadEnter,
     WordKeypadEquals,
+    WordGhostTrain,
     kPageWordCount
 };
 
@@ -95,7 +96,7 @@ inline constexpr const char* kPageWordKeys[kPageWordCount] = {
     "key_home",       "key_end",        "key_insert",    "key_delete",     "key_caps_lock",   "keypad_0",
     "keypad_1",       "keypad_2",       "keypad_3",      "keypad_4",       "keypad_5",        "keypad_6",
     "keypad_7",       "keypad_8",       "keypad_9",      "keypad_period",  "keypad_divide",   "keypad_multiply",
-    "keypad_minus",   "keypad_plus",    "keypad_enter",  "keypad_equals",
+    "keypad_minus",   "keypad_plus",    "keypad_enter",  "keypad_equals", "ghost_train",
 };
 
 // After the words, the record holds the named keys' words once more, painted

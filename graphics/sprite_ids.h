@@ -36,7 +36,7 @@ enum SpriteId : int {
     SpriteOptionsPage = 32,
     SpriteMenuPanel = 33,     // panel of the start-level, difficulty, pause pages
     SpriteControlsPage = 34,  // the board of the controls page
-    SpriteOptionTimer = 35,   // a stopwatch, the run timer's row
+    SpriteOptionTimer = 35,   // a stopwatch, the run timer's row; then the ghost train's (kGhostRowFirstFrame)
     SpriteBackMainMenu = 36,  // backgrounds, each its scene in frame 0
     SpriteBackLanguage = 37,
     SpriteBackPages = 38,       // start level, difficulty, options
@@ -90,6 +90,10 @@ enum PlayCard : int { PlayCardComplete = 1, PlayCardLivesLeft = 2, PlayCardColon
 
 // The high-score board's lit row slot, a frame of its background (39).
 constexpr int kHighScoreLitRowFrame = 1;
+
+// The ghost train's row picture: 50 frames of SpriteOptionTimer after the
+// stopwatch's.
+constexpr int kGhostRowFirstFrame = 50;
 
 // The frame of SpriteTextLevel that says a recorded game is being watched.
 constexpr int kReplaySignFrame = 1;

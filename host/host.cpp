@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <cstdio>
 
 #include "base/screen_surface.h"
 #include "host/host_differences.h"
@@ -107,6 +108,8 @@ int hostFlip(SDL_Surface* surface) {
     const unsigned char* shown =
         hostExchangeChangedPages(surface, hostWrittenRegion(), changed, view == nullptr || view->showsOneToOne());
     clearChanges(hostWrittenRegion());
+    if (getenv("R37DBG") && shown && screen && screen->pixels) { long long d=0; long long tiles=0; for (int ty=0;ty<768;ty+=16) for(int tx=0;tx<1024;tx+=16){bool any=false; for(int y=ty;y<ty+16;++y){const uint32_t*a=(const uint32_t*)(shown+y*screen->pitch);const uint32_t*b=(const uint32_t*)((const unsigned char*)screen->pixels+y*screen->pitch); for(int x=tx;x<tx+16;++x) if(a[x]!=b[x]){++d;any=true;}} tiles+=any;} fprintf(stderr,"flipdiff px=%lld tiles=%lld\n",d,tiles);}
+    if (getenv("R37DBG")) { long long a=0; for(int i=0;i<changed.count;++i) a+= (long long)changed.rects[i].w*changed.rects[i].h; fprintf(stderr,"flip n=%d area=%lld instep=%d\n",changed.count,a,(int)inStep);}
     if (view != nullptr) {
         const QImage picture = wrapPixels(surface, shown);
         if (picture.isNull()) {
@@ -151,12 +154,14 @@ void hostPresent(SDL_Surface* surface) {
     } else {
         addChange(changed, {0, 0, picture.width(), picture.height()}, picture.width(), picture.height());
     }
+    if (getenv("R37DBG") && inStep) { long long d=0; for (int y=0;y<picture.height();++y){const uint32_t*a=(const uint32_t*)picture.constScanLine(y);const uint32_t*b=(const uint32_t*)copy.constScanLine(y); for(int x=0;x<picture.width();++x) d+= a[x]!=b[x];} fprintf(stderr,"diffpx=%lld\n",d);}
     for (int i = 0; i < changed.count; ++i) {
         const ChangeRect& r = changed.rects[i];
         for (int y = r.y; y < r.y + r.h; ++y)
             std::memcpy(copy.scanLine(y) + r.x * bytesPerPixel, picture.constScanLine(y) + r.x * bytesPerPixel,
                         static_cast<size_t>(r.w * bytesPerPixel));
     }
+    if (getenv("R37DBG")) { long long a=0; for(int i=0;i<changed.count;++i) a+= (long long)changed.rects[i].w*changed.rects[i].h; fprintf(stderr,"movie n=%d area=%lld instep=%d\n",changed.count,a,(int)inStep);}
     view->presentChanges(copy, inStep ? &changed : nullptr);
     viewShows = ViewShows::Copy;
     viewShowing = view;

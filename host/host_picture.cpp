@@ -95,6 +95,18 @@ bool& wideKernelsOn() {
 
 constexpr int kBlockColumns = 8;
 
+// Rows fetched this far ahead of the one being scaled, a cache line (of
+// this many pixels) at a time.
+constexpr int kRowsAhead = 2;
+constexpr int kPixelsPerLine = 16;
+// Runs longer than this the processor fetches ahead well by itself, and
+// asking as well slowed a whole picture by a sixth.
+constexpr int kLongestFetchedRun = 512;
+// An area of this many pixels (8 MB) or more, more than the caches keep
+// for long, is written past them: a movie frame scaled whole for a 4K
+// screen cost the game a tenth less so.
+constexpr long long kStreamedArea = 2 * 1024 * 1024;
+
 }  // namespace
 
 bool PictureScaler::wideKernels() { return wideKernelsOn(); }
@@ -173,10 +185,16 @@ void PictureScaler::configure(int sourceWidth, int sourceHeight, int targetWidth
     if (sourceWidth_ == 0 || sourceHeight_ == 0) {
         columns_.clear();
         rows_.clear();
+        columnStart_.clear();
+        columnEnd_.clear();
+        rowStart_.clear();
+        rowEnd_.clear();
         return;
     }
     buildAxis(columns_, sourceWidth_, targetWidth_, nearest_);
     buildAxis(rows_, sourceHeight_, targetHeight_, nearest_);
+    buildReach(columnStart_, columnEnd_, columns_, sourceWidth_);
+    buildReach(rowStart_, rowEnd_, rows_, sourceHeight_);
     blendedRow_.assign(static_cast<size_t>(sourceWidth_), 0);
     buildBlocks();
 }
@@ -209,7 +227,7 @@ void PictureScaler::buildBlocks() {
             blockRunEnd_[static_cast<size_t>(b)] = b + 1;
 }
 
-void PictureScaler::scaleRow(const uint32_t* line, uint32_t* out, int x0, int x1) const {
+void PictureScaler::scaleRow(const uint32_t* line, uint32_t* out, int x0, int x1, bool stream) const {
     const Tap* columns = columns_.data();
     const auto narrow = [&](int from, int to) {
         if (from >= to) return;
@@ -227,7 +245,7 @@ void PictureScaler::scaleRow(const uint32_t* line, uint32_t* out, int x0, int x1
         for (int b = firstBlock; b < endBlock;) {
             const int e = std::min(blockRunEnd_[static_cast<size_t>(b)], endBlock);
             if (blockUsable_[static_cast<size_t>(b)] != 0)
-                scaleBlocksAvx2(line, blocks_.data(), blockBases_.data(), b, e, out);
+                scaleBlocksAvx2(line, blocks_.data(), blockBases_.data(), b, e, out, stream);
             else
                 narrow(b * kBlockColumns, e * kBlockColumns);
             b = e;
@@ -239,23 +257,59 @@ void PictureScaler::scaleRow(const uint32_t* line, uint32_t* out, int x0, int x1
     narrow(x0, x1);
 }
 
+void PictureScaler::buildReach(std::vector<int>& startAt, std::vector<int>& endAt, const std::vector<Tap>& taps,
+                               int sourceSize) {
+    // A destination pixel reads the source from its first tap to its second
+    // one, or only the first when the second's weight is 0 (blending with a
+    // weight of 0 gives the first pixel exactly). Both ends grow with the
+    // destination position, so the pixels reading a source range are one
+    // run: from the first whose far end reaches it to the last whose near
+    // end lies in it.
+    const int targetSize = static_cast<int>(taps.size());
+    startAt.assign(static_cast<size_t>(sourceSize) + 1, targetSize);
+    endAt.assign(static_cast<size_t>(sourceSize) + 1, 0);
+    int d = 0;
+    for (int s = 0; s <= sourceSize; ++s) {
+        while (d < targetSize) {
+            const Tap& tap = taps[static_cast<size_t>(d)];
+            if ((tap.weight != 0 ? tap.second : tap.first) >= s) break;
+            ++d;
+        }
+        startAt[static_cast<size_t>(s)] = d;
+    }
+    d = 0;
+    for (int s = 0; s < sourceSize; ++s) {
+        while (d < targetSize && taps[static_cast<size_t>(d)].first <= s) ++d;
+        endAt[static_cast<size_t>(s)] = d;
+    }
+}
+
 ChangeRect PictureScaler::affectedBy(ChangeRect source) const {
     if (sourceWidth_ <= 0 || sourceHeight_ <= 0 || source.w <= 0 || source.h <= 0) return {0, 0, 0, 0};
-    // A destination pixel reads its source pixel and the next one: widen
-    // the source area by one pixel before it, then map outward with a pixel
-    // to spare on each side.
-    const auto low = [](int from, int source, int target) {
-        return static_cast<int>(static_cast<long long>(from - 1) * target / source) - 1;
-    };
-    const auto high = [](int to, int source, int target) {
-        return static_cast<int>((static_cast<long long>(to + 1) * target + source - 1) / source) + 1;
-    };
-    const int x0 = std::max(0, low(source.x, sourceWidth_, targetWidth_));
-    const int y0 = std::max(0, low(source.y, sourceHeight_, targetHeight_));
-    const int x1 = std::min(targetWidth_, high(source.x + source.w, sourceWidth_, targetWidth_));
-    const int y1 = std::min(targetHeight_, high(source.y + source.h, sourceHeight_, targetHeight_));
+    const int sx0 = std::max(source.x, 0), sy0 = std::max(source.y, 0);
+    const int sx1 = std::min(source.x + source.w, sourceWidth_), sy1 = std::min(source.y + source.h, sourceHeight_);
+    if (sx1 <= sx0 || sy1 <= sy0) return {0, 0, 0, 0};
+    const int x0 = columnStart_[static_cast<size_t>(sx0)], x1 = columnEnd_[static_cast<size_t>(sx1) - 1];
+    const int y0 = rowStart_[static_cast<size_t>(sy0)], y1 = rowEnd_[static_cast<size_t>(sy1) - 1];
     if (x1 <= x0 || y1 <= y0) return {0, 0, 0, 0};
     return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void PictureScaler::fetchRowAhead(const uint32_t* source, int sourcePitch, uint32_t* target, int targetPitch, int y,
+                                  int from, int to, int x0, int x1) const {
+    // A changed area is a few hundred bytes of many rows a screen's pitch
+    // apart, which the processor does not fetch ahead by itself: without
+    // this, half the time of a scaled flip went in waiting for the rows of
+    // the shown picture (last read by the window system) and of the source.
+    const Tap& row = rows_[static_cast<size_t>(y)];
+    uint32_t* out = target + static_cast<size_t>(y) * static_cast<size_t>(targetPitch);
+    for (int x = x0; x < x1; x += kPixelsPerLine) __builtin_prefetch(out + x, 1);
+    __builtin_prefetch(out + x1 - 1, 1);
+    for (const int line : {row.first, row.second}) {
+        const uint32_t* in = source + static_cast<size_t>(line) * static_cast<size_t>(sourcePitch);
+        for (int x = from; x < to; x += kPixelsPerLine) __builtin_prefetch(in + x);
+        __builtin_prefetch(in + to - 1);
+    }
 }
 
 void PictureScaler::scale(const uint32_t* source, int sourcePitch, uint32_t* target, int targetPitch, ChangeRect area) {
@@ -269,7 +323,13 @@ void PictureScaler::scale(const uint32_t* source, int sourcePitch, uint32_t* tar
     const int to = columns[x1 - 1].second + 1;
     uint32_t* blended = blendedRow_.data();
     const bool wide = wideKernelsOn();
+    // Narrow areas are fetched ahead; long rows of a large area (a movie
+    // frame, a whole picture) go past the caches instead.
+    const bool fetch = x1 - x0 <= kLongestFetchedRun;
+    const bool stream = !fetch && wide && static_cast<long long>(x1 - x0) * (y1 - y0) >= kStreamedArea;
     for (int y = y0; y < y1; ++y) {
+        if (fetch && y + kRowsAhead < y1)
+            fetchRowAhead(source, sourcePitch, target, targetPitch, y + kRowsAhead, from, to, x0, x1);
         const Tap& row = rows_[static_cast<size_t>(y)];
         const uint32_t* upper = source + static_cast<size_t>(row.first) * static_cast<size_t>(sourcePitch);
         const uint32_t* line = upper;
@@ -283,6 +343,9 @@ void PictureScaler::scale(const uint32_t* source, int sourcePitch, uint32_t* tar
                 blendRows(upper, lower, blended, from, to, row.weight);
             line = blended;
         }
-        scaleRow(line, target + static_cast<size_t>(y) * static_cast<size_t>(targetPitch), x0, x1);
+        scaleRow(line, target + static_cast<size_t>(y) * static_cast<size_t>(targetPitch), x0, x1, stream);
     }
+#if defined(__x86_64__) || defined(__i386__)
+    if (stream) finishStreamedStores();
+#endif
 }

@@ -37,8 +37,8 @@ public:
     // Whole-number scale: each source pixel becomes a square of pixels.
     bool nearest() const { return nearest_; }
 
-    // The destination area whose pixels read any pixel of a source area
-    // (with a margin for the filter), clipped to the destination.
+    // The destination area whose pixels read any pixel of a source area:
+    // exactly the pixels whose taps reach into it, no margin beyond.
     ChangeRect affectedBy(ChangeRect source) const;
 
     // Recomputes the destination pixels inside `area` (destination
@@ -57,14 +57,22 @@ private:
         uint32_t weight;  // of the second, 0..255
     };
     static void buildAxis(std::vector<Tap>& taps, int sourceSize, int targetSize, bool nearest);
+    // Per source position s along an axis: the first destination pixel
+    // that reads s or beyond, and one past the last that reads s or before.
+    static void buildReach(std::vector<int>& startAt, std::vector<int>& endAt, const std::vector<Tap>& taps,
+                           int sourceSize);
     void buildBlocks();
-    void scaleRow(const uint32_t* line, uint32_t* out, int x0, int x1) const;
+    void scaleRow(const uint32_t* line, uint32_t* out, int x0, int x1, bool stream) const;
+    // Asks for the rows destination row y reads and writes, ahead of use.
+    void fetchRowAhead(const uint32_t* source, int sourcePitch, uint32_t* target, int targetPitch, int y, int from,
+                       int to, int x0, int x1) const;
 
     int sourceWidth_ = 0, sourceHeight_ = 0, targetWidth_ = 0, targetHeight_ = 0;
     bool nearest_ = false;
     std::vector<Tap> columns_;
     std::vector<Tap> rows_;
     std::vector<uint32_t> blendedRow_;
+    std::vector<int> columnStart_, columnEnd_, rowStart_, rowEnd_;
     // The destination columns eight at a time, with the weights laid out
     // for the wide kernel; computed once per size. A block whose taps span
     // more than eight source pixels (a picture made smaller) or run past

@@ -8,6 +8,8 @@
 #endif
 #include <immintrin.h>
 
+#include <cstdint>
+
 #include "host/host_scale_kernels.h"
 
 namespace {
@@ -31,10 +33,9 @@ inline __m256i mix(__m256i a, __m256i b, __m256i doubledWeight) {
                             _mm256_set1_epi32(static_cast<int>(kColourMask)));
 }
 
-}  // namespace
-
-void scaleBlocksAvx2(const uint32_t* line, const ScaleBlock* blocks, const int32_t* bases, int from, int to,
-                     uint32_t* out) {
+template <bool kStream>
+void scaleBlocks(const uint32_t* line, const ScaleBlock* blocks, const int32_t* bases, int from, int to,
+                 uint32_t* out) {
     for (int b = from; b < to; ++b) {
         const ScaleBlock& block = blocks[b];
         const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(line + bases[b]));
@@ -42,10 +43,28 @@ void scaleBlocksAvx2(const uint32_t* line, const ScaleBlock* blocks, const int32
             _mm256_permutevar8x32_epi32(pixels, _mm256_load_si256(reinterpret_cast<const __m256i*>(block.first)));
         const __m256i c =
             _mm256_permutevar8x32_epi32(pixels, _mm256_load_si256(reinterpret_cast<const __m256i*>(block.second)));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 8 * b),
-                            mix(a, c, _mm256_load_si256(reinterpret_cast<const __m256i*>(block.weight))));
+        const __m256i mixed = mix(a, c, _mm256_load_si256(reinterpret_cast<const __m256i*>(block.weight)));
+        auto* to8 = reinterpret_cast<__m256i*>(out + 8 * b);
+        if constexpr (kStream)
+            _mm256_stream_si256(to8, mixed);
+        else
+            _mm256_storeu_si256(to8, mixed);
     }
 }
+
+}  // namespace
+
+void scaleBlocksAvx2(const uint32_t* line, const ScaleBlock* blocks, const int32_t* bases, int from, int to,
+                     uint32_t* out, bool stream) {
+    // Streamed stores need whole aligned lanes; every block of a row is
+    // aligned when the row's start is.
+    if (stream && (reinterpret_cast<uintptr_t>(out) & 31) == 0)
+        scaleBlocks<true>(line, blocks, bases, from, to, out);
+    else
+        scaleBlocks<false>(line, blocks, bases, from, to, out);
+}
+
+void finishStreamedStores() { _mm_sfence(); }
 
 void blendRowsAvx2(const uint32_t* upper, const uint32_t* lower, uint32_t* out, int from, int to, uint32_t weight) {
     const __m256i doubledWeight = _mm256_set1_epi16(static_cast<short>(2 * weight));

@@ -18,7 +18,11 @@ struct alignas(32) ScaleBlock {
 // Destination columns [8 * from, 8 * to) of one row from a source line:
 // each column blends its two taps as (a * (256 - w) + b * w) >> 8 per
 // channel, the top byte cleared. bases[b] is where block b's pixels start.
+// `stream` writes past the caches, which a picture too large to stay in
+// them is better for: its lines need not be read in before they are
+// overwritten. finishStreamedStores must follow before the picture is read.
 void scaleBlocksAvx2(const uint32_t* line, const ScaleBlock* blocks, const int32_t* bases, int from, int to,
-                     uint32_t* out);
+                     uint32_t* out, bool stream);
+void finishStreamedStores();
 // One source row blended with the next over [from, to), the same way.
 void blendRowsAvx2(const uint32_t* upper, const uint32_t* lower, uint32_t* out, int from, int to, uint32_t weight);

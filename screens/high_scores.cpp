@@ -108,6 +108,8 @@ ScreenState onViewKey(HighScoreRun& run, SDLKey sym) {
     if ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && run.chosen != kNoHighScoreRow) {
         chosenReplay.path = run.recorded[run.chosen];
         chosenReplay.name = persistentState.highScores[run.chosen].name;
+        chosenReplay.back = ScreenState::HighScores;
+        chosenReplay.level = -1;
         return ScreenState::WatchReplay;
     }
     return ScreenState::MainMenu;

@@ -1,7 +1,8 @@
 // screens/options.cpp -- the options screen: each row with its picture and
 // its word, the two volumes shown as little trains, full screen or window,
 // the display's size, the language, the speed assist, the opening movie,
-// and the ways to the controls page and back.
+// the run timer, the ghost train, and the ways to the controls page and
+// back.
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -11,11 +12,11 @@
 #include "base/frame_clock.h"
 #include "base/persistent_state.h"
 #include "base/settings.h"
-#include "host/host.h"
 #include "graphics/draw_list.h"
 #include "graphics/page_words.h"
 #include "graphics/sprite_ids.h"
 #include "graphics/text.h"
+#include "host/host.h"
 #include "screens/level_pages.h"
 #include "screens/options_layout.h"
 #include "screens/options_page.h"
@@ -23,7 +24,7 @@
 
 namespace {
 
-// The rows are items 0 to 6 (OptionsRow), then the two signs; Up and Down
+// The rows are items 0 to 8 (OptionsRow), then the two signs; Up and Down
 // go through all of them.
 enum OptionsItem : int {
     ItemControls = kOptionsRowCount,
@@ -113,8 +114,9 @@ void stepSpeed(int side) {
 // Left: the movie may be skipped; Right: it always plays in full.
 void stepOpeningMovie(int side) { gameSettings.openingMovieAlways = side > 0; }
 
-// Left hides the run timer, Right shows it.
+// Left hides the run timer, Right shows it; the same for the ghost train.
 void stepRunTimer(int side) { gameSettings.runTimer = side > 0; }
+void stepGhostTrain(int side) { gameSettings.ghostTrain = side > 0; }
 
 // The language and controls pages stand over the options; whatever they
 // end with leads back here (the program's end, asked for, is asked again
@@ -140,6 +142,7 @@ void onSide(MenuState& menu, OptionsRun& run, int side) {
     case RowSpeedAssist: stepSpeed(side); break;
     case RowOpeningMovie: stepOpeningMovie(side); break;
     case RowRunTimer: stepRunTimer(side); break;
+    case RowGhostTrain: stepGhostTrain(side); break;
     default: break;
     }
 }
@@ -155,6 +158,7 @@ ScreenState onChoose(MenuState& menu, OptionsRun& run, const SDL_keysym& key) {
     case RowDisplaySize: stepVideoMode(menu, run, -1); break;
     case RowOpeningMovie: gameSettings.openingMovieAlways = !gameSettings.openingMovieAlways; break;
     case RowRunTimer: gameSettings.runTimer = !gameSettings.runTimer; break;
+    case RowGhostTrain: gameSettings.ghostTrain = !gameSettings.ghostTrain; break;
     case RowLanguage: openOver(run, RowLanguage, languageScreen(menu)); break;
     case ItemControls: openOver(run, ItemControls, controlsScreen(menu)); break;
     case ItemBack: return ScreenState::MainMenu;
@@ -163,12 +167,32 @@ ScreenState onChoose(MenuState& menu, OptionsRun& run, const SDL_keysym& key) {
     return ScreenState::Stay;
 }
 
+// A value told in words or numbers is painted on the page's canvas: after a
+// change the page is laid out afresh, the selection kept, so it shows at once.
+void showValueChange(MenuState& menu, int row) {
+    if (row != RowSpeedAssist && row != RowOpeningMovie && row != RowRunTimer && row != RowGhostTrain) return;
+    const int32_t selected = menu.selected;
+    setUpOptionsPage(menu);
+    menu.selected = selected;
+}
+
 ScreenState onKey(MenuState& menu, const SDL_keysym& key, void* context) {
     OptionsRun& run = *static_cast<OptionsRun*>(context);
-    if (isChooseKey(key.sym)) return onChoose(menu, run, key);
+    if (isChooseKey(key.sym)) {
+        const int row = menu.selected;
+        const ScreenState next = onChoose(menu, run, key);
+        if (next == ScreenState::Stay) showValueChange(menu, row);
+        return next;
+    }
     switch (key.sym) {
-    case SDLK_RIGHT: onSide(menu, run, +1); break;
-    case SDLK_LEFT: onSide(menu, run, -1); break;
+    case SDLK_RIGHT:
+        onSide(menu, run, +1);
+        showValueChange(menu, menu.selected);
+        break;
+    case SDLK_LEFT:
+        onSide(menu, run, -1);
+        showValueChange(menu, menu.selected);
+        break;
     case SDLK_UP: menu.selected = wrapSelection(menu.selected, -1, OptionsItemCount); break;
     case SDLK_DOWN: menu.selected = wrapSelection(menu.selected, +1, OptionsItemCount); break;
     case SDLK_ESCAPE: return ScreenState::MainMenu;
@@ -193,6 +217,7 @@ RowEnds rowEnds(int row, const OptionsRun& run) {
         return {gameSettings.speedPercent > kSlowestSpeedPercent, gameSettings.speedPercent < kFullSpeedPercent};
     case RowOpeningMovie: return {gameSettings.openingMovieAlways, !gameSettings.openingMovieAlways};
     case RowRunTimer: return {gameSettings.runTimer, !gameSettings.runTimer};
+    case RowGhostTrain: return {gameSettings.ghostTrain, !gameSettings.ghostTrain};
     default: return {false, false};
     }
 }
@@ -264,6 +289,8 @@ void drawFrame(MenuState& menu, void* context) {
               optionsRowY(RowOpeningMovie));
     pushFrame(list, SpriteOptionTimer, boundedFrame(SpriteOptionTimer, sideFrame), kOptionsIconX,
               optionsRowY(RowRunTimer));
+    pushFrame(list, SpriteOptionTimer, boundedFrame(SpriteOptionTimer, kGhostRowFirstFrame + sideFrame), kOptionsIconX,
+              optionsRowY(RowGhostTrain));
     drawVolumeTrain(list, persistentState.effectsVolume, optionsRowY(RowEffects));
     drawVolumeTrain(list, persistentState.musicVolume, optionsRowY(RowMusic));
     drawSelector(menu);
@@ -297,10 +324,12 @@ void drawRowValues() {
                optionsRowY(RowOpeningMovie));
     drawWordAt(WordLanguageName, kOptionsValueX, optionsRowY(RowLanguage));
     drawWordAt(gameSettings.runTimer ? WordTimerShown : WordTimerHidden, kOptionsValueX, optionsRowY(RowRunTimer));
+    drawWordAt(gameSettings.ghostTrain ? WordTimerShown : WordTimerHidden, kOptionsValueX, optionsRowY(RowGhostTrain));
 }
 
 constexpr PageWord kRowWords[kOptionsRowCount] = {
-    WordEffects, WordMusic, WordDisplay, WordDisplaySize, WordLanguage, WordSpeedAssist, WordOpeningMovie, WordRunTimer,
+    WordEffects,     WordMusic,        WordDisplay,  WordDisplaySize, WordLanguage,
+    WordSpeedAssist, WordOpeningMovie, WordRunTimer, WordGhostTrain,
 };
 
 }  // namespace

@@ -13,11 +13,12 @@ enum OptionsRow : int {
     RowSpeedAssist,
     RowOpeningMovie,
     RowRunTimer,
+    RowGhostTrain,
     kOptionsRowCount
 };
 
-constexpr int kOptionsFirstRowY = 136;
-constexpr int kOptionsRowStep = 64;
+constexpr int kOptionsFirstRowY = 124;
+constexpr int kOptionsRowStep = 58;
 constexpr int optionsRowY(int row) { return kOptionsFirstRowY + kOptionsRowStep * row; }
 constexpr int kOptionsRowHalfHeight = kOptionsRowStep / 2 - 1;
 

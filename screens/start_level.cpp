@@ -1,7 +1,8 @@
 // screens/start_level.cpp -- the start-level screen: start anew, continue at
 // any level up to the highest one reached, chosen with two arrow buttons, or
-// practise that level alone, with its best practice shown; with more than
-// one level set, the set to play, chosen the same way.
+// practise that level alone, with its best practice shown, or watch the best
+// run of that level in a game; with more than one level set, the set to
+// play, chosen the same way.
 #include <cstdio>
 
 #include "base/persistent_state.h"
@@ -12,6 +13,7 @@
 #include "graphics/sprite_bank.h"
 #include "graphics/sprite_ids.h"
 #include "graphics/text.h"
+#include "screens/best_run_offer.h"
 #include "screens/level_pages.h"
 #include "screens/level_set_choice.h"
 #include "screens/screens.h"
@@ -28,7 +30,8 @@ enum StartLevelItem : int {
     ItemLevelSet = 6,
     ItemPreviousSet = 7,
     ItemNextSet = 8,
-    StartLevelItemCount = 9,
+    ItemWatchBest = 9,
+    StartLevelItemCount = 10,
 };
 constexpr int kKeyboardItems = 3;  // the column of signs placed from kItems
 
@@ -52,17 +55,44 @@ constexpr int kSetTitleWidth = 340;
 constexpr int kSetTitleHalfHeight = 20;
 constexpr int kSetTitleBaseline = 42;  // the font's glyphs stand this far above the y they are drawn at
 
+// The best run of the chosen level in a game, left of the level's number,
+// mirroring the best practice at its right: the replay sign to watch it and
+// the points it earned, shown only when there is one.
+constexpr int kWatchX = 324;
+constexpr int kWatchY = 464;
+constexpr int kWatchPointsY = 544;  // glyphs from y - 58 to y - 25
+constexpr int kWatchHalfWidth = 54;
+constexpr int kWatchHalfHeight = 18;
+constexpr int kWatchSelectorGap = 16;
+
 bool offersSets() { return levelSetCount() > 1; }
 
-// Up and Down go through the signs from the top (the practice's above
-// back), the set row last when there is one; never to the arrow buttons.
+// What the page knows of the chosen level's best run, asked again only when
+// the level or the difficulty changes.
+struct BestRunShown {
+    int level = -1, difficulty = -1;
+    int32_t points = -1;
+};
+BestRunShown bestRunShown;
+
+bool offersBestRun() { return bestRunShown.points >= 0; }
+
+// Up and Down go through the signs from the top (the best run's between
+// continue and the practice, the practice's above back), the set row last
+// when there is one; never to the arrow buttons.
 int stepSelection(int selected, int step) {
-    static constexpr int kOrder[] = {ItemStartFirst, ItemContinueAt, ItemPractice, ItemBack, ItemLevelSet};
-    const int n = offersSets() ? 5 : 4;
+    int order[6];
+    int n = 0;
+    order[n++] = ItemStartFirst;
+    order[n++] = ItemContinueAt;
+    if (offersBestRun()) order[n++] = ItemWatchBest;
+    order[n++] = ItemPractice;
+    order[n++] = ItemBack;
+    if (offersSets()) order[n++] = ItemLevelSet;
     int at = 0;
-    while (at < n && kOrder[at] != selected) ++at;
-    if (at == n) return step > 0 ? kOrder[0] : kOrder[n - 1];
-    return kOrder[(at + step + n) % n];
+    while (at < n && order[at] != selected) ++at;
+    if (at == n) return step > 0 ? order[0] : order[n - 1];
+    return order[(at + step + n) % n];
 }
 
 void preparePage(MenuState& menu);
@@ -92,7 +122,12 @@ void stepLevel(MenuState& menu, int step) {
     if (next >= 0 && next <= persistentState.highestLevel) menu.chosenLevel = next;
 }
 
+void refreshBestRun(MenuState& menu);
+
 ScreenState onKey(MenuState& menu, const SDL_keysym& key, void*) {
+    // Keys may come faster than frames: the level chosen by the last one
+    // decides whether its best run is on offer.
+    refreshBestRun(menu);
     if (isChooseKey(key.sym)) {
         practiceRequested = menu.selected == ItemPractice;
         switch (menu.selected) {
@@ -105,6 +140,11 @@ ScreenState onKey(MenuState& menu, const SDL_keysym& key, void*) {
         case ItemLevelSet:
         case ItemNextSet: stepSet(menu, +1); return ScreenState::Stay;
         case ItemPreviousSet: stepSet(menu, -1); return ScreenState::Stay;
+        case ItemWatchBest:
+            practiceRequested = false;
+            if (offersBestRun() && chooseBestRun(menu.chosenLevel, persistentState.difficulty))
+                return ScreenState::WatchReplay;
+            return ScreenState::Stay;
         default: return ScreenState::Stay;
         }
     }
@@ -129,11 +169,11 @@ ScreenState onKey(MenuState& menu, const SDL_keysym& key, void*) {
     }
 }
 
-void drawBestLine(int y, const char* text) {
+void drawBestLine(int x, int y, const char* text) {
     if (SDL_Surface* canvas = menuCanvas())
-        restoreRect(spriteBank[SpriteMenuCanvas], kBestX - kBestHalfWidth, y - kGlyphBottom, kBestX + kBestHalfWidth,
+        restoreRect(spriteBank[SpriteMenuCanvas], x - kBestHalfWidth, y - kGlyphBottom, x + kBestHalfWidth,
                     y - kGlyphTop, canvas);
-    drawText(kBestX - textWidth(text) / 2, y, text);
+    drawText(x - textWidth(text) / 2, y, text);
 }
 
 void drawBest(int level) {
@@ -146,8 +186,34 @@ void drawBest(int level) {
         formatTenths(best.ms, time, sizeof time);
         std::snprintf(score, sizeof score, "%d", static_cast<int>(best.score));
     }
-    drawBestLine(kBestTimeY, time);
-    drawBestLine(kBestScoreY, score);
+    drawBestLine(kBestX, kBestTimeY, time);
+    drawBestLine(kBestX, kBestScoreY, score);
+}
+
+// The replay sign and its hotspot where the chosen level has a best run at
+// the difficulty last chosen; nothing (and an empty hotspot) where not.
+void refreshBestRun(MenuState& menu) {
+    const int difficulty = persistentState.difficulty;
+    if (bestRunShown.level == menu.chosenLevel && bestRunShown.difficulty == difficulty) return;
+    bestRunShown = {menu.chosenLevel, difficulty, bestRunPoints(menu.chosenLevel, difficulty)};
+    if (offersBestRun())
+        // The sign's board, not its frame: the selector's arrows stand
+        // close about it, clear of the level's arrow button.
+        setHotspotRect(ItemWatchBest, kWatchX - kWatchHalfWidth, kWatchY - kWatchHalfHeight, kWatchX + kWatchHalfWidth,
+                       kWatchY + kWatchHalfHeight);
+    else
+        setHotspotRect(ItemWatchBest, -2, -2, -1, -1);
+    if (!offersBestRun() && menu.selected == ItemWatchBest) menu.selected = ItemContinueAt;
+}
+
+void drawBestRun(MenuState& menu, DrawList& list) {
+    refreshBestRun(menu);
+    char points[24] = "";
+    if (offersBestRun()) {
+        pushFrame(list, SpriteTextLevel, boundedFrame(SpriteTextLevel, kReplaySignFrame), kWatchX, kWatchY);
+        std::snprintf(points, sizeof points, "%d", static_cast<int>(bestRunShown.points));
+    }
+    drawBestLine(kWatchX, kWatchPointsY, points);
 }
 
 void drawFrame(MenuState& menu, void*) {
@@ -161,6 +227,12 @@ void drawFrame(MenuState& menu, void*) {
     // Straight to the screen: the erase above wipes it two frames later.
     drawNumber(kNumberX, kNumberY, menu.chosenLevel + 1);
     drawBest(menu.chosenLevel);
+    drawBestRun(menu, list);
+    // The column has no room for a pair of arrows beside the level's own
+    // button: the one arrow at its left points at the sign.
+    if (menu.selected == ItemWatchBest)
+        pushFrame(list, SpriteSelectorLeft, boundedFrame(SpriteSelectorLeft, selectorFrame()),
+                  kWatchX - kWatchHalfWidth - kWatchSelectorGap, kWatchY);
     if (offersSets()) {
         pushFrame(list, SpriteArrowButtons,
                   boundedFrame(SpriteArrowButtons, menu.selected == ItemPreviousSet ? ArrowLeftHighlighted : ArrowLeft),
@@ -169,7 +241,7 @@ void drawFrame(MenuState& menu, void*) {
                   boundedFrame(SpriteArrowButtons, menu.selected == ItemNextSet ? ArrowRightHighlighted : ArrowRight),
                   kNextSetX, kSetY);
     }
-    if (menu.selected == ItemPreviousSet || menu.selected == ItemNextSet) return;
+    if (menu.selected == ItemPreviousSet || menu.selected == ItemNextSet || menu.selected == ItemWatchBest) return;
     if (menu.selected != ItemPreviousLevel && menu.selected != ItemNextLevel) drawSelectorMirrored(menu, kNumberX);
 }
 
@@ -198,10 +270,13 @@ void preparePage(MenuState& menu) {
         setHotspotRect(ItemLevelSet, left, kSetY - kSetTitleHalfHeight, right, kSetY + kSetTitleHalfHeight);
         setHotspotFromSprite(ItemPreviousSet, SpriteArrowButtons, kPreviousSetX, kSetY);
         setHotspotFromSprite(ItemNextSet, SpriteArrowButtons, kNextSetX, kSetY);
-        endHotspots(StartLevelItemCount);
     } else {
-        endHotspots(ItemLevelSet);
+        for (int item : {ItemLevelSet, ItemPreviousSet, ItemNextSet}) setHotspotRect(item, -2, -2, -1, -1);
     }
+    // The best run's hotspot is set as its level is chosen.
+    bestRunShown = BestRunShown{};
+    setHotspotRect(ItemWatchBest, -2, -2, -1, -1);
+    endHotspots(StartLevelItemCount);
     presentPage(menu);
 }
 

@@ -45,6 +45,7 @@ uint64_t hashAsLevelAlone(PlayState game) {
 
 TEST_F(BestRunsTest, EachWonLevelOfAGameReplaysOnItsOwnToTheStateTheGameReached) {
     replays::putShippedLevels();
+    const auto shipped = std::make_unique<LevelSet>(levelSet);
     const std::string path = (folder / "game.fwreplay").string();
     int levelsWon = 0;
     const ReplayEnding ending =

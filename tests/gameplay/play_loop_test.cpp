@@ -14,6 +14,7 @@
 
 #include "base/files.h"
 #include "base/settings.h"
+#include "gameplay/best_runs.h"
 #include "gameplay/board_geometry.h"
 #include "gameplay/play_feedback.h"
 #include "gameplay/play_loop.h"
@@ -483,14 +484,14 @@ TEST_F(PlayLoopTest, ALanguageChosenFromThePauseMenuRedrawsThePanelAsAFreshStart
     tap(script, 100, SDLK_ESCAPE);
     tap(script, 400, SDLK_DOWN);    // options
     tap(script, 700, SDLK_RETURN);  // the options page, on its way back
-    // Up from the back sign: the controls sign, the run timer, the opening
-    // movie, the speed assist, the language row.
-    for (uint32_t t : {1000u, 1300u, 1600u, 1900u, 2200u}) tap(script, t, SDLK_UP);
-    tap(script, 2500, SDLK_RETURN);
-    for (uint32_t t : {2800u, 3100u, 3400u}) tap(script, t, SDLK_UP);
-    tap(script, 3700, SDLK_RETURN);  // chosen: back on the options page
-    tap(script, 4000, SDLK_ESCAPE);  // back in the pause menu
-    quitAt(script, 4400);
+    // Up from the back sign: the controls sign, the ghost train, the run
+    // timer, the opening movie, the speed assist, the language row.
+    for (uint32_t t : {1000u, 1300u, 1600u, 1900u, 2200u, 2500u}) tap(script, t, SDLK_UP);
+    tap(script, 2800, SDLK_RETURN);
+    for (uint32_t t : {3100u, 3400u, 3700u}) tap(script, t, SDLK_UP);
+    tap(script, 4000, SDLK_RETURN);  // chosen: back on the options page
+    tap(script, 4300, SDLK_ESCAPE);  // back in the pause menu
+    quitAt(script, 4700);
     EXPECT_EQ(play(script), ScreenState::Quit);
     ASSERT_EQ(persistentState.language, kRussian);
     const std::vector<Uint32> afterChange = panelPixels();
@@ -757,6 +758,53 @@ TEST_F(PlayLoopTest, TheLastLevelAddsAHundredForEachLifeLeft) {
     EXPECT_EQ(play(script), ScreenState::EnterHighScore);
     EXPECT_EQ(persistentState.score, 5 + 3 * 100);
     EXPECT_EQ(persistentState.highestLevel, 0);
+}
+
+// A level won in a kept game leaves its best run, which plays on its own to
+// the points the level earned (the bonus for the lives left is the game's);
+// a practice of the level leaves none.
+TEST_F(PlayLoopTest, AWonLevelOfAKeptGameLeavesItsBestRunAndAPracticeNone) {
+    if (!needMovies()) GTEST_SKIP() << "no generated movies in this build";
+    const char* home = std::getenv("XDG_DATA_HOME");
+    const std::optional<std::string> oldDataHome = home ? std::optional<std::string>(home) : std::nullopt;
+    setenv("XDG_DATA_HOME", (workFolder / "data").c_str(), 1);
+    ASSERT_TRUE(headless::putLevel(0, headless::levelText("", kQuickLevel)));
+    persistentState.difficulty = 1;
+    persistentState.level = 0;
+    const std::string bestPath = bestRunPath(levelSet.levels[0], 1);
+    practiceRequested = true;
+    std::vector<Step> practice;
+    keepPressingSpace(practice, 100, 7000);
+    quitAt(practice, 7500);
+    stepped::start(practice);
+    EXPECT_EQ(runPlay(PlayRecording::Kept), ScreenState::StartLevel);
+    stepped::stop();
+    EXPECT_FALSE(std::filesystem::exists(bestPath)) << "a practice left a best run";
+    std::vector<Step> game;
+    keepPressingSpace(game, 100, 12000);
+    stepped::start(game);
+    EXPECT_EQ(runPlay(PlayRecording::Kept), ScreenState::EnterHighScore);
+    stepped::stop();
+    // The game's own file reads whole too: the key that ended the card is
+    // one of its presses.
+    for (const auto& entry : std::filesystem::directory_iterator(workFolder / "data" / "ferrowick" / "replays")) {
+        Replay recorded;
+        std::string why;
+        EXPECT_TRUE(loadReplay(entry.path().string(), recorded, why)) << entry.path() << ": " << why;
+    }
+    Replay best;
+    ASSERT_TRUE(loadBestRun(levelSet.levels[0], 1, best));
+    EXPECT_EQ(levelRunPoints(best), 5);
+    {
+        ReplaySandbox kept;
+        ReplayFigures reached;
+        std::string why;
+        EXPECT_TRUE(verifyReplay(best, reached, why)) << why;
+    }
+    if (oldDataHome)
+        setenv("XDG_DATA_HOME", oldDataHome->c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
 }
 
 // A game played through the screen and recorded: its file keeps the won

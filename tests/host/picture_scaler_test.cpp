@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <random>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "host/host_picture.h"
@@ -103,9 +106,17 @@ TEST_P(PictureScalerPaths, EveryPixelIsThePlainScalersWholeAndByAreas) {
         const std::vector<uint32_t> expected = plainScale(source, size.width, size.height);
         PictureScaler scaler;
         scaler.configure(kWidth, kHeight, size.width, size.height);
-        std::vector<uint32_t> whole(expected.size(), 0xDEADBEEF);
-        scaler.scale(source.data(), kWidth, whole.data(), size.width, {0, 0, size.width, size.height});
-        ASSERT_TRUE(whole == expected);
+        // Rows that start on 32-byte lines, as the window's shared picture
+        // has them, and rows that do not: the large sizes are written past
+        // the caches on the first.
+        for (const size_t shift : {size_t{0}, size_t{1}}) {
+            std::vector<uint32_t> storage(expected.size() + 16, 0xDEADBEEF);
+            uint32_t* whole = storage.data();
+            while (reinterpret_cast<uintptr_t>(whole) % 32 != 0) ++whole;
+            whole += shift;
+            scaler.scale(source.data(), kWidth, whole, size.width, {0, 0, size.width, size.height});
+            ASSERT_TRUE(std::equal(expected.begin(), expected.end(), whole)) << "shifted by " << shift;
+        }
         // Areas of every alignment and width, each its own pixels only.
         std::mt19937 random(static_cast<unsigned>(size.width * 7 + size.height));
         std::vector<uint32_t> areas(expected.size(), 0xDEADBEEF);
@@ -124,6 +135,63 @@ TEST_P(PictureScalerPaths, EveryPixelIsThePlainScalersWholeAndByAreas) {
                         << (inside ? "inside at " : "written outside at ") << xx << "," << yy;
                     areas[at] = 0xDEADBEEF;  // so that the next area starts clean
                 }
+        }
+    }
+}
+
+// The destination run along one axis whose pixels read any of the source
+// positions [from, to): a pixel reads its first tap, and its second one
+// only when that weighs anything. Empty when none does.
+std::pair<int, int> readersOf(const Taps& taps, int from, int to) {
+    int low = -1, high = -1;
+    for (int d = 0; d < static_cast<int>(taps.first.size()); ++d) {
+        const bool reads = (taps.first[d] >= from && taps.first[d] < to) ||
+                           (taps.weight[d] != 0 && taps.second[d] >= from && taps.second[d] < to);
+        if (!reads) continue;
+        if (low < 0) low = d;
+        EXPECT_TRUE(high < 0 || high == d - 1) << "the readers of " << from << ".." << to << " are not one run";
+        high = d;
+    }
+    return low < 0 ? std::pair{0, 0} : std::pair{low, high + 1};
+}
+
+// What a changed source area makes the scaler redraw is exactly the pixels
+// that read it: a pixel too few leaves a stale one on the screen, every
+// pixel too many is scaled and sent for nothing.
+TEST(PictureScalerArea, AChangedAreaRedrawsExactlyThePixelsThatReadIt) {
+    const struct {
+        int width, height;
+    } sizes[] = {{1440, 1080}, {2880, 2160}, {1366, 1024}, {2048, 1536}, {1024, 768}, {800, 600}, {1001, 751}, {9, 7}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        const bool nearest =
+            size.width % kWidth == 0 && size.height % kHeight == 0 && size.width / kWidth == size.height / kHeight;
+        const Taps columns = plainAxis(kWidth, size.width, nearest);
+        const Taps rows = plainAxis(kHeight, size.height, nearest);
+        PictureScaler scaler;
+        scaler.configure(kWidth, kHeight, size.width, size.height);
+        std::mt19937 random(static_cast<unsigned>(size.width + 3 * size.height));
+        std::vector<ChangeRect> areas = {{0, 0, 1, 1},     {kWidth - 1, kHeight - 1, 1, 1}, {0, 0, kWidth, kHeight},
+                                         {-5, -5, 10, 10}, {kWidth - 3, 100, 50, 2},        {511, 383, 1, 1},
+                                         {kWidth, 0, 4, 4}};
+        for (int i = 0; i < 60; ++i) {
+            const int x = static_cast<int>(random() % kWidth), y = static_cast<int>(random() % kHeight);
+            areas.push_back({x, y, 1 + static_cast<int>(random() % 40), 1 + static_cast<int>(random() % 40)});
+        }
+        for (const ChangeRect& area : areas) {
+            const int x0 = std::max(area.x, 0), x1 = std::min(area.x + area.w, kWidth);
+            const int y0 = std::max(area.y, 0), y1 = std::min(area.y + area.h, kHeight);
+            const auto [left, right] = readersOf(columns, x0, std::max(x0, x1));
+            const auto [top, bottom] = readersOf(rows, y0, std::max(y0, y1));
+            const ChangeRect got = scaler.affectedBy(area);
+            if (right <= left || bottom <= top) {
+                EXPECT_TRUE(got.w <= 0 || got.h <= 0) << area.x << "," << area.y;
+                continue;
+            }
+            EXPECT_EQ(got.x, left) << area.x << "," << area.y << " " << area.w << "x" << area.h;
+            EXPECT_EQ(got.w, right - left) << area.x << "," << area.y << " " << area.w << "x" << area.h;
+            EXPECT_EQ(got.y, top) << area.x << "," << area.y << " " << area.w << "x" << area.h;
+            EXPECT_EQ(got.h, bottom - top) << area.x << "," << area.y << " " << area.w << "x" << area.h;
         }
     }
 }

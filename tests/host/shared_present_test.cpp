@@ -98,7 +98,7 @@ TEST_F(SharedPresentTest, ScaledTheBarsAreBlackAndAPartialPresentEqualsAWholeOne
     view->presentChanges(next, &changed);
     ASSERT_FALSE(link->puts.empty());
     for (const ChangeRect& r : link->puts) {
-        EXPECT_GE(r.x, 200);  // inside the picture, with the scaler's margin
+        EXPECT_GE(r.x, 200);  // inside the picture
         EXPECT_LE(r.x + r.w, 1400);
         EXPECT_LT(r.w, 20);
     }

@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  none,
                  {SDLK_UP, SDLK_RETURN, SDLK_ESCAPE},
-                 8,
+                 9,
                  -1},
         KeptCase{"pause menu after the options",
                  runPauseMenu,

@@ -7,8 +7,8 @@
 
 #include "base/persistent_state.h"
 #include "base/settings.h"
-#include "host/host.h"
 #include "graphics/sprite_ids.h"
+#include "host/host.h"
 #include "screen_fixture.h"
 #include "screens/level_pages.h"
 #include "screens/options_layout.h"
@@ -305,18 +305,26 @@ TEST_F(Options, TheOpeningMovieRowChoosesAlwaysOrSkippable) {
     }
 }
 
-TEST_F(Options, TheRunTimerRowShowsOrHidesTheTimerAndIsKept) {
-    for (const SDLKey press : {SDLK_RIGHT, SDLK_LEFT, SDLK_RETURN}) {
-        const bool before = gameSettings.runTimer;
-        keys(downTo(RowRunTimer));
-        key(press);
-        key(SDLK_ESCAPE);
-        runOptionsScreen(menu);
-        EXPECT_EQ(gameSettings.runTimer, press == SDLK_RETURN ? !before : press == SDLK_RIGHT) << press;
-        GameSettings onDisk;
-        ASSERT_TRUE(readGameSettings(settingsPath(), onDisk));
-        EXPECT_EQ(onDisk.runTimer, gameSettings.runTimer);
-    }
+// The run timer's and the ghost train's rows: Right shows, Left hides,
+// Return turns it over; the choice is in settings.ini at once.
+TEST_F(Options, TheRunTimerAndGhostTrainRowsShowOrHideAndAreKept) {
+    struct Row {
+        int row;
+        bool GameSettings::*setting;
+    } rows[] = {{RowRunTimer, &GameSettings::runTimer}, {RowGhostTrain, &GameSettings::ghostTrain}};
+    for (const Row& r : rows)
+        for (const SDLKey press : {SDLK_RIGHT, SDLK_LEFT, SDLK_RETURN}) {
+            const bool before = gameSettings.*r.setting;
+            keys(downTo(r.row));
+            key(press);
+            key(SDLK_ESCAPE);
+            runOptionsScreen(menu);
+            EXPECT_EQ(gameSettings.*r.setting, press == SDLK_RETURN ? !before : press == SDLK_RIGHT)
+                << r.row << " " << press;
+            GameSettings onDisk;
+            ASSERT_TRUE(readGameSettings(settingsPath(), onDisk));
+            EXPECT_EQ(onDisk.*r.setting, gameSettings.*r.setting) << r.row;
+        }
 }
 
 TEST_F(Options, TheControlsSignOpensTheControlsPageAndComesBackToIt) {
@@ -367,6 +375,8 @@ TEST_F(OptionsFinish, EveryRowsArrowsGreyAtItsEnds) {
         {"movie always", [](FakeWindow&) { gameSettings.openingMovieAlways = true; }, RowOpeningMovie, {L, RG}},
         {"timer hidden", [](FakeWindow&) { gameSettings.runTimer = false; }, RowRunTimer, {LG, R}},
         {"timer shown", [](FakeWindow&) { gameSettings.runTimer = true; }, RowRunTimer, {L, RG}},
+        {"ghost hidden", [](FakeWindow&) { gameSettings.ghostTrain = false; }, RowGhostTrain, {LG, R}},
+        {"ghost shown", [](FakeWindow&) { gameSettings.ghostTrain = true; }, RowGhostTrain, {L, RG}},
     };
     for (const Case& c : cases) {
         c.set(window);
@@ -392,8 +402,8 @@ TEST_F(OptionsFinish, ASilentVolumeShowsItsPictureAtRest) {
 
 // The selector arrows stand clear of every row's arrow buttons.
 TEST_F(OptionsFinish, TheSelectorNeverCoversAnArrowButton) {
-    for (const int row :
-         {RowEffects, RowMusic, RowScreenMode, RowDisplaySize, RowSpeedAssist, RowOpeningMovie, RowRunTimer}) {
+    for (const int row : {RowEffects, RowMusic, RowScreenMode, RowDisplaySize, RowSpeedAssist, RowOpeningMovie,
+                          RowRunTimer, RowGhostTrain}) {
         keys(downTo(row));
         escapeLater();
         runOptionsScreen(menu);

@@ -48,9 +48,9 @@ INSTANTIATE_TEST_SUITE_P(
                                     0},
                       SelectionCase{
                           "start level right selects continue", runStartLevelScreen, someLevelsDone, {SDLK_RIGHT}, 1},
-                      SelectionCase{"options starts on back", runOptionsScreen, none, {}, 9},
+                      SelectionCase{"options starts on back", runOptionsScreen, none, {}, 10},
                       SelectionCase{"options down from back", runOptionsScreen, none, {SDLK_DOWN}, 0},
-                      SelectionCase{"options up from 0", runOptionsScreen, none, {SDLK_DOWN, SDLK_UP}, 9},
+                      SelectionCase{"options up from 0", runOptionsScreen, none, {SDLK_DOWN, SDLK_UP}, 10},
                       SelectionCase{"options left and right keep the row",
                                     runOptionsScreen,
                                     none,

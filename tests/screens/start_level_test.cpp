@@ -4,6 +4,7 @@
 #include "base/settings.h"
 #include "graphics/sprite_ids.h"
 #include "screen_fixture.h"
+#include "screens/best_run_offer.h"
 #include "screens/level_pages.h"
 #include "screens/level_set_choice.h"
 #include "screens/screens.h"
@@ -149,7 +150,7 @@ TEST_F(StartLevelWithSets, ThePageShowsBeforeAnyLevelIsWonAndItsLastRowChoosesTh
     EXPECT_EQ(runStartLevelScreen(menu), ScreenState::MainMenu);
     EXPECT_EQ(chosenSets, std::vector<int>{1});
     EXPECT_EQ(menu.chosenLevel, 2);  // the new set's highest level
-    EXPECT_EQ(menu.selected, 6);  // the set row, after the practice sign
+    EXPECT_EQ(menu.selected, 6);     // the set row, after the practice sign
     EXPECT_EQ(lastFrame(SpriteArrowButtons).size(), 4u);
     // Opened again, the page is on the set row it was left on. Left from
     // it wraps back; Down from it reaches the first item.
@@ -165,6 +166,70 @@ TEST_F(StartLevelWithSets, OneSetLeavesThePageAsItWas) {
     key(SDLK_ESCAPE);  // never seen: no page is shown
     EXPECT_EQ(runStartLevelScreen(menu), ScreenState::Difficulty);
     EXPECT_TRUE(chosenSets.empty());
+}
+
+// Best runs handed down for levels 1 and 3 at normal difficulty only.
+std::vector<int> watchedLevels;
+int32_t offeredPoints(int level, int difficulty) {
+    return difficulty == 1 && (level == 1 || level == 3) ? 10 * level : -1;
+}
+bool watchLevel(int level, int difficulty) {
+    watchedLevels.push_back(level * 10 + difficulty);
+    return true;
+}
+
+class StartLevelWithBestRuns : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        watchedLevels.clear();
+        setBestRunOffer({offeredPoints, watchLevel});
+        persistentState.highestLevel = 4;
+        persistentState.difficulty = 1;
+    }
+    void TearDown() override {
+        setBestRunOffer({});
+        ScreenTest::TearDown();
+    }
+};
+
+// The replay sign shows beside a level that has a best run; Up and Down pass
+// through it between continue and the practice, and Return watches it. A
+// level without one shows no sign and Down skips its place.
+TEST_F(StartLevelWithBestRuns, ALevelWithABestRunOffersItBetweenContinueAndThePractice) {
+    auto replaySigns = [this] {
+        int n = 0;
+        for (const DrawEntry& e : lastFrame(SpriteTextLevel)) n += e.frame == kReplaySignFrame ? 1 : 0;
+        return n;
+    };
+    // Each run as the page first opens: on its first sign, at the highest level.
+    auto runFresh = [this] {
+        menu = MenuState{};
+        return runStartLevelScreen(menu);
+    };
+    keys({SDLK_LEFT, SDLK_DOWN, SDLK_RETURN});  // level 3: continue, then the best run
+    EXPECT_EQ(runFresh(), ScreenState::WatchReplay);
+    EXPECT_EQ(watchedLevels, std::vector<int>{31});
+    EXPECT_FALSE(practiceRequested);
+    keys({SDLK_LEFT, SDLK_LEFT, SDLK_DOWN});  // level 2 has none: Down goes to the practice
+    escapeLater();
+    EXPECT_EQ(runFresh(), ScreenState::MainMenu);
+    EXPECT_EQ(replaySigns(), 0);
+    keys({SDLK_LEFT, SDLK_LEFT, SDLK_DOWN, SDLK_RETURN});
+    EXPECT_EQ(runFresh(), ScreenState::Difficulty);
+    EXPECT_TRUE(practiceRequested);
+    practiceRequested = false;
+    keys({SDLK_LEFT, SDLK_LEFT, SDLK_LEFT, SDLK_DOWN, SDLK_UP});  // level 1 has one: Up from it is continue
+    escapeLater();
+    EXPECT_EQ(runFresh(), ScreenState::MainMenu);
+    EXPECT_EQ(replaySigns(), 1);
+    // At another difficulty the same level has none.
+    persistentState.difficulty = 0;
+    keys({SDLK_LEFT, SDLK_DOWN, SDLK_RETURN});
+    EXPECT_EQ(runFresh(), ScreenState::Difficulty);
+    EXPECT_TRUE(practiceRequested);
+    practiceRequested = false;
+    EXPECT_EQ(watchedLevels.size(), 1u);
 }
 
 TEST_F(ScreenTest, DifficultyIsTheChosenItemAndStartsThePlay) {

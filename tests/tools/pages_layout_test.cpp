@@ -423,7 +423,9 @@ TEST_F(PagesLayoutTest, OptionIconsLoopWithFramesOfOneSize) {
                  {SpriteOptionMusic, 26},
                  {SpriteOptionVideoMode, 50},
                  {SpriteOptionLanguage, 50},
-                 {SpriteOptionMovie, 50}, {SpriteOptionTimer, 50}};
+                 {SpriteOptionMovie, 50},
+                 // The stopwatch, then the ghost train.
+                 {SpriteOptionTimer, 100}};
     for (const auto& icon : icons) {
         const Sprite& s = game[static_cast<size_t>(icon.sprite)];
         ASSERT_EQ(s.size(), icon.frames) << icon.sprite;

@@ -2,7 +2,7 @@
 // rows: 28 a bell for the effects (25 frames and a silent one), 27 music
 // notes (the same), 26 a little screen (50), 25 a globe for the language
 // (50), 31 a clapperboard for the opening movie (50) and 35 a stopwatch
-// for the run timer (50). Each loops
+// for the run timer (50) followed by a ghost train for its row (50). Each loops
 // seamlessly: frame i is the phase 2 pi i / n of one cycle; the silent
 // frame after the loop shows the picture at rest and crossed out.
 #include <QPainter>
@@ -22,7 +22,7 @@ using namespace pages;
 // frame with room for their sound rings and shadows.
 constexpr int kSize = 80;
 constexpr int kFrameSize = 88;
-constexpr double kShown = 0.70;
+constexpr double kShown = 0.64;
 constexpr int kShortCycle = 25;
 constexpr int kLongCycle = 50;
 constexpr double kPi = 3.14159265358979323846;
@@ -252,12 +252,50 @@ void paintStopwatch(QPainter& p, double phase) {
     p.fillPath(hub, QColor::fromRgb(kChimneyBlack));
 }
 
+// The ghost train: a ring of track with an engine and a wagon running round
+// it once a cycle, the train pale and seen through, as play shows the best
+// run beside the player's train.
+void paintGhostTrain(QPainter& p, double phase) {
+    const QPointF c(kSize / 2.0, kSize / 2.0 + 2);
+    const double r = 27;
+    QPainterPath ring;
+    ring.addEllipse(c, r, r);
+    paintTrackAlong(p, ring, 0.55);
+    QImage layer = newArtImage(kSize, kSize);
+    layer.fill(Qt::transparent);
+    {
+        QPainter g(&layer);
+        g.setRenderHint(QPainter::Antialiasing);
+        // Clockwise on the screen: the heading runs a quarter turn ahead of
+        // the place on the ring.
+        for (int car = 0; car < 2; ++car) {
+            const double a = phase - car * 0.95;
+            const QPointF at = c + QPointF(std::cos(a), std::sin(a)) * r;
+            const double heading = (a + kPi / 2) * 180 / kPi;
+            if (car == 0)
+                paintToyEngine(g, at, heading, 0.62);
+            else
+                paintToyWagon(g, at, heading, kLacquerYellow, 0.62);
+        }
+        // Paled towards the cream of the signs, so it reads as a ghost.
+        g.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+        g.fillRect(QRectF(0, 0, kSize, kSize), QColor(0xEE, 0xF4, 0xFF, 100));
+    }
+    p.save();
+    p.setOpacity(0.72);
+    p.drawImage(QPointF(0, 0), layer);
+    p.restore();
+}
+
 ArtSprite makeOptionRowSprite(int sprite) {
     const bool sounds = sprite == SpriteOptionEffects || sprite == SpriteOptionMusic;
     const int frames = sounds ? kShortCycle : kLongCycle;
     ArtSprite out;
+    const int pictures = sprite == SpriteOptionTimer ? 2 : 1;
     // A sound's picture has one frame more: at rest, for silence.
-    for (int i = 0; i < frames + (sounds ? 1 : 0); ++i) {
+    for (int k = 0; k < pictures * frames + (sounds ? 1 : 0); ++k) {
+        const bool ghost = k >= frames && !sounds;
+        const int i = ghost ? k - frames : k;
         const bool silent = i == frames;
         QImage image = newArtImage(kFrameSize, kFrameSize);
         QPainter p(&image);
@@ -271,7 +309,14 @@ ArtSprite makeOptionRowSprite(int sprite) {
         case SpriteOptionMusic: paintNotes(p, phase, silent); break;
         case SpriteOptionVideoMode: paintScreen(p, phase); break;
         case SpriteOptionMovie: paintClapper(p, phase); break;
-        case SpriteOptionTimer: paintStopwatch(p, phase); break;
+        case SpriteOptionTimer:
+            // The ghost train's row shares the sprite: its frames follow the
+            // stopwatch's.
+            if (ghost)
+                paintGhostTrain(p, phase);
+            else
+                paintStopwatch(p, phase);
+            break;
         default: paintGlobe(p, phase); break;
         }
         p.end();

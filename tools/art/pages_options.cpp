@@ -74,7 +74,7 @@ void paintOptionsBoard(QPainter& p) {
     paintRowBoard(p, box, 3201u, optionsRowY(0) + kOptionsRowStep / 2.0, kOptionsRowStep, kOptionsRowCount - 1);
     for (int row = 0; row < kOptionsRowCount; ++row) {
         const double y = optionsRowY(row);
-        paintSeat(p, QPointF(kOptionsIconX, y), 30);
+        paintSeat(p, QPointF(kOptionsIconX, y), 27);
         // The language opens a page of its own: its name, and no arrows.
         if (row != RowLanguage)
             for (double x : {double(kOptionsLeftArrowX), double(kOptionsRightArrowX)}) paintSeat(p, QPointF(x, y), 24);
