@@ -667,8 +667,9 @@ bool decodeLanguageImages(int language, std::vector<Sprite>& images, std::string
         images.clear();
         return false;
     }
-    if (words.frameCount != kPageWordCount) {
-        fault = "page words: " + std::to_string(words.frameCount) + " words, not " + std::to_string(kPageWordCount);
+    if (words.frameCount != kPageWordFrameCount) {
+        fault = "page words: " + std::to_string(words.frameCount) + " words, not " +
+                std::to_string(kPageWordFrameCount);
         images.clear();
         return false;
     }

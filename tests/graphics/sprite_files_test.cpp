@@ -40,7 +40,7 @@ Bytes spritesFile() {
 
 // Language k's image i is one frame 100 * (k + 1) + i pixels wide; its page
 // word w one frame 10 * (k + 1) + w wide, unless fewer words are asked for.
-Bytes languageImages(int k, int pageWords = kPageWordCount) {
+Bytes languageImages(int k, int pageWords = kPageWordFrameCount) {
     Bytes bytes;
     for (int i = 0; i < kLanguageImageCount; ++i)
         appendSpriteRecord(bytes, {solidFrame(100 * (k + 1) + i, 1, 0, 0, kBlue)});
@@ -110,8 +110,8 @@ protected:
             EXPECT_EQ(s.frames[0].width, 100 * (k + 1) + i);
         }
         const Sprite& words = spriteBank[kPageWordsSprite];
-        ASSERT_EQ(words.frameCount, kPageWordCount);
-        EXPECT_EQ(words.frames[kPageWordCount - 1].width, 10 * (k + 1) + kPageWordCount - 1);
+        ASSERT_EQ(words.frameCount, kPageWordFrameCount);
+        EXPECT_EQ(words.frames[kPageWordFrameCount - 1].width, 10 * (k + 1) + kPageWordFrameCount - 1);
     }
 
     QTemporaryDir dir;
@@ -235,9 +235,9 @@ TEST_F(SpriteFilesTest, BadLanguageChoiceLeavesTheImagesAlone) {
     write("lang_fr.dat", truncated(cut, cut.size() - 1));
     EXPECT_FALSE(loadLanguageImages());  // a bad last record keeps the set whole
     expectLanguageImages(0);
-    // A file of the numbered pictures only, or with a word too few, lacks
-    // words the pages draw.
-    for (int words : {-1, kPageWordCount - 1}) {
+    // A file of the numbered pictures only, with the words but not the
+    // panel's key names, or with a frame too few, lacks what the pages draw.
+    for (int words : {-1, static_cast<int>(kPageWordCount), kPageWordFrameCount - 1}) {
         write("lang_fr.dat", languageImages(1, words));
         EXPECT_FALSE(loadLanguageImages()) << words;
         expectLanguageImages(0);
