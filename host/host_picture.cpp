@@ -241,10 +241,24 @@ void PictureScaler::scaleRow(const uint32_t* line, uint32_t* out, int x0, int x1
         }
     };
 #if defined(__x86_64__) || defined(__i386__)
-    const int firstBlock = (x0 + kBlockColumns - 1) / kBlockColumns;
-    const int endBlock = x1 / kBlockColumns;
-    if (wideKernelsOn() && firstBlock < endBlock) {
-        narrow(x0, firstBlock * kBlockColumns);
+    if (wideKernelsOn()) {
+        // A block the area covers in part is scaled whole aside and only
+        // its pixels inside kept: the narrow path's pixel-by-pixel taps
+        // cost several times as much, and an area in play is a few blocks
+        // wide, so its two ends took a third of the scaling.
+        const auto part = [&](int from, int to) {
+            if (from >= to) return;
+            const size_t b = static_cast<size_t>(from / kBlockColumns);
+            if (b >= blocks_.size() || blockUsable_[b] == 0) return narrow(from, to);
+            alignas(32) uint32_t whole[kBlockColumns];
+            scaleBlockAvx2(line, blocks_[b], blockBases_[b], whole);
+            const int at = static_cast<int>(b) * kBlockColumns;
+            std::copy(whole + (from - at), whole + (to - at), out + from);
+        };
+        const int firstBlock = (x0 + kBlockColumns - 1) / kBlockColumns;
+        const int endBlock = x1 / kBlockColumns;
+        if (firstBlock > endBlock) return part(x0, x1);  // inside one block
+        part(x0, firstBlock * kBlockColumns);
         for (int b = firstBlock; b < endBlock;) {
             const int e = std::min(blockRunEnd_[static_cast<size_t>(b)], endBlock);
             if (blockUsable_[static_cast<size_t>(b)] != 0)
@@ -253,7 +267,7 @@ void PictureScaler::scaleRow(const uint32_t* line, uint32_t* out, int x0, int x1
                 narrow(b * kBlockColumns, e * kBlockColumns);
             b = e;
         }
-        narrow(endBlock * kBlockColumns, x1);
+        part(endBlock * kBlockColumns, x1);
         return;
     }
 #endif
@@ -315,6 +329,22 @@ void PictureScaler::fetchRowAhead(const uint32_t* source, int sourcePitch, uint3
     }
 }
 
+void PictureScaler::widenBlend(int x0, int x1, int& from, int& to) const {
+    // The blocks at the area's ends, scaled whole, read all their pixels.
+    for (const int x : {x0, x1 - 1}) {
+        const size_t b = static_cast<size_t>(x / kBlockColumns);
+        if (b >= blocks_.size() || blockUsable_[b] == 0) continue;
+        from = std::min(from, static_cast<int>(blockBases_[b]));
+        to = std::max(to, static_cast<int>(blockBases_[b]) + kBlockColumns);
+    }
+    // Whole groups of eight, so that no pixel of a row is blended one by
+    // one: the pixels blended beyond are right, and read by nothing else.
+    const int span = (to - from + kBlockColumns - 1) / kBlockColumns * kBlockColumns;
+    if (span > sourceWidth_) return;
+    to = std::min(from + span, sourceWidth_);
+    from = to - span;
+}
+
 void PictureScaler::scale(const uint32_t* source, int sourcePitch, uint32_t* target, int targetPitch, ChangeRect area) {
     const int x0 = std::max(area.x, 0);
     const int y0 = std::max(area.y, 0);
@@ -322,10 +352,11 @@ void PictureScaler::scale(const uint32_t* source, int sourcePitch, uint32_t* tar
     const int y1 = std::min(area.y + area.h, targetHeight_);
     if (x1 <= x0 || y1 <= y0 || source == nullptr || target == nullptr) return;
     const Tap* columns = columns_.data();
-    const int from = columns[x0].first;
-    const int to = columns[x1 - 1].second + 1;
+    int from = columns[x0].first;
+    int to = columns[x1 - 1].second + 1;
     uint32_t* blended = blendedRow_.data();
     const bool wide = wideKernelsOn();
+    if (wide) widenBlend(x0, x1, from, to);
     // Narrow areas are fetched ahead; long rows of a large area (a movie
     // frame, a whole picture) go past the caches instead.
     const bool fetch = x1 - x0 <= kLongestFetchedRun;

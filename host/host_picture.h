@@ -63,6 +63,9 @@ private:
                            int sourceSize);
     void buildBlocks();
     void scaleRow(const uint32_t* line, uint32_t* out, int x0, int x1, bool stream) const;
+    // The source columns [from, to) blended for destination columns
+    // [x0, x1), widened for the wide kernels to what their blocks read.
+    void widenBlend(int x0, int x1, int& from, int& to) const;
     // Asks for the rows destination row y reads and writes, ahead of use.
     void fetchRowAhead(const uint32_t* source, int sourcePitch, uint32_t* target, int targetPitch, int y, int from,
                        int to, int x0, int x1) const;

@@ -16,6 +16,8 @@ namespace {
 
 // Only the colour channels count: the top byte is dropped.
 constexpr uint32_t kColourMask = 0x00FFFFFFu;
+// A lone block's pixels are passed from its base.
+constexpr int32_t kNoBase = 0;
 
 // (a * (256 - w) + b * w) >> 8 on each byte of eight pixels, with the
 // bytes spread over 16-bit lanes by masks and shifts (no shuffles, which
@@ -71,6 +73,10 @@ void scaleBlocksAvx2(const uint32_t* line, const ScaleBlock* blocks, const int32
 }
 
 void finishStreamedStores() { _mm_sfence(); }
+
+void scaleBlockAvx2(const uint32_t* line, const ScaleBlock& block, int32_t base, uint32_t* out) {
+    scaleBlocks<false>(line + base, &block, &kNoBase, 0, 1, out);
+}
 
 void blendRowsAvx2(const uint32_t* upper, const uint32_t* lower, uint32_t* out, int from, int to, uint32_t weight) {
     const __m256i firstWeights = _mm256_set1_epi16(static_cast<short>(256 - weight));

@@ -26,5 +26,7 @@ struct alignas(32) ScaleBlock {
 void scaleBlocksAvx2(const uint32_t* line, const ScaleBlock* blocks, const int32_t* bases, int from, int to,
                      uint32_t* out, bool stream);
 void finishStreamedStores();
+// One block's eight columns, into `out`.
+void scaleBlockAvx2(const uint32_t* line, const ScaleBlock& block, int32_t base, uint32_t* out);
 // One source row blended with the next over [from, to), the same way.
 void blendRowsAvx2(const uint32_t* upper, const uint32_t* lower, uint32_t* out, int from, int to, uint32_t weight);
