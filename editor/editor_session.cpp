@@ -67,7 +67,10 @@ bool saveEditedLevels() {
         return true;
     }
     const int reason = errno;
-    hostReportSaveFailure(levelsSavePath(), reason != 0 ? std::strerror(reason) : "");
+    if (!levelsSaveRefusal().empty())
+        hostReportSaveFailure(levelsSavePath(), levelsSaveRefusal());
+    else
+        hostReportSaveFailure(levelsSavePath(), reason != 0 ? std::strerror(reason) : "");
     return false;
 }
 
