@@ -9,6 +9,9 @@ using ExitTask = void (*)();
 // exit() from anywhere (a display lost under Qt, a resource missing in
 // play), or through runExitTasks() on the paths that do not call exit (an
 // escaped exception, an abort). A task already armed is not added twice.
+// Through exit() a task runs after the destructors of the statics first made
+// since the first task was armed: what it reads must be made before that
+// (a namespace-scope object) or never destroyed.
 void armExitTask(ExitTask task);
 // The task has been done on the normal path, or must no longer run.
 void disarmExitTask(ExitTask task);

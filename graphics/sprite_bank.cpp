@@ -39,7 +39,7 @@ constexpr int kAlphaBytesPerPixel = 4;
 // record, and SDL 1.2 keeps a surface's pitch in 16 bits.
 constexpr unsigned kMaxFrameSide = 4096;
 constexpr size_t kFrameHeaderBytes = 10;
-constexpr size_t kRecordCountBytes = 2;  // a record's frame count, before its frames
+constexpr size_t kRecordCountBytes = 2;             // a record's frame count, before its frames
 constexpr int kCanvasCount = 2;                     // play and menu canvases
 constexpr int kReservedSprites = kCanvasCount + 2;  // canvases, line marker, animation
 constexpr int kLoadingFrameMs = 40;
@@ -304,9 +304,10 @@ void buildBankPictures(int language) {
         const OnDemandRecord& place = onDemandRecords[j];
         size_t length = 0, position = 0;
         if (end < 0 || !readRecord(file, static_cast<size_t>(end), place.offset, true, record, length, why) ||
-            length != place.length || !decodeSprite(spriteBank[j], record.data(), record.size(), position, &why))
-            loader.fault = "sprite " + std::to_string(j) + ": " +
-                           (!why.empty() ? why : !opened.empty() ? opened : std::string("changed since the start"));
+            length != place.length || !decodeSprite(spriteBank[j], record.data(), record.size(), position, &why)) {
+            if (why.empty()) why = opened.empty() ? "changed since the start" : opened;
+            loader.fault = "sprite " + std::to_string(j) + ": " + why;
+        }
     }
     if (file != nullptr) std::fclose(file);
     if (loader.fault.empty() && language >= 0 && language < loadedLanguageCount &&
