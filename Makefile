@@ -59,7 +59,7 @@ test: test-normal test-sanitize test-tsan
 # the autopilot plays every level again and each file takes its input and
 # end figures; `git diff tests/gameplay/golden` then shows what changed.
 golden: build
-	FERROWICK_RECORD_GOLDEN=1 $(BUILD)/tests/test_gameplay --gtest_filter='GoldenRuns.*'
+	FERROWICK_RECORD_GOLDEN=1 $(BUILD)/tests/test_gameplay --gtest_filter='GoldenRuns.*:AttractRecording.*'
 
 # Two half-core shares a core (see tests/CMakeLists.txt): the end-to-end
 # scripts, which mostly wait, run two to a core beside the test programs.

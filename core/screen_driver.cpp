@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 #include "audio/sound_manager.h"
 #include "base/crash_report.h"
@@ -44,17 +45,16 @@ public:
     void frame() override {}
 };
 
-// A recorded game shown from its own loop as it comes on top: the one chosen
-// on the high-score page (under the play tunes, the page comes back after
-// it; a file gone or refused since is said on stderr and shows nothing), or
-// for the idle main menu the best one recorded, until any input (with none
-// recorded the menu simply comes back).
+// A recorded game pushed as it comes on top: the one chosen on the
+// high-score page (under the play tunes, the page comes back after it; a
+// file gone or refused since is said on stderr and shows nothing), or for the
+// idle main menu the best one recorded, until any input (with none recorded
+// the menu simply comes back).
 enum class ReplayChoice { Chosen, Best };
 
 class WatchScreen : public Screen {
 public:
     explicit WatchScreen(ReplayChoice choice) : choice_(choice) {}
-    // A pad held right is one press: a repeat would toggle the speed on and off.
     bool padRepeats() const override { return false; }
     void enter() override {
         Replay replay;
@@ -62,15 +62,17 @@ public:
         if (choice_ == ReplayChoice::Best) {
             std::string whose;
             if (!bestRecordedGame(replay, whose)) return endScreen(ScreenState::MainMenu);
-            return endScreen(runReplayWatch(replay, whose, ScreenState::MainMenu, WatchMode::Attract));
+            return pushScreen(replayWatchScreen(std::move(replay), whose, ScreenState::MainMenu, WatchMode::Attract));
         }
         if (!loadReplay(chosenReplay.path, replay, why)) {
             std::fprintf(stderr, "ferrowick: %s: %s\n", chosenReplay.path.c_str(), why.c_str());
             return endScreen(ScreenState::HighScores);
         }
         setMusic(kFirstPlayTuneMode);
-        const ScreenState next = runReplayWatch(replay, chosenReplay.name, ScreenState::HighScores);
-        setMusic(kMenuTuneMode);
+        pushScreen(replayWatchScreen(std::move(replay), chosenReplay.name, ScreenState::HighScores));
+    }
+    void resume(ScreenState next) override {
+        if (choice_ == ReplayChoice::Chosen) setMusic(kMenuTuneMode);
         endScreen(next);
     }
     void event(SDL_Event&) override {}

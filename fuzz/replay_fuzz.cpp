@@ -1,6 +1,7 @@
 // fuzz/replay_fuzz.cpp -- a replay file as the game reads it, then played to
-// its end: what the reader takes writes back as the bytes it read, and
-// playing it stays within the model whatever the records say.
+// its end: what the reader takes writes back as the bytes it read (a file of
+// the first format as the same replay in today's), and playing it stays
+// within the model whatever the records say.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -24,8 +25,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     const std::vector<uint8_t> again = serializeReplay(replay);
-    fuzzCheck(again.size() <= size && std::memcmp(again.data(), data, again.size()) == 0,
-              "the replay does not write back as it was read");
+    const bool firstFormat = size >= 6 && data[4] == kReplayFirstFormatVersion && data[5] == 0;
+    if (firstFormat) {
+        Replay reread;
+        fuzzCheck(parseReplay(again.data(), again.size(), reread, why), "a first-format replay does not read again");
+        fuzzCheck(serializeReplay(reread) == again && reread.coveredSteps == replay.coveredSteps &&
+                      reread.entries.size() == replay.entries.size(),
+                  "a first-format replay does not write back as the same replay");
+    } else {
+        fuzzCheck(again.size() <= size && std::memcmp(again.data(), data, again.size()) == 0,
+                  "the replay does not write back as it was read");
+    }
     fuzzCheck(replay.coveredSteps <= kReplayMostSteps, "more steps than a replay holds");
     if (replay.coveredSteps > kMostPlayedSteps) return 0;
     ReplayFigures reached;

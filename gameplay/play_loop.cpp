@@ -22,7 +22,7 @@
 #include "base/replay_links.h"
 #include "base/screen_surface.h"
 #include "base/settings.h"
-#include "host/host.h"
+#include "gameplay/best_runs.h"
 #include "gameplay/level_set.h"
 #include "gameplay/play_feedback.h"
 #include "gameplay/play_hash.h"
@@ -36,6 +36,7 @@
 #include "graphics/sprite_bank.h"
 #include "graphics/sprite_ids.h"
 #include "graphics/text.h"
+#include "host/host.h"
 #include "screens/movie_screen.h"
 #include "screens/screens.h"
 
@@ -107,8 +108,17 @@ void redrawPausedGame() {
     drawPlayFrame(playState, drawLists[playScreen.parity]);
 }
 
-// The game being recorded, when it is kept.
+// The game being recorded, when it is kept, and the run of its level.
 ReplayJournal journal;
+LevelRunRecorder levelRun;
+
+// A level's run is a candidate for its best only in a game that is kept and
+// played at full speed: the speed assist makes a level another.
+void beginLevelRun(bool kept, const LevelCarry& carry) {
+    levelRun.active = false;
+    if (!kept || clampSpeedPercent(gameSettings.speedPercent) != kFullSpeedPercent) return;
+    beginLevelRecording(levelRun, levelSet.levels[playState.level], playState.difficulty, kFullSpeedPercent, carry);
+}
 
 // A new file in the replays folder named by the date and time the game began;
 // a second game begun within the same second takes the next free number.
@@ -122,6 +132,8 @@ void beginRecording(uint64_t seed) {
     start.startLevel = playState.level;
     start.difficulty = playState.difficulty;
     start.seed = seed;
+    start.speedPercent = clampSpeedPercent(gameSettings.speedPercent);
+    start.carry = newGameCarry(seed);
     char stamp[32];
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -216,6 +228,7 @@ public:
         practicing = practice_;
         // A practice is not kept.
         if (recording_ == PlayRecording::Kept && !practice_) beginRecording(seed);
+        beginLevelRun(recording_ == PlayRecording::Kept && !practice_, newGameCarry(seed));
         composeCanvas(i);
         presentPlayFrame();
         frameClock.now = frameTicks();
@@ -273,6 +286,7 @@ public:
         for (int n = stepsForFrame(frameClock.now - frameClock.previous, owedMs_); n > 0; --n) {
             const PlayInput step = takeStepInput(input_);
             journalInput(journal, playState.steps, step);
+            recordLevelInput(levelRun, playState.steps, step);
             stepped = stepPlay(step);
             journalSteps(journal, playState.steps);
             if (stepped != StepEvent::None) break;
@@ -305,6 +319,7 @@ public:
                 saveGameSettings();
                 return leave(ScreenState::StartLevel);
             }
+            finishLevelRecording(levelRun, playState);
             if (won + 1 < levelSet.count && won + 1 > persistentState.highestLevel)
                 persistentState.highestLevel = won + 1;
             copyGameToPreferences(playState, persistentState);
@@ -333,13 +348,16 @@ public:
         case Waiting::CrashMovie:
             leave(result == ScreenState::Quit ? ScreenState::Quit : ScreenState::EnterHighScore, ReplayEnding::Lost);
             break;
-        case Waiting::Interlude:
+        case Waiting::Interlude: {
             if (result == ScreenState::Quit) return leave(ScreenState::Quit);
             journalNextLevel(journal, playState.steps);
+            const LevelCarry carry = carryOfGame(playState);
             if (!beginNextLevel()) return leave(ScreenState::EnterHighScore, ReplayEnding::Finished);
+            beginLevelRun(recording_ == PlayRecording::Kept && !practice_, carry);
             nextTune();
             showLevel(input_);
             break;
+        }
         case Waiting::Nothing: break;
         }
     }

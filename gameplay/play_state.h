@@ -59,6 +59,24 @@ enum class StepEvent {
     GameLost,
 };
 
+// What a level begins from that the levels before it in the game decided:
+// the lives and score, the hint, the steps played, the junctions' order of
+// preference and the random generator, as they stand just before the level
+// is laid out. A level begun from its carry plays as it did in the game.
+struct LevelCarry {
+    int32_t lives = kStartLives;
+    int32_t score = 0;
+    uint8_t hintOn = 1;
+    uint32_t steps = 0;
+    int32_t preferences[4] = {DirUp, DirDown, DirLeft, DirRight};
+    Pcg32 rng{};
+};
+// A new game's carry: every random outcome chosen by the seed.
+LevelCarry newGameCarry(uint64_t seed);
+// The carry of the next level, taken before beginNextLevel lays it out.
+LevelCarry carryOfGame(const PlayState& game);
+// A game begun at levelIndex from the carry, paused before its first step.
+void beginLevelFrom(int levelIndex, int difficulty, const LevelCarry& carry);
 // A new game of the level set from levelIndex, paused before its first step;
 // seed chooses every random outcome of the game.
 void newGame(int levelIndex, int difficulty, uint64_t seed);

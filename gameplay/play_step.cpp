@@ -57,16 +57,40 @@ void layLevelStart(const LevelRecord& level) {
     beginLevelFeedback(game);
 }
 
-void newGame(int levelIndex, int difficulty, uint64_t seed) {
+LevelCarry newGameCarry(uint64_t seed) {
+    LevelCarry carry;
+    carry.rng = seedPcg32(seed, kRandomStream);
+    return carry;
+}
+
+LevelCarry carryOfGame(const PlayState& game) {
+    LevelCarry carry;
+    carry.lives = game.lives;
+    carry.score = game.score;
+    carry.hintOn = game.hintOn;
+    carry.steps = game.steps;
+    for (int k = 0; k < 4; ++k) carry.preferences[k] = game.preferences[k];
+    carry.rng = game.rng;
+    return carry;
+}
+
+void beginLevelFrom(int levelIndex, int difficulty, const LevelCarry& carry) {
     playState = PlayState{};
     currentGameAssisted = false;
     PlayState& game = playState;
     game.difficulty = difficulty;
-    game.rng = seedPcg32(seed, kRandomStream);
-    game.lives = kStartLives;
-    game.score = 0;
-    game.hintOn = 1;
+    game.rng = carry.rng;
+    game.lives = carry.lives;
+    game.score = carry.score;
+    game.hintOn = carry.hintOn;
+    game.steps = carry.steps;
+    game.clockMs = static_cast<int32_t>(carry.steps) * kStepMs;
+    for (int k = 0; k < 4; ++k) game.preferences[k] = carry.preferences[k];
     startLevel(levelIndex);
+}
+
+void newGame(int levelIndex, int difficulty, uint64_t seed) {
+    beginLevelFrom(levelIndex, difficulty, newGameCarry(seed));
 }
 
 StepEvent stepPlay(const PlayInput& input) {

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "base/files.h"
+#include "base/settings.h"
 #include "gameplay/level_format.h"
 #include "gameplay/replay_format.h"
 
@@ -37,6 +38,29 @@ void encodeStart(std::vector<uint8_t>& out, const ReplayStart& start) {
     put16(out, static_cast<uint32_t>(start.startLevel));
     put8(out, static_cast<uint32_t>(start.difficulty));
     put64(out, start.seed);
+    put8(out, static_cast<uint32_t>(start.speedPercent));
+    put8(out, static_cast<uint32_t>(start.holds));
+    const LevelCarry& c = start.carry;
+    put32(out, static_cast<uint32_t>(c.lives));
+    put32(out, static_cast<uint32_t>(c.score));
+    put8(out, c.hintOn);
+    put32(out, c.steps);
+    for (int32_t d : c.preferences) put8(out, static_cast<uint32_t>(d));
+    put64(out, c.rng.state);
+    put64(out, c.rng.increment);
+}
+
+// The bytes of the carry and what comes before it in format 2.
+constexpr size_t kCarryBytes = 1 + 1 + 4 + 4 + 1 + 4 + 4 + 8 + 8;
+
+// Whether the four preferences are the four directions, each once.
+bool preferencesAreDirections(const int32_t (&p)[4]) {
+    int seen = 0;
+    for (int32_t d : p) {
+        if (d < DirLeft || d > DirDown) return false;
+        seen |= 1 << d;
+    }
+    return seen == 0xF;
 }
 
 void encodeEntry(std::vector<uint8_t>& out, const ReplayEntry& entry) {
@@ -130,7 +154,7 @@ bool parseReplay(const uint8_t* image, size_t length, Replay& replay, std::strin
     r.position = sizeof kReplayMagic;
     if (!r.has(5)) return refuse(why, "the header is cut short");
     const uint32_t format = static_cast<uint32_t>(r.take(2));
-    if (format != kReplayFormatVersion)
+    if (format != kReplayFormatVersion && format != kReplayFirstFormatVersion)
         return refuse(why, "written in replay format " + std::to_string(format) + ", this game reads format " +
                                std::to_string(kReplayFormatVersion));
     Replay loaded;
@@ -162,8 +186,30 @@ bool parseReplay(const uint8_t* image, size_t length, Replay& replay, std::strin
     start.seed = r.take(8);
     if (start.startLevel >= set->count) return refuse(why, "its first level is not in its level set");
     if (start.difficulty > kReplayMostDifficulty) return refuse(why, "a difficulty the game does not have");
+    start.carry = newGameCarry(start.seed);
+    if (format != kReplayFirstFormatVersion) {
+        if (!r.has(kCarryBytes)) return refuse(why, "the header is cut short");
+        start.speedPercent = static_cast<int32_t>(r.take(1));
+        const uint8_t holds = static_cast<uint8_t>(r.take(1));
+        LevelCarry& c = start.carry;
+        c.lives = static_cast<int32_t>(static_cast<uint32_t>(r.take(4)));
+        c.score = static_cast<int32_t>(static_cast<uint32_t>(r.take(4)));
+        c.hintOn = static_cast<uint8_t>(r.take(1));
+        c.steps = static_cast<uint32_t>(r.take(4));
+        for (int32_t& d : c.preferences) d = static_cast<int32_t>(r.take(1));
+        c.rng.state = r.take(8);
+        c.rng.increment = r.take(8);
+        if (start.speedPercent != clampSpeedPercent(start.speedPercent))
+            return refuse(why, "a speed assist the game does not have");
+        if (holds > static_cast<uint8_t>(ReplayHolds::Level)) return refuse(why, "it holds neither a game nor a level");
+        start.holds = static_cast<ReplayHolds>(holds);
+        if (c.lives < 0 || c.lives > kReplayMostLives || c.score < 0 || c.hintOn > 1 || c.steps > kReplayMostSteps ||
+            !preferencesAreDirections(c.preferences) || (c.rng.increment & 1) == 0)
+            return refuse(why, "its first level begins from a state no game reaches");
+    }
     uint32_t lastInput = 0;
     bool anyInput = false;
+    loaded.coveredSteps = start.carry.steps;
     while (r.has(1)) {
         if (image[r.position] == ReplayEnd) {
             r.position += 1;
@@ -195,13 +241,16 @@ bool parseReplay(const uint8_t* image, size_t length, Replay& replay, std::strin
             if (entry.step < loaded.coveredSteps || (anyInput && entry.step <= lastInput))
                 return refuse(why, "an input change out of order");
             if (entry.step + 1 > kReplayMostSteps) return refuse(why, "a step past six hours of play");
-            if (!anyInput && entry.step != 0) return refuse(why, "the first input is not the first step's");
+            if (!anyInput && entry.step != start.carry.steps)
+                return refuse(why, "the first input is not the first step's");
             anyInput = true;
             lastInput = entry.step;
             loaded.coveredSteps = entry.step + 1;
         } else {
             if (entry.step < loaded.coveredSteps) return refuse(why, "a mark out of order");
-            if (!anyInput && entry.step != 0) return refuse(why, "steps marked before any input");
+            if (!anyInput && entry.step != start.carry.steps) return refuse(why, "steps marked before any input");
+            if (entry.kind == ReplayNextLevel && start.holds == ReplayHolds::Level)
+                return refuse(why, "a level's run goes on to another level");
             loaded.coveredSteps = entry.step;
         }
         loaded.entries.push_back(entry);
@@ -243,6 +292,8 @@ void writeToJournal(ReplayJournal& journal, const std::vector<uint8_t>& bytes) {
     }
 }
 
+}  // namespace
+
 bool sameHeldInput(const PlayInput& a, const PlayInput& b) {
     if (a.heldArrows != b.heldArrows || a.key != b.key || a.pressCount != b.pressCount || a.clicks != b.clicks)
         return false;
@@ -250,8 +301,6 @@ bool sameHeldInput(const PlayInput& a, const PlayInput& b) {
         if (a.presses[k] != b.presses[k]) return false;
     return true;
 }
-
-}  // namespace
 
 bool openReplayJournal(ReplayJournal& journal, const std::string& path, const ReplayStart& start) {
     journal = ReplayJournal{};

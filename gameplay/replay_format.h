@@ -9,9 +9,14 @@
 #include <vector>
 
 #include "gameplay/play_input.h"
+#include "gameplay/play_state.h"
 
 constexpr char kReplayMagic[4] = {'F', 'W', 'R', 'P'};
-constexpr uint16_t kReplayFormatVersion = 1;
+// Format 2 added the speed assist, what the file holds (a whole game or one
+// level's run) and the carry the first level begins from; a format 1 file is
+// a whole game at full speed from a new game's carry, and still reads so.
+constexpr uint16_t kReplayFormatVersion = 2;
+constexpr uint16_t kReplayFirstFormatVersion = 1;
 // The version of the rules a replay was played under. Raise it whenever a
 // change of the rules alters a game (when `make golden` rewrites the golden
 // runs): a replay of other rules would play differently, so it is refused.
@@ -26,6 +31,8 @@ constexpr uint32_t kReplayMostSteps = 6u * 3600u * 1000u / 16u;
 constexpr uint64_t kReplayMostFileBytes = 64ull << 20;
 constexpr int32_t kReplayMostKey = 1023;  // above every SDL 1.2 key code
 constexpr int kReplayMostDifficulty = 2;
+// Far more lives than the life tokens of the largest level set can give.
+constexpr int32_t kReplayMostLives = 10000;
 // The journal marks the steps it has covered this often, so a file cut short
 // keeps all but the last quarter second or so of the game before it.
 constexpr uint32_t kReplayMarkSteps = 16;
@@ -39,6 +46,10 @@ enum ReplayRecordKind : uint8_t {
     ReplayEnd = 'E',        // the trailer: u8 how, i32 score, i32 lives, i32 wagons, u32 steps, u64 hash
 };
 
+// What a file holds: a game from its first level to its end, or the run of
+// one level from its carry to the level won (the best run of a level).
+enum class ReplayHolds : uint8_t { Game = 0, Level = 1 };
+
 // How the game ended, in the trailer.
 enum class ReplayEnding : uint8_t { Lost = 0, Finished = 1, Left = 2 };
 
@@ -50,6 +61,9 @@ struct ReplayStart {
     int32_t startLevel = 0;
     int32_t difficulty = 1;
     uint64_t seed = 0;
+    int32_t speedPercent = 100;  // the speed assist the game was played at
+    ReplayHolds holds = ReplayHolds::Game;
+    LevelCarry carry;  // what the first level began from; a game's is newGameCarry(seed)
 };
 
 struct ReplayTrailer {
@@ -85,6 +99,9 @@ bool parseReplay(const uint8_t* image, size_t length, Replay& replay, std::strin
 bool loadReplay(const std::string& path, Replay& replay, std::string& why);
 // The file image of a replay (the journal writes the same bytes piece by piece).
 std::vector<uint8_t> serializeReplay(const Replay& replay);
+
+// Whether b holds what a step of a: the same arrows, key, presses and clicks.
+bool sameHeldInput(const PlayInput& a, const PlayInput& b);
 
 // A replay file written as the game is played: each input change and every
 // kReplayMarkSteps steps reach the file at once, so a crash keeps every step

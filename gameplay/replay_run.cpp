@@ -5,8 +5,29 @@
 
 #include <memory>
 
+#include "audio/sound_manager.h"
+#include "base/settings.h"
 #include "gameplay/level_set.h"
 #include "gameplay/play_hash.h"
+
+ReplaySandbox::ReplaySandbox(bool silent)
+    : levels_(std::make_unique<LevelSet>(levelSet)),
+      game_(std::make_unique<PlayState>(playState)),
+      start_(levelStart),
+      speedPercent_(gameSettings.speedPercent),
+      assisted_(currentGameAssisted),
+      muted_(soundManager.effectsMuted) {
+    if (silent) soundManager.effectsMuted = true;
+}
+
+ReplaySandbox::~ReplaySandbox() {
+    levelSet = *levels_;
+    playState = *game_;
+    levelStart = start_;
+    gameSettings.speedPercent = speedPercent_;
+    currentGameAssisted = assisted_;
+    soundManager.effectsMuted = muted_;
+}
 
 bool startReplay(const Replay& replay, ReplayCursor& cursor, std::string& why) {
     cursor = ReplayCursor{};
@@ -18,7 +39,11 @@ bool startReplay(const Replay& replay, ReplayCursor& cursor, std::string& why) {
         return false;
     }
     levelSet = *set;
-    newGame(start.startLevel, start.difficulty, start.seed);
+    // The speed assist decides the train's speed each time a level is laid
+    // out: it is the recorded game's for as long as the replay plays (the
+    // caller puts the player's back).
+    gameSettings.speedPercent = start.speedPercent;
+    beginLevelFrom(start.startLevel, start.difficulty, start.carry);
     return true;
 }
 
@@ -85,9 +110,11 @@ ReplayFigures figuresOfGame(const PlayState& game) {
 
 bool verifyReplay(const Replay& replay, ReplayFigures& reached, std::string& why) {
     ReplayCursor cursor;
+    const int32_t playersSpeed = gameSettings.speedPercent;
     if (!startReplay(replay, cursor, why)) return false;
     while (!cursor.ended) advanceReplay(replay, cursor);
     reached = figuresOfGame(playState);
+    gameSettings.speedPercent = playersSpeed;
     if (!replay.hasTrailer) {
         why = "the replay ends without its trailer (the game was cut short): nothing to check it against";
         return false;

@@ -3,8 +3,11 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 
+#include "gameplay/level_format.h"
+#include "gameplay/play_feedback.h"
 #include "gameplay/play_state.h"
 #include "gameplay/replay_format.h"
 
@@ -20,6 +23,24 @@ struct ReplayTick {
     bool stepped = false;    // a step of play ran
     bool nextLevel = false;  // the next level began (laid out afresh)
     StepEvent event = StepEvent::None;
+};
+
+// While one lives, the player's level set, game, level tally, speed assist
+// and effects' sound are kept aside (the sound off when asked); all are put
+// back as they were when it goes.
+class ReplaySandbox {
+public:
+    explicit ReplaySandbox(bool silent = true);
+    ~ReplaySandbox();
+    ReplaySandbox(const ReplaySandbox&) = delete;
+    ReplaySandbox& operator=(const ReplaySandbox&) = delete;
+
+private:
+    std::unique_ptr<LevelSet> levels_;
+    std::unique_ptr<PlayState> game_;
+    LevelStart start_;
+    int32_t speedPercent_;
+    bool assisted_, muted_;
 };
 
 // Puts the replay's level set in the game's and begins its game, as the

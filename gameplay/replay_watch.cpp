@@ -7,11 +7,13 @@
 
 #include <cstdio>
 #include <memory>
+#include <utility>
 
+#include "base/files.h"
 #include "base/frame_clock.h"
 #include "base/replay_links.h"
 #include "base/screen_surface.h"
-#include "host/host.h"
+#include "base/settings.h"
 #include "gameplay/board.h"
 #include "gameplay/level_set.h"
 #include "gameplay/play_loop.h"
@@ -22,6 +24,8 @@
 #include "graphics/sprite_bank.h"
 #include "graphics/sprite_ids.h"
 #include "graphics/text.h"
+#include "host/host.h"
+#include "screens/screen_stack.h"
 
 namespace {
 
@@ -49,67 +53,95 @@ void showBoard(const std::string& whose) {
     presentPlayCanvas();
 }
 
-// The player's level set and game, put back when the screen is left.
-struct KeptGame {
-    std::unique_ptr<LevelSet> levels = std::make_unique<LevelSet>(levelSet);
-    std::unique_ptr<PlayState> game = std::make_unique<PlayState>(playState);
-    ~KeptGame() {
-        levelSet = *levels;
-        playState = *game;
-    }
-};
-
 }  // namespace
 
-ScreenState runReplayWatch(const Replay& replay, const std::string& whose, ScreenState back, WatchMode mode) {
-    KeptGame kept;
-    ReplayCursor cursor;
-    std::string why;
-    if (!startReplay(replay, cursor, why)) {
-        std::fprintf(stderr, "ferrowick: the replay cannot be shown: %s\n", why.c_str());
-        return back;
-    }
-    showBoard(whose);
-    frameClock.now = frameTicks();
-    int owedMs = 0;
-    int endedMs = 0;
-    bool paused = false, fast = false;
-    for (;;) {
-        SDL_Event event;
-        while (hostPollEvent(&event)) {
-            if (event.type == SDL_QUIT) return ScreenState::Quit;
-            if (event.type == SDL_ACTIVEEVENT && event.active.gain == 1) presentPlayCanvas();
-            if (mode == WatchMode::Attract &&
-                (event.type == SDL_KEYDOWN || event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_JOYBUTTONDOWN))
-                return back;
-            if (event.type != SDL_KEYDOWN || event.key.state != SDL_PRESSED) continue;
-            switch (event.key.keysym.sym) {
-            case SDLK_ESCAPE: return back;
-            case SDLK_p: paused = !paused; break;
-            case SDLK_RIGHT: fast = !fast; break;
-            default: break;
-            }
+namespace {
+
+// The recorded game as a screen of the loop: each frame steps it for the
+// time the frame took (four times that while fast, none while paused) and
+// draws it as play does; it ends a while after the recording does.
+class WatchScreen : public Screen {
+public:
+    WatchScreen(Replay replay, std::string whose, ScreenState back, WatchMode mode)
+        : replay_(std::move(replay)), whose_(std::move(whose)), back_(back), mode_(mode) {}
+    // A pad held right is one press: a repeat would toggle the speed on and off.
+    bool padRepeats() const override { return false; }
+
+    void enter() override {
+        kept_ = std::make_unique<ReplaySandbox>(false);
+        std::string why;
+        if (!startReplay(replay_, cursor_, why)) {
+            std::fprintf(stderr, "ferrowick: the replay cannot be shown: %s\n", why.c_str());
+            return leave(back_);
         }
+        showBoard(whose_);
+        frameClock.now = frameTicks();
+    }
+
+    void event(SDL_Event& event) override {
+        if (event.type == SDL_QUIT) return leave(ScreenState::Quit);
+        if (event.type == SDL_ACTIVEEVENT && event.active.gain == 1) presentPlayCanvas();
+        if (mode_ == WatchMode::Attract &&
+            (event.type == SDL_KEYDOWN || event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_JOYBUTTONDOWN))
+            return leave(back_);
+        if (event.type != SDL_KEYDOWN || event.key.state != SDL_PRESSED) return;
+        switch (event.key.keysym.sym) {
+        case SDLK_ESCAPE: return leave(back_);
+        case SDLK_p: paused_ = !paused_; break;
+        case SDLK_RIGHT: fast_ = !fast_; break;
+        default: break;
+        }
+    }
+
+    void frame() override {
         stepFrame();
-        int steps = stepsForFrame(frameClock.now - frameClock.previous, owedMs) * (fast ? kFastFactor : 1);
-        if (paused) steps = 0;
+        int steps = stepsForFrame(frameClock.now - frameClock.previous, owedMs_) * (fast_ ? kFastFactor : 1);
+        if (paused_) steps = 0;
         bool newBoard = false;
-        for (; steps > 0 && !cursor.ended; --steps) {
-            const ReplayTick tick = advanceReplay(replay, cursor);
+        for (; steps > 0 && !cursor_.ended; --steps) {
+            const ReplayTick tick = advanceReplay(replay_, cursor_);
             if (tick.nextLevel || tick.event == StepEvent::LevelRestarted) {
                 newBoard = true;
                 break;
             }
         }
-        if (newBoard) showBoard(whose);
+        if (newBoard) showBoard(whose_);
         drawPlayFrame(playState, drawLists[playScreen.parity]);
         hostFlip(screen);
         playScreen.parity = (playScreen.parity + 1) % 2;
-        if (cursor.ended && !paused) {
-            endedMs += frameClock.now - frameClock.previous;
-            if (endedMs >= kEndHoldMs) return back;
+        if (cursor_.ended && !paused_) {
+            endedMs_ += frameClock.now - frameClock.previous;
+            if (endedMs_ >= kEndHoldMs) leave(back_);
         }
     }
+
+private:
+    // The player's level set and game come back before the next screen
+    // comes on top.
+    void leave(ScreenState next) {
+        kept_.reset();
+        endScreen(next);
+    }
+
+    Replay replay_;
+    std::string whose_;
+    ScreenState back_;
+    WatchMode mode_;
+    std::unique_ptr<ReplaySandbox> kept_;
+    ReplayCursor cursor_;
+    int owedMs_ = 0;
+    int endedMs_ = 0;
+    bool paused_ = false, fast_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Screen> replayWatchScreen(Replay replay, std::string whose, ScreenState back, WatchMode mode) {
+    return std::make_unique<WatchScreen>(std::move(replay), std::move(whose), back, mode);
+}
+
+ScreenState runReplayWatch(const Replay& replay, const std::string& whose, ScreenState back, WatchMode mode) {
+    return runScreens(replayWatchScreen(replay, whose, back, mode));
 }
 
 bool bestRecordedGame(Replay& replay, std::string& whose) {
@@ -125,7 +157,12 @@ bool bestRecordedGame(Replay& replay, std::string& whose) {
         replay = std::move(loaded);
     });
     whose = best;
-    return bestScore >= 0;
+    if (bestScore >= 0) return true;
+    // None of the player's own: the game shipped with the data, whose sign
+    // then names no one.
+    std::string why;
+    const std::string shipped = resourceFilePath(kShippedAttractReplay);
+    return fileExists(shipped) && loadReplay(shipped, replay, why) && replay.hasTrailer;
 }
 
 void watchReplayFile(const std::string& path) {

@@ -24,6 +24,7 @@ for root in "$stage/opt/ferrowick" "$prefix"; do
   for f in games/ferrowick share/games/ferrowick/sprites.dat share/games/ferrowick/language.dat \
            share/games/ferrowick/levels.dat share/games/ferrowick/Sounds/clic.wav \
            share/games/ferrowick/movies/railway.mov share/games/ferrowick/ferrowick-manual.pdf \
+           share/games/ferrowick/replays/attract.fwreplay \
            share/applications/ferrowick.desktop share/metainfo/com.pellanor.Ferrowick.metainfo.xml \
            share/man/man6/ferrowick.6.gz share/doc/ferrowick/LICENSE share/doc/ferrowick/copyright \
            share/doc/ferrowick/changelog.gz share/doc/ferrowick-data/copyright; do
@@ -42,6 +43,8 @@ done
 game=$stage/opt/ferrowick/games/ferrowick
 "$game" --version >"$E2E_TMP/version" 2>&1 || fail "--version failed"
 [ "$(cat "$E2E_TMP/version")" = "ferrowick $version" ] || fail "--version said: $(cat "$E2E_TMP/version")"
+env -u DISPLAY "$game" --verify-replay "$stage/opt/ferrowick/share/games/ferrowick/replays/attract.fwreplay" \
+  >"$E2E_TMP/attract" 2>&1 || fail "the installed attract recording does not verify: $(cat "$E2E_TMP/attract")"
 "$game" --help >"$E2E_TMP/help" 2>&1 || fail "--help failed"
 for option in --help --version --windowed --fullscreen; do
   grep -q -- "$option" "$E2E_TMP/help" || fail "--help does not list $option"

@@ -14,11 +14,11 @@
 
 #include "base/files.h"
 #include "base/settings.h"
-#include "host/host.h"
 #include "gameplay/board_geometry.h"
 #include "gameplay/play_feedback.h"
 #include "gameplay/play_loop.h"
 #include "gameplay/replay_watch.h"
+#include "host/host.h"
 #include "tests/gameplay/headless.h"
 #include "tests/gameplay/replay_fixture.h"
 #include "tests/stepped_clock.h"
@@ -837,6 +837,18 @@ TEST_F(ReplayWatchTest, InTheAttractModeAnyInputLeavesAtOnce) {
     }
     for (const auto& entry : std::filesystem::recursive_directory_iterator(workFolder))
         EXPECT_FALSE(entry.is_regular_file()) << entry.path();
+}
+
+// With no game of the player's own, the idle menu shows the one shipped with
+// the data, which names no one and plays to its figures.
+TEST_F(PlayLoopTest, WithNoGameOfThePlayersOwnTheIdleMenuShowsTheShippedOne) {
+    Replay replay;
+    std::string whose = "?", why;
+    ASSERT_TRUE(bestRecordedGame(replay, whose));
+    EXPECT_TRUE(whose.empty());
+    ReplaySandbox kept;
+    ReplayFigures reached;
+    EXPECT_TRUE(verifyReplay(replay, reached, why)) << why;
 }
 
 }  // namespace

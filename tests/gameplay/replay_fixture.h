@@ -37,6 +37,7 @@ inline std::vector<uint8_t> journalOf(const golden::Run& run, const std::string&
     start.levelSetHash = replayLevelSetHash(start.levelBytes.data(), start.levelBytes.size());
     start.difficulty = run.difficulty;
     start.seed = run.seed;
+    start.carry = newGameCarry(run.seed);
     ReplayJournal journal;
     std::remove(path.c_str());
     EXPECT_TRUE(openReplayJournal(journal, path, start));

@@ -27,6 +27,7 @@ done
 for f in ./usr/share/games/ferrowick/sprites.dat ./usr/share/games/ferrowick/language.dat \
          ./usr/share/games/ferrowick/levels.dat ./usr/share/games/ferrowick/Sounds/menu.mod \
          ./usr/share/games/ferrowick/movies/railway.mov ./usr/share/games/ferrowick/ferrowick-manual.pdf \
+         ./usr/share/games/ferrowick/replays/attract.fwreplay \
          ./usr/share/doc/ferrowick-data/copyright ./usr/share/doc/ferrowick-data/changelog.gz; do
   echo "$data_contents" | grep -q " $f\$" || fail "ferrowick-data lacks $f"
 done
