@@ -14,7 +14,7 @@
 # close) or a resident size whose floor (the smallest of five samples) grows
 # more than 5 MB past its floor after the warm-up. A quit chosen by the random input ends one session and starts
 # the next; each session is judged on its own. REPORT keeps samples.csv,
-# the game's output and any sanitizer report.
+# the game's output, any crash report and any sanitizer report.
 set -u
 [ $# -ge 3 ] || { echo "usage: soak.sh BUILD SOURCE MINUTES [REPORT]" >&2; exit 2; }
 minutes=$3
@@ -176,13 +176,24 @@ close_and_wait() {
   wait "$GAME_PID" 2>/dev/null; GAME_STATUS=$?; GAME_PID=""
 }
 
+# keep_session_output: the session's output and any crash report it left
+# (the private folders go with the run).
+keep_session_output() {
+  cp "$E2E_TMP/game.log" "$report/game_$sessions.log"
+  local crash
+  for crash in "${XDG_STATE_HOME:-$HOME/.local/state}"/ferrowick/crash-*.txt; do
+    [ -f "$crash" ] && mv "$crash" "$report/session_${sessions}_$(basename "$crash")"
+  done
+  return 0
+}
+
 begin_session
 start=$SECONDS next_sample=$SECONDS
 while [ $((SECONDS - start)) -lt "$total_s" ]; do
   if [ "$SECONDS" -ge "$next_sample" ]; then sample; next_sample=$((next_sample + SAMPLE_S)); fi
   if ! kill -0 "$GAME_PID" 2>/dev/null; then
     wait "$GAME_PID"; GAME_STATUS=$?; GAME_PID=""
-    cp "$E2E_TMP/game.log" "$report/game_$sessions.log"
+    keep_session_output
     if [ "$GAME_STATUS" -ne 0 ]; then note_failure "session $sessions ended with status $GAME_STATUS"; break; fi
     echo "session $sessions quit by the input after $((SECONDS - session_start)) s, peak $peak_kb kB"
     begin_session
@@ -193,7 +204,7 @@ done
 if [ -n "$GAME_PID" ]; then
   sample
   close_and_wait
-  cp "$E2E_TMP/game.log" "$report/game_$sessions.log"
+  keep_session_output
   [ "$GAME_STATUS" -eq 0 ] || note_failure "status $GAME_STATUS after the final close"
 fi
 if ls "$report"/sanitizer* >/dev/null 2>&1; then note_failure "sanitizer reports: $(ls "$report"/sanitizer* | xargs -n1 basename | tr '\n' ' ')"; fi
