@@ -6,12 +6,35 @@
 #include <mikmod.h>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
 // Past the cap the later passes are not the first with a few fades over
 // it; the pass then loops plain rather than holding a second copy.
 constexpr size_t kMostPatchesPerSample = 16;
+constexpr size_t kMostBlocks = (kKeptTuneMaxSamples + kTuneBlockSamples - 1) / kTuneBlockSamples;
+
+// Forgets the pass, and takes the room for a pass of samples samples.
+void clearPass(KeptTune& tune, size_t samples) {
+    const size_t blocks = (samples + kTuneBlockSamples - 1) / kTuneBlockSamples;
+    tune.packed = std::vector<uint8_t>();
+    tune.blockStart = std::vector<uint32_t>();
+    tune.packed.reserve(blocks * kTuneBlockMostBytes);
+    tune.blockStart.reserve(blocks + 1);
+    tune.blockStart.push_back(0);
+}
+
+// Codes count samples as the pass's next block, within the room taken.
+bool appendBlock(KeptTune& tune, const int16_t* samples, size_t count) {
+    uint8_t block[kTuneBlockMostBytes];
+    const size_t length = packTuneBlock(samples, static_cast<int>(count), block);
+    if (tune.packed.size() + length > tune.packed.capacity() || tune.blockStart.size() == tune.blockStart.capacity())
+        return false;
+    tune.packed.insert(tune.packed.end(), block, block + length);
+    tune.blockStart.push_back(static_cast<uint32_t>(tune.packed.size()));
+    return true;
+}
 
 // The calls SDL_mixer makes to (re)start a module: at the first play, and
 // again whenever the module has ended and the music loops.
@@ -24,22 +47,40 @@ void startPass(MODULE* module, bool again) {
 
 // The first pass: whole chunks for as long as the module plays, as the
 // mixer asks for them (it looks whether the module still plays before each),
-// each handed to the mixer as soon as it is written.
+// coded a block at a time, each block handed to the mixer as soon as it is
+// written.
 bool renderFirstPass(MODULE* module, size_t chunk, const std::atomic<bool>& stop, KeptTune& tune,
                      const std::function<void()>& playable) {
-    std::vector<int16_t>& pass = tune.pass;
-    pass.clear();
-    pass.reserve(kKeptTuneMaxSamples);
+    clearPass(tune, kKeptTuneMaxSamples);
+    std::vector<int16_t> pending;
+    pending.reserve(kTuneBlockSamples + chunk);
+    size_t samples = 0, coded = 0;
+    const auto codeBlocks = [&](size_t least) {
+        size_t used = 0;
+        while (pending.size() - used >= least && pending.size() > used) {
+            const size_t count = std::min<size_t>(kTuneBlockSamples, pending.size() - used);
+            if (!appendBlock(tune, pending.data() + used, count)) return false;
+            used += count;
+            coded += count;
+        }
+        pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(used));
+        if (used == 0) return true;
+        const bool first = tune.rendered.load(std::memory_order_relaxed) == 0;
+        tune.rendered.store(static_cast<uint32_t>(coded), std::memory_order_release);
+        if (first && playable) playable();
+        return true;
+    };
     startPass(module, false);
-    while (Player_Active() && pass.size() + chunk <= kKeptTuneMaxSamples) {
+    while (Player_Active() && samples + chunk <= kKeptTuneMaxSamples) {
         if (stop.load(std::memory_order_relaxed)) return false;
-        const size_t at = pass.size();
-        pass.resize(at + chunk);
-        VC_WriteBytes(reinterpret_cast<SBYTE*>(pass.data() + at), static_cast<ULONG>(chunk * sizeof(int16_t)));
-        tune.rendered.store(static_cast<uint32_t>(at + chunk), std::memory_order_release);
-        if (at == 0 && playable) playable();
+        const size_t at = pending.size();
+        pending.resize(at + chunk);
+        VC_WriteBytes(reinterpret_cast<SBYTE*>(pending.data() + at), static_cast<ULONG>(chunk * sizeof(int16_t)));
+        samples += chunk;
+        if (!codeBlocks(kTuneBlockSamples)) return false;
     }
-    if (pass.empty()) return false;
+    // The pass's last samples, short of a block.
+    if (!codeBlocks(1) || coded == 0) return false;
     tune.passDone.store(true, std::memory_order_release);
     return true;
 }
@@ -49,23 +90,51 @@ bool renderFirstPass(MODULE* module, size_t chunk, const std::atomic<bool>& stop
 void renderLoopPatches(MODULE* module, size_t chunk, const std::atomic<bool>& stop, KeptTune& tune) {
     std::vector<int16_t> block(chunk);
     std::vector<LoopPatch> patches;
-    const size_t most = tune.pass.size() / kMostPatchesPerSample;
+    const size_t length = passLength(tune);
+    const size_t most = length / kMostPatchesPerSample;
+    TuneBlockCache first;
     startPass(module, true);
     size_t at = 0;
-    while (Player_Active() && at < tune.pass.size()) {
+    while (Player_Active() && at < length) {
         if (stop.load(std::memory_order_relaxed)) return;
         VC_WriteBytes(reinterpret_cast<SBYTE*>(block.data()), static_cast<ULONG>(chunk * sizeof(int16_t)));
-        for (size_t i = 0; i < chunk; ++i)
-            if (block[i] != tune.pass[at + i]) patches.push_back(LoopPatch{static_cast<uint32_t>(at + i), block[i]});
+        for (size_t i = 0; i < chunk && at + i < length; ++i) {
+            const uint32_t where = static_cast<uint32_t>(at + i);
+            if (block[i] != passBlockAt(tune, where, first)[where % kTuneBlockSamples])
+                patches.push_back(LoopPatch{where, block[i]});
+        }
         if (patches.size() > most) return;
         at += chunk;
     }
-    if (Player_Active() || at != tune.pass.size()) return;
+    if (Player_Active() || at != length) return;
     patches.shrink_to_fit();
     publishLoopPatches(tune, std::move(patches));
 }
 
 }  // namespace
+
+void keepPassSamples(KeptTune& tune, const std::vector<int16_t>& samples) {
+    clearPass(tune, samples.size());
+    for (size_t at = 0; at < samples.size(); at += kTuneBlockSamples)
+        appendBlock(tune, samples.data() + at, std::min<size_t>(kTuneBlockSamples, samples.size() - at));
+    tune.rendered.store(static_cast<uint32_t>(samples.size()), std::memory_order_release);
+    tune.passDone.store(true, std::memory_order_release);
+}
+
+uint32_t passLength(const KeptTune& tune) { return tune.rendered.load(std::memory_order_acquire); }
+
+const int16_t* passBlockAt(const KeptTune& tune, uint32_t at, TuneBlockCache& cache) {
+    const int32_t block = static_cast<int32_t>(at / kTuneBlockSamples);
+    if (cache.tune == &tune && cache.block == block) return cache.samples;
+    // Through data(): the renderer appends to both lists meanwhile, past
+    // what the mixer was told is there.
+    const uint32_t from = tune.blockStart.data()[block], to = tune.blockStart.data()[block + 1];
+    if (unpackTuneBlock(tune.packed.data() + from, to - from, cache.samples) < 0)
+        std::fill(std::begin(cache.samples), std::end(cache.samples), int16_t{0});
+    cache.tune = &tune;
+    cache.block = block;
+    return cache.samples;
+}
 
 void publishLoopPatches(KeptTune& tune, std::vector<LoopPatch> patches) {
     if (tune.loopPatches.load(std::memory_order_acquire) != nullptr) return;
@@ -82,7 +151,8 @@ bool renderKeptTune(const std::string& path, int chunkSamples, const std::atomic
     // A tune is rendered before any player has it: nothing reads it yet.
     tune.loopPatches.store(nullptr, std::memory_order_relaxed);
     tune.publishedPatches.clear();
-    tune.pass.clear();
+    tune.packed.clear();
+    tune.blockStart.clear();
     tune.rendered.store(0, std::memory_order_relaxed);
     tune.passDone.store(false, std::memory_order_relaxed);
     if (chunkSamples <= 0) {
@@ -107,7 +177,10 @@ bool renderKeptTune(const std::string& path, int chunkSamples, const std::atomic
     } else {
         error = stop.load() ? "stopped" : "the module plays no sound";
         // A pass stopped half way may be playing: it stays, and ends there.
-        if (tune.rendered.load() == 0) tune.pass = std::vector<int16_t>();
+        if (tune.rendered.load() == 0) {
+            tune.packed = std::vector<uint8_t>();
+            tune.blockStart = std::vector<uint32_t>();
+        }
     }
     Player_Stop();
     Player_Free(module);
@@ -122,7 +195,6 @@ void mixKeptTune(TunePlayback& playback, int16_t* out, int count) {
         std::fill(out, out + std::max(count, 0), int16_t{0});
         return;
     }
-    const int16_t* pass = tune->pass.data();
     // Nothing of the patches is touched before the pointer says they are
     // whole; before that, the pass loops plain.
     const LoopPatch* first = nullptr;
@@ -148,7 +220,7 @@ void mixKeptTune(TunePlayback& playback, int16_t* out, int count) {
             playback.looped = true;
             patch = first;
         }
-        int sample = pass[playback.position];
+        int sample = passBlockAt(*tune, playback.position, playback.block)[playback.position % kTuneBlockSamples];
         if (patch != last && patch->at == playback.position) sample = (patch++)->sample;
         const int volume = from == to ? to : from + (to - from) * (i + 1) / count;
         out[i] = static_cast<int16_t>(SDL_SwapLE16(static_cast<Uint16>(sample * volume / MIX_MAX_VOLUME)));

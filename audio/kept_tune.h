@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "audio/tune_blocks.h"
+
 // The longest pass kept: a module that plays on longer (or loops inside
 // itself for ever) is cut here and looped from the start.
 inline constexpr uint32_t kKeptTuneMaxSamples = 5 * 60 * 48000;
@@ -32,11 +34,15 @@ struct LoopPatch {
 // atomic pointer (release), which the mixer reads with acquire, so no field
 // of them is ever read while it is written.
 struct KeptTune {
-    // The first pass, whole chunks. Its room for the longest pass is taken
-    // before the render starts and never moves, so that the mixer plays the
-    // samples already rendered while the rest are still coming: only the
-    // pages written are ever resident.
-    std::vector<int16_t> pass;
+    // The first pass, whole chunks, in blocks of kTuneBlockSamples coded
+    // one after the other (see tune_blocks.h): about half the bytes of the
+    // samples themselves. blockStart holds where each block begins, and one
+    // entry more. The room of both for the longest pass is taken before the
+    // render starts and never moves, so that the mixer plays the blocks
+    // already rendered while the rest are still coming: only the pages
+    // written are ever resident.
+    std::vector<uint8_t> packed;
+    std::vector<uint32_t> blockStart;
     // How many samples of the pass the renderer has written (set after
     // each chunk, release), and whether that is the whole pass. The mixer
     // reads these, never the vector's size, which the renderer moves
@@ -51,13 +57,30 @@ struct KeptTune {
     std::vector<LoopPatch> publishedPatches;
 };
 
+// The samples of a tune's pass, all of them (a test's or the renderer's):
+// they replace what it held, counted as rendered, the pass whole.
+void keepPassSamples(KeptTune& tune, const std::vector<int16_t>& samples);
+// How many samples the pass holds so far (as the renderer wrote them).
+uint32_t passLength(const KeptTune& tune);
+
+// One decoded block of a pass, kept by whoever reads the pass sample by
+// sample.
+struct TuneBlockCache {
+    const KeptTune* tune = nullptr;
+    int32_t block = -1;
+    int16_t samples[kTuneBlockSamples] = {};
+};
+// The samples of the block holding sample at of the pass (which the pass
+// must hold), decoded into cache unless it holds them already.
+const int16_t* passBlockAt(const KeptTune& tune, uint32_t at, TuneBlockCache& cache);
+
 // Stores the patches and publishes them to the players. Once only: a
 // published tune's patches never change.
 void publishLoopPatches(KeptTune& tune, std::vector<LoopPatch> patches);
 // The published patches, or null while there are none.
 const std::vector<LoopPatch>* loopPatchesOf(const KeptTune& tune);
 
-// Renders the module at path: its first pass into tune.pass, then its
+// Renders the module at path: its first pass into tune's blocks, then its
 // second, compared with the first, into the tune's loop patches. It uses libmikmod
 // as SDL_mixer set it up when the device opened (rate, mixer mode, volumes)
 // and renders in the mixer's chunks, so that each sample is the one
@@ -77,6 +100,7 @@ struct TunePlayback {
     bool paused = false;
     int volume = MIX_MAX_VOLUME;       // asked for, 0..128
     int heardVolume = MIX_MAX_VOLUME;  // where the last chunk ended
+    TuneBlockCache block;              // the block that plays
 };
 
 // Writes the next count samples of the playing tune into out, at its

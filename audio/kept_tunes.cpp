@@ -140,6 +140,8 @@ void removeTuneHook() {
 void playTune(const KeptTune* tune) {
     SDL_LockAudio();
     playback.tune = tune;
+    // A new tune may stand where the last one stood.
+    playback.block = TuneBlockCache{};
     playback.position = 0;
     playback.looped = false;
     playback.paused = false;

@@ -60,8 +60,8 @@ struct AssistedScore {
 constexpr int kVersionTextSize = 32;
 
 // The best practice of each level at each difficulty: its shortest time in
-// ms, the running game's steps times the step (0: never completed), and its
-// best score, each kept on its own.
+// ms, the run timer's steps of play times the step (0: never completed), and
+// its best score, each kept on its own.
 constexpr int kPracticeLevels = 256;
 constexpr int kPracticeDifficulties = 3;
 struct PracticeBest {

@@ -294,6 +294,8 @@ int gameMain(int, char**) {
     armSavesBeforeExit();
     tellRefusedFiles();
     if (!requestedReplay.empty()) {
+        // No opening movie plays first: the pictures are built here.
+        finishLoadingData();
         watchReplayFile(requestedReplay);
         cleanUp();
         return endStatus();

@@ -32,7 +32,6 @@ constexpr int kLifeDivisorHard = 15;
 constexpr int kCanvasCentreX = 512, kCanvasCentreY = 384;
 constexpr int kPanelX = 950;
 constexpr int kPanelTopY = 55;
-constexpr int kTimeTextY = 620;
 constexpr int kLevelTextY = 110, kScoreTextY = 180, kBonusTextY = 260, kLivesTextY = 340;
 constexpr int kLevelNumberY = 140;
 constexpr int kItemFramesPerSecond = 48;
@@ -176,8 +175,6 @@ void drawBoardPicture(int levelIndex, SDL_Surface* target) {
     drawFrame(spriteBank[SpriteTextBonus], kPanelX, kBonusTextY, 0, target);
     drawFrame(spriteBank[SpriteTextLives], kPanelX, kLivesTextY, 0, target);
     drawNumber(kPanelX, kLevelNumberY, levelIndex + 1, target);
-    // The run timer's sign, under the lives, when the options show it.
-    if (gameSettings.runTimer) drawFrame(spriteBank[SpritePageWords], kPanelX, kTimeTextY, WordPanelTime, target);
 }
 
 void composePlayCanvas(int levelIndex) {

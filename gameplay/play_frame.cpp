@@ -22,7 +22,10 @@ void drawPlayFrame(const PlayState& game, DrawList& list) {
     int joltX = 0, joltY = 0;
     trainJolt(game, joltX, joltY);
     drawTrain(game, list, joltX, joltY);
-    if (game.hintOn && game.train.nextCell != -1) drawHint(game, list);
+    // The hint points the way on: while the train stands after a crash or
+    // a completed level there is none, and the arrow would stand in the
+    // puff or over the card.
+    if (game.hintOn && game.train.nextCell != -1 && game.train.stopUntil == -1) drawHint(game, list);
     drawItems(game, list);
     // The prompt, and the first levels' lesson under it, wait on the side
     // panel: the whole board stays in view.

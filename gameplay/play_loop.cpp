@@ -221,7 +221,7 @@ public:
         if (levelSet.count < 1) return endScreen(ScreenState::MainMenu);
         const uint64_t seed = newGameSeed();
         newGame(i, persistentState.difficulty, seed);
-        startRunTimer(runTimer, playState);
+        startRunTimer(runTimer);
         // A practice is taken once, by the game it starts.
         practice_ = practiceRequested;
         practiceRequested = false;
@@ -260,7 +260,7 @@ public:
                 // The practice's instant restart: the level afresh, its time
                 // from zero.
                 startLevel(playState.level);
-                runTimer.levelStartStep = playState.steps;
+                restartLevelTimer(runTimer);
                 showLevel(input_);
             } else {
                 if (event.key.keysym.sym == SDLK_F12 && playState.train.stopUntil == -1) saveNumberedScreenshot();
@@ -288,9 +288,11 @@ public:
             journalInput(journal, playState.steps, step);
             recordLevelInput(levelRun, playState.steps, step);
             stepped = stepPlay(step);
+            countStep(runTimer, playState);
             journalSteps(journal, playState.steps);
             if (stepped != StepEvent::None) break;
         }
+        if (gameSettings.runTimer) wipeRunTimer();
         drawPlayFrame(playState, drawLists[playScreen.parity]);
         if (gameSettings.runTimer) drawRunTimer(runTimer, playState);
         flipPage();
@@ -311,11 +313,11 @@ public:
             // written before the interlude, so a crash, a hang-up or a power
             // cut during it keeps it.
             const int won = playState.level;
-            noteLevelWon(runTimer, playState);
+            journalLevelTime(journal, playState.steps, noteLevelWon(runTimer));
             if (practice_) {
                 // The level's best is kept, and the practice is over.
                 notePracticeResult(gameSettings, won, playState.difficulty,
-                                   runTimer.levelSteps[0] * static_cast<uint32_t>(kStepMs), playState.score);
+                                   runTimer.wonSteps[0] * static_cast<uint32_t>(kStepMs), playState.score);
                 saveGameSettings();
                 return leave(ScreenState::StartLevel);
             }
@@ -376,6 +378,10 @@ private:
         endScreen(next);
     }
 
+    // The cards of a completed level and of a crash are frames of the play
+    // board's picture, drawn on the page whenever a stop shows them: the
+    // picture stays decoded for as long as play runs.
+    const SpriteHold cards_{SpriteBackPlay};
     PlayRecording recording_;
     bool practice_ = false;
 

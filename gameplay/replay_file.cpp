@@ -50,7 +50,7 @@ void encodeStart(std::vector<uint8_t>& out, const ReplayStart& start) {
     put64(out, c.rng.increment);
 }
 
-// The bytes of the carry and what comes before it in format 2.
+// The bytes of the carry and what comes before it from format 2 on.
 constexpr size_t kCarryBytes = 1 + 1 + 4 + 4 + 1 + 4 + 4 + 8 + 8;
 
 // Whether the four preferences are the four directions, each once.
@@ -66,6 +66,7 @@ bool preferencesAreDirections(const int32_t (&p)[4]) {
 void encodeEntry(std::vector<uint8_t>& out, const ReplayEntry& entry) {
     put8(out, entry.kind);
     put32(out, entry.step);
+    if (entry.kind == ReplayLevelTime) put32(out, entry.levelSteps);
     if (entry.kind != ReplayInput) return;
     const PlayInput& in = entry.input;
     const int presses = in.pressCount < 0 ? 0 : in.pressCount > kStepPressCapacity ? kStepPressCapacity : in.pressCount;
@@ -104,19 +105,28 @@ bool refuse(std::string& why, const std::string& reason) {
     return false;
 }
 
-bool validPress(int32_t press) { return press == kPausePress || (press > 0 && press <= kReplayMostKey); }
+// The two presses that are no key (a pause, a card skipped) are recorded too.
+bool validPress(int32_t press) {
+    return press == kPausePress || press == kSkipStopPress || (press > 0 && press <= kReplayMostKey);
+}
 
 // One record after the header. Whole: true with the entry. Cut by the end of
 // the file: false with why empty. Damaged: false with why set.
-bool readEntry(Reader& r, ReplayEntry& entry, std::string& why) {
+bool readEntry(Reader& r, uint32_t format, ReplayEntry& entry, std::string& why) {
     if (!r.has(5)) return false;
     const uint8_t kind = static_cast<uint8_t>(r.take(1));
-    if (kind != ReplayInput && kind != ReplayMark && kind != ReplayNextLevel)
-        return refuse(why, "a record of an unknown kind at byte " + std::to_string(r.position - 1));
+    const bool known = kind == ReplayInput || kind == ReplayMark || kind == ReplayNextLevel ||
+                       (kind == ReplayLevelTime && format >= kReplayLevelTimeFormatVersion);
+    if (!known) return refuse(why, "a record of an unknown kind at byte " + std::to_string(r.position - 1));
     entry = ReplayEntry{};
     entry.kind = static_cast<ReplayRecordKind>(kind);
     entry.step = static_cast<uint32_t>(r.take(4));
     if (entry.step > kReplayMostSteps) return refuse(why, "a step past six hours of play");
+    if (kind == ReplayLevelTime) {
+        if (!r.has(4)) return false;
+        entry.levelSteps = static_cast<uint32_t>(r.take(4));
+        return true;
+    }
     if (kind != ReplayInput) return true;
     if (!r.has(7)) return false;
     PlayInput& in = entry.input;
@@ -154,11 +164,13 @@ bool parseReplay(const uint8_t* image, size_t length, Replay& replay, std::strin
     r.position = sizeof kReplayMagic;
     if (!r.has(5)) return refuse(why, "the header is cut short");
     const uint32_t format = static_cast<uint32_t>(r.take(2));
-    if (format != kReplayFormatVersion && format != kReplayFirstFormatVersion)
-        return refuse(why, "written in replay format " + std::to_string(format) + ", this game reads format " +
+    if (format < kReplayFirstFormatVersion || format > kReplayFormatVersion)
+        return refuse(why, "written in replay format " + std::to_string(format) + ", this game reads formats " +
+                               std::to_string(kReplayFirstFormatVersion) + " to " +
                                std::to_string(kReplayFormatVersion));
     Replay loaded;
     ReplayStart& start = loaded.start;
+    start.formatVersion = static_cast<uint16_t>(format);
     start.rulesVersion = static_cast<uint16_t>(r.take(2));
     const size_t versionLength = static_cast<size_t>(r.take(1));
     if (versionLength > kReplayMostGameVersion) return refuse(why, "the game's version is too long");
@@ -209,6 +221,7 @@ bool parseReplay(const uint8_t* image, size_t length, Replay& replay, std::strin
     }
     uint32_t lastInput = 0;
     bool anyInput = false;
+    uint64_t timedSteps = 0;
     loaded.coveredSteps = start.carry.steps;
     while (r.has(1)) {
         if (image[r.position] == ReplayEnd) {
@@ -233,7 +246,7 @@ bool parseReplay(const uint8_t* image, size_t length, Replay& replay, std::strin
         }
         ReplayEntry entry;
         why.clear();
-        if (!readEntry(r, entry, why)) {
+        if (!readEntry(r, format, entry, why)) {
             if (!why.empty()) return false;
             break;  // the last record was cut short
         }
@@ -251,6 +264,10 @@ bool parseReplay(const uint8_t* image, size_t length, Replay& replay, std::strin
             if (!anyInput && entry.step != start.carry.steps) return refuse(why, "steps marked before any input");
             if (entry.kind == ReplayNextLevel && start.holds == ReplayHolds::Level)
                 return refuse(why, "a level's run goes on to another level");
+            // The levels' steps of play are among the steps the file holds.
+            timedSteps += entry.levelSteps;
+            if (timedSteps > entry.step - start.carry.steps)
+                return refuse(why, "the levels' times are longer than the game");
             loaded.coveredSteps = entry.step;
         }
         loaded.entries.push_back(entry);
@@ -279,6 +296,13 @@ std::vector<uint8_t> serializeReplay(const Replay& replay) {
     for (const ReplayEntry& entry : replay.entries) encodeEntry(out, entry);
     if (replay.hasTrailer) encodeTrailer(out, replay.trailer);
     return out;
+}
+
+std::vector<uint32_t> recordedLevelSteps(const Replay& replay) {
+    std::vector<uint32_t> steps;
+    for (const ReplayEntry& entry : replay.entries)
+        if (entry.kind == ReplayLevelTime) steps.push_back(entry.levelSteps);
+    return steps;
 }
 
 namespace {
@@ -344,6 +368,16 @@ void journalNextLevel(ReplayJournal& journal, uint32_t steps) {
     if (journal.file == nullptr) return;
     std::vector<uint8_t> bytes;
     encodeEntry(bytes, ReplayEntry{ReplayNextLevel, steps, {}});
+    writeToJournal(journal, bytes);
+    journal.markedSteps = steps;
+}
+
+void journalLevelTime(ReplayJournal& journal, uint32_t steps, uint32_t levelSteps) {
+    if (journal.file == nullptr) return;
+    ReplayEntry entry{ReplayLevelTime, steps, {}};
+    entry.levelSteps = levelSteps;
+    std::vector<uint8_t> bytes;
+    encodeEntry(bytes, entry);
     writeToJournal(journal, bytes);
     journal.markedSteps = steps;
 }

@@ -15,8 +15,10 @@ constexpr char kReplayMagic[4] = {'F', 'W', 'R', 'P'};
 // Format 2 added the speed assist, what the file holds (a whole game or one
 // level's run) and the carry the first level begins from; a format 1 file is
 // a whole game at full speed from a new game's carry, and still reads so.
-constexpr uint16_t kReplayFormatVersion = 2;
+// Format 3 adds the time of each won level; files of 1 and 2 read as before.
+constexpr uint16_t kReplayFormatVersion = 3;
 constexpr uint16_t kReplayFirstFormatVersion = 1;
+constexpr uint16_t kReplayLevelTimeFormatVersion = 3;
 // The version of the rules a replay was played under. Raise it whenever a
 // change of the rules alters a game (when `make golden` rewrites the golden
 // runs): a replay of other rules would play differently, so it is refused.
@@ -43,6 +45,7 @@ enum ReplayRecordKind : uint8_t {
     ReplayInput = 'I',      // u32 step, u8 arrows held, i32 key, u8 clicks, u8 presses, i32 each press
     ReplayMark = 'S',       // u32 steps played so far
     ReplayNextLevel = 'N',  // u32 steps: the won level's stop is over, the next one begins
+    ReplayLevelTime = 'T',  // u32 steps, u32 the won level's steps of play (its run timer); format 3 on
     ReplayEnd = 'E',        // the trailer: u8 how, i32 score, i32 lives, i32 wagons, u32 steps, u64 hash
 };
 
@@ -54,6 +57,7 @@ enum class ReplayHolds : uint8_t { Game = 0, Level = 1 };
 enum class ReplayEnding : uint8_t { Lost = 0, Finished = 1, Left = 2 };
 
 struct ReplayStart {
+    uint16_t formatVersion = kReplayFormatVersion;  // as read; a file is always written in today's
     uint16_t rulesVersion = kReplayRulesVersion;
     std::string gameVersion;
     uint64_t levelSetHash = 0;        // FNV-1a 64 of levelBytes
@@ -73,11 +77,13 @@ struct ReplayTrailer {
     uint64_t hash = 0;
 };
 
-// One record as loaded: an input change, a mark, the next level, the end.
+// One record as loaded: an input change, a mark, the next level, a level's
+// time, the end.
 struct ReplayEntry {
     ReplayRecordKind kind = ReplayMark;
     uint32_t step = 0;
     PlayInput input;
+    uint32_t levelSteps = 0;  // of a level's time
 };
 
 struct Replay {
@@ -99,6 +105,9 @@ bool parseReplay(const uint8_t* image, size_t length, Replay& replay, std::strin
 bool loadReplay(const std::string& path, Replay& replay, std::string& why);
 // The file image of a replay (the journal writes the same bytes piece by piece).
 std::vector<uint8_t> serializeReplay(const Replay& replay);
+// The steps of play of each level the recorded game won, in play order, as
+// its level-time records hold them (none in a file before format 3).
+std::vector<uint32_t> recordedLevelSteps(const Replay& replay);
 
 // Whether b holds what a step of a: the same arrows, key, presses and clicks.
 bool sameHeldInput(const PlayInput& a, const PlayInput& b);
@@ -122,6 +131,8 @@ void journalInput(ReplayJournal& journal, uint32_t step, const PlayInput& input)
 // The steps played so far; marks them every kReplayMarkSteps.
 void journalSteps(ReplayJournal& journal, uint32_t steps);
 void journalNextLevel(ReplayJournal& journal, uint32_t steps);
+// The level just won took levelSteps steps of play (the run timer's count).
+void journalLevelTime(ReplayJournal& journal, uint32_t steps, uint32_t levelSteps);
 // Writes the trailer, syncs and closes the file.
 void closeReplayJournal(ReplayJournal& journal, const ReplayTrailer& trailer);
 // Closes without a trailer and removes the file: a game not to be kept.

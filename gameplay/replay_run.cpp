@@ -47,6 +47,15 @@ bool startReplay(const Replay& replay, ReplayCursor& cursor, std::string& why) {
     return true;
 }
 
+namespace {
+
+void countReplayStep(ReplayCursor& cursor, StepEvent event) {
+    countStep(cursor.timer, playState);
+    if (event == StepEvent::LevelWon) noteLevelWon(cursor.timer);
+}
+
+}  // namespace
+
 ReplayTick advanceReplay(const Replay& replay, ReplayCursor& cursor) {
     ReplayTick tick;
     PlayState& game = playState;
@@ -63,6 +72,7 @@ ReplayTick advanceReplay(const Replay& replay, ReplayCursor& cursor) {
             }
             tick.stepped = true;
             tick.event = stepPlay(cursor.held);
+            countReplayStep(cursor, tick.event);
             return tick;
         }
         if (atEnd) {
@@ -79,6 +89,7 @@ ReplayTick advanceReplay(const Replay& replay, ReplayCursor& cursor) {
             cursor.held = entry->input;
             tick.stepped = true;
             tick.event = stepPlay(entry->input);
+            countReplayStep(cursor, tick.event);
             cursor.held.pressCount = 0;
             cursor.held.clicks = 0;
             return tick;

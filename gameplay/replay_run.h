@@ -10,12 +10,14 @@
 #include "gameplay/play_feedback.h"
 #include "gameplay/play_state.h"
 #include "gameplay/replay_format.h"
+#include "gameplay/run_timer.h"
 
 // Where a replay's playback stands.
 struct ReplayCursor {
     size_t entry = 0;
     PlayInput held;  // what each step repeats until the next change
     bool ended = false;
+    RunTimer timer;  // counted as the play screen counted the recorded game
 };
 
 // What one call of advanceReplay did.

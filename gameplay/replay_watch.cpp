@@ -31,9 +31,13 @@ namespace {
 
 constexpr int kFastFactor = 4;
 // The sign stands in the side panel's foot, below the ten lives it can show,
-// and the player's name under it, as much of it as the panel holds.
+// and the player's name under it, as much of it as the panel holds. The run
+// timer takes the foot when it is shown: the sign and name then stand where
+// a seventh life would.
 constexpr int kSignX = 950, kSignY = 636;
 constexpr int kNameY = 724;
+constexpr int kSignOverTimerY = 500;
+constexpr int kNameOverTimerY = 578;
 constexpr int kNameRoom = 116;
 // Once the recording ends, its last picture stays this long.
 constexpr int kEndHoldMs = 3000;
@@ -45,10 +49,12 @@ void showBoard(const std::string& whose) {
     const Sprite& canvas = spriteBank[SpritePlayCanvas];
     if (!canvas.surfaces.empty() && canvas.surfaces[0] != nullptr) {
         SDL_Surface* target = canvas.surfaces[0];
-        drawFrame(spriteBank[SpriteTextLevel], kSignX, kSignY, kReplaySignFrame, target);
+        const bool timer = gameSettings.runTimer;
+        drawFrame(spriteBank[SpriteTextLevel], kSignX, timer ? kSignOverTimerY : kSignY, kReplaySignFrame, target);
         std::string name = whose;
         while (!name.empty() && textWidth(name.c_str()) > kNameRoom) name.pop_back();
-        if (!name.empty()) drawText(kSignX - textWidth(name.c_str()) / 2, kNameY, name.c_str(), target);
+        if (!name.empty())
+            drawText(kSignX - textWidth(name.c_str()) / 2, timer ? kNameOverTimerY : kNameY, name.c_str(), target);
     }
     presentPlayCanvas();
 }
@@ -85,7 +91,9 @@ public:
             (event.type == SDL_KEYDOWN || event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_JOYBUTTONDOWN))
             return leave(back_);
         if (event.type != SDL_KEYDOWN || event.key.state != SDL_PRESSED) return;
-        switch (event.key.keysym.sym) {
+        // The player's chosen keys: the pause's pauses, Right's hurries, the
+        // pause menu's leaves.
+        switch (playKeyOf(event.key.keysym)) {
         case SDLK_ESCAPE: return leave(back_);
         case SDLK_p: paused_ = !paused_; break;
         case SDLK_RIGHT: fast_ = !fast_; break;
@@ -106,7 +114,9 @@ public:
             }
         }
         if (newBoard) showBoard(whose_);
+        if (gameSettings.runTimer) wipeRunTimer();
         drawPlayFrame(playState, drawLists[playScreen.parity]);
+        if (gameSettings.runTimer) drawRunTimer(cursor_.timer, playState);
         hostFlip(screen);
         playScreen.parity = (playScreen.parity + 1) % 2;
         if (cursor_.ended && !paused_) {
@@ -123,6 +133,9 @@ private:
         endScreen(next);
     }
 
+    // The game's cards are frames of the board's picture, drawn whenever
+    // the recorded game stops on one.
+    const SpriteHold cards_{SpriteBackPlay};
     Replay replay_;
     std::string whose_;
     ScreenState back_;

@@ -18,6 +18,9 @@ constexpr int kMinCopyRun = 16;
 // its neighbours rather than shaded as a run of its own.
 constexpr int kMinShadeRun = 12;
 
+constexpr int kMaxRunColumn = 0xFFFF;
+constexpr size_t kMaxRunWord = (size_t{1} << 30) - 1;
+
 enum PixelPlan : uint8_t { PlanSkip, PlanCopy, PlanBlend, PlanShade };
 
 uint32_t alphaOf(uint32_t pixel) { return pixel >> 24; }
@@ -44,23 +47,28 @@ void planRow(const uint32_t* row, int width, std::vector<uint8_t>& plan) {
     }
 }
 
-// A blend run's words, prepared as run_kernels.h describes: two planes, the
-// products of bytes 0 and 2, then byte 1's with the weight and top byte.
+// A blend run's words, as run_kernels.h describes: the colour bytes as they
+// are, and in the top byte the weight of the target, 0 where opaque.
 void appendBlendWords(const uint32_t* row, int from, int to, std::vector<uint32_t>& words) {
+    for (int x = from; x < to; ++x) {
+        const uint32_t pixel = row[x];
+        const uint32_t a = alphaOf(pixel);
+        const uint32_t weight = a == 255 ? 0 : 256 - a;
+        words.push_back((pixel & kColourMask) | weight << 24);
+    }
+}
+
+// A copy run's colour bytes, three a pixel, in words of four.
+void appendOpaqueBytes(const uint32_t* row, int from, int to, std::vector<uint32_t>& words) {
     const size_t first = words.size();
     const size_t n = static_cast<size_t>(to - from);
-    words.resize(first + 2 * n);
+    words.resize(first + (3 * n + 3) / 4, 0);
+    uint8_t* bytes = reinterpret_cast<uint8_t*>(words.data() + first);
     for (size_t i = 0; i < n; ++i) {
         const uint32_t pixel = row[static_cast<size_t>(from) + i];
-        const uint32_t a = alphaOf(pixel);
-        const bool opaque = a == 255;
-        const uint32_t scale = opaque ? 256 : a;
-        const uint32_t weight = opaque ? 0 : 256 - a;
-        const uint32_t top = opaque ? 255 : 0;
-        const uint32_t p0 = (pixel & 0xFF) * scale, p1 = ((pixel >> 8) & 0xFF) * scale;
-        const uint32_t p2 = ((pixel >> 16) & 0xFF) * scale;
-        words[first + i] = p0 | p2 << 16;
-        words[first + n + i] = p1 | weight << 16 | top << 24;
+        bytes[3 * i] = static_cast<uint8_t>(pixel);
+        bytes[3 * i + 1] = static_cast<uint8_t>(pixel >> 8);
+        bytes[3 * i + 2] = static_cast<uint8_t>(pixel >> 16);
     }
 }
 
@@ -75,7 +83,7 @@ void appendShadeWeights(const uint32_t* row, int from, int to, std::vector<uint3
 
 }  // namespace
 
-std::unique_ptr<FrameRuns> buildFrameRuns(SDL_Surface* surface) {
+std::shared_ptr<const FrameRuns> buildFrameRuns(SDL_Surface* surface) {
     if (surface == nullptr || surface->pixels == nullptr || (surface->flags & SDL_SRCALPHA) == 0) return nullptr;
     if ((surface->flags & SDL_RLEACCEL) != 0) return nullptr;  // SDL holds its pixels coded
     const SDL_PixelFormat* f = surface->format;
@@ -84,7 +92,9 @@ std::unique_ptr<FrameRuns> buildFrameRuns(SDL_Surface* surface) {
     // Each colour byte must be one channel for the per-byte blend.
     for (Uint32 mask : {f->Rmask, f->Gmask, f->Bmask})
         if (mask != 0xFF && mask != 0xFF00 && mask != 0xFF0000) return nullptr;
-    auto runs = std::make_unique<FrameRuns>();
+    // A run's column and length are kept in 16 bits, as SDL's rectangles.
+    if (surface->w > kMaxRunColumn) return nullptr;
+    auto runs = std::make_shared<FrameRuns>();
     runs->width = surface->w;
     runs->height = surface->h;
     runs->redMask = f->Rmask;
@@ -111,14 +121,16 @@ std::unique_ptr<FrameRuns> buildFrameRuns(SDL_Surface* surface) {
             if (p != PlanSkip) {
                 ++runCount;
                 const size_t n = static_cast<size_t>(end - x);
-                wordCount += p == PlanCopy ? n : p == PlanShade ? (n + 3) / 4 : 2 * n;
+                wordCount += p == PlanShade ? (n + 3) / 4 : p == PlanCopy ? (3 * n + 3) / 4 : n;
             }
             x = end;
         }
     }
+    // A run finds its first word in 30 bits.
+    if (wordCount > kMaxRunWord) return nullptr;
     runs->rowFirst.reserve(static_cast<size_t>(surface->h) + 1);
     runs->runs.reserve(runCount);
-    runs->pixels.reserve(wordCount);
+    runs->pixels.reserve(wordCount + kRunPadWords);
     for (int y = 0; y < surface->h; ++y) {
         runs->rowFirst.push_back(static_cast<int32_t>(runs->runs.size()));
         const uint32_t* row = rowOf(y);
@@ -128,12 +140,11 @@ std::unique_ptr<FrameRuns> buildFrameRuns(SDL_Surface* surface) {
             int end = x + 1;
             while (end < surface->w && rowPlan[end] == p) ++end;
             if (p != PlanSkip) {
-                runs->runs.push_back(AlphaRun{x, end - x, static_cast<int32_t>(runs->pixels.size()),
-                                              p == PlanCopy    ? RunCopy
-                                              : p == PlanShade ? RunShade
-                                                               : RunBlend});
+                const AlphaRunKind kind = p == PlanCopy ? RunCopy : p == PlanShade ? RunShade : RunBlend;
+                runs->runs.push_back(AlphaRun{static_cast<uint16_t>(x), static_cast<uint16_t>(end - x),
+                                              static_cast<uint32_t>(runs->pixels.size()), static_cast<uint32_t>(kind)});
                 if (p == PlanCopy)
-                    runs->pixels.insert(runs->pixels.end(), row + x, row + end);
+                    appendOpaqueBytes(row, x, end, runs->pixels);
                 else if (p == PlanShade)
                     appendShadeWeights(row, x, end, runs->pixels);
                 else
@@ -143,7 +154,19 @@ std::unique_ptr<FrameRuns> buildFrameRuns(SDL_Surface* surface) {
         }
     }
     runs->rowFirst.push_back(static_cast<int32_t>(runs->runs.size()));
+    runs->pixels.resize(runs->pixels.size() + kRunPadWords, 0);
     return runs;
+}
+
+bool sameFrameRuns(const FrameRuns& a, const FrameRuns& b) {
+    if (a.width != b.width || a.height != b.height || a.redMask != b.redMask || a.greenMask != b.greenMask ||
+        a.blueMask != b.blueMask || a.rowFirst != b.rowFirst || a.runs.size() != b.runs.size() || a.pixels != b.pixels)
+        return false;
+    for (size_t i = 0; i < a.runs.size(); ++i) {
+        const AlphaRun &r = a.runs[i], &s = b.runs[i];
+        if (r.x != s.x || r.length != s.length || r.pixel != s.pixel || r.kind != s.kind) return false;
+    }
+    return true;
 }
 
 SDL_Surface* surfaceFromRuns(const FrameRuns& runs) {
@@ -161,20 +184,16 @@ SDL_Surface* surfaceFromRuns(const FrameRuns& runs) {
             const size_t n = static_cast<size_t>(run.length);
             uint32_t* out = row + run.x;
             if (run.kind == RunCopy) {
-                std::copy(words, words + n, out);
+                const auto* bytes = reinterpret_cast<const uint8_t*>(words);
+                for (size_t i = 0; i < n; ++i)
+                    out[i] = bytes[3 * i] | bytes[3 * i + 1] << 8 | bytes[3 * i + 2] << 16 | kAlphaMask;
             } else if (run.kind == RunShade) {
                 const auto* weights = reinterpret_cast<const uint8_t*>(words);
                 for (size_t i = 0; i < n; ++i) out[i] = (256u - weights[i]) << 24;
             } else {
-                // The blend words hold each colour byte times its alpha (times
-                // 256 when opaque), which divides back exactly.
                 for (size_t i = 0; i < n; ++i) {
-                    const uint32_t low = words[i], high = words[n + i];
-                    const bool opaque = (high >> 24) == 255;
-                    const uint32_t alpha = opaque ? 255 : 256 - ((high >> 16) & 0xFF);
-                    const uint32_t scale = opaque ? 256 : alpha;
-                    out[i] = (low & 0xFFFF) / scale | ((high & 0xFFFF) / scale) << 8 | ((low >> 16) / scale) << 16 |
-                             alpha << 24;
+                    const uint32_t weight = words[i] >> 24;
+                    out[i] = (words[i] & kColourMask) | (weight == 0 ? 255u : 256u - weight) << 24;
                 }
             }
         }

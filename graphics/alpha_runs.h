@@ -26,7 +26,12 @@ struct FrameRuns {
 // SDL_DisplayFormatAlpha gives on a 32-bit screen); null for any other
 // surface, which then stays with SDL's blit. Reads the surface's pixels, so
 // call it before the surface's first blit: SDL's own run coding frees them.
-std::unique_ptr<FrameRuns> buildFrameRuns(SDL_Surface* surface);
+std::shared_ptr<const FrameRuns> buildFrameRuns(SDL_Surface* surface);
+
+// Whether two frames' runs draw the same picture: the same size, format and
+// lists. A car's poses repeat where its outline and shading do (a quarter
+// of the cars' frames), and such frames share one set of runs.
+bool sameFrameRuns(const FrameRuns& a, const FrameRuns& b);
 
 // The surface the runs were built from, made again for the blits that stay
 // with SDL (the reference path, a target in another format): the same

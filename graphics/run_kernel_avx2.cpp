@@ -13,35 +13,46 @@
 
 namespace {
 
-// Eight pixels at once from their prepared words (see run_kernels.h): the
-// target's bytes 0 and 2, and byte 1 alone, in the low bytes of 16-bit
-// lanes, each lane d * w + p, whose high byte is the result (the sum is at
-// most 255 * 256). One shuffle spreads each pixel's w, another moves byte 1
-// down and clears byte 3's lane, which so adds nothing to the prepared top
-// byte; the result's odd bytes come from the second sum as they stand.
-inline __m256i blendEight(__m256i redBlue, __m256i greenTop, __m256i d) {
-    const __m256i spreadWeight = _mm256_setr_epi8(2, -1, 2, -1, 6, -1, 6, -1, 10, -1, 10, -1, 14, -1, 14, -1, 2, -1, 2,
-                                                  -1, 6, -1, 6, -1, 10, -1, 10, -1, 14, -1, 14, -1);
+// Eight pixels at once from their words (see run_kernels.h): the target's
+// and the picture's bytes 0 and 2, and byte 1 alone, in the low bytes of
+// 16-bit lanes, each lane (d - s) * w + 256 * s, which is d * w +
+// s * (256 - w) once the wrapped products are added up (at most 255 * 256)
+// and whose high byte is the result. One shuffle spreads each pixel's w,
+// another moves byte 1 down and clears byte 3's lane; the top byte is 255
+// where w is 0.
+inline __m256i blendEight(__m256i s, __m256i d) {
+    const __m256i spreadWeight = _mm256_setr_epi8(3, -1, 3, -1, 7, -1, 7, -1, 11, -1, 11, -1, 15, -1, 15, -1, 3, -1, 3,
+                                                  -1, 7, -1, 7, -1, 11, -1, 11, -1, 15, -1, 15, -1);
     const __m256i greenDown = _mm256_setr_epi8(1, -1, -1, -1, 5, -1, -1, -1, 9, -1, -1, -1, 13, -1, -1, -1, 1, -1, -1,
                                                -1, 5, -1, -1, -1, 9, -1, -1, -1, 13, -1, -1, -1);
-    const __m256i w = _mm256_shuffle_epi8(greenTop, spreadWeight);
+    const __m256i w = _mm256_shuffle_epi8(s, spreadWeight);
+    const __m256i s02 = _mm256_and_si256(s, _mm256_set1_epi16(0x00FF));
     const __m256i d02 = _mm256_and_si256(d, _mm256_set1_epi16(0x00FF));
+    const __m256i s1 = _mm256_shuffle_epi8(s, greenDown);
     const __m256i d1 = _mm256_shuffle_epi8(d, greenDown);
-    const __m256i low = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(d02, w), redBlue), 8);
-    const __m256i high = _mm256_add_epi16(_mm256_mullo_epi16(d1, w), greenTop);
-    return _mm256_blendv_epi8(low, high, _mm256_set1_epi16(static_cast<short>(0xFF00)));
+    const __m256i low = _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_mullo_epi16(_mm256_sub_epi16(d02, s02), w), _mm256_slli_epi16(s02, 8)), 8);
+    const __m256i high = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_sub_epi16(d1, s1), w), _mm256_slli_epi16(s1, 8));
+    const __m256i top = _mm256_and_si256(_mm256_cmpeq_epi8(s, _mm256_setzero_si256()),
+                                         _mm256_set1_epi32(static_cast<int>(0xFF000000u)));
+    return _mm256_or_si256(_mm256_blendv_epi8(low, high, _mm256_set1_epi16(static_cast<short>(0xFF00))), top);
 }
 
 // The same for four pixels, for runs too short for eight.
-inline __m128i blendFour(__m128i redBlue, __m128i greenTop, __m128i d) {
-    const __m128i spreadWeight = _mm_setr_epi8(2, -1, 2, -1, 6, -1, 6, -1, 10, -1, 10, -1, 14, -1, 14, -1);
+inline __m128i blendFour(__m128i s, __m128i d) {
+    const __m128i spreadWeight = _mm_setr_epi8(3, -1, 3, -1, 7, -1, 7, -1, 11, -1, 11, -1, 15, -1, 15, -1);
     const __m128i greenDown = _mm_setr_epi8(1, -1, -1, -1, 5, -1, -1, -1, 9, -1, -1, -1, 13, -1, -1, -1);
-    const __m128i w = _mm_shuffle_epi8(greenTop, spreadWeight);
+    const __m128i w = _mm_shuffle_epi8(s, spreadWeight);
+    const __m128i s02 = _mm_and_si128(s, _mm_set1_epi16(0x00FF));
     const __m128i d02 = _mm_and_si128(d, _mm_set1_epi16(0x00FF));
+    const __m128i s1 = _mm_shuffle_epi8(s, greenDown);
     const __m128i d1 = _mm_shuffle_epi8(d, greenDown);
-    const __m128i low = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(d02, w), redBlue), 8);
-    const __m128i high = _mm_add_epi16(_mm_mullo_epi16(d1, w), greenTop);
-    return _mm_blendv_epi8(low, high, _mm_set1_epi16(static_cast<short>(0xFF00)));
+    const __m128i low =
+        _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_sub_epi16(d02, s02), w), _mm_slli_epi16(s02, 8)), 8);
+    const __m128i high = _mm_add_epi16(_mm_mullo_epi16(_mm_sub_epi16(d1, s1), w), _mm_slli_epi16(s1, 8));
+    const __m128i top =
+        _mm_and_si128(_mm_cmpeq_epi8(s, _mm_setzero_si128()), _mm_set1_epi32(static_cast<int>(0xFF000000u)));
+    return _mm_or_si128(_mm_blendv_epi8(low, high, _mm_set1_epi16(static_cast<short>(0xFF00))), top);
 }
 
 // Eight black pixels from their weights, as blendEight with every product
@@ -88,19 +99,19 @@ inline void store4(uint32_t* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<_
 // A run not a multiple of the group ends with a group that overlaps the one
 // before it; that group is blended from the target as it was, before any
 // store, so the pixels written twice get the same value both times.
-__attribute__((always_inline)) inline void blendRun(uint32_t* d, const uint32_t* rb, const uint32_t* gt, int n) {
+__attribute__((always_inline)) inline void blendRun(uint32_t* d, const uint32_t* s, int n) {
     if (n >= 8) {
         const int tail = n - 8;
-        const __m256i last = blendEight(load8(rb + tail), load8(gt + tail), load8(d + tail));
-        for (int i = 0; i < tail; i += 8) store8(d + i, blendEight(load8(rb + i), load8(gt + i), load8(d + i)));
+        const __m256i last = blendEight(load8(s + tail), load8(d + tail));
+        for (int i = 0; i < tail; i += 8) store8(d + i, blendEight(load8(s + i), load8(d + i)));
         store8(d + tail, last);
     } else if (n >= 4) {
         const int tail = n - 4;
-        const __m128i last = blendFour(load4(rb + tail), load4(gt + tail), load4(d + tail));
-        if (tail > 0) store4(d, blendFour(load4(rb), load4(gt), load4(d)));
+        const __m128i last = blendFour(load4(s + tail), load4(d + tail));
+        if (tail > 0) store4(d, blendFour(load4(s), load4(d)));
         store4(d + tail, last);
     } else {
-        blendPixels(d, rb, gt, n);
+        blendPixels(d, s, n);
     }
 }
 
@@ -121,8 +132,8 @@ __attribute__((always_inline)) inline void shadeRun(uint32_t* d, const uint8_t* 
     }
 }
 
-// Opaque runs are short (a car's body is a few dozen pixels wide): copied
-// here, without a library call for each.
+// Rows of a restore are short (a car's width): copied here, without a
+// library call for each.
 __attribute__((always_inline)) inline void copyRun(uint32_t* d, const uint32_t* s, int n) {
     if (n >= 8) {
         const int tail = n - 8;
@@ -138,9 +149,44 @@ __attribute__((always_inline)) inline void copyRun(uint32_t* d, const uint32_t* 
     }
 }
 
+// Eight opaque pixels from their 24 colour bytes: the first four's and the
+// last four's twelve bytes moved to a lane each, then spread to a word a
+// pixel with the top byte 255. The load reads eight bytes past them, which
+// the list's end pads.
+inline __m256i opaqueEight(const uint8_t* s) {
+    const __m256i lanes = _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s)),
+                                                      _mm256_setr_epi32(0, 1, 2, 3, 3, 4, 5, 6));
+    const __m256i spread = _mm256_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1, 0, 1, 2, -1, 3, 4, 5,
+                                            -1, 6, 7, 8, -1, 9, 10, 11, -1);
+    return _mm256_or_si256(_mm256_shuffle_epi8(lanes, spread), _mm256_set1_epi32(static_cast<int>(0xFF000000u)));
+}
+
+// The same for four pixels, reading four bytes past their twelve.
+inline __m128i opaqueFour(const uint8_t* s) {
+    const __m128i spread = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+    return _mm_or_si128(_mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s)), spread),
+                        _mm_set1_epi32(static_cast<int>(0xFF000000u)));
+}
+
+// A copy run's pixels, eight at a time; a run not a multiple of the group
+// ends with a group that overlaps the one before, which writes the same
+// pixels again.
+__attribute__((always_inline)) inline void opaqueRun(uint32_t* d, const uint8_t* s, int n) {
+    if (n >= 8) {
+        const int tail = n - 8;
+        for (int i = 0; i < tail; i += 8) store8(d + i, opaqueEight(s + 3 * i));
+        store8(d + tail, opaqueEight(s + 3 * tail));
+    } else if (n >= 4) {
+        store4(d, opaqueFour(s));
+        store4(d + n - 4, opaqueFour(s + 3 * (n - 4)));
+    } else {
+        opaquePixels(d, s, n);
+    }
+}
+
 }  // namespace
 
-void blitRunsAvx2(const RunBlitJob& job) { walkRuns<blendRun, shadeRun, copyRun>(job); }
+void blitRunsAvx2(const RunBlitJob& job) { walkRuns<blendRun, shadeRun, opaqueRun>(job); }
 
 void copyRowsOnceAvx2(uint8_t* target, int targetPitch, const uint8_t* source, int sourcePitch, int x0, int x1,
                       int firstRow, int rows, CopiedStretch* done) {

@@ -11,21 +11,27 @@ enum AlphaRunKind : int32_t {
     RunShade = 2,  // translucent black pixels: a shadow, which only darkens
 };
 
-// A stretch of one row of a frame. A copy run's pixels are the picture's
-// own words; a blend run's are prepared for the blend, in two planes of
-// `length` words each: first per pixel p0 | p2 << 16, then p1 | w << 16 |
-// top << 24, where pc = a * sc for colour byte c (256 * sc when opaque),
-// w = 256 - a (0 when opaque) and top the byte the blend leaves on top
-// (0, or 255 when opaque). A blend run holds no transparent pixel. A shade
-// run's words hold one byte per pixel, packed in memory order: w = 256 - a
-// of a translucent pixel whose colour bytes are all 0, for which the blend
-// is (d * w) >> 8 and the top byte 0.
+// A stretch of one row of a frame. A copy run's words hold the picture's
+// three colour bytes a pixel, packed in memory order: every pixel is
+// opaque, drawn as the picture's own word with the top byte 255. A blend
+// run's are the picture's colour bytes with the top byte w = 256 - a, or 0
+// where the pixel is opaque: one word a pixel, from which the kernel finds
+// the weight of the picture's bytes, 256 - w, and the byte the blend leaves
+// on top (255 where w is 0, else 0). A blend run holds no transparent pixel.
+// A shade run's words hold one byte per pixel, packed in memory order:
+// w = 256 - a of a translucent pixel whose colour bytes are all 0, for which
+// the blend is (d * w) >> 8 and the top byte 0. A frame's list of words ends
+// with kRunPadWords more, so that a kernel may load a whole vector where a
+// run's last bytes begin.
+// Eight bytes a run: the cars alone hold hundreds of thousands of them.
 struct AlphaRun {
-    int32_t x;       // first column in the frame
-    int32_t length;  // pixels
-    int32_t pixel;   // index of its first word in the frame's pixel list
-    int32_t kind;    // AlphaRunKind
+    uint16_t x;           // first column in the frame
+    uint16_t length;      // pixels
+    uint32_t pixel : 30;  // index of its first word in the frame's pixel list
+    uint32_t kind : 2;    // AlphaRunKind
 };
+static_assert(sizeof(AlphaRun) == 8, "a run is kept in eight bytes");
+constexpr int kRunPadWords = 2;
 
 // One clipped blit: the visible columns [left, left + width) of the frame's
 // rows [top, top + height), landing at target with the given pitch.
@@ -39,10 +45,10 @@ struct RunBlitJob {
     int pitch;        // bytes between target rows
 };
 
-// Each kernel puts a blend run's pixels as (d * w + p) >> 8 for each colour
-// byte: exactly what SDL 1.2's run-coded per-pixel-alpha blit writes onto a
-// 32-bit target, (s * a + d * (256 - a)) >> 8 with the top byte 0, and the
-// picture's pixel where it is opaque.
+// Each kernel puts a blend run's pixels as (d * w + s * (256 - w)) >> 8 for
+// each colour byte: exactly what SDL 1.2's run-coded per-pixel-alpha blit
+// writes onto a 32-bit target, (s * a + d * (256 - a)) >> 8 with the top
+// byte 0, and the picture's pixel where it is opaque.
 void blitRunsPlain(const RunBlitJob& job);
 void blitRunsSse2(const RunBlitJob& job);  // x86 only
 void blitRunsAvx2(const RunBlitJob& job);  // x86 only, on a processor with AVX2

@@ -11,24 +11,26 @@
 
 namespace {
 
-// The blend of one pixel from its prepared words (see run_kernels.h): each
-// colour byte becomes (d * w + p) >> 8, where p is a * s and w is 256 - a
-// (for an opaque pixel p is 256 * s and w is 0), which is exactly SDL 1.2's
-// (s * a + d * (256 - a)) >> 8; the top byte comes as it is prepared.
-inline uint32_t blendOnePixel(uint32_t redBlue, uint32_t greenTop, uint32_t d) {
-    const uint32_t w = (greenTop >> 16) & 0xFFu;
-    const uint32_t c0 = ((d & 0xFFu) * w + (redBlue & 0xFFFFu)) >> 8;
-    const uint32_t c1 = (((d >> 8) & 0xFFu) * w + (greenTop & 0xFFFFu)) >> 8;
-    const uint32_t c2 = (((d >> 16) & 0xFFu) * w + (redBlue >> 16)) >> 8;
-    return c0 | (c1 << 8) | (c2 << 16) | (greenTop & 0xFF000000u);
+// The blend of one pixel from its word (see run_kernels.h): each colour
+// byte becomes (d * w + s * (256 - w)) >> 8, where w is 256 - a (0 for an
+// opaque pixel, which so comes as it is), which is exactly SDL 1.2's
+// (s * a + d * (256 - a)) >> 8; the top byte is 255 where the pixel is
+// opaque and 0 elsewhere.
+inline uint32_t blendOnePixel(uint32_t s, uint32_t d) {
+    const uint32_t w = s >> 24;
+    const uint32_t k = 256 - w;
+    const uint32_t c0 = ((d & 0xFFu) * w + (s & 0xFFu) * k) >> 8;
+    const uint32_t c1 = (((d >> 8) & 0xFFu) * w + ((s >> 8) & 0xFFu) * k) >> 8;
+    const uint32_t c2 = (((d >> 16) & 0xFFu) * w + ((s >> 16) & 0xFFu) * k) >> 8;
+    return c0 | (c1 << 8) | (c2 << 16) | (w == 0 ? 0xFF000000u : 0u);
 }
 
-inline void blendPixels(uint32_t* d, const uint32_t* redBlue, const uint32_t* greenTop, int n) {
-    for (int i = 0; i < n; ++i) d[i] = blendOnePixel(redBlue[i], greenTop[i], d[i]);
+inline void blendPixels(uint32_t* d, const uint32_t* s, int n) {
+    for (int i = 0; i < n; ++i) d[i] = blendOnePixel(s[i], d[i]);
 }
 
-// The blend of a black pixel: each colour byte becomes (d * w) >> 8, the
-// top byte 0, as blendOnePixel gives with every product 0.
+// The blend of a black translucent pixel: each colour byte becomes
+// (d * w) >> 8, the top byte 0, as blendOnePixel gives with s 0.
 inline uint32_t shadeOnePixel(uint32_t w, uint32_t d) {
     const uint32_t c0 = ((d & 0xFFu) * w) >> 8;
     const uint32_t c1 = (((d >> 8) & 0xFFu) * w) >> 8;
@@ -42,9 +44,19 @@ inline void shadePixels(uint32_t* d, const uint8_t* w, int n) {
 
 inline void copyPixels(uint32_t* d, const uint32_t* s, int n) { __builtin_memcpy(d, s, static_cast<unsigned>(n) * 4u); }
 
-template <void (*blend)(uint32_t*, const uint32_t*, const uint32_t*, int),
-          void (*shade)(uint32_t*, const uint8_t*, int) = shadePixels,
-          void (*copy)(uint32_t*, const uint32_t*, int) = copyPixels>
+// An opaque pixel from its three colour bytes (see run_kernels.h), with the
+// top byte 255 as the picture's own word holds it.
+inline uint32_t opaqueOnePixel(const uint8_t* s) {
+    return static_cast<uint32_t>(s[0]) | static_cast<uint32_t>(s[1]) << 8 | static_cast<uint32_t>(s[2]) << 16 |
+           0xFF000000u;
+}
+
+inline void opaquePixels(uint32_t* d, const uint8_t* s, int n) {
+    for (int i = 0; i < n; ++i) d[i] = opaqueOnePixel(s + 3 * i);
+}
+
+template <void (*blend)(uint32_t*, const uint32_t*, int), void (*shade)(uint32_t*, const uint8_t*, int) = shadePixels,
+          void (*opaque)(uint32_t*, const uint8_t*, int) = opaquePixels>
 void walkRuns(const RunBlitJob& job) {
     // Held in locals: the stores through the target may alias any int the
     // job or a run holds, and would have them all read again per run.
@@ -74,9 +86,9 @@ void walkRuns(const RunBlitJob& job) {
                 const AlphaRun r = *run;
                 const uint32_t* const source = pixels + r.pixel;
                 if (r.kind == RunCopy)
-                    copy(out + r.x, source, r.length);
+                    opaque(out + r.x, reinterpret_cast<const uint8_t*>(source), r.length);
                 else if (r.kind == RunBlend)
-                    blend(out + r.x, source, source + r.length, r.length);
+                    blend(out + r.x, source, r.length);
                 else
                     shade(out + r.x, reinterpret_cast<const uint8_t*>(source), r.length);
             }
@@ -94,15 +106,13 @@ void walkRuns(const RunBlitJob& job) {
             const int to = r.x + r.length < right ? r.x + r.length : right;
             if (from >= to) continue;
             uint32_t* target = out + (from - left);
-            if (r.kind == RunShade) {
-                shade(target, reinterpret_cast<const uint8_t*>(pixels + r.pixel) + (from - r.x), to - from);
-                continue;
-            }
-            const uint32_t* source = pixels + r.pixel + (from - r.x);
-            if (r.kind == RunCopy)
-                copy(target, source, to - from);
+            const uint8_t* const bytes = reinterpret_cast<const uint8_t*>(pixels + r.pixel);
+            if (r.kind == RunShade)
+                shade(target, bytes + (from - r.x), to - from);
+            else if (r.kind == RunCopy)
+                opaque(target, bytes + 3 * (from - r.x), to - from);
             else
-                blend(target, source, source + r.length, to - from);
+                blend(target, pixels + r.pixel + (from - r.x), to - from);
         }
     }
 }

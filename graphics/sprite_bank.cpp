@@ -18,11 +18,11 @@
 #include "base/files.h"
 #include "base/persistent_state.h"
 #include "base/screen_surface.h"
-#include "host/host.h"
-#include "host/host_translation.h"
 #include "graphics/blit.h"
 #include "graphics/page_words.h"
 #include "graphics/text.h"
+#include "host/host.h"
+#include "host/host_translation.h"
 
 SpriteBank spriteBank;
 char languageFileTable[kMaxLanguages][kLanguageNameSize];
@@ -316,6 +316,21 @@ void buildBankPictures(int language) {
     loader.done.store(true, std::memory_order_release);
 }
 
+// The runs of an earlier frame of sprite that draws the same picture as
+// built, or built itself. The lists' lengths sort out nearly every other
+// frame before any pixel is compared.
+std::shared_ptr<const FrameRuns> shareRepeatedRuns(const Sprite& sprite, unsigned frame,
+                                                   std::shared_ptr<const FrameRuns> built) {
+    if (!built) return built;
+    for (unsigned i = 0; i < frame; ++i) {
+        const FrameRuns* earlier = sprite.runs[i].get();
+        if (earlier != nullptr && earlier->runs.size() == built->runs.size() &&
+            earlier->pixels.size() == built->pixels.size() && sameFrameRuns(*earlier, *built))
+            return sprite.runs[i];
+    }
+    return built;
+}
+
 }  // namespace
 
 const Sprite* findSprite(int number) {
@@ -405,7 +420,7 @@ bool decodeSprite(Sprite& sprite, const uint8_t* image, size_t length, size_t& p
         // pixels. The runs then hold the whole picture: the surface would
         // keep every pixel a second time, and is made again from the runs
         // only for a blit that stays with SDL.
-        if (displayConversion) sprite.runs[i] = buildFrameRuns(sprite.surfaces[i]);
+        if (displayConversion) sprite.runs[i] = shareRepeatedRuns(sprite, i, buildFrameRuns(sprite.surfaces[i]));
         if (sprite.runs[i]) {
             SDL_FreeSurface(sprite.surfaces[i]);
             sprite.surfaces[i] = nullptr;

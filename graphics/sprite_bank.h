@@ -29,7 +29,8 @@ struct Sprite {
     std::vector<SpriteFrame> frames;
     // Per frame, the run lists of an alpha frame in the screen's format, for
     // the game's own blitter; empty, or null entries, where SDL blits.
-    std::vector<std::unique_ptr<FrameRuns>> runs;
+    // Frames that draw the same picture share theirs.
+    std::vector<std::shared_ptr<const FrameRuns>> runs;
 
     Sprite() = default;
     Sprite(const Sprite&) = delete;

@@ -9,11 +9,12 @@
 
 #include "base/frame_clock.h"
 #include "base/settings.h"
-#include "host/host.h"
 #include "graphics/draw_list.h"
+#include "graphics/key_names.h"
 #include "graphics/page_words.h"
 #include "graphics/sprite_ids.h"
 #include "graphics/text.h"
+#include "host/host.h"
 #include "screens/controls_layout.h"
 #include "screens/level_pages.h"
 #include "screens/screens.h"
@@ -61,15 +62,15 @@ int arrowKeyPicture(int32_t key) {
     }
 }
 
-// The key's name as keyboards print it and the bitmap font can show it:
-// SDL's name in capitals (Escape as its keycap's ESC), or its number when
-// the name holds a letter the font lacks.
+// The name of a key without a word of its own (letters, digits, F1 to F12,
+// the rarer keys) as the bitmap font can show it: SDL's name in capitals, or
+// its number when the name holds a letter the font lacks.
 void keyLabel(int32_t key, char* out, size_t size) {
     if (key <= 0) {
         std::snprintf(out, size, "-");
         return;
     }
-    const char* name = key == SDLK_ESCAPE ? "esc" : SDL_GetKeyName(static_cast<SDLKey>(key));
+    const char* name = SDL_GetKeyName(static_cast<SDLKey>(key));
     std::snprintf(out, size, "%s", name ? name : "");
     bool shown = out[0] != 0;
     for (char* c = out; *c; ++c) {
@@ -78,6 +79,20 @@ void keyLabel(int32_t key, char* out, size_t size) {
     }
     // No name that fits the key's window: its number instead.
     if (!shown || textWidth(out) > 2 * kControlsKeyHalfWidth - 16) std::snprintf(out, size, "KEY %d", key);
+}
+
+// A key in its window: an arrow drawn, a named key by its word in the
+// player's language, any other by its label.
+void drawKey(int32_t key, int y, SDL_Surface* canvas) {
+    if (const int arrow = arrowKeyPicture(key); arrow >= 0) {
+        drawOnCanvas(SpriteHintArrows, kControlsKeyX, y, arrow);
+    } else if (const PageWord word = keyNameWord(key); word != kPageWordCount) {
+        drawOnCanvas(SpritePageWords, kControlsKeyX, y, word);
+    } else {
+        char label[48];
+        keyLabel(key, label, sizeof label);
+        drawCentredText(label, kControlsKeyX, y, canvas);
+    }
 }
 
 // Buttons are shown counted from 1, as pads print them.
@@ -101,13 +116,8 @@ void setUpControlsPage(MenuState& menu, int selected) {
         const int y = controlsRowY(a);
         const PageWord word = kActionWords[a];
         drawOnCanvas(SpritePageWords, kControlsLabelLeft + spriteFrameWidth(SpritePageWords, word) / 2, y, word);
+        drawKey(gameSettings.controls[a].key, y, canvas);
         char label[48];
-        if (const int arrow = arrowKeyPicture(gameSettings.controls[a].key); arrow >= 0) {
-            drawOnCanvas(SpriteHintArrows, kControlsKeyX, y, arrow);
-        } else {
-            keyLabel(gameSettings.controls[a].key, label, sizeof label);
-            drawCentredText(label, kControlsKeyX, y, canvas);
-        }
         padLabel(gameSettings.controls[a].padButton, label, sizeof label);
         drawCentredText(label, kControlsPadX, y, canvas);
         setHotspotRect(a, kControlsBoardLeft + 8, y - kControlsRowHalfHeight, kControlsBoardRight - 8,

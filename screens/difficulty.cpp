@@ -13,7 +13,7 @@ constexpr int kPageTopY = 149;
 
 constexpr PageItem kItems[] = {{SpriteTextEasy, 309}, {SpriteTextNormal, 424}, {SpriteTextHard, 539}};
 constexpr int kItemCount = sizeof kItems / sizeof kItems[0];
-constexpr int kStartItem = 1;  // the middle difficulty, on every entry
+constexpr int kStartItem = 1;  // the middle difficulty, until one is chosen
 
 ScreenState onKey(MenuState& menu, const SDL_keysym& key, void*) {
     if (isChooseKey(key.sym)) {
@@ -41,15 +41,20 @@ void drawLevelPageBackground() {
 
 std::unique_ptr<Screen> difficultyScreen(MenuState& menu) {
     setHotspots(hotspotTable);
-    menu.selected = kStartItem;
+    // The difficulty chosen last comes first again; leaving by Escape
+    // chooses none.
+    menu.selected = keptItem(menu, KeptPage::Difficulty, kItemCount, kStartItem);
     drawLevelPageBackground();
     placeColumn(kItems, kItemCount, kScreenCentreX);
     endHotspots(kItemCount);
     presentPage(menu);
     ScreenLoop loop{&menu, onKey, drawFrame, nullptr, true};
     // A practice asked for on the level page starts here or not at all.
-    loop.onEnd = [](MenuState&, ScreenState result, void*) {
-        if (result != ScreenState::Play) practiceRequested = false;
+    loop.onEnd = [](MenuState& menu, ScreenState result, void*) {
+        if (result == ScreenState::Play)
+            keepSelected(menu, KeptPage::Difficulty);
+        else
+            practiceRequested = false;
     };
     return menuScreen(loop);
 }

@@ -186,9 +186,15 @@ void setUpPage(MenuState&, const HighScoreRun& run) {
     composeRows(run);
 }
 
-ScreenState onKey(MenuState&, const SDL_keysym& key, void* context) {
+ScreenState onKey(MenuState& menu, const SDL_keysym& key, void* context) {
     HighScoreRun& run = *static_cast<HighScoreRun*>(context);
-    if (run.mode == kViewMode) return onViewKey(run, key.sym);
+    if (run.mode == kViewMode) {
+        const ScreenState next = onViewKey(run, key.sym);
+        // Back from the recorded game it shows, the table has that row
+        // chosen still.
+        if (next == ScreenState::WatchReplay) keepItem(menu, KeptPage::HighScores, run.chosen);
+        return next;
+    }
     char(&name)[kHighScoreNameSize] = persistentState.highScores[run.row].name;
     if (const HostPadControl control = hostPadControlOf(key); control != HostPadNone)
         return padNameKey(run.pad, name, run.length, key.sym, control) ? ScreenState::HighScores : ScreenState::Stay;
@@ -378,12 +384,17 @@ std::unique_ptr<Screen> highScoreScreen(MenuState& menu, int mode) {
             const HighScoreEntry& entry = persistentState.highScores[r];
             if (entry.name[0] != '\0') run->recorded[r] = recordedGameOf(entry.name, entry.score);
         }
+        const int32_t kept = keptItem(menu, KeptPage::HighScores, kHighScoreCount, kNoHighScoreRow);
+        if (kept != kNoHighScoreRow && !run->recorded[kept].empty()) run->chosen = kept;
+        keepItem(menu, KeptPage::HighScores, kNoKeptItem);  // opened another way, it starts unchosen
     }
     setUpPage(menu, *run);
     presentPage(menu);
     // No pointer on this page.
     ScreenLoop loop{&menu, onKey, drawFrame, run.get(), false};
     if (mode != kViewMode) loop.onEnd = endNameEntry;
+    // The name is typed on the keyboard; the pad's chosen buttons still move.
+    loop.typesText = [](void* context) { return static_cast<const HighScoreRun*>(context)->mode != kViewMode; };
     return menuScreen(loop, run);
 }
 

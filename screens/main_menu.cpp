@@ -62,7 +62,7 @@ ScreenState onKey(MenuState& menu, const SDL_keysym& key, void* context) {
 void drawFrame(MenuState& menu, void*) { drawSelectorMirrored(menu, kItemX); }
 
 // The item the menu is left on, whichever way, for its next showing.
-void keepItem(MenuState& menu, ScreenState, void*) { menu.mainMenuItem = menu.selected; }
+void keepMenuItem(MenuState& menu, ScreenState, void*) { keepSelected(menu, KeptPage::MainMenu); }
 
 }  // namespace
 
@@ -71,13 +71,13 @@ std::unique_ptr<Screen> mainMenuScreen(MenuState& menu) {
     setHotspots(hotspotTable);
     // Back from a page (the high scores, the options, a game) the player
     // finds the item they left on.
-    menu.selected = menu.mainMenuItem >= 0 && menu.mainMenuItem < kItemCount ? menu.mainMenuItem : 0;
+    menu.selected = keptItem(menu, KeptPage::MainMenu, kItemCount, 0);
     drawOnCanvas(SpriteBackMainMenu, kScreenCentreX, kScreenCentreY);
     placeColumn(kItems, kItemCount, kItemX);
     endHotspots(kItemCount);
     presentPage(menu);
     ScreenLoop loop{&menu, onKey, drawFrame, run.get(), true};
-    loop.onEnd = keepItem;
+    loop.onEnd = keepMenuItem;
     loop.idleMs = kAttractIdleMs;
     loop.onIdle = ScreenState::Attract;
     return menuScreen(loop, run);

@@ -230,6 +230,21 @@ void placeColumn(const PageItem* items, int count, int x) {
     }
 }
 
+int32_t keptItem(const MenuState& menu, KeptPage page, int32_t count, int32_t start, bool (*mayKeep)(int32_t item)) {
+    const int index = static_cast<int>(page);
+    if (index < 0 || index >= kKeptPageCount) return start;
+    const int32_t kept = menu.keptItems[index];
+    if (kept < 0 || kept >= count) return start;
+    return !mayKeep || mayKeep(kept) ? kept : start;
+}
+
+void keepItem(MenuState& menu, KeptPage page, int32_t item) {
+    const int index = static_cast<int>(page);
+    if (index >= 0 && index < kKeptPageCount) menu.keptItems[index] = item;
+}
+
+void keepSelected(MenuState& menu, KeptPage page) { keepItem(menu, page, menu.selected); }
+
 bool isChooseKey(SDLKey sym) { return sym == SDLK_RETURN || sym == SDLK_SPACE || sym == SDLK_KP_ENTER; }
 
 int32_t wrapSelection(int32_t selected, int step, int count) {

@@ -15,14 +15,34 @@ constexpr int kHotspotCapacity = 20;  // 19 items and the end marker
 constexpr int kMaxPageItems = kHotspotCapacity - 1;
 constexpr int32_t kHotspotEnd = -1;  // in x1: the list ends here
 
+// The pages that come back on the item they were left on, for as long as
+// the program runs.
+enum class KeptPage : int { MainMenu, StartLevel, Difficulty, HighScores, Count };
+constexpr int kKeptPageCount = static_cast<int>(KeptPage::Count);
+constexpr int32_t kNoKeptItem = -1;
+
 struct MenuState {
     int32_t selected = 0;
     int32_t parity = 0;
     int32_t chosenLevel = 0;
     int32_t backItemX = 0;
-    int32_t mainMenuItem = 0;      // the main menu's item when it was left
     int32_t litHighScoreRow = -1;  // the row the table lights next, -1 for none
+    // Each page's item when it was last left, kNoKeptItem before it was.
+    int32_t keptItems[kKeptPageCount] = {kNoKeptItem, kNoKeptItem, kNoKeptItem, kNoKeptItem};
+    // The level page's chosen level when it was left, and the highest level
+    // reached then: a level reached since is offered instead.
+    int32_t keptLevel = kNoKeptItem;
+    int32_t keptHighestLevel = kNoKeptItem;
 };
+static_assert(kKeptPageCount == 4, "one initial value for each kept page");
+
+// The item page was left on when it is one of the count items that
+// mayKeep accepts (any of them when null), else start.
+int32_t keptItem(const MenuState& menu, KeptPage page, int32_t count, int32_t start,
+                 bool (*mayKeep)(int32_t item) = nullptr);
+void keepItem(MenuState& menu, KeptPage page, int32_t item);
+// The menu's selected item, kept for page: what a page's onEnd calls.
+void keepSelected(MenuState& menu, KeptPage page);
 
 struct Hotspot {
     int32_t x1, y1, x2, y2;  // inclusive; x1 == -1 ends a list
@@ -130,6 +150,10 @@ struct ScreenLoop {
     // When set and true, F12 goes to onKey like any key (a key being
     // chosen for an action) instead of taking a screenshot.
     bool (*takesEveryKey)(void* context) = nullptr;
+    // When set and true, the keyboard's keys reach onKey as they are (a name
+    // being typed); otherwise a key given to a direction, the pause menu or
+    // the screenshot arrives as the arrow, Escape or F12 (menu_keys.h).
+    bool (*typesText)(void* context) = nullptr;
     ScreenState (*onResume)(MenuState& menu, ScreenState result, void* context) = nullptr;
     void (*onEnd)(MenuState& menu, ScreenState result, void* context) = nullptr;
     // With idleMs above 0: after that long without any event from the

@@ -6,6 +6,7 @@
 #include "host/host.h"
 #include "graphics/draw_list.h"
 #include "graphics/sprite_ids.h"
+#include "screens/menu_keys.h"
 #include "screens/screen_framework.h"
 
 namespace {
@@ -18,14 +19,20 @@ ScreenState dispatch(const ScreenLoop& loop, MenuState& menu, const SDL_Event& e
     case SDL_ACTIVEEVENT:
         if (event.active.gain == kGained) presentPage(menu);
         return ScreenState::Stay;
-    case SDL_KEYDOWN:
+    case SDL_KEYDOWN: {
         if (event.key.state != SDL_PRESSED) return ScreenState::Stay;
         playEffect(EffectClick);  // every key, also the ones the screen ignores
-        if (event.key.keysym.sym == SDLK_F12 && !(loop.takesEveryKey && loop.takesEveryKey(loop.context))) {
+        // A key being chosen for an action is taken as it is.
+        if (loop.takesEveryKey && loop.takesEveryKey(loop.context))
+            return loop.onKey ? loop.onKey(menu, event.key.keysym, loop.context) : ScreenState::Stay;
+        SDL_keysym key = event.key.keysym;
+        followChosenControls(key, loop.typesText && loop.typesText(loop.context) ? MenuKeys::PadOnly : MenuKeys::All);
+        if (key.sym == SDLK_F12) {
             saveScreenshot();
             return ScreenState::Stay;
         }
-        return loop.onKey ? loop.onKey(menu, event.key.keysym, loop.context) : ScreenState::Stay;
+        return loop.onKey ? loop.onKey(menu, key, loop.context) : ScreenState::Stay;
+    }
     case SDL_QUIT: return ScreenState::Quit;
     default: return ScreenState::Stay;
     }

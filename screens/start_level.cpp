@@ -217,12 +217,37 @@ int nextLevelButtonFrame(const MenuState& menu, int highestLevel) {
     return menu.selected == ItemNextLevel ? ArrowRightHighlighted : ArrowRight;
 }
 
+namespace {
+
+// The page comes back on the sign it was left on, but never on Back or an
+// arrow button: Return on a page just opened leads on, not out.
+bool mayKeepItem(int32_t item) {
+    return item == ItemStartFirst || item == ItemContinueAt || item == ItemPractice ||
+           (item == ItemLevelSet && offersSets());
+}
+
+// The level chosen when the page was left, unless a level reached since
+// is there to go on with.
+int32_t levelToOffer(const MenuState& menu) {
+    const int32_t highest = persistentState.highestLevel;
+    if (menu.keptHighestLevel != highest || menu.keptLevel < 0 || menu.keptLevel > highest) return highest;
+    return menu.keptLevel;
+}
+
+void keepPage(MenuState& menu, ScreenState, void*) {
+    keepSelected(menu, KeptPage::StartLevel);
+    menu.keptLevel = menu.chosenLevel;
+    menu.keptHighestLevel = persistentState.highestLevel;
+}
+
+}  // namespace
+
 std::unique_ptr<Screen> startLevelScreen(MenuState& menu) {
     setHotspots(hotspotTable);
-    menu.selected = ItemStartFirst;
-    menu.chosenLevel = persistentState.highestLevel;
-    persistentState.level = 0;
     refreshLevelSets();
+    menu.selected = keptItem(menu, KeptPage::StartLevel, StartLevelItemCount, ItemStartFirst, mayKeepItem);
+    menu.chosenLevel = levelToOffer(menu);
+    persistentState.level = 0;
     // Nothing to choose before a level was completed, unless there is a
     // set to choose; a negative count from a damaged record is treated the
     // same way.
@@ -231,7 +256,9 @@ std::unique_ptr<Screen> startLevelScreen(MenuState& menu) {
         if (!offersSets()) return endingScreen(ScreenState::Difficulty);
     }
     preparePage(menu);
-    return menuScreen({&menu, onKey, drawFrame, nullptr, true});
+    ScreenLoop loop{&menu, onKey, drawFrame, nullptr, true};
+    loop.onEnd = keepPage;
+    return menuScreen(loop);
 }
 
 ScreenState runStartLevelScreen(MenuState& menu) { return runScreens(startLevelScreen(menu)); }

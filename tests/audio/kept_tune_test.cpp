@@ -91,14 +91,16 @@ TEST(KeptTune, PlaysEachShippedTuneAsSdlMixerLoopsIt) {
         }
         ASSERT_NE(loopPatchesOf(tune), nullptr) << name;
         EXPECT_FALSE(loopPatchesOf(tune)->empty()) << name << ": the notes of the end fade over the next pass";
-        EXPECT_EQ(tune.pass.size() % kChunk, 0u) << name;
-        const double passSeconds = static_cast<double>(tune.pass.size()) / kRenderRate;
+        EXPECT_EQ(passLength(tune) % kChunk, 0u) << name;
+        const double passSeconds = static_cast<double>(passLength(tune)) / kRenderRate;
+        // Coded in blocks, the pass keeps well under the bytes of its samples.
+        EXPECT_LT(tune.packed.size(), passLength(tune) * sizeof(int16_t) * 7 / 10) << name;
         EXPECT_GT(passSeconds, 60.0) << name;
         EXPECT_LT(passSeconds, 90.0) << name;
 
         TunePlayback playback;
         playback.tune = &tune;
-        const std::vector<int16_t> kept = fromFirstSound(play(playback, tune.pass.size() * 3));
+        const std::vector<int16_t> kept = fromFirstSound(play(playback, passLength(tune) * 3));
         const std::string raw =
             (std::filesystem::temp_directory_path() / ("ferrowick-kept-" + std::to_string(::getpid()) + ".raw"))
                 .string();
@@ -130,7 +132,8 @@ TEST(KeptTune, RefusesWhatIsNoModuleAndEndsWhenStopped) {
     std::string error;
     EXPECT_FALSE(renderKeptTune(path.string(), kChunk, stop, tune, error));
     EXPECT_FALSE(error.empty());
-    EXPECT_TRUE(tune.pass.empty());
+    EXPECT_EQ(passLength(tune), 0u);
+    EXPECT_TRUE(tune.packed.empty());
     std::filesystem::remove(path);
 
     const std::string shipped = FERROWICK_BUILD_DIR "/Resources/Sounds/menu.mod";
@@ -139,7 +142,8 @@ TEST(KeptTune, RefusesWhatIsNoModuleAndEndsWhenStopped) {
     error.clear();
     EXPECT_FALSE(renderKeptTune(shipped, kChunk, stop, tune, error));
     EXPECT_EQ(error, "stopped");
-    EXPECT_TRUE(tune.pass.empty());
+    EXPECT_EQ(passLength(tune), 0u);
+    EXPECT_TRUE(tune.packed.empty());
 }
 
 // The shelf hands a tune out as soon as its first chunk is rendered, and
@@ -179,7 +183,9 @@ TEST(KeptTune, PlaysAcrossItsLoopWhileThePatchesAreRendered) {
     // Once published the patches apply from the next crossing on.
     playback.position = whole - kChunk;
     mixKeptTune(playback, heard.data(), 2 * kChunk);
-    std::vector<int16_t> expected(tune.pass.begin(), tune.pass.begin() + kChunk);
+    TuneBlockCache start;
+    const int16_t* firstBlock = passBlockAt(tune, 0, start);
+    std::vector<int16_t> expected(firstBlock, firstBlock + kChunk);
     for (const LoopPatch& patch : *patches)
         if (patch.at < static_cast<uint32_t>(kChunk)) expected[patch.at] = patch.sample;
     EXPECT_EQ(std::vector<int16_t>(heard.begin() + kChunk, heard.end()), expected);
@@ -189,9 +195,7 @@ TEST(KeptTune, PlaysAcrossItsLoopWhileThePatchesAreRendered) {
 struct SmallTune {
     KeptTune tune;
     explicit SmallTune(bool loopReady) {
-        tune.pass = {100, 200, 300, 400, -100, -200, -300, -400};
-        tune.rendered = 8;
-        tune.passDone = true;
+        keepPassSamples(tune, {100, 200, 300, 400, -100, -200, -300, -400});
         if (loopReady) publishLoopPatches(tune, {{1, 250}, {6, -350}});
     }
 };

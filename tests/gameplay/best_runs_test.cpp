@@ -120,7 +120,8 @@ std::vector<uint8_t> asFirstFormat(std::vector<uint8_t> bytes, const Replay& rep
 TEST_F(BestRunsTest, AFileOfTheFirstFormatReadsAndPlaysAsBefore) {
     std::string text, why;
     const std::string path = (folder / "golden.fwreplay").string();
-    const std::vector<uint8_t> now = replays::journalOf(replays::goldenRun("004", text), text, path);
+    // Without the won level's time, which the first format never held.
+    const std::vector<uint8_t> now = replays::journalOf(replays::goldenRun("004", text), text, path, false);
     Replay current;
     ASSERT_TRUE(parseReplay(now.data(), now.size(), current, why)) << why;
     const std::vector<uint8_t> old = asFirstFormat(now, current);

@@ -1,7 +1,7 @@
 // tests/gameplay/game_recording.h -- a whole game of the shipped levels played
 // by the autopilot through the input record, as the play screen plays one:
-// the game written through the journal, and each won level's run recorded
-// beside it and offered as the level's best.
+// the game written through the journal with each won level's time, and each
+// won level's run recorded beside it and offered as the level's best.
 #pragma once
 
 #include <functional>
@@ -45,6 +45,7 @@ inline ReplayEnding playShippedGame(int levels, int difficulty, uint64_t seed, c
     beginLevelRecording(recorder, levelSet.levels[0], difficulty, kFullSpeedPercent, start.carry);
     autopilot::Pilot pilot;
     headless::releaseKeys();
+    RunTimer timer;
     int won = 0;
     bool waiting = true;  // a level begins paused: a key ends the wait
     ReplayEnding ending = ReplayEnding::Left;
@@ -60,6 +61,7 @@ inline ReplayEnding playShippedGame(int levels, int difficulty, uint64_t seed, c
         journalInput(journal, playState.steps, input);
         recordLevelInput(recorder, playState.steps, input);
         const StepEvent event = stepPlay(input);
+        countStep(timer, playState);
         journalSteps(journal, playState.steps);
         if (event == StepEvent::LevelRestarted) pilot = autopilot::Pilot{};
         if (event == StepEvent::GameLost) {
@@ -67,6 +69,7 @@ inline ReplayEnding playShippedGame(int levels, int difficulty, uint64_t seed, c
             break;
         }
         if (event != StepEvent::LevelWon) continue;
+        journalLevelTime(journal, playState.steps, noteLevelWon(timer));
         const PlayState atWin = playState;
         const LevelRunRecorder run = recorder;
         finishLevelRecording(recorder, playState);

@@ -65,27 +65,76 @@ TEST(GoldenRuns, EveryShippedLevelReplaysToItsRecordedEnd) {
     }
 }
 
-// The run timer counts the game's steps: replayed, a golden run's level
-// and game times are its recorded steps times the step, to the step.
-TEST(GoldenRuns, TheRunTimerOfAGoldenRunIsItsStepsTimesTheStep) {
+// Steps a game through the inputs to its level's end, the run timer counting
+// as the play screen's does.
+StepEvent timedRun(const std::vector<PlayInput>& inputs, RunTimer& timer) {
+    startRunTimer(timer);
+    StepEvent last = StepEvent::None;
+    for (const PlayInput& input : inputs) {
+        last = stepPlay(input);
+        countStep(timer, playState);
+        if (last == StepEvent::LevelWon || last == StepEvent::GameLost) break;
+    }
+    return last;
+}
+
+// The run timer counts the steps played: in a golden run won without a crash
+// those are the steps the train ran (its effects' clock), never the card
+// after the last wagon; and the wait for the first key and a pause put in
+// the middle add steps to the game but nothing to its time.
+TEST(GoldenRuns, TheRunTimerOfAGoldenRunIsTheStepsPlayed) {
     const auto levels = headless::shippedLevelFiles();
     ASSERT_GE(levels.size(), 3u);
+    constexpr int kWait = 90, kPause = 70;
     for (size_t i = 0; i < 3; ++i) {
         golden::Run run;
         std::string why;
+        const std::string levelText = headless::readText(levels[i]);
         ASSERT_TRUE(golden::parse(headless::readText(goldenFileOf(levels[i])), run, why)) << why;
-        golden::startRun(run, headless::readText(levels[i]));
+        ASSERT_EQ(run.end.lives, kStartLives) << run.level << ": a run without a crash is needed";
+
+        golden::startRun(run, levelText);
         RunTimer timer;
-        startRunTimer(timer, playState);
-        for (const PlayInput& input : run.inputs)
-            if (stepPlay(input) == StepEvent::LevelWon) break;
-        const uint32_t expected = run.end.steps * static_cast<uint32_t>(kStepMs);
-        EXPECT_EQ(gameTimerMs(playState), expected) << run.level;
-        EXPECT_EQ(levelTimerMs(timer, playState), expected) << run.level;
-        noteLevelWon(timer, playState);
+        ASSERT_EQ(timedRun(run.inputs, timer), StepEvent::LevelWon) << run.level;
+        const uint32_t ran = static_cast<uint32_t>(playState.playTime / kStepMs);
+        EXPECT_EQ(timer.gameSteps, ran) << run.level;
+        EXPECT_LT(ran, run.end.steps) << run.level << ": the card after the last wagon is no play";
+        EXPECT_EQ(gameTimerMs(timer), ran * static_cast<uint32_t>(kStepMs)) << run.level;
+        EXPECT_EQ(levelTimerMs(timer), gameTimerMs(timer)) << run.level;
+        noteLevelWon(timer);
         ASSERT_EQ(timer.levelsWon, 1);
-        EXPECT_EQ(timer.levelSteps[0], run.end.steps) << run.level;
-        EXPECT_EQ(levelTimerMs(timer, playState), 0u) << "the next level starts at zero";
+        EXPECT_EQ(timer.wonSteps[0], ran) << run.level;
+        EXPECT_EQ(levelTimerMs(timer), 0u) << "the next level starts at zero";
+        EXPECT_EQ(gameTimerMs(timer), ran * static_cast<uint32_t>(kStepMs)) << "the game's time goes on";
+
+        // The same game waiting for its first key, and paused with P halfway
+        // through: the same end, more steps, the same time.
+        std::vector<PlayInput> slower(kWait, PlayInput{});
+        // Halfway, where the step repeats the one before, so the key that
+        // ends the pause takes the place of nothing the game needed.
+        size_t half = run.inputs.size() / 2;
+        while (half + 1 < run.inputs.size() && !golden::sameInput(run.inputs[half], run.inputs[half - 1])) ++half;
+        slower.insert(slower.end(), run.inputs.begin(), run.inputs.begin() + static_cast<long>(half));
+        PlayInput held = run.inputs[half];
+        held.key = 0;
+        held.pressCount = 0;
+        held.clicks = 0;
+        PlayInput pause = held;
+        addPress(pause, SDLK_p);
+        slower.push_back(pause);
+        slower.insert(slower.end(), kPause, held);
+        PlayInput resume = run.inputs[half];
+        resume.key = SDLK_RETURN;
+        slower.push_back(resume);
+        slower.insert(slower.end(), run.inputs.begin() + static_cast<long>(half) + 1, run.inputs.end());
+        golden::startRun(run, levelText);
+        RunTimer paused;
+        ASSERT_EQ(timedRun(slower, paused), StepEvent::LevelWon) << run.level;
+        EXPECT_EQ(playState.score, run.end.score) << run.level;
+        EXPECT_EQ(playState.train.carCount - 2, run.end.wagons) << run.level;
+        EXPECT_EQ(playState.steps, run.end.steps + kWait + kPause + 1) << run.level;
+        EXPECT_EQ(paused.gameSteps, ran) << run.level;
+        EXPECT_EQ(paused.levelSteps, ran) << run.level;
     }
 }
 

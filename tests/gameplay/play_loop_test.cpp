@@ -759,6 +759,53 @@ TEST_F(PlayLoopTest, TheLastLevelAddsAHundredForEachLifeLeft) {
     EXPECT_EQ(persistentState.highestLevel, 0);
 }
 
+// A game played through the screen and recorded: its file keeps the won
+// level's time as the panel's timer counted it, and playing the file back
+// counts the same level and game times, the waits and a pause left out.
+TEST_F(PlayLoopTest, ARecordedGameKeepsItsLevelsTimesAndPlaysThemBack) {
+    if (!needMovies()) GTEST_SKIP() << "no generated movies in this build";
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    const std::optional<std::string> oldDataHome = dataHome ? std::optional<std::string>(dataHome) : std::nullopt;
+    setenv("XDG_DATA_HOME", (workFolder / "data").c_str(), 1);
+    ASSERT_TRUE(headless::putLevel(0, headless::levelText("", kQuickLevel)));
+    ASSERT_TRUE(headless::putLevel(1, headless::levelText("", kFarWagonRing)));
+    std::vector<Step> script;
+    tap(script, 600, SDLK_SPACE);
+    keepPressingSpace(script, 3000, 7000);  // the card, the interlude, the next level's wait
+    tap(script, 8000, SDLK_p);
+    tap(script, 9500, SDLK_SPACE);
+    quitAt(script, 10500);
+    stepped::start(script);
+    EXPECT_EQ(runPlay(PlayRecording::Kept), ScreenState::Quit);
+    stepped::stop();
+    const RunTimer played = runTimer;
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(workFolder / "data" / "ferrowick" / "replays"))
+        if (entry.path().extension() == kReplayExtension) files.push_back(entry.path());
+    if (oldDataHome)
+        setenv("XDG_DATA_HOME", oldDataHome->c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
+    ASSERT_EQ(files.size(), 1u);
+    Replay replay;
+    std::string why;
+    ASSERT_TRUE(loadReplay(files[0].string(), replay, why)) << why;
+    ASSERT_EQ(played.levelsWon, 1);
+    EXPECT_EQ(recordedLevelSteps(replay), std::vector<uint32_t>{played.wonSteps[0]});
+    EXPECT_LT(played.gameSteps + 150, replay.coveredSteps) << "the waits and the pause took no time";
+    // The keys that skipped the card are in the file and play back alike.
+    ReplayFigures reached;
+    EXPECT_TRUE(verifyReplay(replay, reached, why)) << why;
+    ReplayCursor cursor;
+    ASSERT_TRUE(startReplay(replay, cursor, why)) << why;
+    while (!cursor.ended) advanceReplay(replay, cursor);
+    EXPECT_EQ(cursor.timer.levelsWon, 1);
+    EXPECT_EQ(cursor.timer.wonSteps[0], played.wonSteps[0]);
+    EXPECT_EQ(cursor.timer.levelSteps, played.levelSteps);
+    EXPECT_EQ(cursor.timer.gameSteps, played.gameSteps);
+    EXPECT_GT(played.levelSteps, 0u);
+}
+
 // A recorded game watched from its file, on the stepped clock: how long the
 // screen stays says how fast it played. The player's levels and preferences
 // are as before, and nothing is written.
@@ -818,6 +865,27 @@ TEST_F(ReplayWatchTest, ItPlaysAtItsOwnSpeedFourTimesFasterWithRightAndHeldByP) 
         EXPECT_FALSE(entry.is_regular_file()) << entry.path();
 }
 
+// Watching follows the chosen controls as play does: the pause's key holds
+// the game and the pause menu's leaves, while P, given up, does nothing.
+TEST_F(ReplayWatchTest, TheChosenKeysPauseAndLeave) {
+    const GameSettings before = gameSettings;
+    gameSettings = defaultGameSettings();
+    bindKey(gameSettings, ControlPause, SDLK_k);
+    bindKey(gameSettings, ControlPauseMenu, SDLK_q);
+    constexpr uint32_t kHold = 3000, kSlack = 100;
+    ScreenState result = ScreenState::Stay;
+    std::vector<Step> paused;
+    tap(paused, 200, SDLK_k);
+    tap(paused, 700, SDLK_p);
+    tap(paused, 2200, SDLK_k);
+    EXPECT_NEAR(watch(paused, WatchMode::Chosen, result), recordedMs + 2000 + kHold, kSlack);
+    std::vector<Step> left;
+    tap(left, 500, SDLK_q);
+    EXPECT_NEAR(watch(left, WatchMode::Chosen, result), 500, kSlack);
+    EXPECT_EQ(result, ScreenState::HighScores);
+    gameSettings = before;
+}
+
 // Shown by the idle menu, any key, click or pad button ends it at once and
 // does nothing else: P does not pause, Right does not hurry.
 TEST_F(ReplayWatchTest, InTheAttractModeAnyInputLeavesAtOnce) {
@@ -859,6 +927,9 @@ namespace {
 struct CardFrames {
     FeedbackKind kind = FeedbackKind::None;
     int32_t since = -1, last = -1;
+    // The cards are frames of the board's picture, which the bank decodes
+    // only while a screen holds it: false once a card was flipped without.
+    bool cardPictureDecoded = true;
 };
 CardFrames cardFrames;
 
@@ -870,6 +941,7 @@ void recordCard(HostFlipStage stage, SDL_Surface*) {
     // the stop's end, which the elapsed time is told from.
     if (cardFrames.since < 0) cardFrames.since = playState.clockMs - feedbackElapsed(playState);
     cardFrames.last = playState.clockMs;
+    if (spriteBank[SpriteBackPlay].frameCount <= PlayCardColon) cardFrames.cardPictureDecoded = false;
 }
 
 TEST_F(PlayLoopTest, ACompletedLevelOrACrashShowsItsCardUntilAKeyEndsIt) {
@@ -907,6 +979,7 @@ TEST_F(PlayLoopTest, ACompletedLevelOrACrashShowsItsCardUntilAKeyEndsIt) {
             play(script);
             hostSetFlipObserverForTesting(nullptr);
             ASSERT_EQ(cardFrames.kind, level.kind);
+            EXPECT_TRUE(cardFrames.cardPictureDecoded);
             if (keyAfter < 0) {
                 since = cardFrames.since;
                 EXPECT_GE(cardFrames.last - cardFrames.since, 2900) << "the card stays for the whole stop";

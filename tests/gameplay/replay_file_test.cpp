@@ -142,6 +142,94 @@ TEST_F(ReplayFileTest, AReplayTheGameCannotReproduceIsRefusedSayingWhy) {
     EXPECT_EQ(why, "not a replay file");
 }
 
+// Each won level's time is kept in the file as the run timer counted it, and
+// playing the file back counts the same: on every golden run, the level's
+// one record, read back, equals what the cursor's timer reached.
+TEST_F(ReplayFileTest, AWonLevelsTimeIsKeptAndPlaysBackAlike) {
+    for (const char* number : {"001", "007", "019"}) {
+        std::string text, why;
+        const golden::Run run = goldenRun(number, text);
+        const std::vector<uint8_t> bytes = replays::journalOf(run, text, path);
+        Replay replay;
+        ASSERT_TRUE(parseReplay(bytes.data(), bytes.size(), replay, why)) << why;
+        EXPECT_EQ(replay.start.formatVersion, kReplayFormatVersion);
+        const std::vector<uint32_t> kept = recordedLevelSteps(replay);
+        ASSERT_EQ(kept.size(), 1u) << number;
+        EXPECT_GT(kept[0], 0u) << number;
+        EXPECT_LT(kept[0], run.end.steps) << number << ": the card after the last wagon is no play";
+        ReplayCursor cursor;
+        ASSERT_TRUE(startReplay(replay, cursor, why)) << why;
+        while (!cursor.ended) advanceReplay(replay, cursor);
+        ASSERT_EQ(cursor.timer.levelsWon, 1) << number;
+        EXPECT_EQ(cursor.timer.wonSteps[0], kept[0]) << number;
+        EXPECT_EQ(cursor.timer.gameSteps, kept[0]) << number;
+    }
+}
+
+// A file of the first format (a game recorded through the window before
+// levels' times were kept) reads and plays as it did, and written again it
+// is the same game in today's format; a level's time in such a file is a
+// record it cannot hold.
+TEST_F(ReplayFileTest, AFileOfTheFirstFormatReadsAsBefore) {
+    const std::vector<uint8_t> old = replays::fileBytes(FERROWICK_SOURCE_DIR "/fuzz/regressions/replay/played_game");
+    ASSERT_GT(old.size(), 32u);
+    ASSERT_EQ(old[4] | old[5] << 8, 1);
+    Replay replay;
+    std::string why;
+    ASSERT_TRUE(parseReplay(old.data(), old.size(), replay, why)) << why;
+    EXPECT_EQ(replay.start.formatVersion, 1);
+    ASSERT_TRUE(replay.hasTrailer);
+    EXPECT_TRUE(recordedLevelSteps(replay).empty());
+    ReplayFigures reached;
+    EXPECT_TRUE(verifyReplay(replay, reached, why)) << why;
+    const std::vector<uint8_t> again = serializeReplay(replay);
+    Replay today;
+    ASSERT_TRUE(parseReplay(again.data(), again.size(), today, why)) << why;
+    EXPECT_EQ(today.start.formatVersion, kReplayFormatVersion);
+    EXPECT_EQ(today.entries.size(), replay.entries.size());
+    ReplayFigures same;
+    EXPECT_TRUE(verifyReplay(today, same, why)) << why;
+    EXPECT_EQ(same.hash, reached.hash);
+
+    // The time of a level put before the trailer of the old file.
+    constexpr size_t kTrailerBytes = 26;
+    std::vector<uint8_t> timed(old.begin(), old.end() - kTrailerBytes);
+    const uint32_t steps = replay.coveredSteps;
+    const uint8_t record[] = {ReplayLevelTime,
+                              static_cast<uint8_t>(steps),
+                              static_cast<uint8_t>(steps >> 8),
+                              static_cast<uint8_t>(steps >> 16),
+                              static_cast<uint8_t>(steps >> 24),
+                              1,
+                              0,
+                              0,
+                              0};
+    timed.insert(timed.end(), record, record + sizeof record);
+    timed.insert(timed.end(), old.end() - kTrailerBytes, old.end());
+    EXPECT_FALSE(parseReplay(timed.data(), timed.size(), today, why));
+    EXPECT_NE(why.find("unknown kind"), std::string::npos) << why;
+    for (const uint16_t format : {uint16_t{0}, uint16_t{kReplayFormatVersion + 1}}) {
+        std::vector<uint8_t> other = old;
+        other[4] = static_cast<uint8_t>(format);
+        other[5] = static_cast<uint8_t>(format >> 8);
+        EXPECT_FALSE(parseReplay(other.data(), other.size(), today, why)) << format;
+        EXPECT_NE(why.find("replay format"), std::string::npos) << why;
+    }
+}
+
+// Levels' times longer than the game played so far are a damaged file.
+TEST_F(ReplayFileTest, LevelsTimesLongerThanTheGameAreRefused) {
+    std::string text, why;
+    const std::vector<uint8_t> whole = replays::journalOf(goldenRun("001", text), text, path);
+    Replay replay;
+    ASSERT_TRUE(parseReplay(whole.data(), whole.size(), replay, why)) << why;
+    for (ReplayEntry& entry : replay.entries)
+        if (entry.kind == ReplayLevelTime) entry.levelSteps = entry.step + 1;
+    const std::vector<uint8_t> bytes = serializeReplay(replay);
+    EXPECT_FALSE(parseReplay(bytes.data(), bytes.size(), replay, why));
+    EXPECT_NE(why.find("longer than the game"), std::string::npos) << why;
+}
+
 // The journal never writes over a file already there.
 TEST_F(ReplayFileTest, TheJournalNeverOverwritesAFile) {
     std::ofstream(path) << "kept";

@@ -28,8 +28,11 @@ inline std::vector<uint8_t> fileBytes(const std::string& path) {
 }
 
 // A golden run as a whole replay: its level alone as the level set, its
-// inputs through the journal, then its figures as the trailer.
-inline std::vector<uint8_t> journalOf(const golden::Run& run, const std::string& levelText, const std::string& path) {
+// inputs through the journal, the level's time once it is won (unless asked
+// not to: a file as the formats before it were written), then its figures as
+// the trailer.
+inline std::vector<uint8_t> journalOf(const golden::Run& run, const std::string& levelText, const std::string& path,
+                                      bool keepLevelTime = true) {
     golden::startRun(run, levelText);
     ReplayStart start;
     start.gameVersion = "test";
@@ -42,14 +45,18 @@ inline std::vector<uint8_t> journalOf(const golden::Run& run, const std::string&
     std::remove(path.c_str());
     EXPECT_TRUE(openReplayJournal(journal, path, start));
     StepEvent last = StepEvent::None;
+    RunTimer timer;
     for (const PlayInput& input : run.inputs) {
         journalInput(journal, playState.steps, input);
         last = stepPlay(input);
+        countStep(timer, playState);
         journalSteps(journal, playState.steps);
         if (last == StepEvent::LevelWon || last == StepEvent::GameLost) break;
     }
     ReplayEnding ending = ReplayEnding::Lost;
     if (last == StepEvent::LevelWon) {
+        const uint32_t levelSteps = noteLevelWon(timer);
+        if (keepLevelTime) journalLevelTime(journal, playState.steps, levelSteps);
         journalNextLevel(journal, playState.steps);
         EXPECT_FALSE(beginNextLevel());  // one level: the bonus for the lives left
         ending = ReplayEnding::Finished;

@@ -390,4 +390,26 @@ TEST_F(TrainTest, TheFirstLevelsShowTheirLessonUnderThePromptWhileWaiting) {
     }
 }
 
+// The hint points the way on while the train runs or waits to start; while
+// it stands after a crash or a completed level there is none to show.
+TEST_F(TrainTest, TheHintIsHiddenWhileTheTrainStands) {
+    playState.hintOn = 1;
+    playState.train.nextCell = kRingStart + 3;  // as if a junction waited there
+    const struct {
+        int32_t stopUntil;
+        int hints;
+    } cases[] = {{-1, 1}, {playState.clockMs + 3000, 0}, {playState.clockMs, 0}};
+    for (const auto& c : cases) {
+        playState.train.stopUntil = c.stopUntil;
+        DrawList& list = drawLists[0];
+        list.count = 0;
+        drawPlayFrame(playState, list);
+        int hints = 0;
+        for (int i = 0; i < list.count; ++i) hints += list.entries[i].sprite == SpriteHintArrows ? 1 : 0;
+        EXPECT_EQ(hints, c.hints) << c.stopUntil;
+        list.count = 0;
+    }
+    playState.train.stopUntil = -1;
+}
+
 }  // namespace

@@ -202,6 +202,27 @@ TEST_F(RunBlitTest, MadeUpPicturesMatchSdlEverywhereOnEveryPath) {
     for (int frame = 0; frame < sprite.frameCount; ++frame) compareEverywhere(sprite, frame, "made-up");
 }
 
+// Frames that draw the same picture share one set of runs, wherever their
+// hot spots lie; a frame that differs in one pixel keeps its own; each
+// still draws as SDL draws it.
+TEST_F(RunBlitTest, RepeatedFramesShareTheirRunsAndStillMatchSdl) {
+    SpriteFrameData moved = raggedFrame(5);
+    moved.hotX = 2;
+    moved.hotY = 1;
+    SpriteFrameData oneOff = raggedFrame(5);
+    oneOff.pixels[4 * 70] ^= 0x01;  // a colour byte of row 1
+    oneOff.pixels[4 * 70 + 3] = 255;
+    Sprite sprite;
+    buildSprite(sprite, {raggedFrame(5), shadowFrame(4), moved, oneOff, shadowFrame(4)});
+    ASSERT_EQ(sprite.runs.size(), 5u);
+    for (const auto& runs : sprite.runs) ASSERT_NE(runs, nullptr);
+    EXPECT_EQ(sprite.runs[2], sprite.runs[0]);
+    EXPECT_EQ(sprite.runs[4], sprite.runs[1]);
+    EXPECT_NE(sprite.runs[3], sprite.runs[0]);
+    EXPECT_NE(sprite.runs[1], sprite.runs[0]);
+    for (int frame = 0; frame < sprite.frameCount; ++frame) compareEverywhere(sprite, frame, "repeated");
+}
+
 // An alpha frame keeps only its runs; the surface SDL blits when it must is
 // made from them again, and shows what the converted picture showed: the
 // same alpha everywhere and the same colour wherever anything shows.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/settings.h"
+#include "graphics/key_names.h"
 #include "screen_fixture.h"
 #include "screens/controls_layout.h"
 #include "screens/screens.h"
@@ -59,6 +60,28 @@ TEST_F(Controls, AClickGivesUpTheWaitAndTheResetPutsBackTheDefaults) {
     runControlsScreen(menu);
     EXPECT_EQ(menu.selected, kResetItem);
     EXPECT_EQ(gameSettings.controls[ControlLeft].key, SDLK_LEFT);
+}
+
+// The named keys are told by a word of their own in the player's language,
+// each key by another; letters, digits and F1 to F12 are written as keyboards
+// print them, and the arrows drawn.
+TEST(KeyNames, EveryNamedKeyHasAWordOfItsOwn) {
+    const SDLKey named[] = {SDLK_SPACE,    SDLK_RETURN, SDLK_ESCAPE, SDLK_TAB,       SDLK_BACKSPACE, SDLK_LSHIFT,
+                            SDLK_RSHIFT,   SDLK_LCTRL,  SDLK_RCTRL,  SDLK_LALT,      SDLK_RALT,      SDLK_PAGEUP,
+                            SDLK_PAGEDOWN, SDLK_HOME,   SDLK_END,    SDLK_INSERT,    SDLK_DELETE,    SDLK_CAPSLOCK,
+                            SDLK_KP0,      SDLK_KP5,    SDLK_KP9,    SDLK_KP_PERIOD, SDLK_KP_ENTER,  SDLK_KP_EQUALS};
+    std::vector<PageWord> seen;
+    for (const SDLKey key : named) {
+        const PageWord word = keyNameWord(key);
+        ASSERT_NE(word, kPageWordCount) << key;
+        EXPECT_EQ(pageWordStyle(word), WordStyleKeyName) << key;
+        for (const PageWord other : seen) EXPECT_NE(word, other) << key;
+        seen.push_back(word);
+    }
+    EXPECT_EQ(keyNameWord(SDLK_KP_ENTER), WordKeypadEnter);
+    EXPECT_EQ(keyNameWord(SDLK_KP7), WordKeypad7);
+    for (const SDLKey plain : {SDLK_a, SDLK_z, SDLK_0, SDLK_9, SDLK_F1, SDLK_F12, SDLK_UP, SDLK_LEFT, SDLK_UNKNOWN})
+        EXPECT_EQ(keyNameWord(plain), kPageWordCount) << plain;
 }
 
 }  // namespace

@@ -352,7 +352,13 @@ TEST_F(NameEntry, ARecordedRowCanBeChosenAndWatched) {
         EXPECT_EQ(chosenReplay.path, file);
         EXPECT_EQ(chosenReplay.name, "Kim");
     }
-    key(SDLK_RETURN);  // none chosen: leaves as before
+    // Back from the game watched, its row is chosen still; shown again
+    // after the menu, the table has none chosen, and Return leaves.
+    key(SDLK_RETURN);
+    EXPECT_EQ(runHighScoreScreen(menu, kViewMode), ScreenState::WatchReplay);
+    key(SDLK_ESCAPE);
+    EXPECT_EQ(runHighScoreScreen(menu, kViewMode), ScreenState::MainMenu);
+    key(SDLK_RETURN);
     EXPECT_EQ(runHighScoreScreen(menu, kViewMode), ScreenState::MainMenu);
     std::filesystem::remove(file);
     key(SDLK_DOWN);  // the file gone: no row to choose

@@ -94,6 +94,7 @@ TEST_F(StartLevel, ItemsChooseTheLevelToStartAt) {
         {{SDLK_LEFT, SDLK_DOWN, SDLK_RETURN}, ScreenState::Difficulty, 3},  // practise the level shown
     };
     for (const Case& c : cases) {
+        menu = MenuState{};  // each case as the page first opens
         keys(c.keys);
         EXPECT_EQ(runStartLevelScreen(menu), c.result);
         EXPECT_EQ(persistentState.level, c.level);
@@ -150,8 +151,9 @@ TEST_F(StartLevelWithSets, ThePageShowsBeforeAnyLevelIsWonAndItsLastRowChoosesTh
     EXPECT_EQ(menu.chosenLevel, 2);  // the new set's highest level
     EXPECT_EQ(menu.selected, 6);  // the set row, after the practice sign
     EXPECT_EQ(lastFrame(SpriteArrowButtons).size(), 4u);
-    // Left from the set row wraps back; Down from it reaches the first item.
-    keys({SDLK_UP, SDLK_LEFT, SDLK_LEFT, SDLK_DOWN, SDLK_RETURN});
+    // Opened again, the page is on the set row it was left on. Left from
+    // it wraps back; Down from it reaches the first item.
+    keys({SDLK_LEFT, SDLK_LEFT, SDLK_DOWN, SDLK_RETURN});
     EXPECT_EQ(runStartLevelScreen(menu), ScreenState::Difficulty);
     EXPECT_EQ(chosenSets, (std::vector<int>{1, 0, 1}));
     EXPECT_EQ(persistentState.level, 0);
@@ -166,17 +168,30 @@ TEST_F(StartLevelWithSets, OneSetLeavesThePageAsItWas) {
 }
 
 TEST_F(ScreenTest, DifficultyIsTheChosenItemAndStartsThePlay) {
-    for (int chosen = 0; chosen < 3; ++chosen) {
-        if (chosen == 0) key(SDLK_UP);
-        if (chosen == 2) key(SDLK_DOWN);
-        key(SDLK_RETURN);
+    // The middle one first, then each time the one chosen last.
+    struct Case {
+        std::vector<SDLKey> keys;
+        int chosen;
+    } cases[] = {
+        {{SDLK_RETURN}, 1},
+        {{SDLK_UP, SDLK_RETURN}, 0},
+        {{SDLK_RETURN}, 0},
+        {{SDLK_UP, SDLK_SPACE}, 2},
+        {{SDLK_DOWN, SDLK_DOWN, SDLK_KP_ENTER}, 1},
+    };
+    for (const Case& c : cases) {
+        keys(c.keys);
         EXPECT_EQ(runDifficultyScreen(menu), ScreenState::Play);
-        EXPECT_EQ(persistentState.difficulty, chosen);
+        EXPECT_EQ(persistentState.difficulty, c.chosen) << c.keys.size();
     }
+    // Escape chooses nothing, and the next showing is on the one chosen last.
     persistentState.difficulty = 2;
-    key(SDLK_ESCAPE);
+    keys({SDLK_UP, SDLK_ESCAPE});
     EXPECT_EQ(runDifficultyScreen(menu), ScreenState::MainMenu);
     EXPECT_EQ(persistentState.difficulty, 2);
+    key(SDLK_RETURN);
+    EXPECT_EQ(runDifficultyScreen(menu), ScreenState::Play);
+    EXPECT_EQ(persistentState.difficulty, 1);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "editor/editor_tray_layout.h"
+#include "gameplay/run_timer.h"
 #include "graphics/page_words.h"
 #include "graphics/sprite_format.h"
 #include "graphics/sprite_ids.h"
@@ -326,6 +327,24 @@ TEST_F(PagesLayoutTest, WordSignsFitTheirMenusInEveryLanguage) {
                 // In the side panel's column, as its own signs are.
                 EXPECT_EQ(f.w, sign(SpriteTextLevel).w);
                 EXPECT_EQ(f.h, sign(SpriteTextLevel).h);
+                break;
+            case WordStylePanelLine:
+                // Over its line of the timer: within the panel's width and
+                // the band the timer restores, clear of the time's glyphs.
+                for (const auto& [wordY, timeY] : {std::pair{kRunTimerLevelWordY, kRunTimerLevelTimeY},
+                                                   std::pair{kRunTimerGameWordY, kRunTimerGameTimeY}}) {
+                    EXPECT_GE(f.left(kRunTimerX), kRunTimerX - kRunTimerHalfWidth);
+                    EXPECT_LE(f.right(kRunTimerX), kRunTimerX + kRunTimerHalfWidth + 1);
+                    EXPECT_GE(highestInkRow(f, wordY), wordY - kRunTimerWordAbove);
+                    EXPECT_LT(lowestInkRow(f, wordY, 40), timeY - 58);
+                }
+                EXPECT_LE(lowestInkRow(f, kRunTimerGameWordY), kScreenH - 1);
+                break;
+            case WordStyleKeyName:
+                // In the key's window of a row of the controls page.
+                EXPECT_LE(f.w, 2 * kControlsKeyHalfWidth - 8);
+                EXPECT_GE(highestInkRow(f, controlsRowY(0), 40), controlsRowY(0) - kControlsValueHalfHeight);
+                EXPECT_LE(lowestInkRow(f, controlsRowY(0), 40), controlsRowY(0) + kControlsValueHalfHeight);
                 break;
             }
         }

@@ -12,6 +12,7 @@
 
 #include "graphics/page_words.h"
 #include "graphics/sprite_ids.h"
+#include "screens/controls_layout.h"
 #include "tools/art/languages_common.h"
 #include "tools/art/languages_table.h"
 #include "tools/art/pages_common.h"
@@ -172,17 +173,15 @@ double fittingSizeWithin(const QString& words, FontFace face, double startSize, 
 constexpr int kLessonMaxLines = 6;
 constexpr double kLessonLargestPixels = 15.0, kLessonSmallestPixels = 10.0;
 
-// The words broken into lines no wider than `room`: between words, or
-// between characters for a language written without spaces.
-QString wrappedLines(const QString& words, const QFont& font, double room) {
-    const QString flat = QString(words).replace('|', ' ');
-    const bool spaced = flat.contains(' ');
-    QStringList pieces;
-    if (spaced)
-        pieces = flat.split(' ', Qt::SkipEmptyParts);
-    else
-        for (const QChar c : flat) pieces << QString(c);
-    const QString gap = spaced ? " " : "";
+// Marks and small kana that a line written without spaces never begins
+// with: each stays on the line of the character before it.
+bool neverStartsALine(QChar c) {
+    static const QString kMarks = QString::fromUtf8("、。，．！？：；）」』ー々ぁぃぅぇぉっゃゅょァィゥェォッャュョ");
+    return kMarks.contains(c);
+}
+
+// The pieces laid on lines no wider than `room`, each line as full as fits.
+QStringList fillLines(const QStringList& pieces, const QString& gap, const QFont& font, double room) {
     QStringList lines;
     QString line;
     for (const QString& piece : pieces) {
@@ -195,6 +194,38 @@ QString wrappedLines(const QString& words, const QFont& font, double room) {
         }
     }
     if (!line.isEmpty()) lines << line;
+    return lines;
+}
+
+// The words broken into lines no wider than `room`: between words, or
+// between characters for a language written without spaces (whose "|"
+// marks, the table's own line breaks, are then no spaces at all). Such a
+// text's lines are made even, so that none ends with a lone character.
+QString wrappedLines(const QString& words, const QFont& font, double room) {
+    const bool spaced = words.contains(' ');
+    QStringList pieces;
+    if (spaced) {
+        pieces = QString(words).replace('|', ' ').split(' ', Qt::SkipEmptyParts);
+    } else {
+        const QString unbroken = QString(words).remove('|');
+        for (const QChar c : unbroken) {
+            if (!pieces.isEmpty() && neverStartsALine(c))
+                pieces.back() += c;
+            else
+                pieces << QString(c);
+        }
+    }
+    const QString gap = spaced ? " " : "";
+    QStringList lines = fillLines(pieces, gap, font, room);
+    if (!spaced && lines.size() > 1) {
+        // The narrowest room that still needs no more lines.
+        double low = 0, high = room;
+        for (int step = 0; step < 24; ++step) {
+            const double middle = (low + high) / 2;
+            (fillLines(pieces, gap, font, middle).size() <= lines.size() ? high : low) = middle;
+        }
+        lines = fillLines(pieces, gap, font, high);
+    }
     return lines.join('|');
 }
 
@@ -239,22 +270,30 @@ ArtSprite makePlaySigns(const QString& code, FontFace face, int language) {
         const int width = std::clamp(need, style.minBoardWidth, style.maxFrameWidth - 2 * style.margin);
         sprite.push_back(paintSign(words, face, style, width, fittingSize(words, face, style, width), seed + 1u));
     }
-    // The card's rows and the lives left share one board width and one size,
-    // so the labels stand as an even column.
+    // The card's rows share one board width and one size, so the labels
+    // stand as an even column; the lives left stands alone on its own card,
+    // so a long wording there never makes the tally's labels smaller.
     const SignStyle& style = kCardRowStyle;
-    int width = style.minBoardWidth;
     const QFont font = paint::artFont(face, style.fontPixels);
-    for (int f = SignFirstRow; f <= SignLivesLeft; ++f)
-        width =
-            std::max(width, static_cast<int>(std::ceil(widestLine(font, linesOf(pictureWords(code, kPlaySigns, f))) +
-                                                       2.0 * endPadding(style))));
-    width = std::min(width, style.maxFrameWidth - 2 * style.margin);
-    double size = style.fontPixels;
-    for (int f = SignFirstRow; f <= SignLivesLeft; ++f)
-        size = std::min(size, fittingSize(pictureWords(code, kPlaySigns, f), face, style, width));
-    for (int f = SignFirstRow; f <= SignLivesLeft; ++f)
-        sprite.push_back(paintSign(pictureWords(code, kPlaySigns, f), face, style, width, size,
-                                   seed + 2u + static_cast<uint32_t>(f)));
+    const auto boardWidthFor = [&](int first, int last) {
+        int width = style.minBoardWidth;
+        for (int f = first; f <= last; ++f)
+            width = std::max(width,
+                             static_cast<int>(std::ceil(widestLine(font, linesOf(pictureWords(code, kPlaySigns, f))) +
+                                                        2.0 * endPadding(style))));
+        return std::min(width, style.maxFrameWidth - 2 * style.margin);
+    };
+    const auto paintRun = [&](int first, int last) {
+        const int width = boardWidthFor(first, last);
+        double size = style.fontPixels;
+        for (int f = first; f <= last; ++f)
+            size = std::min(size, fittingSize(pictureWords(code, kPlaySigns, f), face, style, width));
+        for (int f = first; f <= last; ++f)
+            sprite.push_back(paintSign(pictureWords(code, kPlaySigns, f), face, style, width, size,
+                                       seed + 2u + static_cast<uint32_t>(f)));
+    };
+    paintRun(SignFirstRow, SignLivesLeft - 1);
+    paintRun(SignLivesLeft, SignLivesLeft);
     return sprite;
 }
 
@@ -337,10 +376,12 @@ namespace {
 
 // The room each style of page word has, and its letters' size: a label
 // fits the options page's column left of the row's arrows, a value the
-// room between them.
+// room between them, a timer's line the side panel, a key's name the key's
+// window on the controls page.
 struct WordStyleRoom {
     double fontPixels;
     int maxWidth;
+    double heightPerPixel = 1.7;  // the frame's height for each pixel of the letters
 };
 constexpr WordStyleRoom kWordRooms[] = {
     /* WordStyleLabel */ {27.0, 226},
@@ -348,7 +389,12 @@ constexpr WordStyleRoom kWordRooms[] = {
     /* WordStyleSign */ {30.0, 300},
     /* WordStylePrompt */ {28.0, 780},
     /* WordStylePanel */ {21.0, 124},
+    // Words of any script with descenders, some in the CJK face: more room
+    // below the letters.
+    /* WordStylePanelLine */ {16.0, 124, 2.1},
+    /* WordStyleKeyName */ {25.0, 2 * kControlsKeyHalfWidth - 8, 2.0},
 };
+static_assert(sizeof kWordRooms / sizeof kWordRooms[0] == WordStyleKeyName + 1);
 
 // Cream letters with the walnut outline and a soft shadow, straight on the
 // page's wood, cut to their ink.
@@ -358,7 +404,7 @@ ArtFrame paintPageLetters(const QString& words, FontFace face, const WordStyleRo
     const QFont font = paint::artFont(face, size);
     requireFontCovers(font, words);
     const int width = static_cast<int>(std::ceil(pages::inkWidth(font, words))) + 16;
-    const int height = static_cast<int>(std::ceil(room.fontPixels * 1.7));
+    const int height = static_cast<int>(std::ceil(room.fontPixels * room.heightPerPixel));
     QImage image = newArtImage(width, height);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
