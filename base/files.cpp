@@ -1,6 +1,6 @@
 // base/files.cpp -- resource lookup in the build or installed tree, the
-// reports of missing and refused resources, the player's data folder, and
-// whole-file reads and writes, reported in the style of perror.
+// reports of missing and refused resources, the player's folders, and
+// whole-file reads and writes, each failure said with its file and reason.
 #include "base/files.h"
 
 #include "base/resource_folders.h"
@@ -13,6 +13,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,6 +28,25 @@ namespace {
 constexpr int kWriteBlockSize = 512;
 
 FileReadObserver fileReadObserver = nullptr;
+
+// Opens path for reading without waiting: a named pipe or a device behind
+// a resource's name must not stall the start. -1 with errno set, EINVAL
+// standing for "not a regular file".
+int openRegular(const std::string& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat info;
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    return fd;
+}
+
+std::string openFault(int error) {
+    return error == EINVAL ? std::string("not a regular file") : std::string(std::strerror(error));
+}
 
 std::string& resourceFolderOverride() {
     static std::string folder;
@@ -45,8 +65,12 @@ FILE* openTemporaryBeside(const std::string& target, std::string& temporary) {
         fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     }
     if (fd < 0) return nullptr;
+    // A replaced file keeps the mode its owner gave it, as long as that
+    // lets the owner read and write it; otherwise (a new file, one made
+    // unreadable) the umask decides, so an unreadable copy never spreads.
     struct stat previous;
-    if (stat(target.c_str(), &previous) == 0) fchmod(fd, previous.st_mode & 07777);
+    if (stat(target.c_str(), &previous) == 0 && (previous.st_mode & (S_IRUSR | S_IWUSR)) == (S_IRUSR | S_IWUSR))
+        fchmod(fd, previous.st_mode & 07777);
     FILE* file = fdopen(fd, "wb");
     if (!file) {
         const int saved = errno;
@@ -57,23 +81,46 @@ FILE* openTemporaryBeside(const std::string& target, std::string& temporary) {
     return file;
 }
 
-// Reports a failed step as perror does and drops the temporary (if any);
-// errno keeps the failure's reason for the caller, whatever the clean-up
-// and the report itself do to it.
-bool failWrite(const char* step, const std::string& temporary) {
+// Says in one line which file could not be written and the system's reason,
+// and drops the temporary (if any); errno keeps the failure's reason for the
+// caller, whatever the clean-up and the report itself do to it.
+bool failWrite(const std::string& target, const std::string& temporary) {
     const int saved = errno;
-    std::perror(step);
+    std::fprintf(stderr, "ferrowick: %s could not be written: %s\n", target.c_str(), std::strerror(saved));
     if (!temporary.empty()) unlink(temporary.c_str());
     errno = saved;
     return false;
 }
 
-// Reports "fwrite", drops the temporary and leaves the target as it was.
-bool abandonWrite(FILE* file, const std::string& temporary) {
+// The same report, closing the half-written temporary first.
+bool abandonWrite(FILE* file, const std::string& target, const std::string& temporary) {
     const int saved = errno;
     std::fclose(file);
     errno = saved;
-    return failWrite("fwrite", temporary);
+    return failWrite(target, temporary);
+}
+
+// A name the system cannot take: the target's own, or the temporary's,
+// which is longer by ".tmp" and the process id.
+bool nameTooLong(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    const std::string last = slash == std::string::npos ? path : path.substr(slash + 1);
+    return path.size() >= PATH_MAX || last.size() > NAME_MAX;
+}
+
+// Syncs the folder that holds path, so that a rename into it survives a
+// power cut: the file's own sync does not cover its new name.
+bool syncFolderOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    // Some file systems cannot sync a folder and say so; theirs is not a fault.
+    const bool synced = fsync(fd) == 0 || errno == EINVAL || errno == EROFS;
+    const int saved = errno;
+    close(fd);
+    errno = saved;
+    return synced;
 }
 
 }  // namespace
@@ -210,7 +257,7 @@ std::string resourcePath(const std::string& name) {
         return {};
     }
     if (!fileExists(path)) {
-        reportRefusedResource(name, path, std::string("cannot be opened: ") + std::strerror(errno));
+        reportRefusedResource(name, path, "cannot be opened: " + openFault(errno));
         return {};
     }
     return path;
@@ -232,18 +279,29 @@ std::string userDataFolder() {
 
 std::string userLevelsPath() { return userDataFolder() + "/levels.dat"; }
 
+namespace {
+
+bool failFolder(const std::string& folder) {
+    const int saved = errno;
+    std::fprintf(stderr, "ferrowick: the folder %s could not be made: %s\n", folder.c_str(), std::strerror(saved));
+    errno = saved;
+    return false;
+}
+
+}  // namespace
+
 bool makeFolders(const std::string& folder) {
     // Each step in turn, so that the report carries the system's reason for
     // the step that failed (a parent that is a regular file, a full disk).
     for (size_t end = folder.find('/', 1);; end = folder.find('/', end + 1)) {
         const std::string step = folder.substr(0, end);
-        if (!step.empty() && mkdir(step.c_str(), 0777) != 0 && errno != EEXIST) return failWrite("mkdir", "");
+        if (!step.empty() && mkdir(step.c_str(), 0777) != 0 && errno != EEXIST) return failFolder(step);
         if (end == std::string::npos) break;
     }
     struct stat info;
     if (stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
         errno = ENOTDIR;
-        return failWrite("mkdir", "");
+        return failFolder(folder);
     }
     return true;
 }
@@ -254,35 +312,75 @@ bool isRegularFile(const std::string& path) {
 }
 
 bool fileExists(const std::string& path) {
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return false;
-    std::fclose(file);
+    const int fd = openRegular(path);
+    if (fd < 0) return false;
+    close(fd);
     return true;
 }
 
-int readWholeFile(const std::string& path, std::unique_ptr<unsigned char[]>& buffer) {
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
-        const int reason = errno;
-        std::fprintf(stderr, "ferrowick: %s cannot be opened: %s\n", path.c_str(), std::strerror(reason));
-        errno = reason;
-        return -1;
+FileReadResult readRegularFile(const std::string& path, std::unique_ptr<unsigned char[]>& buffer, int& length,
+                               std::string& reason) {
+    length = 0;
+    const int fd = openRegular(path);
+    if (fd < 0) {
+        if (errno == ENOENT) return FileReadResult::Missing;
+        reason = openFault(errno);
+        return FileReadResult::Refused;
     }
-    long length = -1;
-    if (std::fseek(file, 0, SEEK_END) == 0) length = std::ftell(file);
-    if (length >= INT_MAX) errno = EFBIG;  // the length must fit the int we return
-    if (length < 0 || length >= INT_MAX || std::fseek(file, 0, SEEK_SET) != 0) {
-        std::perror("lseek");
-        std::fclose(file);
-        return -1;
+    struct stat info;
+    if (fstat(fd, &info) != 0 || info.st_size >= INT_MAX) {
+        reason = info.st_size >= INT_MAX ? std::string("too large") : std::string(std::strerror(errno));
+        close(fd);
+        return FileReadResult::Refused;
     }
-    buffer.reset(new unsigned char[static_cast<size_t>(length) + 1]);
+    const size_t size = static_cast<size_t>(info.st_size);
+    buffer.reset(new unsigned char[size + 1]);
     if (fileReadObserver) fileReadObserver();
     // A file that shrank since it was sized hands out only what was read, so
     // no caller ever looks at bytes that were never filled.
-    const size_t got = std::fread(buffer.get(), 1, static_cast<size_t>(length), file);
-    std::fclose(file);
-    return static_cast<int>(got);
+    size_t got = 0;
+    while (got < size) {
+        const ssize_t n = read(fd, buffer.get() + got, size - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            reason = std::strerror(errno);
+            close(fd);
+            buffer.reset();
+            return FileReadResult::Refused;
+        }
+        if (n == 0) break;
+        got += static_cast<size_t>(n);
+    }
+    close(fd);
+    length = static_cast<int>(got);
+    return FileReadResult::Read;
+}
+
+FILE* openRegularStream(const std::string& path, std::string& reason) {
+    const int fd = openRegular(path);
+    if (fd < 0) {
+        reason = openFault(errno);
+        return nullptr;
+    }
+    FILE* file = fdopen(fd, "rb");
+    if (file == nullptr) {
+        reason = std::strerror(errno);
+        close(fd);
+    }
+    return file;
+}
+
+int readWholeFile(const std::string& path, std::unique_ptr<unsigned char[]>& buffer) {
+    int length = 0;
+    std::string reason;
+    const FileReadResult read = readRegularFile(path, buffer, length, reason);
+    if (read == FileReadResult::Read) return length;
+    const int error = read == FileReadResult::Missing ? ENOENT : errno;
+    if (read == FileReadResult::Missing) reason = std::strerror(ENOENT);
+    buffer.reset();
+    std::fprintf(stderr, "ferrowick: %s cannot be opened: %s\n", path.c_str(), reason.c_str());
+    errno = error;
+    return -1;
 }
 
 bool writeWholeFile(const std::string& requested, const void* data, int length) {
@@ -295,19 +393,39 @@ bool writeWholeFile(const std::string& requested, const void* data, int length) 
     }
     std::string temporary;
     FILE* file = openTemporaryBeside(path, temporary);
-    if (!file) return failWrite("fopen", "");
+    if (!file) {
+        if (errno != ENAMETOOLONG || !nameTooLong(temporary) || nameTooLong(path)) return failWrite(path, "");
+        std::fprintf(stderr, "ferrowick: %s could not be written: the name of its temporary %s is too long\n",
+                     path.c_str(), temporary.c_str());
+        errno = ENAMETOOLONG;
+        return false;
+    }
     const unsigned char* bytes = static_cast<const unsigned char*>(data);
     int remaining = length > 0 ? length : 0;
     while (remaining > 0) {
         const int block = remaining > kWriteBlockSize ? kWriteBlockSize : remaining;
         if (std::fwrite(bytes, 1, static_cast<size_t>(block), file) != static_cast<size_t>(block))
-            return abandonWrite(file, temporary);
+            return abandonWrite(file, path, temporary);
         bytes += block;
         remaining -= block;
     }
     // The stream buffers: a full disk shows only when the buffer goes out.
-    if (std::fflush(file) != 0 || fsync(fileno(file)) != 0) return abandonWrite(file, temporary);
-    if (std::fclose(file) != 0) return failWrite("fwrite", temporary);
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) return failWrite("rename", temporary);
+    if (std::fflush(file) != 0 || fsync(fileno(file)) != 0) return abandonWrite(file, path, temporary);
+    if (std::fclose(file) != 0) return failWrite(path, temporary);
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) return failWrite(path, temporary);
+    // The file is in place; only its survival of a power cut is in doubt.
+    if (!syncFolderOf(path))
+        std::fprintf(stderr, "ferrowick: the folder of %s could not be synced: %s\n", path.c_str(),
+                     std::strerror(errno));
     return true;
+}
+
+void settleHomeFolder() {
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && *home != '\0') return;
+    // Without HOME every folder of the player's would be built on "/": the
+    // account's own home is in the password database.
+    const passwd* account = getpwuid(getuid());
+    if (account != nullptr && account->pw_dir != nullptr && *account->pw_dir != '\0')
+        setenv("HOME", account->pw_dir, 1);
 }

@@ -2,6 +2,7 @@
 // missing or refused resource, the player's own folders, and whole-file I/O.
 #pragma once
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,20 +40,30 @@ void reportRefusedResource(const std::string& name, const std::string& path, con
 // The folder is not created here; writers create it.
 std::string userDataFolder();
 std::string userLevelsPath();
-// Creates the folder and its parents; false (after a perror-style "mkdir"
-// report) when it cannot.
+// Creates the folder and its parents; false (after a line naming the
+// folder and the reason) when it cannot.
 bool makeFolders(const std::string& folder);
 
-// True when the file can be opened for reading.
+// True when the path names a regular file that can be opened for reading.
+// Nothing blocks: a named pipe is answered false at once.
 bool fileExists(const std::string& path);
 // True when the path names a regular file (not a folder or a device).
 bool isRegularFile(const std::string& path);
 
-// Reads the whole file into a new buffer of length + 1 bytes and returns the
-// number of bytes read (the length, unless the file shrank meanwhile); -1
-// when it cannot be opened (after a line naming it and the system's reason)
-// or sized (after a perror-style "lseek" report), and then no buffer is
-// handed out.
+// Reads a whole regular file into a new buffer of length + 1 bytes, opened
+// without waiting (a named pipe or a device is refused, never read). Read
+// sets length to the bytes read (the size, unless the file shrank
+// meanwhile); Missing says nothing is there; Refused gives the reason
+// ("not a regular file", or the system's text) and hands out no buffer.
+enum class FileReadResult { Read, Missing, Refused };
+FileReadResult readRegularFile(const std::string& path, std::unique_ptr<unsigned char[]>& buffer, int& length,
+                               std::string& reason);
+// Opens a regular file as a stream for reading, as readRegularFile opens
+// it (never waiting on a pipe or a device); null with the reason when it
+// cannot ("not a regular file", or the system's text).
+FILE* openRegularStream(const std::string& path, std::string& reason);
+// The same for a file that must be there: -1 when it cannot be read, after
+// one line naming it and the reason, and then no buffer is handed out.
 int readWholeFile(const std::string& path, std::unique_ptr<unsigned char[]>& buffer);
 
 // Called by readWholeFile once the file is sized, before its bytes are read,
@@ -63,10 +74,12 @@ void setFileReadObserver(FileReadObserver observer);
 
 // Creates or replaces the file with exactly length bytes, written in blocks
 // of 512 to a temporary file beside it that is renamed over the target once
-// every byte is out. Reports "fopen" or "fwrite" ("rename" when the final
-// step fails) as perror does and returns false on failure; the previous file
+// every byte is out, and then the folder is synced so the new name lasts.
+// A failure is said in one line naming the file and the system's reason (or
+// a temporary name too long to make), and returns false; the previous file
 // is then left whole, and errno says why. A length of 0 or less leaves an
-// empty file.
+// empty file. A replaced file keeps its mode if its owner could read and
+// write it; a new one takes the umask's.
 bool writeWholeFile(const std::string& path, const void* data, int length);
 
 // Removes the temporaries "<target>.tmp<pid>" that a write of the target
@@ -78,3 +91,8 @@ void removeStaleTemporaries(const std::string& target);
 // named pipe, a device), found without opening it, so that nothing blocks.
 // False when nothing is there.
 bool isOtherThanRegularFile(const std::string& path);
+
+// Sets HOME from the password database when it is unset or empty, so that
+// the player's folders never fall back to the file system's root. Called
+// first thing, before any folder is asked for.
+void settleHomeFolder();

@@ -7,8 +7,11 @@
 #include <QStandardPaths>
 #include <QString>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -59,22 +62,49 @@ std::string preferencesPath() {
 
 namespace {
 
-// Copies the file over the start of the record; the number of bytes copied.
-size_t copyPreferencesFile() {
+// Why the file that stands at the preferences path was not taken; empty
+// when it was, or when none was there. While it is set nothing is written
+// over that file: it is the player's, and may hold what a later start can
+// still read (a file made unreadable by mistake, another program's file).
+std::string preferencesFault;
+
+bool refusePreferences(const std::string& path, const std::string& reason) {
+    preferencesFault = reason;
+    std::fprintf(stderr,
+                 "ferrowick: %s cannot be used (%s); the default preferences are used and the file is left as it is\n",
+                 path.c_str(), reason.c_str());
+    return false;
+}
+
+// Reads the file over the start of the record; the number of bytes copied,
+// or -1 when a file stands there that is not taken.
+long copyPreferencesFile() {
     const std::string path = preferencesPath();
-    // Opening a named pipe would wait for a writer for ever, and a folder
-    // opens but cannot be read: only a regular file is taken.
-    if (isOtherThanRegularFile(path)) {
-        std::fprintf(stderr, "ferrowick: %s is not a regular file; using the default preferences\n", path.c_str());
-        return 0;
-    }
-    if (!fileExists(path)) return 0;
     std::unique_ptr<unsigned char[]> buffer;
-    const int length = readWholeFile(path, buffer);
-    if (length < 1) return 0;
+    int length = 0;
+    std::string reason;
+    switch (readRegularFile(path, buffer, length, reason)) {
+    case FileReadResult::Missing: return 0;
+    case FileReadResult::Refused: refusePreferences(path, reason); return -1;
+    case FileReadResult::Read: break;
+    }
+    // An empty file holds nothing to lose.
+    if (length == 0) return 0;
+    // The whole magic must come from the file: a file of one to three bytes
+    // would otherwise pass on the preset value.
+    if (static_cast<size_t>(length) < sizeof persistentState.magic) {
+        refusePreferences(path, "shorter than the 4 bytes of its magic");
+        return -1;
+    }
+    uint32_t magic = 0;
+    std::memcpy(&magic, buffer.get(), sizeof magic);
+    if (magic != kPreferencesMagic) {
+        refusePreferences(path, "bad magic: not the game's preferences");
+        return -1;
+    }
     const size_t used = std::min(static_cast<size_t>(length), sizeof(PersistentState));
     std::memcpy(&persistentState, buffer.get(), used);
-    return used;
+    return static_cast<long>(used);
 }
 
 }  // namespace
@@ -82,15 +112,16 @@ size_t copyPreferencesFile() {
 bool readPreferencesFile() { return copyPreferencesFile() > 0; }
 
 void loadPreferences() {
+    preferencesFault.clear();
     // The record starts from zero so that a short file leaves the fields past
     // its end at zero, whatever ran before.
     std::memset(&persistentState, 0, sizeof persistentState);
     persistentState.magic = kPreferencesMagic;
-    // The whole magic must come from the file: a file of one to three bytes
-    // would otherwise pass on the preset value.
-    if (copyPreferencesFile() >= sizeof persistentState.magic && persistentState.magic == kPreferencesMagic) return;
+    if (copyPreferencesFile() > 0) return;
     applyDefaultPreferences();
 }
+
+const std::string& preferencesRefusal() { return preferencesFault; }
 
 DisplaySize settledDisplaySize(const PersistentState& p) {
     if (p.displayWidth <= 0 || p.displayHeight <= 0) return {kScreenWidth, kScreenHeight};
@@ -142,10 +173,11 @@ void clampPreferences(int languageCount, int levelCount) {
 
 void savePreferences() {
     const std::string path = preferencesPath();
-    // What stands there is the player's, not ours to replace.
-    if (isOtherThanRegularFile(path)) {
-        std::fprintf(stderr, "ferrowick: %s is not a regular file; the preferences are not saved\n", path.c_str());
-        return;
+    if (!preferencesFault.empty()) {
+        // Once the player has moved the refused file away, saving resumes.
+        struct stat info;
+        if (lstat(path.c_str(), &info) == 0 || errno != ENOENT) return;
+        preferencesFault.clear();
     }
     writeWholeFile(path, &persistentState, static_cast<int>(sizeof persistentState));
 }

@@ -79,12 +79,19 @@ void setDefaultDisplaySizeSource(DisplaySizeSource source);
 // it.
 DisplaySize settledDisplaySize(const PersistentState& p);
 
-// Reads the file or applies the defaults; settles the display size.
+// Reads the file or applies the defaults; settles the display size. A file
+// that stands there but cannot be read, is not a regular file, is shorter
+// than the magic or has another magic is said in one line (path and reason)
+// and refused: the defaults are used and nothing is saved over it.
 void loadPreferences();
 // Copies at most 752 bytes of the file over the record; true when at least
-// one byte was read.
+// one byte was read from a file that was taken.
 bool readPreferencesFile();
-// Writes the record (atomically: a failed write keeps the previous file).
+// Why the last load refused the file at the preferences path; empty when
+// nothing was refused.
+const std::string& preferencesRefusal();
+// Writes the record (atomically: a failed write keeps the previous file);
+// does nothing while a refused file stands at the path.
 void savePreferences();
 // Clears the record and applies the defaults in their documented order.
 void applyDefaultPreferences();

@@ -12,6 +12,7 @@
 
 #include "audio/movie_player.h"
 #include "audio/sound_manager.h"
+#include "base/exit_tasks.h"
 #include "base/files.h"
 #include "base/frame_clock.h"
 #include "base/identity.h"
@@ -133,9 +134,29 @@ void finishLoadingData() {
 void cleanUp() {
     haltMusic();
     for (Sprite& sprite : spriteBank.sprites) freeSprite(sprite);
+    disarmExitTask(hostRunFatalRescue);
+    disarmExitTask(savePreferences);
     savePreferences();
     saveGameSettings();
     closeAudio();
+}
+
+// Once the game runs, an end that skips the clean-up (the display lost,
+// which Qt answers with exit; an abort; an escaped exception) still writes
+// what the player changed since the last save point, and the editor's
+// unsaved edits go to their recovery file.
+void armSavesBeforeExit() {
+    armExitTask(savePreferences);
+    armExitTask(hostRunFatalRescue);
+}
+
+// A file of the player's that was there but could not be taken is said once
+// in the window too: on the standard error alone it would go unseen.
+void tellRefusedFiles() {
+    if (!preferencesRefusal().empty())
+        hostReportRefusedFile(preferencesPath(), preferencesRefusal(), HostRefusedFile::Preferences);
+    if (!userLevelsRefusal().empty())
+        hostReportRefusedFile(userLevelsPath(), userLevelsRefusal(), HostRefusedFile::Levels);
 }
 
 bool languageToChoose() { return persistentState.language == -1 && persistentState.languageCount > 0; }
@@ -273,6 +294,8 @@ int gameMain(int, char**) {
     setBestRunOffer({bestRunPointsOfLevel, chooseBestRunOfLevel});
     frameClock.now = frameClock.previous = static_cast<int32_t>(SDL_GetTicks());
     openAudio();
+    armSavesBeforeExit();
+    tellRefusedFiles();
     if (!requestedReplay.empty()) {
         // No opening movie plays first: the pictures are built here.
         finishLoadingData();

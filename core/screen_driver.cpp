@@ -10,6 +10,7 @@
 
 #include "audio/sound_manager.h"
 #include "base/crash_report.h"
+#include "base/exit_tasks.h"
 #include "base/replay_links.h"
 #include "core/game_main.h"
 #include "editor/level_editor.h"
@@ -112,6 +113,8 @@ const ScreenEntry* findScreen(ScreenState code) {
 // say which and stop where a debugger can see it.
 [[noreturn]] void failUnknownScreen(ScreenState code) {
     std::fprintf(stderr, "ferrowick: no screen answers to code %d\n", static_cast<int>(code));
+    // An abort skips the exit handlers: what the player would lose is written first.
+    runExitTasks();
     std::abort();
 }
 

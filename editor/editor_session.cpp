@@ -16,9 +16,15 @@
 
 namespace {
 
+// Never destroyed: the exit tasks armed at the start keep the unsaved edits
+// when the process ends through exit() (the display lost), and they run
+// after the destructors of every static made since they were armed, which
+// this one, first made when the editor first opens, would be among. Read
+// after its destructor, the image compared equal to the edited set whenever
+// the allocator handed its freed block to the set's new image.
 std::vector<uint8_t>& savedImage() {
-    static std::vector<uint8_t> image;
-    return image;
+    static auto* image = new std::vector<uint8_t>;
+    return *image;
 }
 
 bool sessionOpen = false;
@@ -67,7 +73,10 @@ bool saveEditedLevels() {
         return true;
     }
     const int reason = errno;
-    hostReportSaveFailure(levelsSavePath(), reason != 0 ? std::strerror(reason) : "");
+    if (!levelsSaveRefusal().empty())
+        hostReportSaveFailure(levelsSavePath(), levelsSaveRefusal());
+    else
+        hostReportSaveFailure(levelsSavePath(), reason != 0 ? std::strerror(reason) : "");
     return false;
 }
 

@@ -89,6 +89,8 @@ void applyEditorTool(LevelRecord& level, EditorStroke& stroke, int x, int y) {
     case ToolStartRight:
     case ToolStartUp:
     case ToolStartDown:
+        // A start facing off the board is one no file may hold.
+        if (!stepOnBoard(cell, tool)) break;
         level.startColumn = column;
         level.startRow = row;
         level.startDirection = tool;

@@ -171,7 +171,7 @@ int main(int argc, char** argv) {
     // Each image file ends with the page words, one frame a word: the
     // seeds carry them, so that a mutation can reach a picture that loads.
     Bytes pageWords;
-    appendSpriteRecord(pageWords, SpriteRecordData(kPageWordCount, tinyWordFrame()));
+    appendSpriteRecord(pageWords, SpriteRecordData(kPageWordFrameCount, tinyWordFrame()));
     Bytes emptyPictures = join(recordsFrom({}, kLanguageImageCount));
     emptyPictures.insert(emptyPictures.end(), pageWords.begin(), pageWords.end());
     writeFile(out / "language_pictures" / "empty_pictures", emptyPictures);

@@ -25,9 +25,8 @@ std::vector<uint8_t> minimalLanguageFile() {
 
 std::vector<uint8_t> minimalSpritesFile() {
     std::vector<uint8_t> out;
-    // A record with no frames is two zero bytes; the loader skips the
-    // reserved numbers, so this is more than enough records.
-    for (int k = 0; k < kSpriteFileCount + 8; ++k) appendU16(out, 0);
+    // Exactly the file's records, one pixel each: the game draws them all.
+    for (int k = 0; k < kSpriteFileCount; ++k) appendSpriteRecord(out, onePixelRecord());
     return out;
 }
 

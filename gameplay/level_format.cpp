@@ -50,6 +50,7 @@ bool parseLevels(const uint8_t* image, size_t length, LevelSet& set, std::string
     int32_t count = 0;
     if (length == 0) return refuseLevels(why, "empty");
     if (!reader.u16(count)) return refuseLevels(why, "truncated");
+    if (count == 0) return refuseLevels(why, "no levels");
     if (count > kMaxLevels) return refuseLevels(why, "more than 256 levels");
     // The smallest level is a bare block: a count the file cannot hold is
     // refused before any level is read.
@@ -69,6 +70,11 @@ bool parseLevels(const uint8_t* image, size_t length, LevelSet& set, std::string
             return refuseLevels(why, inLevel(i, "truncated"));
         if (level.startColumn >= kBoardColumns || level.startRow >= kBoardRows)
             return refuseLevels(why, inLevel(i, "start outside the board"));
+        // The train leaves its start cell at once: facing off the board it
+        // would be drawn outside it. A direction outside the four is right.
+        const int facing = level.startDirection <= DirDown ? level.startDirection : DirRight;
+        if (!stepOnBoard(level.startRow * kBoardColumns + level.startColumn, facing))
+            return refuseLevels(why, inLevel(i, "start facing off the board"));
         if (decorations > kMaxDecorations) return refuseLevels(why, inLevel(i, "more than 32 decorations"));
         level.decorationCount = decorations;
         for (int d = 0; d < decorations; ++d) {
@@ -77,6 +83,7 @@ bool parseLevels(const uint8_t* image, size_t length, LevelSet& set, std::string
                 return refuseLevels(why, inLevel(i, "decorations past the file"));
         }
     }
+    if (reader.position != length) return refuseLevels(why, "bytes after the last level");
     for (int i = 0; i < count; ++i) set.levels[i] = scratch.levels[i];
     set.count = count;
     return true;

@@ -76,8 +76,9 @@ struct LevelSet {
 };
 
 // Parses a whole levels.dat image into set. False, with set unchanged, when
-// the image announces more than 256 levels or 32 decorations in a level, a
-// start outside the board, or needs more bytes than it holds; why (when
+// the image holds no levels, announces more than 256 levels or 32
+// decorations in a level, a start outside the board or facing off it, needs
+// more bytes than it holds or has bytes after its last level; why (when
 // given) then says which.
 bool parseLevels(const uint8_t* image, size_t length, LevelSet& set, std::string* why = nullptr);
 // The file image of the first set.count levels.

@@ -120,8 +120,14 @@ void drawCrash(const PlayState& game, DrawList& list, int32_t elapsed) {
     if (elapsed < kLivesCardAfterMs) return;
     const int cardY = y > kBoardCentreY ? kBoardCentreY - kLivesCardOffsetY : kBoardCentreY + kLivesCardOffsetY;
     pushFrame(list, SpriteBackPlay, PlayCardLivesLeft, kBoardCentreX, cardY);
+    // The crash that had no spare life left ends the game: its card says
+    // so, where a second "0 left" would only repeat the crash before.
+    if (game.lives < 0) {
+        pushFrame(list, SpriteTextPlaySigns, PlaySignGameOver, kBoardCentreX, cardY);
+        return;
+    }
     pushFrame(list, SpriteTextPlaySigns, PlaySignLivesLeft, kBoardCentreX + kLivesLabelFromCentre, cardY);
-    pushNumberEndingAt(list, kBoardCentreX + kLivesNumberFromCentre, cardY, std::max(game.lives, 0));
+    pushNumberEndingAt(list, kBoardCentreX + kLivesNumberFromCentre, cardY, game.lives);
 }
 
 }  // namespace

@@ -30,6 +30,15 @@ struct LevelStart {
 
 extern LevelStart levelStart;
 
+// The side panel's place between the lives and the tray, clear of the
+// prompt and the lesson (a level waiting or paused) and of the run timer: a
+// sign, and a line under it in the bitmap font's height. A watched game's
+// "Replay" sign and name stand there, a practice's restart sign and key.
+constexpr int kPanelNoteX = 950, kPanelNoteSignY = 474;
+constexpr int kPanelNoteLineY = 555;  // the bitmap font's glyphs from y - 58 to y - 25
+constexpr int kPanelNoteLineMiddle = kPanelNoteLineY - 41;
+constexpr int kPanelNoteRoom = 116;
+
 // The card shows this long before a key may end it, so a key meant for the
 // train does not skip what it has just done.
 constexpr int kFeedbackSkipAfterMs = 400;

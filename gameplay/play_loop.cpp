@@ -6,7 +6,6 @@
 
 #include <SDL.h>
 
-#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -32,6 +31,7 @@
 #include "gameplay/run_timer.h"
 #include "graphics/blit.h"
 #include "graphics/draw_list.h"
+#include "graphics/key_names.h"
 #include "graphics/page_words.h"
 #include "graphics/screenshot.h"
 #include "graphics/sprite_bank.h"
@@ -69,28 +69,58 @@ uint64_t newGameSeed() {
 // Whether the game being played is a practice.
 bool practicing = false;
 
-constexpr int kPanelX = 950;
-constexpr int kRestartSignY = 500;
-constexpr int kRestartKeysY = 578;  // glyphs from y - 58 to y - 25
+constexpr int kKeyGap = 6;  // between the key and the pad button's number
+static_assert(kPadButtonCount <= kPanelPadNumberCount);
+
+// The panel's small arrow of an arrow key (panelArrowFrame), -1 for another.
+int panelArrowOf(int32_t key) {
+    switch (key) {
+    case SDLK_UP: return 0;
+    case SDLK_DOWN: return 1;
+    case SDLK_LEFT: return 2;
+    case SDLK_RIGHT: return 3;
+    default: return -1;
+    }
+}
+
+int frameWidthOf(const Sprite& sprite, int frame) {
+    return frame >= 0 && frame < sprite.frameCount ? sprite.frames[static_cast<size_t>(frame)].width : 0;
+}
 
 // The play canvas; in a practice the panel also shows the restart's key
-// and pad button, under their sign, where more lives would stand.
+// and pad button under their sign, in the panel's note place: the key as
+// the controls page names it (its word painted small, an arrow, a label),
+// the button's number in the same small letters.
 void composeCanvas(int level) {
     composePlayCanvas(level);
     if (!practicing) return;
     const Sprite& canvas = spriteBank[SpritePlayCanvas];
     if (canvas.surfaces.empty() || !canvas.surfaces[0]) return;
-    drawFrame(spriteBank[SpritePageWords], kPanelX, kRestartSignY, WordPanelRestart, canvas.surfaces[0]);
+    SDL_Surface* target = canvas.surfaces[0];
+    const Sprite& words = spriteBank[SpritePageWords];
+    drawFrame(words, kPanelNoteX, kPanelNoteSignY, WordPanelRestart, target);
     const ControlBinding binding = gameSettings.controls[ControlRestart];
-    char keys[48];
-    const char* name = binding.key > 0 ? SDL_GetKeyName(static_cast<SDLKey>(binding.key)) : "-";
-    std::snprintf(keys, sizeof keys, "%s", name ? name : "-");
-    for (char* c = keys; *c; ++c) *c = static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
-    if (binding.padButton != kNoPadButton) {
-        const size_t used = std::strlen(keys);
-        std::snprintf(keys + used, sizeof keys - used, " %d", binding.padButton + 1);
+    const int padFrame = binding.padButton != kNoPadButton ? panelPadNumberFrame(binding.padButton) : -1;
+    const int padWidth = padFrame >= 0 ? kKeyGap + frameWidthOf(words, padFrame) : 0;
+    const int arrow = panelArrowOf(binding.key);
+    const PageWord word = keyNameWord(binding.key);
+    const int frame = arrow >= 0 ? panelArrowFrame(arrow) : word != kPageWordCount ? panelKeyNameFrame(word) : -1;
+    char label[48] = "";
+    int keyWidth = 0;
+    if (frame >= 0) {
+        keyWidth = frameWidthOf(words, frame);
+    } else {
+        keyLabel(binding.key, label, sizeof label, kPanelNoteRoom - padWidth);
+        keyWidth = textWidth(label);
     }
-    drawText(kPanelX - textWidth(keys) / 2, kRestartKeysY, keys, canvas.surfaces[0]);
+    const int left = kPanelNoteX - (keyWidth + padWidth) / 2;
+    if (frame >= 0)
+        drawFrame(words, left + keyWidth / 2, kPanelNoteLineMiddle, frame, target);
+    else
+        drawText(left, kPanelNoteLineY, label, target);
+    if (padFrame >= 0)
+        drawFrame(words, left + keyWidth + padWidth - frameWidthOf(words, padFrame) / 2, kPanelNoteLineMiddle, padFrame,
+                  target);
 }
 
 // The level drawn afresh after the board was laid out again.

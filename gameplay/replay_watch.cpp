@@ -30,31 +30,21 @@
 namespace {
 
 constexpr int kFastFactor = 4;
-// The sign stands in the side panel's foot, below the ten lives it can show,
-// and the player's name under it, as much of it as the panel holds. The run
-// timer takes the foot when it is shown: the sign and name then stand where
-// a seventh life would.
-constexpr int kSignX = 950, kSignY = 636;
-constexpr int kNameY = 724;
-constexpr int kSignOverTimerY = 500;
-constexpr int kNameOverTimerY = 578;
-constexpr int kNameRoom = 116;
 // Once the recording ends, its last picture stays this long.
 constexpr int kEndHoldMs = 3000;
 
 // The level's board with the sign painted on the canvas, so that erasing the
-// cars restores it too.
+// cars restores it too; the sign and the player's name (as much of it as
+// the room holds) stand in the panel's note place, clear of all else.
 void showBoard(const std::string& whose) {
     composePlayCanvas(playState.level);
     const Sprite& canvas = spriteBank[SpritePlayCanvas];
     if (!canvas.surfaces.empty() && canvas.surfaces[0] != nullptr) {
         SDL_Surface* target = canvas.surfaces[0];
-        const bool timer = gameSettings.runTimer;
-        drawFrame(spriteBank[SpriteTextLevel], kSignX, timer ? kSignOverTimerY : kSignY, kReplaySignFrame, target);
+        drawFrame(spriteBank[SpriteTextLevel], kPanelNoteX, kPanelNoteSignY, kReplaySignFrame, target);
         std::string name = whose;
-        while (!name.empty() && textWidth(name.c_str()) > kNameRoom) name.pop_back();
-        if (!name.empty())
-            drawText(kSignX - textWidth(name.c_str()) / 2, timer ? kNameOverTimerY : kNameY, name.c_str(), target);
+        while (!name.empty() && textWidth(name.c_str()) > kPanelNoteRoom) name.pop_back();
+        if (!name.empty()) drawText(kPanelNoteX - textWidth(name.c_str()) / 2, kPanelNoteLineY, name.c_str(), target);
     }
     presentPlayCanvas();
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/screen_state.h"
+#include "gameplay/play_feedback.h"
 #include "gameplay/replay_format.h"
 #include "screens/screen_stack.h"
 

@@ -1,14 +1,33 @@
 // graphics/key_names.h -- which page word names a key of the keyboard in the
 // player's language: the named keys (Space, Enter, Escape, the modifiers, the
 // keypad's and the editing keys); letters, digits and F1 to F12 are written
-// as keyboards print them, and the arrows are drawn.
+// as keyboards print them (their label made here), and the arrows are drawn.
 #pragma once
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <cstdint>
 
 #include "graphics/page_words.h"
+
+// The arrow keys are shown by the straight arrows among the hint's pictures
+// (sprite 15), in no language: the frame of a key's, -1 for another key.
+constexpr int arrowKeyFrame(int32_t key) {
+    switch (key) {
+    case SDLK_RIGHT: return 1;
+    case SDLK_DOWN: return 4;
+    case SDLK_LEFT: return 7;
+    case SDLK_UP: return 10;
+    default: return -1;
+    }
+}
+
+// The name of a key without a word of its own (letters, digits, F1 to F12,
+// the rarer keys) as the bitmap font can show it: SDL's name in capitals,
+// or its number when the name holds a letter the font lacks or is wider
+// than `room`.
+void keyLabel(int32_t key, char* out, size_t size, int room);
 
 // The word of a named key, kPageWordCount for a key without one.
 constexpr PageWord keyNameWord(int32_t key) {

@@ -1,5 +1,6 @@
 // graphics/page_words.h -- the words of the later pages (the options rows,
-// the controls page and its keys' names, the run timer's lines), each a
+// the controls page and its keys' names, the run timer's lines, the keys'
+// names again small for the side panel), each a
 // frame of one picture in every language's image file, and the key of each
 // in the table of translations.
 #pragma once
@@ -97,6 +98,24 @@ inline constexpr const char* kPageWordKeys[kPageWordCount] = {
     "keypad_7",       "keypad_8",       "keypad_9",      "keypad_period",  "keypad_divide",   "keypad_multiply",
     "keypad_minus",   "keypad_plus",    "keypad_enter",  "keypad_equals", "ghost_train",
 };
+
+// After the words, the record holds the named keys' words once more, painted
+// small for the side panel (the practice's restart key), in the words' order,
+// then the pad's button numbers from 1 painted alike, to stand beside them,
+// then the four arrow keys drawn as small arrows (up, down, left, right).
+constexpr int kPanelKeyNameCount = WordKeypadEquals - WordKeySpace + 1;
+constexpr int kPanelPadNumberCount = 16;
+constexpr int kPanelArrowCount = 4;
+constexpr int kPageWordFrameCount = kPageWordCount + kPanelKeyNameCount + kPanelPadNumberCount + kPanelArrowCount;
+// The panel's frame of a named key's word (keyNameWord).
+constexpr int panelKeyNameFrame(PageWord word) { return kPageWordCount + (word - WordKeySpace); }
+// The panel's frame of a pad button's number (counted from 0).
+constexpr int panelPadNumberFrame(int button) { return kPageWordCount + kPanelKeyNameCount + button; }
+// The panel's frame of an arrow: 0 up, 1 down, 2 left, 3 right.
+constexpr int panelArrowFrame(int way) { return kPageWordCount + kPanelKeyNameCount + kPanelPadNumberCount + way; }
+// A key's room on the panel, left of the pad button's number: one line or
+// two of small letters within the height of one line of the bitmap font.
+constexpr int kPanelKeyNameWidth = 82, kPanelKeyNameHeight = 32;
 
 // How each word is painted: a row's label (cream letters on the page's
 // board, left-aligned at the row's start), a value between a row's arrows,

@@ -3,13 +3,20 @@
 // and the reports of what failed.
 #include "graphics/screenshot.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QFile>
 #include <QImage>
 #include <QImageWriter>
 #include <QStandardPaths>
 #include <QString>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "base/files.h"
 
@@ -38,6 +45,26 @@ QImage pictureOf(SDL_Surface* surface) {
             QImage(static_cast<const uchar*>(rgb->pixels), rgb->w, rgb->h, rgb->pitch, QImage::Format_RGB32).copy();
     SDL_FreeSurface(rgb);
     return picture;
+}
+
+// Writes every byte and closes the file; false with errno saying why.
+bool writeAll(int fd, const QByteArray& bytes) {
+    const char* data = bytes.constData();
+    size_t left = static_cast<size_t>(bytes.size());
+    while (left > 0) {
+        const ssize_t n = write(fd, data, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = ENOSPC;
+            const int saved = errno;
+            close(fd);
+            errno = saved;
+            return false;
+        }
+        data += n;
+        left -= static_cast<size_t>(n);
+    }
+    return close(fd) == 0;
 }
 
 }  // namespace
@@ -75,29 +102,35 @@ std::string writeScreenshotTo(SDL_Surface* surface, const std::string& folder, s
         reportFailure(folder, QString::fromUtf8(SDL_GetError()));
         return {};
     }
-    for (int number = 1; number <= kMaxPicturesPerSecond; ++number) {
-        const std::string path = folder + "/" + screenshotFileName(when, number);
-        QFile file(QFile::decodeName(path.c_str()));
-        // NewOnly opens with O_EXCL: an existing file, even one made by
-        // another program a moment ago, is never touched.
-        if (file.exists()) continue;
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            if (file.exists()) continue;
-            reportFailure(path, file.errorString());
-            return {};
-        }
-        QImageWriter writer(&file, "png");
+    // Packed in memory first: a writer that fails on the disk says only
+    // "Unknown error", and the system's reason is what the player needs.
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "png");
         // The picture is taken inside a frame of play: light compression
         // (about 45 ms for a screen, against 220 ms at Qt's default level)
         // keeps the hitch short for a file a sixth larger.
         writer.setQuality(kPngQuality);
-        const bool written = writer.write(picture);
-        const QString why = written ? file.errorString() : writer.errorString();
-        const bool flushed = written && file.flush();
-        file.close();
-        if (!written || !flushed || file.error() != QFileDevice::NoError) {
-            reportFailure(path, why.isEmpty() ? file.errorString() : why);
-            file.remove();  // ours alone: made by this open
+        if (!writer.write(picture)) {
+            reportFailure(folder, writer.errorString());
+            return {};
+        }
+    }
+    for (int number = 1; number <= kMaxPicturesPerSecond; ++number) {
+        const std::string path = folder + "/" + screenshotFileName(when, number);
+        // O_EXCL: an existing file, even one made by another program a moment
+        // ago, is never touched.
+        const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno == EEXIST) continue;
+        if (fd < 0) {
+            reportFailure(path, QString::fromLocal8Bit(std::strerror(errno)));
+            return {};
+        }
+        if (!writeAll(fd, png)) {
+            reportFailure(path, QString::fromLocal8Bit(std::strerror(errno)));
+            unlink(path.c_str());  // ours alone: made by this open
             return {};
         }
         return path;

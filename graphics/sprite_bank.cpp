@@ -39,6 +39,7 @@ constexpr int kAlphaBytesPerPixel = 4;
 // record, and SDL 1.2 keeps a surface's pitch in 16 bits.
 constexpr unsigned kMaxFrameSide = 4096;
 constexpr size_t kFrameHeaderBytes = 10;
+constexpr size_t kRecordCountBytes = 2;             // a record's frame count, before its frames
 constexpr int kCanvasCount = 2;                     // play and menu canvases
 constexpr int kReservedSprites = kCanvasCount + 2;  // canvases, line marker, animation
 constexpr int kLoadingFrameMs = 40;
@@ -200,9 +201,10 @@ bool readRecord(FILE* file, size_t fileLength, size_t offset, bool keepPixels, s
         return std::fseek(file, static_cast<long>(at), SEEK_SET) == 0 &&
                std::fread(bytes.data() + first, 1, count, file) == count;
     };
-    if (fileLength < offset || fileLength - offset < 2 || !readAt(offset, 2)) return refuse(why, "truncated");
+    if (fileLength < offset || fileLength - offset < kRecordCountBytes || !readAt(offset, kRecordCountBytes))
+        return refuse(why, "truncated");
     const unsigned count = static_cast<unsigned>(bytes[0]) << 8 | bytes[1];
-    size_t at = offset + 2;
+    size_t at = offset + kRecordCountBytes;
     if (fileLength - at < static_cast<size_t>(count) * kFrameHeaderBytes) return refuse(why, "count past the file");
     for (unsigned i = 0; i < count; ++i) {
         const size_t header = bytes.size();
@@ -233,8 +235,8 @@ bool readRecord(FILE* file, size_t fileLength, size_t offset, bool keepPixels, s
 void decodeOnDemand(int number) {
     OnDemandRecord& record = onDemandRecords[number];
     if (record.refused) return;
-    std::string why = "cannot be read";
-    FILE* file = std::fopen(onDemandPath.c_str(), "rb");
+    std::string why;
+    FILE* file = openRegularStream(onDemandPath, why);
     std::vector<uint8_t> bytes;
     size_t length = 0;
     bool read = false;
@@ -248,6 +250,7 @@ void decodeOnDemand(int number) {
     if (read && length == record.length && decodeSprite(spriteBank[number], bytes.data(), bytes.size(), position, &why))
         return;
     if (read && length != record.length) why = "changed since the start";
+    if (why.empty()) why = "cannot be read";
     record.refused = true;
     reportRefusedResource(kSpritesFileName, onDemandPath, "sprite " + std::to_string(number) + ": " + why);
 }
@@ -285,7 +288,8 @@ void waitForSpriteLoader() {
 // then the chosen language's pictures. The bank's vector is not resized
 // meanwhile, and nothing else touches these entries until the build is done.
 void buildBankPictures(int language) {
-    FILE* file = std::fopen(onDemandPath.c_str(), "rb");
+    std::string opened;
+    FILE* file = openRegularStream(onDemandPath, opened);
     long end = -1;
     if (file != nullptr && std::fseek(file, 0, SEEK_END) == 0) end = std::ftell(file);
     std::vector<uint8_t> record;
@@ -300,8 +304,10 @@ void buildBankPictures(int language) {
         const OnDemandRecord& place = onDemandRecords[j];
         size_t length = 0, position = 0;
         if (end < 0 || !readRecord(file, static_cast<size_t>(end), place.offset, true, record, length, why) ||
-            length != place.length || !decodeSprite(spriteBank[j], record.data(), record.size(), position, &why))
-            loader.fault = "sprite " + std::to_string(j) + ": " + (why.empty() ? "changed since the start" : why);
+            length != place.length || !decodeSprite(spriteBank[j], record.data(), record.size(), position, &why)) {
+            if (why.empty()) why = opened.empty() ? "changed since the start" : opened;
+            loader.fault = "sprite " + std::to_string(j) + ": " + why;
+        }
     }
     if (file != nullptr) std::fclose(file);
     if (loader.fault.empty() && language >= 0 && language < loadedLanguageCount &&
@@ -488,11 +494,16 @@ bool beginLoadingSpriteFiles() {
     for (unsigned k = 0; k < languages; ++k)
         if (!decodeRecord(spriteBank[SpriteFlagFirst + static_cast<int>(k)], languageFile, reader, why))
             return refuseFile(kLanguageFileName, languagePath, "flag " + std::to_string(k) + ": " + why);
+    for (unsigned k = 0; k < languages; ++k)
+        if (spriteBank[SpriteFlagFirst + static_cast<int>(k)].frameCount < 1)
+            return refuseFile(kLanguageFileName, languagePath, "flag " + std::to_string(k) + " without frames");
     // The animation's modulo needs at least one frame.
     if (!decodeRecord(spriteBank[SpriteLoading], languageFile, reader, why))
         return refuseFile(kLanguageFileName, languagePath, "loading animation: " + why);
     if (spriteBank[SpriteLoading].frameCount < 1)
         return refuseFile(kLanguageFileName, languagePath, "loading animation without frames");
+    if (reader.position != reader.length)
+        return refuseFile(kLanguageFileName, languagePath, "bytes after the loading animation");
     persistentState.languageCount = static_cast<int32_t>(languages);
     // Each load shows its animation from its first step.
     lastLoadingFrame = -1;
@@ -506,11 +517,12 @@ bool beginLoadingSpriteFiles() {
     // movie plays, a record at a time (the whole file held while its
     // pictures were built was the peak of the program's memory).
     if (spritesPath.empty()) return abandonLoad();
-    FILE* spritesFile = std::fopen(spritesPath.c_str(), "rb");
+    FILE* spritesFile = openRegularStream(spritesPath, why);
+    if (spritesFile == nullptr) return refuseFile(kSpritesFileName, spritesPath, "cannot be read: " + why);
     long spritesLength = -1;
-    if (spritesFile != nullptr && std::fseek(spritesFile, 0, SEEK_END) == 0) spritesLength = std::ftell(spritesFile);
+    if (std::fseek(spritesFile, 0, SEEK_END) == 0) spritesLength = std::ftell(spritesFile);
     if (spritesLength < 0) {
-        if (spritesFile != nullptr) std::fclose(spritesFile);
+        std::fclose(spritesFile);
         return refuseFile(kSpritesFileName, spritesPath, "cannot be read");
     }
     if (spritesLength == 0) {
@@ -526,10 +538,19 @@ bool beginLoadingSpriteFiles() {
             std::fclose(spritesFile);
             return refuseFile(kSpritesFileName, spritesPath, "sprite " + std::to_string(j) + ": " + why);
         }
+        // The game draws every sprite of the file: an empty record (a file
+        // of zeros holds nothing else) would leave a screen blank. Frames
+        // past a sprite's count draw nothing, so one frame is its need.
+        if (length == kRecordCountBytes) {
+            std::fclose(spritesFile);
+            return refuseFile(kSpritesFileName, spritesPath, "sprite " + std::to_string(j) + " without frames");
+        }
         onDemandRecords[j] = OnDemandRecord{isOnDemand(j), false, offset, length, 0};
         offset += length;
     }
     std::fclose(spritesFile);
+    if (offset != static_cast<size_t>(spritesLength))
+        return refuseFile(kSpritesFileName, spritesPath, "bytes after the last sprite");
     loader.fault.clear();
     loader.languageFault.clear();
     loader.images.clear();
@@ -659,6 +680,13 @@ bool decodeLanguageImages(int language, std::vector<Sprite>& images, std::string
             images.clear();
             return false;
         }
+        // Every picture is drawn somewhere: an empty one (a file of zeros
+        // holds nothing else) would leave a sign blank.
+        if (images[static_cast<size_t>(k)].frameCount < 1) {
+            fault = "picture " + std::to_string(k) + " without frames";
+            images.clear();
+            return false;
+        }
     }
     Sprite& words = images[kLanguageImageCount];
     std::string why;
@@ -667,8 +695,14 @@ bool decodeLanguageImages(int language, std::vector<Sprite>& images, std::string
         images.clear();
         return false;
     }
-    if (words.frameCount != kPageWordCount) {
-        fault = "page words: " + std::to_string(words.frameCount) + " words, not " + std::to_string(kPageWordCount);
+    if (words.frameCount != kPageWordFrameCount) {
+        fault = "page words: " + std::to_string(words.frameCount) + " words, not " +
+                std::to_string(kPageWordFrameCount);
+        images.clear();
+        return false;
+    }
+    if (position != file.length) {
+        fault = "bytes after the page words";
         images.clear();
         return false;
     }

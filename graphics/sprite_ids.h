@@ -81,6 +81,7 @@ enum PlaySign : int {
     PlaySignPoints = 4,
     PlaySignTime = 5,
     PlaySignLivesLeft = 6,
+    PlaySignGameOver = 7,  // the last crash's card, instead of the lives left
 };
 
 // The cards play shows over its board, frames of the board's sprite (40)

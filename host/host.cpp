@@ -70,7 +70,9 @@ void pushEvent(SDL_Event& event) { SDL_PushEvent(&event); }
 }  // namespace
 
 void hostPrepareVideoDriver() {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    // Whatever the environment says: SDL draws into memory the view shows,
+    // and a driver of its own (x11 opens a second window) shows nothing here.
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
     hostTakeJoystickDevice();
 }
 

@@ -12,9 +12,9 @@ struct HostSize {
     int height;
 };
 
-// Chooses SDL's dummy video driver unless the caller already chose one, and
-// takes the joystick device the environment names to read it itself. Call
-// before SDL_Init.
+// Chooses SDL's dummy video driver, the only one the host can show, over
+// any the environment names, and takes the joystick device the environment
+// names to read it itself. Call before SDL_Init.
 void hostPrepareVideoDriver();
 
 // Lets the window system deliver its pending events (translated into SDL
@@ -183,6 +183,11 @@ void hostReportSaveFailure(const std::string& path, const std::string& reason);
 bool hostAskSaveUnwinnable(int levelNumber, const std::string& why);
 using HostUnwinnableQuestion = bool (*)(int levelNumber, const std::string& why);
 void hostSetUnwinnableQuestionForTesting(HostUnwinnableQuestion question);
+// A file of the player's that stands where the game reads it but could not
+// be used (unreadable, not the game's): said in a box over the window that
+// does not stop the game, naming the file, the reason and what the game does.
+enum class HostRefusedFile { Preferences, Levels };
+void hostReportRefusedFile(const std::string& path, const std::string& reason, HostRefusedFile kind);
 // Tests answer in place of the dialogs; null puts the dialogs back.
 using HostSaveQuestion = HostSaveAnswer (*)(const std::string& path);
 using HostSaveFailureReport = void (*)(const std::string& path, const std::string& reason);

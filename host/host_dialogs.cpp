@@ -1,7 +1,7 @@
 // host/host_dialogs.cpp -- the window dialogs the editor asks through:
 // save, discard or stay when leaving with changes, a failed save, a save of
 // a level that cannot be won, and the offer of edits kept when the game last
-// ended.
+// ended; and the notice of a player's file the start could not use.
 #include <QCoreApplication>
 #include <QFile>
 #include <QMessageBox>
@@ -106,6 +106,42 @@ bool EditorDialogs::askUnwinnable(int levelNumber, const std::string& why) {
     return box.clickedButton() == save;
 }
 
+class FileNotices {
+    Q_DECLARE_TR_FUNCTIONS(FileNotices)
+
+public:
+    static void show(const std::string& path, const std::string& reason, HostRefusedFile kind);
+};
+
+void FileNotices::show(const std::string& path, const std::string& reason, HostRefusedFile kind) {
+    // Not modal: the game goes on beneath it (on the defaults, or on the
+    // shipped levels), and a signal to end still reaches the game's loop.
+    auto* box =
+        new QMessageBox(QMessageBox::Warning, QString::fromUtf8(kApplicationName),
+                        tr("The file %1 could not be used.").arg(nativePath(path)), QMessageBox::Ok, dialogParent());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    const QString why = QString::fromLocal8Bit(reason.c_str());
+    box->setInformativeText(kind == HostRefusedFile::Preferences
+                                ? tr("Reason: %1\n\nThe game runs on the default settings and does not write over "
+                                     "the file until it is moved away.")
+                                      .arg(why)
+                                : tr("Reason: %1\n\nThe shipped levels are played and the editor does not save over "
+                                     "the file until it is moved away.")
+                                      .arg(why));
+    // Without a window manager nobody hands the focus back.
+    QObject::connect(box, &QMessageBox::finished, [] {
+        if (HostView* view = HostView::current()) {
+            if (QWidget* window = view->window()) window->activateWindow();
+            view->setFocus(Qt::ActiveWindowFocusReason);
+        }
+    });
+    box->show();
+    // The keyboard goes to the box, so Return reads it away, as a window
+    // manager would give it a new window's focus.
+    box->activateWindow();
+}
+
 HostSaveQuestion saveQuestion = nullptr;
 HostRecoveryOffer recoveryOffer = nullptr;
 HostSaveFailureReport saveFailureReport = nullptr;
@@ -140,6 +176,11 @@ bool hostAskSaveUnwinnable(int levelNumber, const std::string& why) {
 }
 
 void hostSetUnwinnableQuestionForTesting(HostUnwinnableQuestion question) { unwinnableQuestion = question; }
+
+void hostReportRefusedFile(const std::string& path, const std::string& reason, HostRefusedFile kind) {
+    if (QCoreApplication::instance() == nullptr || dialogParent() == nullptr) return;
+    FileNotices::show(path, reason, kind);
+}
 
 void hostSetSaveDialogsForTesting(HostSaveQuestion question, HostSaveFailureReport report) {
     saveQuestion = question;

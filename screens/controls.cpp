@@ -2,7 +2,6 @@
 // and its pad button; choosing a row waits for the next key or button, which
 // the action takes (swapped with the action that had it), and a reset puts
 // every action back to its default.
-#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -34,11 +33,6 @@ constexpr PageWord kActionWords[ControlActionCount] = {
 };
 
 constexpr int kRowSelectorRightX = kControlsPadX + kControlsPadHalfWidth + 34;
-// The straight arrows among the hint's pictures (sprite 15).
-constexpr int kHintArrowRight = 1;
-constexpr int kHintArrowDown = 4;
-constexpr int kHintArrowLeft = 7;
-constexpr int kHintArrowUp = 10;
 // The prompt blinks while a key is awaited: on for this long, then off.
 constexpr int kPromptBlinkMs = 500;
 
@@ -51,46 +45,16 @@ void drawCentredText(const char* text, int x, int rowY, SDL_Surface* target) {
     drawText(x - textWidth(text) / 2, rowY + kControlsTextDrop, text, target);
 }
 
-// The arrow keys are shown by the arrows play's hint draws, in no language.
-int arrowKeyPicture(int32_t key) {
-    switch (key) {
-    case SDLK_RIGHT: return kHintArrowRight;
-    case SDLK_DOWN: return kHintArrowDown;
-    case SDLK_LEFT: return kHintArrowLeft;
-    case SDLK_UP: return kHintArrowUp;
-    default: return -1;
-    }
-}
-
-// The name of a key without a word of its own (letters, digits, F1 to F12,
-// the rarer keys) as the bitmap font can show it: SDL's name in capitals, or
-// its number when the name holds a letter the font lacks.
-void keyLabel(int32_t key, char* out, size_t size) {
-    if (key <= 0) {
-        std::snprintf(out, size, "-");
-        return;
-    }
-    const char* name = SDL_GetKeyName(static_cast<SDLKey>(key));
-    std::snprintf(out, size, "%s", name ? name : "");
-    bool shown = out[0] != 0;
-    for (char* c = out; *c; ++c) {
-        *c = static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
-        if (!isTypeable(*c)) shown = false;
-    }
-    // No name that fits the key's window: its number instead.
-    if (!shown || textWidth(out) > 2 * kControlsKeyHalfWidth - 16) std::snprintf(out, size, "KEY %d", key);
-}
-
 // A key in its window: an arrow drawn, a named key by its word in the
 // player's language, any other by its label.
 void drawKey(int32_t key, int y, SDL_Surface* canvas) {
-    if (const int arrow = arrowKeyPicture(key); arrow >= 0) {
+    if (const int arrow = arrowKeyFrame(key); arrow >= 0) {
         drawOnCanvas(SpriteHintArrows, kControlsKeyX, y, arrow);
     } else if (const PageWord word = keyNameWord(key); word != kPageWordCount) {
         drawOnCanvas(SpritePageWords, kControlsKeyX, y, word);
     } else {
         char label[48];
-        keyLabel(key, label, sizeof label);
+        keyLabel(key, label, sizeof label, 2 * kControlsKeyHalfWidth - 16);
         drawCentredText(label, kControlsKeyX, y, canvas);
     }
 }

@@ -26,6 +26,10 @@ int nameCharacterLimit();
 // follows it.
 bool appendNameCharacter(char (&name)[kHighScoreNameSize], int& length, int unicode);
 
+// The longest start of name that fits within width pixels (textWidth), into
+// fitted: how a row shows a name the entry did not measure.
+void fitName(const char* name, int width, char (&fitted)[kHighScoreNameSize]);
+
 // The letters a pad steps through at the name's cursor.
 inline constexpr char kPadLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.-! ";
 inline constexpr int kPadLetterCount = static_cast<int>(sizeof kPadLetters) - 1;

@@ -1,6 +1,7 @@
 // screens/high_scores.cpp -- the high-score screen: the table of the eight
 // best scores in view mode, and after a game the insertion of its score with
 // the name entry.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -129,6 +130,10 @@ void drawFiller(int y, int scoreLeft, SDL_Surface* canvas) {
     drawText(kNameX, y, filler, canvas);
 }
 
+// The width a row's name may take: what the entry allows, and never into the
+// gap before the row's score.
+int nameRoom(int scoreLeft) { return std::min(kMaxNameWidth, scoreLeft - kFillerGapBeforeScore - kNameX); }
+
 void composeRows(const HighScoreRun& run) {
     SDL_Surface* canvas = menuCanvas();
     bool anyAssisted = false;
@@ -143,14 +148,17 @@ void composeRows(const HighScoreRun& run) {
         std::snprintf(text, sizeof text, "%i", entry.score);
         const int scoreLeft = kScoreRightX - textWidth(text);
         if (i != run.row) {
-            if (entry.name[0])
-                drawText(kNameX, y, entry.name, canvas);
+            // A name the entry never measured (the preferences file is the
+            // player's to edit) is cut where its row ends, before the score.
+            char shown[kHighScoreNameSize];
+            fitName(entry.name, nameRoom(scoreLeft), shown);
+            if (shown[0])
+                drawText(kNameX, y, shown, canvas);
             else
                 drawFiller(y, scoreLeft, canvas);
             // A game played below full speed: its mark beside the name.
             if (isAssistedRow(gameSettings, persistentState.highScores, i)) {
-                drawText(kNameX + (entry.name[0] ? textWidth(entry.name) + kAssistedMarkGap : 0), y, kAssistedMark,
-                         canvas);
+                drawText(kNameX + (shown[0] ? textWidth(shown) + kAssistedMarkGap : 0), y, kAssistedMark, canvas);
                 anyAssisted = true;
             }
         }
@@ -317,6 +325,12 @@ int insertHighScore(HighScoreEntry (&table)[kHighScoreCount], int32_t score) {
     table[row].score = score;
     std::memset(table[row].name, 0, sizeof table[row].name);
     return row;
+}
+
+void fitName(const char* name, int width, char (&fitted)[kHighScoreNameSize]) {
+    std::snprintf(fitted, sizeof fitted, "%s", name);
+    size_t length = std::strlen(fitted);
+    while (length > 0 && textWidth(fitted) > width) fitted[--length] = '\0';
 }
 
 int nameCharacterLimit() {

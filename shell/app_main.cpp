@@ -13,12 +13,17 @@
 
 #include "base/crash_report.h"
 
+#include "base/exit_tasks.h"
+#include "base/files.h"
 #include "core/game_main.h"
 #include "host/host.h"
 #include "shell/command_line.h"
 #include "shell/ferrowick_app.h"
 
 namespace {
+
+// A start that cannot take the lock ends as a failed start does.
+constexpr int kLockRefusedStatus = -1;
 
 QtMessageHandler handlerBeforeStart = nullptr;
 // The window system Qt said it could not load, from its warnings before the
@@ -77,6 +82,7 @@ int appMain(int argc, char** argv) {
     // Help, the version and a refused option need no display.
     const int status = handleCommandLine(argc, argv);
     if (status >= 0) return status;
+    settleHomeFolder();
     installCrashReport();
     hostPrepareVideoDriver();
     // Qt's own shared memory stays off: before painting over a shared
@@ -90,7 +96,11 @@ int appMain(int argc, char** argv) {
     handlerBeforeStart = qInstallMessageHandler(startMessageHandler);
     FerrowickApp app(argc, argv);
     qInstallMessageHandler(handlerBeforeStart);
-    if (app.isRunning()) return 0;
+    switch (app.checkInstance()) {
+    case InstanceCheck::First: break;
+    case InstanceCheck::AnotherRuns: return 0;
+    case InstanceCheck::Refused: return kLockRefusedStatus;
+    }
     // A report the last run left is said once, here and in the Help menu.
     const std::string report = takeNewCrashReport();
     if (!report.empty())
@@ -114,6 +124,8 @@ int guardedMain(int argc, char** argv) {
         showErrorBox(argc, argv);
         return -1;
     } catch (...) {
+        // What the game still holds is written before the box.
+        runExitTasks();
         writeExceptionReport("uncaught exception");
         showErrorBox(argc, argv);
         return -1;

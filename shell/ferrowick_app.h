@@ -6,21 +6,22 @@
 
 #include <QIcon>
 
+#include "shell/single_instance.h"
+
 class FerrowickWindow;
 
 // The game's icon at every size painted for it, from the resources.
 QIcon gameIcon();
-class SingleInstance;
-
 class FerrowickApp : public QApplication {
     Q_OBJECT
 public:
     FerrowickApp(int& argc, char** argv);
     ~FerrowickApp() override;
 
-    // True when another instance of the game already runs (that one has been
-    // asked to raise its window).
-    bool isRunning();
+    // Whether this is the one game on its preferences file: another that
+    // runs has been asked to raise its window; a lock that cannot be taken
+    // has been said in one line.
+    InstanceCheck checkInstance();
 
     // Creates the main window; it shows when the game gives it its form and
     // size. A window already shown is raised and made the active one.

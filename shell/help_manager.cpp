@@ -35,7 +35,9 @@ QString HelpManager::pagePath(HelpPage page) {
 QString HelpManager::manualPath() { return QFile::decodeName(resourceFilePath(kManualFileName).c_str()); }
 
 bool HelpManager::openLocalFile(const QString& path) {
-    if (!QFileInfo::exists(path)) return false;
+    // Only a regular file goes to the desktop's viewer, which would wait on
+    // a named pipe as Qt would.
+    if (!QFileInfo(path).isFile()) return false;
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 

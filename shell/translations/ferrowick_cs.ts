@@ -220,4 +220,27 @@ Přesto úrovně uložit?</translation>
         <translation>Přesto &amp;uložit</translation>
     </message>
 </context>
+<context>
+    <name>FileNotices</name>
+    <message>
+        <source>The file %1 could not be used.</source>
+        <translation>Soubor %1 nebylo možné použít.</translation>
+    </message>
+    <message>
+        <source>Reason: %1
+
+The game runs on the default settings and does not write over the file until it is moved away.</source>
+        <translation>Důvod: %1
+
+Hra běží s výchozím nastavením a soubor nepřepíše, dokud nebude přesunut.</translation>
+    </message>
+    <message>
+        <source>Reason: %1
+
+The shipped levels are played and the editor does not save over the file until it is moved away.</source>
+        <translation>Důvod: %1
+
+Hrají se dodané úrovně a editor soubor nepřepíše, dokud nebude přesunut.</translation>
+    </message>
+</context>
 </TS>

@@ -220,4 +220,27 @@ Gem banerne alligevel?</translation>
         <translation>Gem &amp;alligevel</translation>
     </message>
 </context>
+<context>
+    <name>FileNotices</name>
+    <message>
+        <source>The file %1 could not be used.</source>
+        <translation>Filen %1 kunne ikke bruges.</translation>
+    </message>
+    <message>
+        <source>Reason: %1
+
+The game runs on the default settings and does not write over the file until it is moved away.</source>
+        <translation>Årsag: %1
+
+Spillet kører med standardindstillingerne og skriver ikke over filen, før den er flyttet.</translation>
+    </message>
+    <message>
+        <source>Reason: %1
+
+The shipped levels are played and the editor does not save over the file until it is moved away.</source>
+        <translation>Årsag: %1
+
+De medfølgende baner spilles, og editoren gemmer ikke over filen, før den er flyttet.</translation>
+    </message>
+</context>
 </TS>

@@ -220,4 +220,27 @@ Die Level trotzdem speichern?</translation>
         <translation>&amp;Trotzdem speichern</translation>
     </message>
 </context>
+<context>
+    <name>FileNotices</name>
+    <message>
+        <source>The file %1 could not be used.</source>
+        <translation>Die Datei %1 konnte nicht verwendet werden.</translation>
+    </message>
+    <message>
+        <source>Reason: %1
+
+The game runs on the default settings and does not write over the file until it is moved away.</source>
+        <translation>Grund: %1
+
+Das Spiel läuft mit den Standardeinstellungen und überschreibt die Datei nicht, bis sie verschoben wurde.</translation>
+    </message>
+    <message>
+        <source>Reason: %1
+
+The shipped levels are played and the editor does not save over the file until it is moved away.</source>
+        <translation>Grund: %1
+
+Es werden die mitgelieferten Level gespielt, und der Editor speichert nicht über die Datei, bis sie verschoben wurde.</translation>
+    </message>
+</context>
 </TS>

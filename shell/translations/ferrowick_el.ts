@@ -220,4 +220,27 @@ Save the levels all the same?</source>
         <translation>Αποθήκευση &amp;παρ’ όλα αυτά</translation>
     </message>
 </context>
+<context>
+    <name>FileNotices</name>
+    <message>
+        <source>The file %1 could not be used.</source>
+        <translation>Το αρχείο %1 δεν ήταν δυνατό να χρησιμοποιηθεί.</translation>
+    </message>
+    <message>
+        <source>Reason: %1
+
+The game runs on the default settings and does not write over the file until it is moved away.</source>
+        <translation>Αιτία: %1
+
+Το παιχνίδι τρέχει με τις προεπιλεγμένες ρυθμίσεις και δεν γράφει πάνω στο αρχείο μέχρι να μετακινηθεί.</translation>
+    </message>
+    <message>
+        <source>Reason: %1
+
+The shipped levels are played and the editor does not save over the file until it is moved away.</source>
+        <translation>Αιτία: %1
+
+Παίζονται οι πίστες που συνοδεύουν το παιχνίδι και ο επεξεργαστής δεν αποθηκεύει πάνω στο αρχείο μέχρι να μετακινηθεί.</translation>
+    </message>
+</context>
 </TS>

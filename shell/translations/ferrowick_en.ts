@@ -220,4 +220,27 @@ Save the levels all the same?</translation>
         <translation>Save &amp;anyway</translation>
     </message>
 </context>
+<context>
+    <name>FileNotices</name>
+    <message>
+        <source>The file %1 could not be used.</source>
+        <translation>The file %1 could not be used.</translation>
+    </message>
+    <message>
+        <source>Reason: %1
+
+The game runs on the default settings and does not write over the file until it is moved away.</source>
+        <translation>Reason: %1
+
+The game runs on the default settings and does not write over the file until it is moved away.</translation>
+    </message>
+    <message>
+        <source>Reason: %1
+
+The shipped levels are played and the editor does not save over the file until it is moved away.</source>
+        <translation>Reason: %1
+
+The shipped levels are played and the editor does not save over the file until it is moved away.</translation>
+    </message>
+</context>
 </TS>

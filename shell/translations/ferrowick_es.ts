@@ -220,4 +220,27 @@ Save the levels all the same?</source>
         <translation>Guardar de &amp;todos modos</translation>
     </message>
 </context>
+<context>
+    <name>FileNotices</name>
+    <message>
+        <source>The file %1 could not be used.</source>
+        <translation>No se pudo usar el archivo %1.</translation>
+    </message>
+    <message>
+        <source>Reason: %1
+
+The game runs on the default settings and does not write over the file until it is moved away.</source>
+        <translation>Motivo: %1
+
+El juego usa los ajustes predeterminados y no sobrescribe el archivo hasta que se mueva a otro sitio.</translation>
+    </message>
+    <message>
+        <source>Reason: %1
+
+The shipped levels are played and the editor does not save over the file until it is moved away.</source>
+        <translation>Motivo: %1
+
+Se juegan los niveles incluidos y el editor no guarda sobre el archivo hasta que se mueva a otro sitio.</translation>
+    </message>
+</context>
 </TS>

@@ -220,4 +220,27 @@ Tallennetaanko tasot silti?</translation>
         <translation>Tallenna &amp;silti</translation>
     </message>
 </context>
+<context>
+    <name>FileNotices</name>
+    <message>
+        <source>The file %1 could not be used.</source>
+        <translation>Tiedostoa %1 ei voitu käyttää.</translation>
+    </message>
+    <message>
+        <source>Reason: %1
+
+The game runs on the default settings and does not write over the file until it is moved away.</source>
+        <translation>Syy: %1
+
+Peli käyttää oletusasetuksia eikä kirjoita tiedoston päälle ennen kuin se on siirretty pois.</translation>
+    </message>
+    <message>
+        <source>Reason: %1
+
+The shipped levels are played and the editor does not save over the file until it is moved away.</source>
+        <translation>Syy: %1
+
+Pelataan mukana tulevia tasoja, eikä editori tallenna tiedoston päälle ennen kuin se on siirretty pois.</translation>
+    </message>
+</context>
 </TS>

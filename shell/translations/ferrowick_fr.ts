@@ -220,4 +220,27 @@ Enregistrer les niveaux quand même ?</translation>
         <translation>Enregistrer &amp;quand même</translation>
     </message>
 </context>
+<context>
+    <name>FileNotices</name>
+    <message>
+        <source>The file %1 could not be used.</source>
+        <translation>Le fichier %1 n’a pas pu être utilisé.</translation>
+    </message>
+    <message>
+        <source>Reason: %1
+
+The game runs on the default settings and does not write over the file until it is moved away.</source>
+        <translation>Raison : %1
+
+Le jeu utilise les réglages par défaut et n’écrit pas sur ce fichier tant qu’il n’a pas été déplacé.</translation>
+    </message>
+    <message>
+        <source>Reason: %1
+
+The shipped levels are played and the editor does not save over the file until it is moved away.</source>
+        <translation>Raison : %1
+
+Les niveaux fournis sont joués et l’éditeur n’enregistre pas sur ce fichier tant qu’il n’a pas été déplacé.</translation>
+    </message>
+</context>
 </TS>

@@ -220,4 +220,27 @@ Mégis menti a pályákat?</translation>
         <translation>Mentés &amp;mégis</translation>
     </message>
 </context>
+<context>
+    <name>FileNotices</name>
+    <message>
+        <source>The file %1 could not be used.</source>
+        <translation>A(z) %1 fájlt nem lehetett használni.</translation>
+    </message>
+    <message>
+        <source>Reason: %1
+
+The game runs on the default settings and does not write over the file until it is moved away.</source>
+        <translation>Ok: %1
+
+A játék az alapbeállításokkal fut, és nem írja felül a fájlt, amíg el nem helyezik máshová.</translation>
+    </message>
+    <message>
+        <source>Reason: %1
+
+The shipped levels are played and the editor does not save over the file until it is moved away.</source>
+        <translation>Ok: %1
+
+A mellékelt pályák futnak, és a szerkesztő nem menti felül a fájlt, amíg el nem helyezik máshová.</translation>
+    </message>
+</context>
 </TS>

@@ -220,4 +220,27 @@ Salvare comunque i livelli?</translation>
         <translation>Salva &amp;comunque</translation>
     </message>
 </context>
+<context>
+    <name>FileNotices</name>
+    <message>
+        <source>The file %1 could not be used.</source>
+        <translation>Non è stato possibile usare il file %1.</translation>
+    </message>
+    <message>
+        <source>Reason: %1
+
+The game runs on the default settings and does not write over the file until it is moved away.</source>
+        <translation>Motivo: %1
+
+Il gioco usa le impostazioni predefinite e non sovrascrive il file finché non viene spostato.</translation>
+    </message>
+    <message>
+        <source>Reason: %1
+
+The shipped levels are played and the editor does not save over the file until it is moved away.</source>
+        <translation>Motivo: %1
+
+Si giocano i livelli forniti e l’editor non salva sopra il file finché non viene spostato.</translation>
+    </message>
+</context>
 </TS>

@@ -220,4 +220,27 @@ Save the levels all the same?</source>
         <translation>それでも保存(&amp;A)</translation>
     </message>
 </context>
+<context>
+    <name>FileNotices</name>
+    <message>
+        <source>The file %1 could not be used.</source>
+        <translation>ファイル %1 を使用できませんでした。</translation>
+    </message>
+    <message>
+        <source>Reason: %1
+
+The game runs on the default settings and does not write over the file until it is moved away.</source>
+        <translation>理由：%1
+
+ゲームは既定の設定で動作し、ファイルが移動されるまで上書きしません。</translation>
+    </message>
+    <message>
+        <source>Reason: %1
+
+The shipped levels are played and the editor does not save over the file until it is moved away.</source>
+        <translation>理由：%1
+
+付属のレベルでプレイし、ファイルが移動されるまでエディターはそれを上書き保存しません。</translation>
+    </message>
+</context>
 </TS>

@@ -220,4 +220,27 @@ De levels toch opslaan?</translation>
         <translation>&amp;Toch opslaan</translation>
     </message>
 </context>
+<context>
+    <name>FileNotices</name>
+    <message>
+        <source>The file %1 could not be used.</source>
+        <translation>Het bestand %1 kon niet worden gebruikt.</translation>
+    </message>
+    <message>
+        <source>Reason: %1
+
+The game runs on the default settings and does not write over the file until it is moved away.</source>
+        <translation>Reden: %1
+
+Het spel draait met de standaardinstellingen en overschrijft het bestand niet tot het is verplaatst.</translation>
+    </message>
+    <message>
+        <source>Reason: %1
+
+The shipped levels are played and the editor does not save over the file until it is moved away.</source>
+        <translation>Reden: %1
+
+De meegeleverde levels worden gespeeld en de editor slaat niet op over het bestand tot het is verplaatst.</translation>
+    </message>
+</context>
 </TS>

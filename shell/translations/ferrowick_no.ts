@@ -220,4 +220,27 @@ Lagre brettene likevel?</translation>
         <translation>Lagre &amp;likevel</translation>
     </message>
 </context>
+<context>
+    <name>FileNotices</name>
+    <message>
+        <source>The file %1 could not be used.</source>
+        <translation>Filen %1 kunne ikke brukes.</translation>
+    </message>
+    <message>
+        <source>Reason: %1
+
+The game runs on the default settings and does not write over the file until it is moved away.</source>
+        <translation>Årsak: %1
+
+Spillet kjører med standardinnstillingene og skriver ikke over filen før den er flyttet.</translation>
+    </message>
+    <message>
+        <source>Reason: %1
+
+The shipped levels are played and the editor does not save over the file until it is moved away.</source>
+        <translation>Årsak: %1
+
+De medfølgende nivåene spilles, og redigeringsverktøyet lagrer ikke over filen før den er flyttet.</translation>
+    </message>
+</context>
 </TS>

@@ -220,4 +220,27 @@ Zapisać poziomy mimo to?</translation>
         <translation>Zapisz &amp;mimo to</translation>
     </message>
 </context>
+<context>
+    <name>FileNotices</name>
+    <message>
+        <source>The file %1 could not be used.</source>
+        <translation>Nie można było użyć pliku %1.</translation>
+    </message>
+    <message>
+        <source>Reason: %1
+
+The game runs on the default settings and does not write over the file until it is moved away.</source>
+        <translation>Powód: %1
+
+Gra działa na ustawieniach domyślnych i nie nadpisze pliku, dopóki nie zostanie przeniesiony.</translation>
+    </message>
+    <message>
+        <source>Reason: %1
+
+The shipped levels are played and the editor does not save over the file until it is moved away.</source>
+        <translation>Powód: %1
+
+Grane są dołączone poziomy, a edytor nie zapisze niczego w miejsce pliku, dopóki nie zostanie przeniesiony.</translation>
+    </message>
+</context>
 </TS>

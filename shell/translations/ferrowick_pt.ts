@@ -220,4 +220,27 @@ Guardar os níveis mesmo assim?</translation>
         <translation>Guardar &amp;mesmo assim</translation>
     </message>
 </context>
+<context>
+    <name>FileNotices</name>
+    <message>
+        <source>The file %1 could not be used.</source>
+        <translation>Não foi possível usar o ficheiro %1.</translation>
+    </message>
+    <message>
+        <source>Reason: %1
+
+The game runs on the default settings and does not write over the file until it is moved away.</source>
+        <translation>Motivo: %1
+
+O jogo usa as definições predefinidas e não escreve sobre o ficheiro até que seja movido.</translation>
+    </message>
+    <message>
+        <source>Reason: %1
+
+The shipped levels are played and the editor does not save over the file until it is moved away.</source>
+        <translation>Motivo: %1
+
+São jogados os níveis incluídos e o editor não grava sobre o ficheiro até que seja movido.</translation>
+    </message>
+</context>
 </TS>

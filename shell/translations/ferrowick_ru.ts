@@ -220,4 +220,27 @@ Save the levels all the same?</source>
         <translation>Всё равно &amp;сохранить</translation>
     </message>
 </context>
+<context>
+    <name>FileNotices</name>
+    <message>
+        <source>The file %1 could not be used.</source>
+        <translation>Не удалось использовать файл %1.</translation>
+    </message>
+    <message>
+        <source>Reason: %1
+
+The game runs on the default settings and does not write over the file until it is moved away.</source>
+        <translation>Причина: %1
+
+Игра работает с настройками по умолчанию и не перезаписывает файл, пока его не переместят.</translation>
+    </message>
+    <message>
+        <source>Reason: %1
+
+The shipped levels are played and the editor does not save over the file until it is moved away.</source>
+        <translation>Причина: %1
+
+Играются уровни из поставки, и редактор не сохраняет поверх файла, пока его не переместят.</translation>
+    </message>
+</context>
 </TS>

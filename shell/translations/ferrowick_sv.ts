@@ -220,4 +220,27 @@ Spara nivåerna ändå?</translation>
         <translation>Spara &amp;ändå</translation>
     </message>
 </context>
+<context>
+    <name>FileNotices</name>
+    <message>
+        <source>The file %1 could not be used.</source>
+        <translation>Filen %1 kunde inte användas.</translation>
+    </message>
+    <message>
+        <source>Reason: %1
+
+The game runs on the default settings and does not write over the file until it is moved away.</source>
+        <translation>Orsak: %1
+
+Spelet körs med standardinställningarna och skriver inte över filen förrän den har flyttats.</translation>
+    </message>
+    <message>
+        <source>Reason: %1
+
+The shipped levels are played and the editor does not save over the file until it is moved away.</source>
+        <translation>Orsak: %1
+
+De medföljande nivåerna spelas och redigeraren sparar inte över filen förrän den har flyttats.</translation>
+    </message>
+</context>
 </TS>

@@ -220,4 +220,27 @@ Bölümler yine de kaydedilsin mi?</translation>
         <translation>&amp;Yine de kaydet</translation>
     </message>
 </context>
+<context>
+    <name>FileNotices</name>
+    <message>
+        <source>The file %1 could not be used.</source>
+        <translation>%1 dosyası kullanılamadı.</translation>
+    </message>
+    <message>
+        <source>Reason: %1
+
+The game runs on the default settings and does not write over the file until it is moved away.</source>
+        <translation>Neden: %1
+
+Oyun varsayılan ayarlarla çalışır ve dosya başka yere taşınana kadar onun üzerine yazmaz.</translation>
+    </message>
+    <message>
+        <source>Reason: %1
+
+The shipped levels are played and the editor does not save over the file until it is moved away.</source>
+        <translation>Neden: %1
+
+Oyunla gelen bölümler oynanır ve düzenleyici dosya başka yere taşınana kadar onun üzerine kaydetmez.</translation>
+    </message>
+</context>
 </TS>

@@ -220,4 +220,27 @@ Save the levels all the same?</source>
         <translation>仍然保存(&amp;A)</translation>
     </message>
 </context>
+<context>
+    <name>FileNotices</name>
+    <message>
+        <source>The file %1 could not be used.</source>
+        <translation>无法使用文件 %1。</translation>
+    </message>
+    <message>
+        <source>Reason: %1
+
+The game runs on the default settings and does not write over the file until it is moved away.</source>
+        <translation>原因：%1
+
+游戏使用默认设置运行，在该文件被移走之前不会覆盖它。</translation>
+    </message>
+    <message>
+        <source>Reason: %1
+
+The shipped levels are played and the editor does not save over the file until it is moved away.</source>
+        <translation>原因：%1
+
+将使用随游戏提供的关卡，在该文件被移走之前编辑器不会保存覆盖它。</translation>
+    </message>
+</context>
 </TS>

@@ -7,11 +7,15 @@
 #include <QTemporaryDir>
 #include <cerrno>
 
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cerrno>
+#include <climits>
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -140,19 +144,20 @@ TEST_F(FilesTest, NegativeLengthLeavesAnEmptyFile) {
     EXPECT_TRUE(fileBytes(path("f")).empty());
 }
 
-TEST_F(FilesTest, WriteIntoAFolderThatCannotExistFailsWithFopen) {
+TEST_F(FilesTest, WriteIntoAFolderThatCannotExistNamesTheFileAndTheReason) {
     std::ofstream(path("plain")) << "not a folder";
     const std::vector<unsigned char> data = pattern(10, 2);
     testing::internal::CaptureStderr();
     EXPECT_FALSE(writeWholeFile(path("plain/inside.bin"), data.data(), 10));
     const std::string report = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(report.rfind("fopen: ", 0), 0u) << report;
+    EXPECT_EQ(report, "ferrowick: " + path("plain/inside.bin") + " could not be written: Not a directory\n");
     EXPECT_EQ(fileBytes(path("plain")),
               std::vector<unsigned char>({'n', 'o', 't', ' ', 'a', ' ', 'f', 'o', 'l', 'd', 'e', 'r'}));
 }
 
 // A write cut short by the file size limit (which binds even the superuser)
-// reports "fwrite" and leaves the previous file whole, with no temporary.
+// names the file and the reason and leaves the previous file whole, with no
+// temporary.
 TEST_F(FilesTest, ShortWriteKeepsThePreviousFile) {
     const std::vector<unsigned char> old = pattern(700, 3);
     ASSERT_TRUE(writeWholeFile(path("prefs"), old.data(), 700));
@@ -171,19 +176,97 @@ TEST_F(FilesTest, ShortWriteKeepsThePreviousFile) {
     std::signal(SIGXFSZ, previousHandler);
 
     EXPECT_FALSE(written);
-    EXPECT_EQ(report.rfind("fwrite: ", 0), 0u) << report;
+    EXPECT_EQ(report, "ferrowick: " + path("prefs") + " could not be written: File too large\n");
     EXPECT_EQ(fileBytes(path("prefs")), old);
     EXPECT_EQ(folderEntries(dir.path()), std::vector<std::string>{"prefs"});
 }
 
-TEST_F(FilesTest, ReplacingAFileKeepsItsPermissions) {
+// A replaced file keeps the mode its owner gave it; one its owner could not
+// read and write, and a new one, take the umask's, so an unreadable mode is
+// never handed on.
+TEST_F(FilesTest, AReplacedFileKeepsAUsableModeAndANewOneTakesTheUmask) {
     const std::vector<unsigned char> data = pattern(20, 5);
-    ASSERT_TRUE(writeWholeFile(path("levels.dat"), data.data(), 20));
-    ASSERT_EQ(chmod(path("levels.dat").c_str(), 0640), 0);
-    ASSERT_TRUE(writeWholeFile(path("levels.dat"), data.data(), 10));
-    struct stat info;
-    ASSERT_EQ(stat(path("levels.dat").c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    const mode_t mask = umask(022);
+    const struct {
+        bool there;
+        mode_t before;
+        mode_t after;
+    } cases[] = {{true, 0640, 0640}, {true, 0600, 0600}, {false, 0, 0644},
+                 {true, 0000, 0644}, {true, 0400, 0644}, {true, 0200, 0644}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.there ? c.before : 07777);
+        std::remove(path("levels.dat").c_str());
+        if (c.there) {
+            std::ofstream(path("levels.dat")) << "old";
+            ASSERT_EQ(chmod(path("levels.dat").c_str(), c.before), 0);
+        }
+        ASSERT_TRUE(writeWholeFile(path("levels.dat"), data.data(), 10));
+        struct stat info;
+        ASSERT_EQ(stat(path("levels.dat").c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, c.after);
+    }
+    umask(mask);
+}
+
+// A path whose temporary, longer by ".tmp" and the process id, passes what
+// the system takes: said as such, not as the system's bare "too long".
+TEST_F(FilesTest, ATemporaryNameTooLongIsSaid) {
+    const std::string name(NAME_MAX - 2, 'p');
+    const std::vector<unsigned char> data = pattern(4, 7);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(writeWholeFile(path(name.c_str()), data.data(), 4));
+    const std::string report = testing::internal::GetCapturedStderr();
+    EXPECT_NE(report.find("could not be written: the name of its temporary"), std::string::npos) << report;
+    EXPECT_NE(report.find("is too long"), std::string::npos) << report;
+    EXPECT_EQ(errno, ENAMETOOLONG);
+}
+
+// A named pipe, a folder or a missing file where a whole file is read: the
+// reader refuses at once (it never waits for a writer) and says why.
+TEST_F(FilesTest, TheReaderTakesOnlyARegularFileAndNeverWaits) {
+    ASSERT_EQ(mkfifo(path("pipe").c_str(), 0644), 0);
+    ASSERT_EQ(mkdir(path("folder").c_str(), 0755), 0);
+    std::ofstream(path("plain")) << "abc";
+    std::unique_ptr<unsigned char[]> buffer;
+    int length = -1;
+    std::string why;
+    EXPECT_EQ(readRegularFile(path("pipe"), buffer, length, why), FileReadResult::Refused);
+    EXPECT_EQ(why, "not a regular file");
+    EXPECT_EQ(readRegularFile(path("folder"), buffer, length, why), FileReadResult::Refused);
+    EXPECT_EQ(readRegularFile(path("none"), buffer, length, why), FileReadResult::Missing);
+    EXPECT_FALSE(fileExists(path("pipe")));
+    ASSERT_EQ(readRegularFile(path("plain"), buffer, length, why), FileReadResult::Read);
+    EXPECT_EQ(length, 3);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(readWholeFile(path("pipe"), buffer), -1);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "ferrowick: " + path("pipe") + " cannot be opened: not a regular file\n");
+    EXPECT_EQ(buffer, nullptr);
+}
+
+// With HOME unset or empty the player's folders come from the account's
+// home in the password database, never from the root of the file system.
+TEST_F(FilesTest, AnUnsetHomeIsTakenFromThePasswordDatabase) {
+    const char* saved = std::getenv("HOME");
+    const std::string kept = saved != nullptr ? saved : "";
+    const passwd* account = getpwuid(getuid());
+    ASSERT_NE(account, nullptr);
+    for (bool empty : {false, true}) {
+        if (empty)
+            setenv("HOME", "", 1);
+        else
+            unsetenv("HOME");
+        settleHomeFolder();
+        ASSERT_NE(std::getenv("HOME"), nullptr);
+        EXPECT_STREQ(std::getenv("HOME"), account->pw_dir);
+    }
+    setenv("HOME", "/somewhere/else", 1);
+    settleHomeFolder();
+    EXPECT_STREQ(std::getenv("HOME"), "/somewhere/else") << "a HOME that is set is the player's";
+    if (saved != nullptr)
+        setenv("HOME", kept.c_str(), 1);
+    else
+        unsetenv("HOME");
 }
 
 TEST_F(FilesTest, WritingThroughALinkReplacesItsTarget) {

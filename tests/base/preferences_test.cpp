@@ -172,7 +172,9 @@ TEST_F(PreferencesTest, LoadCases) {
         std::remove(preferencesPath().c_str());
         if (c.present) writeFile(c.file);
         std::memset(&persistentState, 0x33, sizeof persistentState);  // whatever ran before
+        testing::internal::CaptureStderr();
         loadPreferences();
+        testing::internal::GetCapturedStderr();
         EXPECT_EQ(recordBytes(persistentState), c.expected);
     }
 }
@@ -199,8 +201,12 @@ TEST_F(PreferencesTest, ReadReportsWhetherAnyByteWasRead) {
     EXPECT_FALSE(readPreferencesFile());
     writeFile({});
     EXPECT_FALSE(readPreferencesFile());
-    writeFile({0x4B});
+    writeFile({0x4B, 0x57, 0x52, 0x46});
     EXPECT_TRUE(readPreferencesFile());
+    writeFile({0x4B});
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(readPreferencesFile()) << "part of a magic is not the game's file";
+    testing::internal::GetCapturedStderr();
 }
 
 TEST_F(PreferencesTest, ClampBringsLoadedValuesIntoRange) {
@@ -330,10 +336,81 @@ TEST_F(PreferencesTest, APathThatIsNotARegularFileIsRefusedWithoutBlocking) {
         testing::internal::CaptureStderr();
         savePreferences();
         said = testing::internal::GetCapturedStderr();
-        EXPECT_NE(said.find("not saved"), std::string::npos) << said;
+        EXPECT_EQ(said, "") << "said once, at the load";
         struct stat info;
         ASSERT_EQ(stat(path.c_str(), &info), 0);
         EXPECT_FALSE(S_ISREG(info.st_mode)) << "the player's pipe or folder stays";
     }
     rmdir(path.c_str());
+}
+
+// A file that is there but is not the game's (another magic, too short for
+// one) is said in one line with its path and reason, the game runs on the
+// defaults, and no save replaces it, until the player moves it away.
+TEST_F(PreferencesTest, AFileThatIsNotTheGamesIsSaidAndNeverSavedOver) {
+    const Bytes custom = recordBytes(customRecord());
+    Bytes wrongMagic = custom;
+    wrongMagic[3] = 0x00;
+    const struct {
+        const char* name;
+        Bytes file;
+        const char* reason;
+    } cases[] = {
+        {"another magic", wrongMagic, "bad magic"},
+        {"three bytes", Bytes(custom.begin(), custom.begin() + 3), "shorter than the 4 bytes of its magic"},
+    };
+    const std::string path = preferencesPath();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(c.file);
+        testing::internal::CaptureStderr();
+        loadPreferences();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(recordBytes(persistentState), defaults());
+        EXPECT_EQ(said.rfind("ferrowick: " + path + " cannot be used (" + c.reason, 0), 0u) << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_NE(preferencesRefusal().find(c.reason), std::string::npos);
+        persistentState.musicVolume = 12.0f;
+        savePreferences();
+        EXPECT_EQ(savedFile(), c.file) << "the file was saved over";
+    }
+    // Moved away: the next save writes a new file, with the umask's mode.
+    ASSERT_EQ(std::remove(path.c_str()), 0);
+    const mode_t mask = umask(027);
+    savePreferences();
+    umask(mask);
+    EXPECT_EQ(savedFile(), recordBytes(persistentState));
+    struct stat info;
+    ASSERT_EQ(stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+    EXPECT_TRUE(preferencesRefusal().empty());
+}
+
+// A file the player cannot read (mode 000) was once taken as absent and
+// replaced by defaults with its mode 000 copied, so every later start lost
+// everything again. Run as another user, since the superuser reads it.
+TEST_F(PreferencesTest, AnUnreadableFileIsSaidAndNeverSavedOver) {
+    const std::string path = preferencesPath();
+    const std::string folder = path.substr(0, path.rfind('/'));
+    const bool root = geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(chown(dir.path().toLocal8Bit().constData(), 65534, 65534), 0);
+        ASSERT_EQ(chown(folder.c_str(), 65534, 65534), 0);
+    }
+    const Bytes custom = recordBytes(customRecord());
+    auto unreadable = [&] {
+        if (root && (setgid(65534) != 0 || setuid(65534) != 0)) std::_Exit(3);
+        writeFile(custom);
+        if (chmod(path.c_str(), 0) != 0) std::_Exit(4);
+        loadPreferences();
+        if (recordBytes(persistentState) != defaults() || preferencesRefusal().empty()) std::_Exit(5);
+        savePreferences();
+        struct stat info;
+        if (stat(path.c_str(), &info) != 0 || (info.st_mode & 0777) != 0 || info.st_size != 752) std::_Exit(6);
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(unreadable(), ::testing::ExitedWithCode(0),
+                "^ferrowick: " + path +
+                    " cannot be used \\(Permission denied\\); the default preferences are used "
+                    "and the file is left as it is\n$");
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "base/exit_tasks.h"
 #include "base/files.h"
 #include "base/frame_clock.h"
 #include "base/screen_surface.h"
@@ -335,6 +336,49 @@ TEST_F(EditorSession, ARefusedRecoveryFileIsNamedAndRemoved) {
     EXPECT_EQ(offersMade, 0);
     EXPECT_FALSE(fs::exists(editorRecoveryPath()));
     EXPECT_EQ(serializeLevels(levelSet), original);
+}
+
+// Qt ends the game with exit(1) when the display goes, and the task that
+// keeps the edits was armed at the start, long before the editor first
+// opened. The child is a fresh process, so the editor opens there for the
+// first time after the arm, as in the game.
+TEST(EditorRecoveryAtExit, AnExitAfterTheEditorFirstOpenedKeepsTheEdits) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The child runs this body again: it takes the parent's folder.
+    constexpr const char* kFolderVariable = "EDITOR_EXIT_TEST_FOLDER";
+    if (std::getenv(kFolderVariable) == nullptr)
+        setenv(kFolderVariable, (fs::temp_directory_path() / ("editor-exit-" + std::to_string(getpid()))).c_str(), 1);
+    const fs::path folder = std::getenv(kFolderVariable);
+    fs::remove_all(folder);
+    const char* data = std::getenv("XDG_DATA_HOME");
+    const std::string savedDataHome = data != nullptr ? data : "";
+    setenv("XDG_DATA_HOME", folder.c_str(), 1);
+    const auto editTheSet = [] {
+        for (int i = 0; i < kMaxLevels; ++i) {
+            levelSet.levels[i] = LevelRecord{};
+            clearLevel(i);
+        }
+        levelSet.count = 3;
+        levelSet.levels[0].grid[20] = CellTrack;
+        beginEditorSession();
+        levelSet.levels[2].grid[40] = CellWagon;
+    };
+    EXPECT_EXIT(
+        {
+            armExitTask([] { keepEditorRecovery(); });
+            editTheSet();
+            std::exit(1);
+        },
+        ::testing::ExitedWithCode(1), "");
+    editTheSet();
+    EXPECT_EQ(fileBytes(editorRecoveryPath()), serializeLevels(levelSet));
+    endEditorSession();
+    fs::remove_all(folder);
+    unsetenv(kFolderVariable);
+    if (data != nullptr)
+        setenv("XDG_DATA_HOME", savedDataHome.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
 }
 
 }  // namespace

@@ -77,10 +77,31 @@ TEST_F(EditorTools, ItemAndStartToolsSetTheCellUnderThePointer) {
     const Start starts[] = {{SDLK_LEFT, DirLeft}, {SDLK_RIGHT, DirRight}, {SDLK_UP, DirUp}, {SDLK_DOWN, DirDown}};
     for (const Start& s : starts) {
         handleEditorKey(s.key);
-        stroke({{px(16), px(14)}});
-        EXPECT_EQ(editedLevel().startColumn, 16);
-        EXPECT_EQ(editedLevel().startRow, 14);
+        stroke({{px(15), px(13)}});
+        EXPECT_EQ(editedLevel().startColumn, 15);
+        EXPECT_EQ(editedLevel().startRow, 13);
         EXPECT_EQ(editedLevel().startDirection, s.direction);
+    }
+}
+
+// A start on the board's edge facing out would put the engine off the
+// board, and no levels file may hold one: the press does nothing there.
+// Facing along or into the board, the edge is a start like any other.
+TEST_F(EditorTools, AStartFacingOffTheBoardIsNotPlaced) {
+    const struct {
+        int key;
+        int column, row;
+        bool placed;
+    } cases[] = {{SDLK_LEFT, 0, 5, false},  {SDLK_RIGHT, 16, 5, false}, {SDLK_UP, 5, 0, false},
+                 {SDLK_DOWN, 5, 14, false}, {SDLK_RIGHT, 0, 5, true},   {SDLK_UP, 16, 14, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.column * 100 + c.row);
+        editedLevel().startColumn = 8;
+        editedLevel().startRow = 7;
+        handleEditorKey(c.key);
+        stroke({{px(c.column), px(c.row)}});
+        EXPECT_EQ(editedLevel().startColumn, c.placed ? c.column : 8);
+        EXPECT_EQ(editedLevel().startRow, c.placed ? c.row : 7);
     }
 }
 

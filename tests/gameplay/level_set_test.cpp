@@ -2,6 +2,7 @@
 // byte, damaged files refused without touching the levels, and the editor's
 // delete, insert and clear.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -61,13 +62,15 @@ TEST(LevelsFile, BlocksAre263BytesAndSixMoreADecoration) {
     EXPECT_EQ(serializeLevels(set).size(), 2u + 455u);
 }
 
-TEST(LevelsFile, ASingleZeroIsAnEmptySet) {
+// A set of no levels gave a game whose Play went straight back to the menu.
+TEST(LevelsFile, ASetOfNoLevelsIsRefused) {
     static LevelSet set;
     set.count = 5;
     const uint8_t image[] = {0, 0};
-    ASSERT_TRUE(parseLevels(image, sizeof image, set));
-    EXPECT_EQ(set.count, 0);
-    EXPECT_EQ(serializeLevels(set), std::vector<uint8_t>(image, image + 2));
+    std::string why;
+    EXPECT_FALSE(parseLevels(image, sizeof image, set, &why));
+    EXPECT_EQ(why, "no levels");
+    EXPECT_EQ(set.count, 5);
 }
 
 TEST(LevelsFile, DamagedFilesAreRefusedAndLeaveTheLevelsAsTheyWere) {
@@ -82,6 +85,18 @@ TEST(LevelsFile, DamagedFilesAreRefusedAndLeaveTheLevelsAsTheyWere) {
     countBeyondFile[1] = 3;  // announces a third level that is not there
     std::vector<uint8_t> startOffBoard = good;
     startOffBoard[2 + 255 + 1] = kBoardColumns;
+    // Level 1 starts at column 1, row 1: moved to an edge, facing out.
+    auto facing = [&](int column, int row, int direction) {
+        std::vector<uint8_t> image = good;
+        image[2 + 255 + 1] = static_cast<uint8_t>(column);
+        image[2 + 257 + 1] = static_cast<uint8_t>(row);
+        image[2 + 259 + 1] = static_cast<uint8_t>(direction);
+        return image;
+    };
+    std::vector<uint8_t> trailing = good;
+    trailing.push_back(0);
+    // A file of zeros as long as a real one: no levels, then a tail.
+    const std::vector<uint8_t> zeros(good.size(), 0);
 
     const struct {
         const char* what;
@@ -96,6 +111,14 @@ TEST(LevelsFile, DamagedFilesAreRefusedAndLeaveTheLevelsAsTheyWere) {
         {"cut inside a decoration", std::vector<uint8_t>(good.begin(), good.begin() + 2 + 263 + 5)},
         {"cut before the last block ends", std::vector<uint8_t>(good.begin(), good.end() - 1)},
         {"start column off the board", startOffBoard},
+        {"no levels", {0, 0}},
+        {"zeros", zeros},
+        {"a byte after the last level", trailing},
+        {"start facing left off the board", facing(0, 3, DirLeft)},
+        {"start facing right off the board", facing(16, 3, DirRight)},
+        {"start facing up off the board", facing(3, 0, DirUp)},
+        {"start facing down off the board", facing(3, 14, DirDown)},
+        {"start facing past the four (right) off the board", facing(16, 3, 9)},
     };
     static LevelSet set;
     const std::vector<uint8_t> before = imageOf({1});
@@ -104,6 +127,9 @@ TEST(LevelsFile, DamagedFilesAreRefusedAndLeaveTheLevelsAsTheyWere) {
         EXPECT_FALSE(parseLevels(c.image.data(), c.image.size(), set)) << c.what;
         EXPECT_EQ(serializeLevels(set), before) << c.what;
     }
+    // On the edge facing along it or into the board is a start like any other.
+    for (const std::vector<uint8_t>& edge : {facing(0, 3, DirRight), facing(16, 14, DirUp), facing(0, 0, DirDown)})
+        EXPECT_TRUE(parseLevels(edge.data(), edge.size(), set));
 }
 
 // loadLevels and saveLevels: the shipped levels.dat in a scratch Resources
@@ -171,6 +197,7 @@ TEST_F(LevelsOnDisk, ABrokenPlayersFileIsReportedKeptAndTheShippedOnesPlayed) {
     } cases[] = {
         {"empty", {}, "empty"},
         {"one byte", {0}, "truncated"},
+        {"no levels", {0, 0}, "no levels"},
         {"count past the file", std::vector<uint8_t>(good.begin(), good.begin() + 200), "count past the file"},
         {"cut in the decorations", std::vector<uint8_t>(good.begin(), good.end() - 1),
          "decorations past the file in level 1"},
@@ -182,10 +209,73 @@ TEST_F(LevelsOnDisk, ABrokenPlayersFileIsReportedKeptAndTheShippedOnesPlayed) {
         ASSERT_TRUE(loadLevels());
         const std::string report = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(report, "ferrowick: " + (userFolder / "levels.dat").string() + " refused (" + c.reason +
-                              "); the shipped levels are used\n");
+                              "); the shipped levels are used and the file is left as it is\n");
         EXPECT_EQ(levelSet.count, 2);
         EXPECT_EQ(user(), c.image);
+        // The editor does not save over it (an empty file holds nothing to lose).
+        ::testing::internal::CaptureStderr();
+        const bool saved = saveLevels();
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        if (c.image.empty()) {
+            EXPECT_TRUE(saved);
+            continue;
+        }
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(user(), c.image);
+        EXPECT_NE(levelsSaveRefusal().find(c.reason), std::string::npos) << levelsSaveRefusal();
+        EXPECT_NE(said.find((userFolder / "levels.dat").string() + " is not saved over"), std::string::npos) << said;
     }
+    // Once the player moves the file away, the editor's save writes anew.
+    std::filesystem::remove(userFolder / "levels.dat");
+    ASSERT_TRUE(saveLevels());
+    EXPECT_EQ(user(), shipped());
+}
+
+// A player's file that cannot be read (another's, mode 000, a named pipe)
+// was passed over in silence and replaced by the next save. Run as another
+// user, since the superuser reads anything.
+TEST_F(LevelsOnDisk, AnUnreadablePlayersFileIsSaidAndNeverSavedOver) {
+    write(imageOf({0, 1}));
+    std::filesystem::create_directories(userFolder);
+    const std::string path = (userFolder / "levels.dat").string();
+    const bool root = geteuid() == 0;
+    if (root) {
+        for (const auto& f :
+             {folder, folder / "Resources", folder / "Resources" / "levels.dat", folder / "data", userFolder})
+            ASSERT_EQ(chown(f.c_str(), 65534, 65534), 0);
+    }
+    auto unreadable = [&] {
+        if (root && (setgid(65534) != 0 || setuid(65534) != 0)) std::_Exit(3);
+        put(userFolder / "levels.dat", imageOf({3}));
+        if (chmod(path.c_str(), 0) != 0) std::_Exit(4);
+        if (!loadLevels() || levelSet.count != 2 || userLevelsRefusal().empty()) std::_Exit(5);
+        if (saveLevels()) std::_Exit(6);
+        struct stat info;
+        if (stat(path.c_str(), &info) != 0 || (info.st_mode & 0777) != 0) std::_Exit(7);
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(unreadable(), ::testing::ExitedWithCode(0),
+                "^ferrowick: " + path +
+                    " refused \\(Permission denied\\); the shipped levels are used and the file "
+                    "is left as it is\nferrowick: " +
+                    path + " is not saved over: [^\n]*\n$");
+    // A named pipe there is refused the same way, at once.
+    std::filesystem::remove(userFolder / "levels.dat");
+    ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+    ::testing::internal::CaptureStderr();
+    ASSERT_TRUE(loadLevels());
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("refused (not a regular file)"), std::string::npos);
+    EXPECT_EQ(levelSet.count, 2);
+    EXPECT_FALSE(saveLevels());
+}
+
+TEST_F(LevelsOnDisk, ASetOfNoLevelsIsNotSaved) {
+    write(imageOf({1}));
+    ASSERT_TRUE(loadLevels());
+    levelSet.count = 0;
+    EXPECT_FALSE(saveLevels());
+    EXPECT_EQ(levelsSaveRefusal(), "a set of no levels is not saved");
+    EXPECT_FALSE(std::filesystem::exists(userFolder / "levels.dat"));
 }
 
 TEST_F(LevelsOnDisk, AnEmptyShippedFileIsRefusedInOneLine) {
@@ -205,7 +295,8 @@ TEST_F(LevelsOnDisk, ASaveThatCannotMakeTheFolderFailsAndSaysWhy) {
     put(folder / "data", {1});  // a file where the data folder should be
     ::testing::internal::CaptureStderr();
     EXPECT_FALSE(saveLevels());
-    EXPECT_NE(::testing::internal::GetCapturedStderr().find("mkdir: "), std::string::npos);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "ferrowick: the folder " + userFolder.string() + " could not be made: Not a directory\n");
     EXPECT_EQ(shipped(), imageOf({1}));
 }
 

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <set>
 
+#include "gameplay/items.h"
+#include "gameplay/play_feedback.h"
 #include "tests/gameplay/headless.h"
 
 namespace {
@@ -388,6 +390,39 @@ TEST_F(TrainTest, TheFirstLevelsShowTheirLessonUnderThePromptWhileWaiting) {
         EXPECT_EQ(prompts, c.paused ? 1 : 0) << "level " << c.level + 1;
         list.count = 0;
     }
+}
+
+// The crash's card tells the spare lives left, 0 included; the crash that
+// had none left says the game is over instead of a second 0.
+TEST_F(TrainTest, TheLastCrashsCardSaysTheGameIsOver) {
+    const struct {
+        int lives;
+        bool gameOver;
+    } cases[] = {{2, false}, {0, false}, {-1, true}};
+    for (const auto& c : cases) {
+        playState.lives = c.lives;
+        playState.train.levelComplete = false;
+        playState.train.stopUntil = playState.clockMs + kStopMs - 1000;  // the card is up
+        ASSERT_EQ(feedbackOf(playState), FeedbackKind::Crash);
+        DrawList& list = drawLists[0];
+        list.count = 0;
+        drawFeedback(playState, list);
+        int livesLeft = 0, gameOver = 0, digits = 0, digit = -1;
+        for (int i = 0; i < list.count; ++i) {
+            const DrawEntry& e = list.entries[i];
+            if (e.sprite == SpriteTextPlaySigns && e.frame == PlaySignLivesLeft) ++livesLeft;
+            if (e.sprite == SpriteTextPlaySigns && e.frame == PlaySignGameOver) ++gameOver;
+            if (e.sprite == SpriteDigits) ++digits, digit = e.frame;
+        }
+        EXPECT_EQ(gameOver, c.gameOver ? 1 : 0) << c.lives;
+        EXPECT_EQ(livesLeft, c.gameOver ? 0 : 1) << c.lives;
+        EXPECT_EQ(digits, c.gameOver ? 0 : 1) << c.lives;
+        if (!c.gameOver) {
+            EXPECT_EQ(digit, c.lives);
+        }
+        list.count = 0;
+    }
+    playState.train.stopUntil = -1;
 }
 
 // The hint points the way on while the train runs or waits to start; while

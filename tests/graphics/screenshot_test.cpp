@@ -1,7 +1,7 @@
 // tests/graphics/screenshot_test.cpp -- screenshot files: names by the time
 // and a number within the second, never over an existing file, one file per
-// call, a failure that says why and leaves nothing behind, and the screen's
-// picture between flips.
+// call, a failure that says the system's reason and leaves nothing behind,
+// and the screen's picture between flips.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -9,6 +9,9 @@
 
 #include <SDL.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -90,6 +93,37 @@ TEST_F(ScreenshotTest, AFolderThatCannotBeMadeIsReported) {
     const std::string report = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(report.find("ferrowick: screenshot not saved: " + folder()), std::string::npos) << report;
     EXPECT_EQ(contents(dir.filePath("Pictures").toStdString()), "not a folder");
+}
+
+// A picture the disk cannot take (here the file size limit, which binds even
+// the superuser, as a full disk would): the system's reason is said, not
+// "Unknown error", and no part of a file is left.
+TEST_F(ScreenshotTest, AWriteTheDiskRefusesSaysTheSystemsReason) {
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder())));
+    // Noise packs badly: the picture is far past the limit, the report
+    // (captured in a file too) well within it.
+    SDL_LockSurface(surface);
+    uint32_t noise = 12345;
+    for (int i = 0; i < surface->h * surface->pitch / 4; ++i) {
+        noise = noise * 1664525u + 1013904223u;
+        static_cast<uint32_t*>(surface->pixels)[i] = noise >> 8;
+    }
+    SDL_UnlockSurface(surface);
+    rlimit saved;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 1024;
+    void (*previousHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    ::testing::internal::CaptureStderr();
+    const std::string path = writeScreenshotTo(surface, folder(), when);
+    const std::string report = ::testing::internal::GetCapturedStderr();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_EQ(path, "");
+    EXPECT_EQ(report, "ferrowick: screenshot not saved: " + folder() + "/" + screenshotFileName(when, 1) +
+                          ": File too large\n");
+    EXPECT_TRUE(QDir(QString::fromStdString(folder())).isEmpty());
 }
 
 TEST_F(ScreenshotTest, TheFolderIsFerrowickInThePicturesLocation) {

@@ -24,10 +24,9 @@ using Bytes = std::vector<uint8_t>;
 constexpr int kLanguages = 2;
 constexpr int kBankSize = kSpriteFileCount + 4 + kLanguageImageCount + kLanguages;
 
-// Sprite j of sprites.dat is one opaque frame j + 1 pixels wide; a few are
-// empty records, one has alpha and two frames.
+// Sprite j of sprites.dat is one opaque frame j + 1 pixels wide; one has
+// alpha and two frames.
 SpriteRecordData gameSprite(int j) {
-    if (j == 19 || j == 31) return {};
     if (j == 0) return {solidFrame(1, 2, 0, 0, kRed, 4), solidFrame(3, 2, 1, 1, kGreen, 4)};
     return {solidFrame(j + 1, 1, 0, 0, kRed)};
 }
@@ -40,7 +39,7 @@ Bytes spritesFile() {
 
 // Language k's image i is one frame 100 * (k + 1) + i pixels wide; its page
 // word w one frame 10 * (k + 1) + w wide, unless fewer words are asked for.
-Bytes languageImages(int k, int pageWords = kPageWordCount) {
+Bytes languageImages(int k, int pageWords = kPageWordFrameCount) {
     Bytes bytes;
     for (int i = 0; i < kLanguageImageCount; ++i)
         appendSpriteRecord(bytes, {solidFrame(100 * (k + 1) + i, 1, 0, 0, kBlue)});
@@ -110,8 +109,8 @@ protected:
             EXPECT_EQ(s.frames[0].width, 100 * (k + 1) + i);
         }
         const Sprite& words = spriteBank[kPageWordsSprite];
-        ASSERT_EQ(words.frameCount, kPageWordCount);
-        EXPECT_EQ(words.frames[kPageWordCount - 1].width, 10 * (k + 1) + kPageWordCount - 1);
+        ASSERT_EQ(words.frameCount, kPageWordFrameCount);
+        EXPECT_EQ(words.frames[kPageWordFrameCount - 1].width, 10 * (k + 1) + kPageWordFrameCount - 1);
     }
 
     QTemporaryDir dir;
@@ -235,12 +234,39 @@ TEST_F(SpriteFilesTest, BadLanguageChoiceLeavesTheImagesAlone) {
     write("lang_fr.dat", truncated(cut, cut.size() - 1));
     EXPECT_FALSE(loadLanguageImages());  // a bad last record keeps the set whole
     expectLanguageImages(0);
-    // A file of the numbered pictures only, or with a word too few, lacks
-    // words the pages draw.
-    for (int words : {-1, kPageWordCount - 1}) {
+    // A file of the numbered pictures only, with the words but not the
+    // panel's key names, or with a frame too few, lacks what the pages draw.
+    for (int words : {-1, static_cast<int>(kPageWordCount), kPageWordFrameCount - 1}) {
         write("lang_fr.dat", languageImages(1, words));
         EXPECT_FALSE(loadLanguageImages()) << words;
         expectLanguageImages(0);
+    }
+    // A file of zeros of the right size reads as empty pictures and a tail;
+    // an empty picture the game draws, or bytes after the page words, are
+    // refused.
+    Bytes emptySign;
+    for (int i = 0; i < kLanguageImageCount; ++i)
+        appendSpriteRecord(emptySign, i == 4 ? SpriteRecordData{} : SpriteRecordData{solidFrame(2, 1, 0, 0, kBlue)});
+    SpriteRecordData words;
+    for (int w = 0; w < kPageWordCount; ++w) words.push_back(solidFrame(3, 2, 0, 0, kWhite, 4));
+    appendSpriteRecord(emptySign, words);
+    Bytes tail = languageImages(1);
+    tail.push_back(7);
+    const struct {
+        Bytes file;
+        const char* fault;
+    } refused[] = {{Bytes(cut.size(), 0), "picture 0 without frames"},
+                   {emptySign, "picture 4 without frames"},
+                   {tail, "bytes after the page words"}};
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.fault);
+        write("lang_fr.dat", c.file);
+        EXPECT_FALSE(loadLanguageImages());
+        expectLanguageImages(0);
+        ::testing::internal::CaptureStderr();
+        reportRefusedLanguageImages();
+        const std::string report = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(report.find(std::string("lang_fr.dat refused (") + c.fault + ")"), std::string::npos) << report;
     }
 }
 
@@ -253,8 +279,9 @@ TEST_F(SpriteFilesTest, StartUpWithALanguageTheFileLacksStillLoads) {
 // The animation turns while the files load: its frame lands with its hot spot
 // on (400, 300) on one of the two pages.
 TEST_F(SpriteFilesTest, LoadingAnimationIsDrawnAtItsPlace) {
-    write("language.dat",
-          buildLanguageFile({"lang_en.dat", "lang_fr.dat"}, {{}, {}}, {solidFrame(6, 4, 3, 2, kGreen)}));
+    write("language.dat", buildLanguageFile({"lang_en.dat", "lang_fr.dat"},
+                                            {{solidFrame(1, 1, 0, 0, kRed)}, {solidFrame(1, 1, 0, 0, kRed)}},
+                                            {solidFrame(6, 4, 3, 2, kGreen)}));
     fill(screen, 0);
     hostFlip(screen);
     fill(screen, 0);
@@ -298,7 +325,8 @@ TEST_F(SpriteFilesTest, CorruptFilesAreRefused) {
     Bytes longName =
         buildLanguageFile({"a_name_of_16_ch", "sixteen_chars_xx"}, {{}, {}}, {solidFrame(1, 1, 0, 0, kRed)});
     Bytes emptyName = buildLanguageFile({"", "b"}, {{}, {}}, {solidFrame(1, 1, 0, 0, kRed)});
-    Bytes noAnimation = buildLanguageFile({"a", "b"}, {{}, {}}, {});
+    const SpriteRecordData flag = {solidFrame(1, 1, 0, 0, kRed)};
+    Bytes noAnimation = buildLanguageFile({"a", "b"}, {flag, flag}, {});
     Bytes noLanguages = buildLanguageFile({}, {}, {solidFrame(1, 1, 0, 0, kRed)});
     std::vector<std::string> names32(32, "x");
     Bytes manyLanguages = buildLanguageFile(names32, std::vector<SpriteRecordData>(32), {solidFrame(1, 1, 0, 0, kRed)});
@@ -306,6 +334,18 @@ TEST_F(SpriteFilesTest, CorruptFilesAreRefused) {
     putU16(spritesBadDepth, 2 + 10 - 2, 2);  // sprite 0's first frame: 2 bytes a pixel
     Bytes spritesHugeCount = sprites;
     putU16(spritesHugeCount, 0, 0xFFFF);
+    // Files of zeros of the right size: every count reads 0.
+    const Bytes languageZeros(language.size(), 0);
+    const Bytes spritesZeros(sprites.size(), 0);
+    Bytes spritesEmptyFont;
+    for (int j = 0; j < kSpriteFileCount; ++j)
+        appendSpriteRecord(spritesEmptyFont, j == 16 ? SpriteRecordData{} : gameSprite(j));
+    Bytes emptyFlag = buildLanguageFile({"lang_en.dat", "lang_fr.dat"}, {{solidFrame(1, 1, 0, 0, kRed)}, {}},
+                                        {solidFrame(1, 1, 0, 0, kRed)});
+    Bytes languageTail = language;
+    languageTail.push_back(0);
+    Bytes spritesTail = sprites;
+    spritesTail.insert(spritesTail.end(), {0, 0});
 
     struct Case {
         const char* name;
@@ -339,6 +379,13 @@ TEST_F(SpriteFilesTest, CorruptFilesAreRefused) {
          "sprites.dat refused (sprite 0: bad bytes per pixel)"},
         {"sprites.dat impossible count", language, spritesHugeCount,
          "sprites.dat refused (sprite 0: count past the file)"},
+        {"language.dat of zeros", languageZeros, sprites, "language.dat refused (bad magic"},
+        {"a flag without frames", emptyFlag, sprites, "language.dat refused (flag 1 without frames)"},
+        {"bytes after the animation", languageTail, sprites,
+         "language.dat refused (bytes after the loading animation)"},
+        {"sprites.dat of zeros", language, spritesZeros, "sprites.dat refused (sprite 0 without frames)"},
+        {"the font without frames", language, spritesEmptyFont, "sprites.dat refused (sprite 16 without frames)"},
+        {"bytes after the last sprite", language, spritesTail, "sprites.dat refused (bytes after the last sprite)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -256,6 +256,47 @@ TEST_F(NameEntry, AnAssistedGamesRowIsMarkedAndKeepsItsMark) {
     EXPECT_TRUE(isAssistedRow(onDisk, persistentState.highScores, 2));
 }
 
+// A name of 79 wide letters, as an edited preferences file may hold, is
+// cut where its row ends: nothing of it is drawn over the score's column.
+TEST_F(NameEntry, ANameFromTheFileIsCutWhereItsRowEnds) {
+    char fitted[kHighScoreNameSize];
+    fitName("wwwww", 58, fitted);  // five glyphs are 58 wide: all fit
+    EXPECT_STREQ(fitted, "wwwww");
+    fitName("wwwww", 57, fitted);
+    EXPECT_STREQ(fitted, "wwww");
+    fitName("wwwww", 0, fitted);
+    EXPECT_STREQ(fitted, "");
+
+    fillTable(persistentState.highScores, {9999999});
+    std::memset(persistentState.highScores[0].name, 'w', kMaxNameLength);
+    persistentState.highScores[0].name[kMaxNameLength] = '\0';
+    // The fixture's page does not cover the canvas: each run starts on black.
+    SDL_Surface* canvas = spriteBank[SpriteMenuCanvas].surfaces[0];
+    SDL_FillRect(canvas, nullptr, 0);
+    key(SDLK_a, 'a');
+    ASSERT_EQ(runHighScoreScreen(menu, kViewMode), ScreenState::MainMenu);
+    EXPECT_EQ(std::strlen(persistentState.highScores[0].name), 79u) << "the stored name is the player's";
+    // Row 0 again without its name: every pixel right of the name's room
+    // must be the same with and without it.
+    SDL_Surface* withName = SDL_ConvertSurface(canvas, canvas->format, SDL_SWSURFACE);
+    persistentState.highScores[0].name[0] = '\0';
+    SDL_FillRect(canvas, nullptr, 0);
+    key(SDLK_a, 'a');
+    ASSERT_EQ(runHighScoreScreen(menu, kViewMode), ScreenState::MainMenu);
+    const int glyphY = 204 - 56;
+    int different = 0, drawn = 0;
+    SDL_LockSurface(canvas);
+    for (int x = 252; x < 1024; ++x) {
+        if (pixelAt(withName, x, glyphY) == pixelAt(canvas, x, glyphY)) continue;
+        ++drawn;
+        if (x >= 252 + kMaxNameWidth) ++different;
+    }
+    SDL_UnlockSurface(canvas);
+    SDL_FreeSurface(withName);
+    EXPECT_GT(drawn, 0) << "the name shows at all";
+    EXPECT_EQ(different, 0) << "the name runs past its room";
+}
+
 TEST_F(NameEntry, AScoreThatBeatsNoRowShowsNothing) {
     fillTable(persistentState.highScores, {});
     persistentState.score = 0;

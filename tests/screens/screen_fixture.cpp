@@ -51,7 +51,7 @@ void buildBank() {
     makeSprite(spriteBank[SpriteDigits], kDigitFrames, 12, 20, 0x00FFF4DC);
     makeSprite(spriteBank[SpriteArrowButtons], kArrowButtonFrames, 30, 30, 0x00E2BC86);
     makeSprite(spriteBank[SpriteTextBack], 1, 100, 40, 0x004A2F1B);
-    makeSprite(spriteBank[SpritePageWords], kPageWordCount, 90, 30, 0x00FFF4DC);
+    makeSprite(spriteBank[SpritePageWords], kPageWordFrameCount, 90, 30, 0x00FFF4DC);
     // The sounds' pictures: a loop of 25 and the frame at rest.
     makeSprite(spriteBank[SpriteOptionEffects], 26, kFixtureWidth, kFixtureHeight, 0x00F2C230);
     makeSprite(spriteBank[SpriteOptionMusic], 26, kFixtureWidth, kFixtureHeight, 0x002F6FC2);

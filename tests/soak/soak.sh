@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # tests/soak/soak.sh -- drives the real game under a private Xvfb for a
-# given time with random input (play, game over, the menus, the editor),
-# sampling its memory, CPU, threads and open files every 30 s. Run by hand,
+# given time with random input (play, game over, the menus, the editor and
+# its dialogs, key chords, F11 and Alt+Enter between the window and full
+# screen, F12 screenshots), sampling its memory, CPU, threads and open files
+# every 30 s. Run by hand,
 # not by `make test`; best on the sanitizer build:
 #
 #   make build-sanitize && cmake --build build-sanitize --target ferrowick
@@ -12,7 +14,7 @@
 # close) or a resident size whose floor (the smallest of five samples) grows
 # more than 5 MB past its floor after the warm-up. A quit chosen by the random input ends one session and starts
 # the next; each session is judged on its own. REPORT keeps samples.csv,
-# the game's output and any sanitizer report.
+# the game's output, any crash report and any sanitizer report.
 set -u
 [ $# -ge 3 ] || { echo "usage: soak.sh BUILD SOURCE MINUTES [REPORT]" >&2; exit 2; }
 minutes=$3
@@ -36,6 +38,9 @@ warmup_s=$((total_s / 2))
 # keeps the resident size a measure of the game rather than of the checker.
 export ASAN_OPTIONS="detect_leaks=0:log_path=$report/sanitizer:quarantine_size_mb=8:malloc_context_size=10"
 export UBSAN_OPTIONS="print_stacktrace=1:log_path=$report/sanitizer"
+# A build with the thread sanitizer (-fsanitize=thread) reports the same
+# way, leaving out what it cannot judge inside the uninstrumented Qt.
+export TSAN_OPTIONS="log_path=$report/sanitizer:second_deadlock_stack=1:suppressions=$(cd "$2" && pwd)/tests/soak/tsan_suppressions.txt"
 
 private_game_copy   # the editor may save: never over the build's levels.dat
 start_xvfb 1280x1024x24
@@ -99,14 +104,41 @@ sample() {
 
 keys=(Up Down Left Right Up Down Left Right Return Return Escape space BackSpace Tab
       Insert Delete Page_Up Page_Down Home End a e n r t w y 1 2 dollar)
+# Chords and the keys the window itself answers: the editor from the main
+# menu (Ctrl+E), its undo and redo, the window form, a screenshot, a new game.
+chords=(ctrl+e ctrl+e ctrl+e ctrl+z ctrl+y ctrl+shift+z ctrl+z F11 alt+Return F12 F12 ctrl+n)
+# The editor's tools by place (A Z E R T Y) and its level keys.
+editor_keys=(a z e r t y Left Right Up Down Page_Up Page_Down Insert Delete dollar)
 random_input() {
-  local r=$((RANDOM % 100)) k
+  local r=$((RANDOM % 100)) k x y
+  # A dialog of the window (the editor's Save, Discard or Cancel, a failed
+  # save, the quit question, a menu) is answered as a player would.
+  if other_window >/dev/null 2>&1; then
+    k=(Return Escape Tab Return)
+    xdotool key "${k[$((RANDOM % 4))]}" 2>/dev/null
+    steps=$((steps + 1))
+    sleep 0.3
+    return 0
+  fi
   view_origin 2>/dev/null || return 0
-  if [ "$r" -lt 45 ]; then
+  if [ "$r" -lt 8 ]; then
+    xdotool key "${chords[$((RANDOM % ${#chords[@]}))]}" 2>/dev/null
+  elif [ "$r" -lt 18 ]; then
+    # In the editor: a tool, then a press or a stroke over the board; in
+    # the other screens the same keys and clicks are just more input.
+    xdotool key "${editor_keys[$((RANDOM % ${#editor_keys[@]}))]}" 2>/dev/null
+    x=$((VIEW_X + RANDOM % (VIEW_W * 816 / 1024))) y=$((VIEW_Y + RANDOM % (VIEW_H * 720 / 768)))
+    xdotool mousemove "$x" "$y" mousedown 1 2>/dev/null
+    for _ in $(seq $((RANDOM % 4))); do
+      xdotool mousemove $((x + RANDOM % 97 - 48)) $((y + RANDOM % 97 - 48)) 2>/dev/null
+      sleep 0.05
+    done
+    xdotool mouseup 1 2>/dev/null
+  elif [ "$r" -lt 50 ]; then
     # An arrow held long enough for the play loop, which reads keys once a frame.
     k=${keys[$((RANDOM % 4))]}
     xdotool keydown "$k" 2>/dev/null; sleep 0.15; xdotool keyup "$k" 2>/dev/null
-  elif [ "$r" -lt 85 ]; then
+  elif [ "$r" -lt 87 ]; then
     k=${keys[$((RANDOM % ${#keys[@]}))]}
     # Escape, or Return on its last item, quits from the main menu: there
     # the soak goes down to play, the scores, the options or the credits.
@@ -122,13 +154,20 @@ random_input() {
   sleep 0.$((1 + RANDOM % 3))
 }
 
-# close_and_wait: the window manager's close, answered by an exit in time.
+# close_and_wait: the window manager's close, answered by an exit in time;
+# a question it asks (the editor's Save, Discard or Cancel) is answered with
+# its default button, and the time counts from that answer.
 close_and_wait() {
-  local i
+  local waited=0 answers=0
   close_window "$WINDOW" 2>/dev/null
-  for i in $(seq $((CLOSE_S * 10))); do
+  while [ "$waited" -lt $((CLOSE_S * 10)) ]; do
     kill -0 "$GAME_PID" 2>/dev/null || break
+    if [ "$answers" -lt 5 ] && other_window >/dev/null 2>&1; then
+      xdotool key Return 2>/dev/null
+      answers=$((answers + 1)) waited=0
+    fi
     sleep 0.1
+    waited=$((waited + 1))
   done
   if kill -0 "$GAME_PID" 2>/dev/null; then
     note_failure "no exit within $CLOSE_S s of a close (session $sessions)"
@@ -137,13 +176,24 @@ close_and_wait() {
   wait "$GAME_PID" 2>/dev/null; GAME_STATUS=$?; GAME_PID=""
 }
 
+# keep_session_output: the session's output and any crash report it left
+# (the private folders go with the run).
+keep_session_output() {
+  cp "$E2E_TMP/game.log" "$report/game_$sessions.log"
+  local crash
+  for crash in "${XDG_STATE_HOME:-$HOME/.local/state}"/ferrowick/crash-*.txt; do
+    [ -f "$crash" ] && mv "$crash" "$report/session_${sessions}_$(basename "$crash")"
+  done
+  return 0
+}
+
 begin_session
 start=$SECONDS next_sample=$SECONDS
 while [ $((SECONDS - start)) -lt "$total_s" ]; do
   if [ "$SECONDS" -ge "$next_sample" ]; then sample; next_sample=$((next_sample + SAMPLE_S)); fi
   if ! kill -0 "$GAME_PID" 2>/dev/null; then
     wait "$GAME_PID"; GAME_STATUS=$?; GAME_PID=""
-    cp "$E2E_TMP/game.log" "$report/game_$sessions.log"
+    keep_session_output
     if [ "$GAME_STATUS" -ne 0 ]; then note_failure "session $sessions ended with status $GAME_STATUS"; break; fi
     echo "session $sessions quit by the input after $((SECONDS - session_start)) s, peak $peak_kb kB"
     begin_session
@@ -154,7 +204,7 @@ done
 if [ -n "$GAME_PID" ]; then
   sample
   close_and_wait
-  cp "$E2E_TMP/game.log" "$report/game_$sessions.log"
+  keep_session_output
   [ "$GAME_STATUS" -eq 0 ] || note_failure "status $GAME_STATUS after the final close"
 fi
 if ls "$report"/sanitizer* >/dev/null 2>&1; then note_failure "sanitizer reports: $(ls "$report"/sanitizer* | xargs -n1 basename | tr '\n' ' ')"; fi

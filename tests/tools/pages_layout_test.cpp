@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "editor/editor_tray_layout.h"
+#include "gameplay/play_feedback.h"
 #include "gameplay/run_timer.h"
 #include "graphics/page_words.h"
 #include "graphics/sprite_format.h"
@@ -266,7 +267,7 @@ TEST_F(PagesLayoutTest, WordSignsFitTheirMenusInEveryLanguage) {
         // labels left of the numbers (from 544); on the lives card (380
         // wide) the label left of its number (from 512).
         const Sprite& play = words[static_cast<size_t>(SpriteTextPlaySigns - kFirstLanguageSprite)];
-        ASSERT_EQ(play.size(), 7u);
+        ASSERT_EQ(play.size(), 8u);
         const Frame& prompt = play[PlaySignPrompt];
         EXPECT_GE(prompt.left(950), 888);
         EXPECT_LE(prompt.right(950), 1012);
@@ -283,6 +284,65 @@ TEST_F(PagesLayoutTest, WordSignsFitTheirMenusInEveryLanguage) {
             EXPECT_GE(pressKey[n].top(680), prompt.bottom(574)) << n;
             EXPECT_LE(pressKey[n].bottom(680), 744) << n;
         }
+        // The panel's note place, between the hearts (the second row at 430,
+        // the "+N" of many lives beside it, its band to 450) and whatever the
+        // tray holds: the prompt and the lesson while the level waits or is
+        // paused, the timer while it runs. Its sign is a watched game's
+        // "Replay" or a practice's restart; the line under it the player's
+        // name (the bitmap font's band) or the restart's key, each named key
+        // by its small word with the widest pad button's number beside it.
+        {
+            const Sprite& laterWords = words[kLanguageImageCount];
+            ASSERT_EQ(laterWords.size(), static_cast<size_t>(kPageWordFrameCount));
+            const struct {
+                const char* what;
+                const Frame& frame;
+            } signs[] = {
+                {"replay", words[static_cast<size_t>(SpriteTextLevel - kFirstLanguageSprite)].at(kReplaySignFrame)},
+                {"restart", laterWords[WordPanelRestart]},
+            };
+            const int above = std::max(lowestInkRow(first(SpriteLifeIcon), 430, 40), 450);
+            int signBottom = 0;
+            for (const auto& sg : signs) {
+                SCOPED_TRACE(sg.what);
+                EXPECT_GE(sg.frame.left(kPanelNoteX), 888);
+                EXPECT_LE(sg.frame.right(kPanelNoteX), 1012);
+                EXPECT_GT(highestInkRow(sg.frame, kPanelNoteSignY, 40), above);
+                signBottom = std::max(signBottom, lowestInkRow(sg.frame, kPanelNoteSignY, 40));
+            }
+            const Frame& timeSign = laterWords.at(WordPanelTime);
+            int below = highestInkRow(timeSign, kRunTimerSignY, 40);
+            below = std::min(below, highestInkRow(prompt, 574, 40));
+            for (int n = 1; n <= kLessonSignCount; ++n) below = std::min(below, highestInkRow(pressKey[n], 680, 40));
+            // The name's glyphs.
+            EXPECT_LT(signBottom, kPanelNoteLineY - 58);
+            EXPECT_LT(kPanelNoteLineY - 25, below);
+            int widestPad = 0;
+            for (int b = 0; b < kPanelPadNumberCount; ++b) {
+                const Frame& pad = laterWords[static_cast<size_t>(panelPadNumberFrame(b))];
+                EXPECT_LE(edgeAlpha(pad), 40) << "pad button " << b + 1;
+                EXPECT_GT(highestInkRow(pad, kPanelNoteLineMiddle, 40), signBottom) << b + 1;
+                EXPECT_LT(lowestInkRow(pad, kPanelNoteLineMiddle, 40), below) << b + 1;
+                widestPad = std::max(widestPad, pad.w);
+            }
+            for (int w = WordKeySpace; w <= WordKeypadEquals; ++w) {
+                SCOPED_TRACE(kPageWordKeys[w]);
+                const Frame& key = laterWords[static_cast<size_t>(panelKeyNameFrame(static_cast<PageWord>(w)))];
+                EXPECT_LE(edgeAlpha(key), 40) << "cut off at its frame";
+                EXPECT_LE(key.w, kPanelKeyNameWidth);
+                EXPECT_LE(key.w + 6 + widestPad, kPanelNoteRoom);
+                EXPECT_GT(highestInkRow(key, kPanelNoteLineMiddle, 40), signBottom);
+                EXPECT_LT(lowestInkRow(key, kPanelNoteLineMiddle, 40), below);
+            }
+            // The arrows, should the restart be given one.
+            for (int way = 0; way < kPanelArrowCount; ++way) {
+                const Frame& arrow = laterWords[static_cast<size_t>(panelArrowFrame(way))];
+                EXPECT_LE(edgeAlpha(arrow), 40) << "arrow " << way;
+                EXPECT_LE(arrow.w + 6 + widestPad, kPanelNoteRoom) << way;
+                EXPECT_GT(highestInkRow(arrow, kPanelNoteLineMiddle, 40), signBottom) << way;
+                EXPECT_LT(lowestInkRow(arrow, kPanelNoteLineMiddle, 40), below) << way;
+            }
+        }
         const Frame& title = play[PlaySignCompleteTitle];
         EXPECT_GE(title.left(432), 212 + 16);
         EXPECT_LE(title.right(432), 652 - 16);
@@ -294,13 +354,16 @@ TEST_F(PagesLayoutTest, WordSignsFitTheirMenusInEveryLanguage) {
         }
         EXPECT_GE(play[PlaySignLivesLeft].left(432 - 50), 432 - 190 + 12);
         EXPECT_LE(play[PlaySignLivesLeft].right(432 - 50), 512);
+        // The last crash's "game over" alone across the same card.
+        EXPECT_GE(play[PlaySignGameOver].left(432), 432 - 190 + 12);
+        EXPECT_LE(play[PlaySignGameOver].right(432), 432 + 190 - 12);
 
         // The page words: each whole in its frame and in its room. A label
         // ends before the row's left arrow (options) or the key's window
         // (controls); a value fits its window; a sign's selector arrows stay
         // on the screen; a prompt spans no more than the screen.
         const Sprite& pageWords = words[kLanguageImageCount];
-        ASSERT_EQ(pageWords.size(), static_cast<size_t>(kPageWordCount));
+        ASSERT_EQ(pageWords.size(), static_cast<size_t>(kPageWordFrameCount));
         for (int w = 0; w < kPageWordCount; ++w) {
             SCOPED_TRACE(kPageWordKeys[w]);
             const Frame& f = pageWords[static_cast<size_t>(w)];

@@ -148,7 +148,7 @@ int main(int argc, char** argv) {
         }
         // The page words follow the numbered pictures as one more record.
         const ArtSprite& later = pageWords[static_cast<size_t>(lang)];
-        if (static_cast<int>(later.size()) != kPageWordCount) {
+        if (static_cast<int>(later.size()) != kPageWordFrameCount) {
             std::fprintf(stderr, "gen_sprites: language %s has %zu page words\n", qPrintable(info.code), later.size());
             return 1;
         }

@@ -150,9 +150,10 @@ ArtFrame paintSign(const QString& words, FontFace face, const SignStyle& style, 
 //   the board is never hidden by;
 // 1 the level-complete card's title;
 // 2 to 5 the card's rows (wagons, items, points, time), one width, one size;
-// 6 the crash's "lives left".
+// 6 the crash's "lives left";
+// 7 the last crash's "game over", on the lives card in its stead.
 constexpr int SignPrompt = PlaySignPrompt, SignCompleteTitle = PlaySignCompleteTitle, SignFirstRow = PlaySignWagons,
-              SignLivesLeft = PlaySignLivesLeft;
+              SignLivesLeft = PlaySignLivesLeft, SignGameOver = PlaySignGameOver;
 
 // The prompt's lines sit close between narrow ends: the tray is 124 px.
 const SignStyle kPromptStyle = {paint::kLacquerBlue, 30, 19.0, 108, 124, 8};
@@ -248,8 +249,8 @@ ArtFrame paintLessonSign(const QString& words, FontFace face, uint32_t seed) {
 
 ArtSprite makePlaySigns(const QString& code, FontFace face, int language) {
     const int frames = pictureFrameCount(kPlaySigns);
-    if (frames <= SignLivesLeft) {
-        std::fprintf(stderr, "gen_sprites: picture 56 needs %d frames, the table has %d\n", SignLivesLeft + 1, frames);
+    if (frames <= SignGameOver) {
+        std::fprintf(stderr, "gen_sprites: picture 56 needs %d frames, the table has %d\n", SignGameOver + 1, frames);
         std::exit(1);
     }
     const uint32_t seed = 7400u + static_cast<uint32_t>(language * 16);
@@ -294,6 +295,7 @@ ArtSprite makePlaySigns(const QString& code, FontFace face, int language) {
     };
     paintRun(SignFirstRow, SignLivesLeft - 1);
     paintRun(SignLivesLeft, SignLivesLeft);
+    paintRun(SignGameOver, SignGameOver);
     return sprite;
 }
 
@@ -413,6 +415,74 @@ ArtFrame paintPageLetters(const QString& words, FontFace face, const WordStyleRo
     return centredFrame(image);
 }
 
+// A key's name small for the side panel: on one line where its letters can
+// stay large enough to read, else on two, broken between its words (or its
+// characters), the largest size that fits the panel's room.
+ArtFrame paintPanelKeyName(const QString& words, FontFace face) {
+    constexpr double kLargest = 16.0, kSmallest = 10.0, kLineStep = 1.1;
+    constexpr double kTwoLinesBelow = 13.0;  // a size at which two lines read better
+    constexpr int kEdge = 5;                 // the outline and shadow on each side
+    const double room = kPanelKeyNameWidth - 2 * kEdge;
+    QStringList lines;
+    double size = kLargest;
+    for (; size >= kSmallest; size -= 1.0) {
+        const QFont font = paint::artFont(face, size);
+        if (size >= kTwoLinesBelow && pages::inkWidth(font, words) <= room) {
+            lines = QStringList{words};
+            break;
+        }
+        const QStringList two = linesOf(wrappedLines(words, font, room));
+        if (two.size() <= 2 && widestLine(font, two) <= room && size * kLineStep * two.size() <= kPanelKeyNameHeight) {
+            lines = two;
+            break;
+        }
+    }
+    if (lines.isEmpty()) {
+        std::fprintf(stderr, "gen_sprites: the key name \"%s\" does not fit the panel\n", qPrintable(words));
+        std::exit(1);
+    }
+    const QFont font = paint::artFont(face, size);
+    requireFontCovers(font, words);
+    const int width = static_cast<int>(std::ceil(widestLine(font, lines))) + 2 * kEdge;
+    const int height = kPanelKeyNameHeight + 14;
+    QImage image = newArtImage(width, height);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double step = size * kLineStep;
+    const double firstY = height / 2.0 - step * (lines.size() - 1) / 2.0;
+    for (int i = 0; i < lines.size(); ++i)
+        pages::paintSignText(p, font, lines[i], QPointF(width / 2.0, firstY + i * step),
+                             std::clamp(size * 0.075, 1.2, 2.0));
+    p.end();
+    return centredFrame(image);
+}
+
+// An arrow key small for the side panel, in the cream and walnut of its
+// letters: 0 up, 1 down, 2 left, 3 right.
+ArtFrame paintPanelArrow(int way) {
+    constexpr int kSide = 36;
+    QImage image = newArtImage(kSide, kSide);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    // Pointing up about the middle, then turned.
+    QPainterPath arrow;
+    arrow.moveTo(0, -11);
+    arrow.lineTo(9, -1);
+    arrow.lineTo(3.5, -1);
+    arrow.lineTo(3.5, 11);
+    arrow.lineTo(-3.5, 11);
+    arrow.lineTo(-3.5, -1);
+    arrow.lineTo(-9, -1);
+    arrow.closeSubpath();
+    const double turns[] = {0.0, 180.0, -90.0, 90.0};
+    QTransform turn;
+    turn.translate(kSide / 2.0, kSide / 2.0);
+    turn.rotate(turns[std::clamp(way, 0, 3)]);
+    paint::paintOutlinedPath(p, turn.map(arrow), 1.8, paint::kCream, true);
+    p.end();
+    return centredFrame(image);
+}
+
 }  // namespace
 
 ArtSprite makePageWords(int language) {
@@ -457,5 +527,9 @@ ArtSprite makePageWords(int language) {
             frames.push_back(paintPageLetters(words, face, kWordRooms[style]));
         }
     }
+    for (int w = WordKeySpace; w <= WordKeypadEquals; ++w)
+        frames.push_back(paintPanelKeyName(pageWords(code, static_cast<PageWord>(w)), face));
+    for (int n = 1; n <= kPanelPadNumberCount; ++n) frames.push_back(paintPanelKeyName(QString::number(n), face));
+    for (int way = 0; way < kPanelArrowCount; ++way) frames.push_back(paintPanelArrow(way));
     return frames;
 }
