@@ -92,11 +92,14 @@ void recordLevelInput(LevelRunRecorder& recorder, uint32_t step, const PlayInput
     recorder.expected.clicks = 0;
 }
 
-bool finishLevelRecording(LevelRunRecorder& recorder, const PlayState& game) {
+bool finishLevelRecording(LevelRunRecorder& recorder, const PlayState& game, uint32_t levelSteps) {
     if (!recorder.active) return false;
     recorder.active = false;
     Replay& run = recorder.run;
     if (!recorder.anyInput) return false;
+    ReplayEntry time{ReplayLevelTime, game.steps, {}};
+    time.levelSteps = levelSteps;
+    run.entries.push_back(time);
     run.coveredSteps = game.steps;
     // Played again on its own: a run that does not reach what the game
     // reached would show another game, and is not kept.

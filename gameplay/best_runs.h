@@ -43,8 +43,10 @@ void beginLevelRecording(LevelRunRecorder& recorder, const LevelRecord& level, i
                          const LevelCarry& carry);
 // The input of step (the count of steps played before it).
 void recordLevelInput(LevelRunRecorder& recorder, uint32_t step, const PlayInput& input);
-// The level was won in game: the run is played again on its own and, when it
-// reaches the game's figures and earned more points than the best kept, it
-// becomes the level's best. The game, the level set, the sound and the
-// settings are as they were afterwards. True when it was kept.
-bool finishLevelRecording(LevelRunRecorder& recorder, const PlayState& game);
+// The level was won in game, in levelSteps steps of play (the run timer's
+// count, which the run keeps as a game's file does): the run is played again
+// on its own and, when it reaches the game's figures and earned more points
+// than the best kept, it becomes the level's best. The game, the level set,
+// the sound and the settings are as they were afterwards. True when it was
+// kept.
+bool finishLevelRecording(LevelRunRecorder& recorder, const PlayState& game, uint32_t levelSteps);

@@ -144,12 +144,18 @@ ReplayJournal journal;
 LevelRunRecorder levelRun;
 
 // A level's run is a candidate for its best only in a game that is kept and
-// played at full speed: the speed assist makes a level another.
+// played at full speed: the speed assist makes a level another. The game is
+// assisted from the first level laid out slower, this one among them.
 void beginLevelRun(bool kept, const LevelCarry& carry) {
     levelRun.active = false;
-    if (!kept || clampSpeedPercent(gameSettings.speedPercent) != kFullSpeedPercent) return;
+    if (!kept || currentGameAssisted) return;
     beginLevelRecording(levelRun, levelSet.levels[playState.level], playState.difficulty, kFullSpeedPercent, carry);
 }
+
+// The options page behind the pause menu may have changed the speed assist,
+// which the next level laid out (a crash's restart among them) takes: the
+// recording keeps it from this step on.
+void noteSpeedAssist() { journalSpeed(journal, playState.steps, clampSpeedPercent(gameSettings.speedPercent)); }
 
 // A new file in the replays folder named by the date and time the game began;
 // a second game begun within the same second takes the next free number.
@@ -350,7 +356,8 @@ public:
             // written before the interlude, so a crash, a hang-up or a power
             // cut during it keeps it.
             const int won = playState.level;
-            journalLevelTime(journal, playState.steps, noteLevelWon(runTimer));
+            const uint32_t levelSteps = noteLevelWon(runTimer);
+            journalLevelTime(journal, playState.steps, levelSteps);
             if (practice_) {
                 // The level's best is kept, and the practice is over.
                 notePracticeResult(gameSettings, won, playState.difficulty,
@@ -358,7 +365,9 @@ public:
                 saveGameSettings();
                 return leave(ScreenState::StartLevel);
             }
-            finishLevelRecording(levelRun, playState);
+            // A crash's restart laid out slower makes the run assisted.
+            if (currentGameAssisted) levelRun.active = false;
+            finishLevelRecording(levelRun, playState, levelSteps);
             if (won + 1 < levelSet.count && won + 1 > persistentState.highestLevel)
                 persistentState.highestLevel = won + 1;
             copyGameToPreferences(playState, persistentState);
@@ -376,6 +385,7 @@ public:
         switch (waited) {
         case Waiting::Pause:
             if (result != ScreenState::Play) return leave(result);
+            noteSpeedAssist();
             // Continue means go on: the game is as it was, paused only if
             // it was before, and the time in the menu is owed to no step.
             composeCanvas(playState.level);

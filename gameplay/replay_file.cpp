@@ -67,6 +67,7 @@ void encodeEntry(std::vector<uint8_t>& out, const ReplayEntry& entry) {
     put8(out, entry.kind);
     put32(out, entry.step);
     if (entry.kind == ReplayLevelTime) put32(out, entry.levelSteps);
+    if (entry.kind == ReplaySpeed) put8(out, static_cast<uint32_t>(entry.speedPercent));
     if (entry.kind != ReplayInput) return;
     const PlayInput& in = entry.input;
     const int presses = in.pressCount < 0 ? 0 : in.pressCount > kStepPressCapacity ? kStepPressCapacity : in.pressCount;
@@ -116,7 +117,8 @@ bool readEntry(Reader& r, uint32_t format, ReplayEntry& entry, std::string& why)
     if (!r.has(5)) return false;
     const uint8_t kind = static_cast<uint8_t>(r.take(1));
     const bool known = kind == ReplayInput || kind == ReplayMark || kind == ReplayNextLevel ||
-                       (kind == ReplayLevelTime && format >= kReplayLevelTimeFormatVersion);
+                       (kind == ReplayLevelTime && format >= kReplayLevelTimeFormatVersion) ||
+                       (kind == ReplaySpeed && format >= kReplaySpeedFormatVersion);
     if (!known) return refuse(why, "a record of an unknown kind at byte " + std::to_string(r.position - 1));
     entry = ReplayEntry{};
     entry.kind = static_cast<ReplayRecordKind>(kind);
@@ -125,6 +127,13 @@ bool readEntry(Reader& r, uint32_t format, ReplayEntry& entry, std::string& why)
     if (kind == ReplayLevelTime) {
         if (!r.has(4)) return false;
         entry.levelSteps = static_cast<uint32_t>(r.take(4));
+        return true;
+    }
+    if (kind == ReplaySpeed) {
+        if (!r.has(1)) return false;
+        entry.speedPercent = static_cast<int32_t>(r.take(1));
+        if (entry.speedPercent != clampSpeedPercent(entry.speedPercent))
+            return refuse(why, "a speed assist the game does not have");
         return true;
     }
     if (kind != ReplayInput) return true;
@@ -332,6 +341,7 @@ bool openReplayJournal(ReplayJournal& journal, const std::string& path, const Re
     journal.file = std::fopen(path.c_str(), "wbx");
     if (journal.file == nullptr) return false;
     journal.path = path;
+    journal.speedPercent = start.speedPercent;
     std::vector<uint8_t> bytes;
     encodeStart(bytes, start);
     writeToJournal(journal, bytes);
@@ -356,30 +366,41 @@ void journalInput(ReplayJournal& journal, uint32_t step, const PlayInput& input)
     journal.expected.clicks = 0;
 }
 
+namespace {
+
+// A record that covers every step up to its own.
+void journalCovering(ReplayJournal& journal, const ReplayEntry& entry) {
+    std::vector<uint8_t> bytes;
+    encodeEntry(bytes, entry);
+    writeToJournal(journal, bytes);
+    journal.markedSteps = entry.step;
+}
+
+}  // namespace
+
 void journalSteps(ReplayJournal& journal, uint32_t steps) {
     if (journal.file == nullptr || steps < journal.markedSteps + kReplayMarkSteps) return;
-    std::vector<uint8_t> bytes;
-    encodeEntry(bytes, ReplayEntry{ReplayMark, steps, {}});
-    writeToJournal(journal, bytes);
-    journal.markedSteps = steps;
+    journalCovering(journal, ReplayEntry{ReplayMark, steps, {}});
 }
 
 void journalNextLevel(ReplayJournal& journal, uint32_t steps) {
     if (journal.file == nullptr) return;
-    std::vector<uint8_t> bytes;
-    encodeEntry(bytes, ReplayEntry{ReplayNextLevel, steps, {}});
-    writeToJournal(journal, bytes);
-    journal.markedSteps = steps;
+    journalCovering(journal, ReplayEntry{ReplayNextLevel, steps, {}});
 }
 
 void journalLevelTime(ReplayJournal& journal, uint32_t steps, uint32_t levelSteps) {
     if (journal.file == nullptr) return;
     ReplayEntry entry{ReplayLevelTime, steps, {}};
     entry.levelSteps = levelSteps;
-    std::vector<uint8_t> bytes;
-    encodeEntry(bytes, entry);
-    writeToJournal(journal, bytes);
-    journal.markedSteps = steps;
+    journalCovering(journal, entry);
+}
+
+void journalSpeed(ReplayJournal& journal, uint32_t steps, int32_t speedPercent) {
+    if (journal.file == nullptr || speedPercent == journal.speedPercent) return;
+    ReplayEntry entry{ReplaySpeed, steps, {}};
+    entry.speedPercent = speedPercent;
+    journalCovering(journal, entry);
+    journal.speedPercent = speedPercent;
 }
 
 void closeReplayJournal(ReplayJournal& journal, const ReplayTrailer& trailer) {

@@ -16,9 +16,12 @@ constexpr char kReplayMagic[4] = {'F', 'W', 'R', 'P'};
 // level's run) and the carry the first level begins from; a format 1 file is
 // a whole game at full speed from a new game's carry, and still reads so.
 // Format 3 adds the time of each won level; files of 1 and 2 read as before.
-constexpr uint16_t kReplayFormatVersion = 3;
+// Format 4 adds the speed assist changed during the game (from the pause
+// menu's options page); files of 1 to 3 read as before.
+constexpr uint16_t kReplayFormatVersion = 4;
 constexpr uint16_t kReplayFirstFormatVersion = 1;
 constexpr uint16_t kReplayLevelTimeFormatVersion = 3;
+constexpr uint16_t kReplaySpeedFormatVersion = 4;
 // The version of the rules a replay was played under. Raise it whenever a
 // change of the rules alters a game (when `make golden` rewrites the golden
 // runs): a replay of other rules would play differently, so it is refused.
@@ -46,6 +49,7 @@ enum ReplayRecordKind : uint8_t {
     ReplayMark = 'S',       // u32 steps played so far
     ReplayNextLevel = 'N',  // u32 steps: the won level's stop is over, the next one begins
     ReplayLevelTime = 'T',  // u32 steps, u32 the won level's steps of play (its run timer); format 3 on
+    ReplaySpeed = 'V',      // u32 steps, u8 the speed assist every level laid out from there on takes; format 4 on
     ReplayEnd = 'E',        // the trailer: u8 how, i32 score, i32 lives, i32 wagons, u32 steps, u64 hash
 };
 
@@ -78,12 +82,13 @@ struct ReplayTrailer {
 };
 
 // One record as loaded: an input change, a mark, the next level, a level's
-// time, the end.
+// time, a change of the speed assist, the end.
 struct ReplayEntry {
     ReplayRecordKind kind = ReplayMark;
     uint32_t step = 0;
     PlayInput input;
-    uint32_t levelSteps = 0;  // of a level's time
+    uint32_t levelSteps = 0;   // of a level's time
+    int32_t speedPercent = 0;  // of a change of the speed assist
 };
 
 struct Replay {
@@ -122,6 +127,7 @@ struct ReplayJournal {
     PlayInput expected;  // what the next step repeats unless it changes
     bool anyInput = false;
     uint32_t markedSteps = 0;
+    int32_t speedPercent = 0;  // the speed assist the file holds last
 };
 
 // Creates a new file (never over an existing one) and writes the header.
@@ -133,6 +139,10 @@ void journalSteps(ReplayJournal& journal, uint32_t steps);
 void journalNextLevel(ReplayJournal& journal, uint32_t steps);
 // The level just won took levelSteps steps of play (the run timer's count).
 void journalLevelTime(ReplayJournal& journal, uint32_t steps, uint32_t levelSteps);
+// The speed assist from steps on, written only when it is not the one the
+// file holds already: the speed can change whenever the pause menu's options
+// page is left, and is taken when a level is next laid out.
+void journalSpeed(ReplayJournal& journal, uint32_t steps, int32_t speedPercent);
 // Writes the trailer, syncs and closes the file.
 void closeReplayJournal(ReplayJournal& journal, const ReplayTrailer& trailer);
 // Closes without a trailer and removes the file: a game not to be kept.

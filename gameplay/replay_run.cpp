@@ -42,6 +42,7 @@ bool startReplay(const Replay& replay, ReplayCursor& cursor, std::string& why) {
     // The speed assist decides the train's speed each time a level is laid
     // out: it is the recorded game's for as long as the replay plays (the
     // caller puts the player's back).
+    cursor.speedPercent = start.speedPercent;
     gameSettings.speedPercent = start.speedPercent;
     beginLevelFrom(start.startLevel, start.difficulty, start.carry);
     return true;
@@ -73,6 +74,7 @@ bool startLevelRunAt(const Replay& run, int levelIndex, ReplayCursor& cursor, st
         why = "its level is not the level at that place";
         return false;
     }
+    cursor.speedPercent = run.start.speedPercent;
     gameSettings.speedPercent = run.start.speedPercent;
     beginLevelFrom(levelIndex, run.start.difficulty, run.start.carry);
     return true;
@@ -81,6 +83,9 @@ bool startLevelRunAt(const Replay& run, int levelIndex, ReplayCursor& cursor, st
 ReplayTick advanceReplay(const Replay& replay, ReplayCursor& cursor) {
     ReplayTick tick;
     PlayState& game = playState;
+    // A crash lays the level out again inside a step: at the recorded speed,
+    // even when a ghost's steps come between the player's.
+    gameSettings.speedPercent = cursor.speedPercent;
     while (!cursor.ended) {
         const bool atEnd = cursor.entry >= replay.entries.size();
         const ReplayEntry* entry = atEnd ? nullptr : &replay.entries[cursor.entry];
@@ -124,6 +129,10 @@ ReplayTick advanceReplay(const Replay& replay, ReplayCursor& cursor) {
             // and the trailer follows.
             tick.nextLevel = beginNextLevel();
             if (tick.nextLevel) return tick;
+            break;
+        case ReplaySpeed:
+            cursor.speedPercent = entry->speedPercent;
+            gameSettings.speedPercent = entry->speedPercent;
             break;
         default: break;  // a mark: the steps up to it are played
         }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "base/settings.h"
 #include "gameplay/level_format.h"
 #include "gameplay/play_feedback.h"
 #include "gameplay/play_state.h"
@@ -18,6 +19,9 @@ struct ReplayCursor {
     PlayInput held;  // what each step repeats until the next change
     bool ended = false;
     RunTimer timer;  // counted as the play screen counted the recorded game
+    // The speed assist the recorded game stands at: its start's, then each
+    // change it recorded. Every step is played at it, whatever the player's.
+    int32_t speedPercent = kFullSpeedPercent;
 };
 
 // What one call of advanceReplay did.

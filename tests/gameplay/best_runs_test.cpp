@@ -103,7 +103,7 @@ TEST_F(BestRunsTest, ARunIsKeptOnlyWhenItEarnedMorePointsThanTheBest) {
     go.key = SDLK_RETURN;
     recordLevelInput(made, playState.steps, go);
     stepPlay(go);
-    EXPECT_FALSE(finishLevelRecording(made, playState));
+    EXPECT_FALSE(finishLevelRecording(made, playState, 0));
     EXPECT_FALSE(std::filesystem::exists(bestPath));
 }
 

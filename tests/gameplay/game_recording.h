@@ -69,10 +69,11 @@ inline ReplayEnding playShippedGame(int levels, int difficulty, uint64_t seed, c
             break;
         }
         if (event != StepEvent::LevelWon) continue;
-        journalLevelTime(journal, playState.steps, noteLevelWon(timer));
+        const uint32_t levelSteps = noteLevelWon(timer);
+        journalLevelTime(journal, playState.steps, levelSteps);
         const PlayState atWin = playState;
         const LevelRunRecorder run = recorder;
-        finishLevelRecording(recorder, playState);
+        finishLevelRecording(recorder, playState, levelSteps);
         wonLevel(run, atWin);
         // Enough levels: the game is left during the interlude.
         if (++won >= levels) break;

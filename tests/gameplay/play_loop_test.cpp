@@ -854,6 +854,110 @@ TEST_F(PlayLoopTest, ARecordedGameKeepsItsLevelsTimesAndPlaysThemBack) {
     EXPECT_GT(played.levelSteps, 0u);
 }
 
+// The speed assist changed on the pause menu's options page while the first
+// level waits: that level plays at the speed it was laid out at, the next at
+// the new one. The file keeps the change, so it verifies and plays back at
+// the game's speeds whatever the player's setting is now. A game assisted at
+// any level is marked so, and only a level won before any level was laid
+// out slower leaves its best run, with its time kept as a game's file keeps
+// it.
+TEST_F(PlayLoopTest, ASpeedAssistChangedDuringTheGameIsRecordedAndPlaysBack) {
+    if (!needMovies()) GTEST_SKIP() << "no generated movies in this build";
+    const GameSettings before = gameSettings;
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    const std::optional<std::string> oldDataHome = dataHome ? std::optional<std::string>(dataHome) : std::nullopt;
+    const struct {
+        int32_t from, to;
+        int side;  // SDLK_LEFT slows, SDLK_RIGHT speeds up
+        bool firstLevelsBest;
+    } cases[] = {{100, 90, SDLK_LEFT, true}, {90, 100, SDLK_RIGHT, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from);
+        std::filesystem::remove_all(workFolder / "data");
+        setenv("XDG_DATA_HOME", (workFolder / "data").c_str(), 1);
+        ASSERT_TRUE(headless::putLevel(0, headless::levelText("", kQuickLevel)));
+        ASSERT_TRUE(headless::putLevel(1, headless::levelText("", kFarWagonRing)));
+        gameSettings.speedPercent = c.from;
+        persistentState.level = 0;  // the game before ended on the second
+        std::vector<Step> script;
+        tap(script, 100, SDLK_ESCAPE);
+        tap(script, 400, SDLK_DOWN);    // options
+        tap(script, 700, SDLK_RETURN);  // the options page, on its way back
+        // Up from the back sign: the controls sign, the ghost train, the run
+        // timer, the opening movie, the speed assist.
+        for (uint32_t t : {1000u, 1300u, 1600u, 1900u, 2200u}) tap(script, t, SDLK_UP);
+        tap(script, 2500, c.side);
+        tap(script, 2800, SDLK_ESCAPE);  // back in the pause menu
+        tap(script, 3100, SDLK_ESCAPE);  // and on with the game
+        tap(script, 3400, SDLK_SPACE);
+        keepPressingSpace(script, 6000, 10000);  // the card, the interlude, the next level's wait
+        quitAt(script, 12500);
+        stepped::start(script);
+        EXPECT_EQ(runPlay(PlayRecording::Kept), ScreenState::Quit);
+        stepped::stop();
+        const RunTimer played = runTimer;
+        const PlayState game = playState;
+        const bool assisted = currentGameAssisted;
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::directory_iterator(workFolder / "data" / "ferrowick" / "replays"))
+            if (entry.path().extension() == kReplayExtension) files.push_back(entry.path());
+        Replay best;
+        const bool hasBest = loadBestRun(levelSet.levels[0], 1, best);
+        if (oldDataHome)
+            setenv("XDG_DATA_HOME", oldDataHome->c_str(), 1);
+        else
+            unsetenv("XDG_DATA_HOME");
+        ASSERT_EQ(gameSettings.speedPercent, c.to);
+        ASSERT_EQ(played.levelsWon, 1) << "the first level was not won";
+        ASSERT_EQ(game.level, 1);
+        EXPECT_DOUBLE_EQ(game.baseSpeed, kSpeedNormal * c.to / kFullSpeedPercent);
+        EXPECT_TRUE(assisted);
+        ASSERT_EQ(files.size(), 1u);
+        Replay replay;
+        std::string why;
+        ASSERT_TRUE(loadReplay(files[0].string(), replay, why)) << why;
+        EXPECT_EQ(replay.start.speedPercent, c.from);
+        int changes = 0;
+        for (const ReplayEntry& entry : replay.entries)
+            if (entry.kind == ReplaySpeed) {
+                EXPECT_EQ(entry.speedPercent, c.to);
+                ++changes;
+            }
+        EXPECT_EQ(changes, 1);
+        // Played back with the player's speed elsewhere: the game's figures
+        // and its speeds, and the player's setting as it was.
+        gameSettings.speedPercent = kSlowestSpeedPercent;
+        ReplayFigures reached;
+        EXPECT_TRUE(verifyReplay(replay, reached, why)) << why;
+        EXPECT_EQ(gameSettings.speedPercent, kSlowestSpeedPercent);
+        {
+            ReplaySandbox watching;
+            ReplayCursor cursor;
+            ASSERT_TRUE(startReplay(replay, cursor, why)) << why;
+            EXPECT_DOUBLE_EQ(playState.baseSpeed, kSpeedNormal * c.from / kFullSpeedPercent);
+            while (!cursor.ended) advanceReplay(replay, cursor);
+            EXPECT_EQ(playState.level, 1);
+            EXPECT_DOUBLE_EQ(playState.baseSpeed, game.baseSpeed);
+            EXPECT_EQ(figuresOfGame(playState).hash, figuresOfGame(game).hash);
+            EXPECT_EQ(cursor.timer.wonSteps[0], played.wonSteps[0]);
+        }
+        EXPECT_EQ(gameSettings.speedPercent, kSlowestSpeedPercent);
+        ASSERT_EQ(hasBest, c.firstLevelsBest);
+        if (!hasBest) continue;
+        // The best run keeps its level's time, and watched at the level's
+        // place it counts the same.
+        EXPECT_EQ(recordedLevelSteps(best), std::vector<uint32_t>{played.wonSteps[0]});
+        ReplaySandbox watching;
+        ReplayCursor cursor;
+        ASSERT_TRUE(startLevelRunAt(best, 0, cursor, why)) << why;
+        while (!cursor.ended) advanceReplay(best, cursor);
+        EXPECT_EQ(cursor.timer.levelsWon, 1);
+        EXPECT_EQ(cursor.timer.wonSteps[0], played.wonSteps[0]);
+    }
+    gameSettings = before;
+    currentGameAssisted = false;
+}
+
 // A recorded game watched from its file, on the stepped clock: how long the
 // screen stays says how fast it played. The player's levels and preferences
 // are as before, and nothing is written.

@@ -217,6 +217,54 @@ TEST_F(ReplayFileTest, AFileOfTheFirstFormatReadsAsBefore) {
     }
 }
 
+// A change of the speed assist is a record of today's format: it reads and
+// writes back as it was, and one the game has no such speed for is refused.
+// A file of the format before (the same layout without such records) reads
+// and plays as it did, and cannot hold one.
+TEST_F(ReplayFileTest, AChangeOfSpeedReadsInTodaysFormatOnly) {
+    std::string text, why;
+    const std::vector<uint8_t> whole = replays::journalOf(goldenRun("001", text), text, path);
+    Replay replay;
+    ASSERT_TRUE(parseReplay(whole.data(), whole.size(), replay, why)) << why;
+    ReplayFigures reached;
+    ASSERT_TRUE(verifyReplay(replay, reached, why)) << why;
+    std::vector<uint8_t> before = whole;
+    before[4] = kReplaySpeedFormatVersion - 1;
+    Replay third;
+    ASSERT_TRUE(parseReplay(before.data(), before.size(), third, why)) << why;
+    EXPECT_EQ(third.start.formatVersion, kReplaySpeedFormatVersion - 1);
+    EXPECT_EQ(serializeReplay(third), whole) << "written again, the same game in today's format";
+    ReplayFigures same;
+    EXPECT_TRUE(verifyReplay(third, same, why)) << why;
+    EXPECT_EQ(same.hash, reached.hash);
+
+    const struct {
+        int32_t percent;
+        bool reads;
+    } cases[] = {{90, true}, {50, true}, {100, true}, {40, false}, {110, false}, {95, false}, {0, false}};
+    for (const auto& c : cases) {
+        Replay changed = replay;
+        ReplayEntry speed{ReplaySpeed, replay.start.carry.steps, {}};
+        speed.speedPercent = c.percent;
+        changed.entries.insert(changed.entries.begin(), speed);
+        const std::vector<uint8_t> bytes = serializeReplay(changed);
+        Replay back;
+        EXPECT_EQ(parseReplay(bytes.data(), bytes.size(), back, why), c.reads) << c.percent << ": " << why;
+        if (c.reads) {
+            ASSERT_EQ(back.entries.size(), changed.entries.size());
+            EXPECT_EQ(back.entries[0].kind, ReplaySpeed);
+            EXPECT_EQ(back.entries[0].speedPercent, c.percent);
+            EXPECT_EQ(serializeReplay(back), bytes) << c.percent;
+        } else {
+            EXPECT_NE(why.find("speed assist"), std::string::npos) << c.percent << ": " << why;
+        }
+        std::vector<uint8_t> older = bytes;
+        older[4] = kReplaySpeedFormatVersion - 1;
+        EXPECT_FALSE(parseReplay(older.data(), older.size(), back, why)) << c.percent;
+        EXPECT_NE(why.find("unknown kind"), std::string::npos) << c.percent << ": " << why;
+    }
+}
+
 // Levels' times longer than the game played so far are a damaged file.
 TEST_F(ReplayFileTest, LevelsTimesLongerThanTheGameAreRefused) {
     std::string text, why;
