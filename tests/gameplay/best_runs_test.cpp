@@ -11,30 +11,11 @@
 
 #include "gameplay/play_hash.h"
 #include "tests/gameplay/game_recording.h"
+#include "tests/private_data_home.h"
 
 namespace {
 
-struct BestRunsTest : ::testing::Test {
-    std::filesystem::path folder =
-        std::filesystem::path(::testing::TempDir()) / ("best_runs_test_" + std::to_string(getpid()));
-    std::string oldDataHome;
-    bool hadDataHome = false;
-    void SetUp() override {
-        std::filesystem::create_directories(folder);
-        if (const char* home = std::getenv("XDG_DATA_HOME")) {
-            hadDataHome = true;
-            oldDataHome = home;
-        }
-        setenv("XDG_DATA_HOME", folder.c_str(), 1);
-    }
-    void TearDown() override {
-        if (hadDataHome)
-            setenv("XDG_DATA_HOME", oldDataHome.c_str(), 1);
-        else
-            unsetenv("XDG_DATA_HOME");
-        std::filesystem::remove_all(folder);
-    }
-};
+struct BestRunsTest : PrivateDataHome {};
 
 // The hash of the game as a best run of its level alone reaches it: the same
 // state but for the level's place in its set.

@@ -13,30 +13,11 @@
 #include "gameplay/ghost_train.h"
 #include "gameplay/play_hash.h"
 #include "tests/gameplay/game_recording.h"
+#include "tests/private_data_home.h"
 
 namespace {
 
-struct GhostTrainTest : ::testing::Test {
-    std::filesystem::path folder =
-        std::filesystem::path(::testing::TempDir()) / ("ghost_train_test_" + std::to_string(getpid()));
-    std::string oldDataHome;
-    bool hadDataHome = false;
-    void SetUp() override {
-        std::filesystem::create_directories(folder);
-        if (const char* home = std::getenv("XDG_DATA_HOME")) {
-            hadDataHome = true;
-            oldDataHome = home;
-        }
-        setenv("XDG_DATA_HOME", folder.c_str(), 1);
-    }
-    void TearDown() override {
-        if (hadDataHome)
-            setenv("XDG_DATA_HOME", oldDataHome.c_str(), 1);
-        else
-            unsetenv("XDG_DATA_HOME");
-        std::filesystem::remove_all(folder);
-    }
-};
+struct GhostTrainTest : PrivateDataHome {};
 
 // The autopilot's game of the first shipped levels leaves their best runs.
 void keepBestRuns(const std::filesystem::path& folder, int levels, int difficulty = 1) {
