@@ -1,6 +1,7 @@
 // graphics/run_blit.cpp -- choosing the blit path, clipping as SDL does, and
 // handing run lists to the kernel of the path; rectangle restores by row copy.
 #include "graphics/run_blit.h"
+#include "base/cpu_features.h"
 
 #include <algorithm>
 #include <cstring>
@@ -10,15 +11,6 @@ namespace {
 
 // A source with any of these blends, keys or is held coded: not a plain copy.
 constexpr Uint32 kNotACopy = SDL_SRCCOLORKEY | SDL_RLEACCEL | SDL_SRCALPHA;
-
-bool cpuHasAvx2() {
-#if defined(__x86_64__) || defined(__i386__)
-    __builtin_cpu_init();  // may run before the library's own constructors
-    return __builtin_cpu_supports("avx2");
-#else
-    return false;
-#endif
-}
 
 bool cpuHasSse2() {
 #if defined(__SSE2__)
@@ -223,8 +215,7 @@ bool copyRectRows(SDL_Surface* from, SDL_Rect area, SDL_Surface* to, SDL_Rect* w
             return true;
         }
 #endif
-        copyRowsOncePlain(target, to->pitch, source, from->pitch, c.dstX, c.dstX + c.w, c.dstY, c.h,
-                          batch.done.data());
+        copyRowsOncePlain(target, to->pitch, source, from->pitch, c.dstX, c.dstX + c.w, c.dstY, c.h, batch.done.data());
         return true;
     }
 #if defined(__x86_64__) || defined(__i386__)

@@ -1,6 +1,7 @@
 // host/host_picture.cpp -- the picture rectangle in a view, pointer
 // mapping through it, and the nearest or bilinear scaler.
 #include "host/host_picture.h"
+#include "base/cpu_features.h"
 
 #include <algorithm>
 #include <cmath>
@@ -77,15 +78,6 @@ void blendColumns(const uint32_t* line, const Tap* columns, uint32_t* out, int x
         const Tap& c = columns[x];
         out[x] = blend(line[c.first], line[c.second], c.weight);
     }
-}
-
-bool cpuHasAvx2() {
-#if defined(__x86_64__) || defined(__i386__)
-    __builtin_cpu_init();  // may run before the library's own constructors
-    return __builtin_cpu_supports("avx2");
-#else
-    return false;
-#endif
 }
 
 bool& wideKernelsOn() {
