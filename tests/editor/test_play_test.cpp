@@ -22,6 +22,7 @@
 #include "editor/level_editor.h"
 #include "gameplay/level_set.h"
 #include "graphics/sprite_bank.h"
+#include "tests/build_sprites.h"
 #include "tests/stepped_clock.h"
 
 namespace fs = std::filesystem;
@@ -51,17 +52,8 @@ protected:
     void SetUp() override {
         if (!fileExists(kResources + "/sprites.dat") || !fileExists(kResources + "/language.dat"))
             GTEST_SKIP() << "no generated sprites in this build";
-        static bool loaded = false;
-        if (!loaded) {
-            setenv("SDL_VIDEODRIVER", "dummy", 0);
-            ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0);
-            screen = SDL_SetVideoMode(kScreenWidth, kScreenHeight, 32, 0);
-            ASSERT_NE(screen, nullptr);
-            setResourceFolderForTesting(kResources);
-            persistentState.language = 0;
-            ASSERT_TRUE(loadSpriteFiles());
-            loaded = true;
-        }
+        loadBuildSpritesOnce(kResources);
+        if (HasFatalFailure()) return;
         setResourceFolderForTesting(kResources);
         // The play's save goes to the player's data folder: one of ours.
         folder = fs::temp_directory_path() / ("ferrowick-test-play-" + std::to_string(getpid()));

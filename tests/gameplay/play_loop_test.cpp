@@ -22,6 +22,7 @@
 #include "host/host.h"
 #include "tests/gameplay/headless.h"
 #include "tests/gameplay/replay_fixture.h"
+#include "tests/build_sprites.h"
 #include "tests/stepped_clock.h"
 
 namespace {
@@ -66,17 +67,8 @@ protected:
     void SetUp() override {
         if (!fileExists(kResources + "/sprites.dat") || !fileExists(kResources + "/language.dat"))
             GTEST_SKIP() << "no generated sprites in this build";
-        static bool loaded = false;
-        if (!loaded) {
-            setenv("SDL_VIDEODRIVER", "dummy", 0);
-            ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0);
-            screen = SDL_SetVideoMode(kScreenWidth, kScreenHeight, 32, 0);
-            ASSERT_NE(screen, nullptr);
-            setResourceFolderForTesting(kResources);
-            persistentState.language = 0;
-            ASSERT_TRUE(loadSpriteFiles());
-            loaded = true;
-        }
+        loadBuildSpritesOnce(kResources);
+        if (HasFatalFailure()) return;
         setResourceFolderForTesting(kResources);
         oldFolder = std::filesystem::current_path();
         workFolder = std::filesystem::temp_directory_path() / ("ferrowick-play-" + std::to_string(::getpid()));
